@@ -6,7 +6,7 @@ namespace ACC
 {
 struct AlarmTypeEnumsStruct
 {
-    enum Major
+    enum Major : int
     {
         MAJOR_DEVICE = 0,
         MAJOR_ALARM_INPUT = 1,

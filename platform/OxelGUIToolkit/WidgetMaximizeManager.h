@@ -8,7 +8,7 @@
 
 namespace OxelGUIToolkit
 {
-enum WidgetMaximizeMode
+enum WidgetMaximizeMode : int
 {
     WidgetMaximizeNormal = 0,
     WidgetMaximizeFullScreen = 1,

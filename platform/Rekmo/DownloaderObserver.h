@@ -12,7 +12,7 @@ class CDownloaderObserver
 {
 public:
     // The seven download states are the library's own; anything else is not a state.
-    enum StateType
+    enum StateType : int
     {
         DOWNLOAD_STATE_0 = 0,
         DOWNLOAD_STATE_1 = 1,

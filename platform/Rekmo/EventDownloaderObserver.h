@@ -12,7 +12,7 @@ class CEventDownloaderObserver
 {
 public:
     // The seven download states are the library's own; anything else is not a state.
-    enum StateType
+    enum StateType : int
     {
         EVENT_DOWNLOAD_STATE_0 = 0,
         EVENT_DOWNLOAD_STATE_1 = 1,

@@ -11,7 +11,7 @@ namespace Rekmo
 class CPlaybackObserver
 {
 public:
-    enum StateType
+    enum StateType : int
     {
         PLAYBACK_NONE = 0,
         PLAYBACK_ABOUT_TO_START = 1,

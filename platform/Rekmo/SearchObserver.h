@@ -8,7 +8,7 @@ namespace Rekmo
 class CSearchObserver
 {
 public:
-    enum StateType
+    enum StateType : int
     {
         SEARCH_STARTED = 0,
         SEARCH_INTERRUPTED = 1,

@@ -21,7 +21,7 @@ class CStreamPlayStateBar : public QFrame
     Q_OBJECT
 
 public:
-    enum State
+    enum State : int
     {
         PlaybackState = 0,
         VoiceState = 1,

@@ -69,7 +69,7 @@ class CStreamPlayWindow : public QFrame
 public:
     using ID = unsigned int;
 
-    enum SelectedType
+    enum SelectedType : int
     {
         NotSelected = 0,
         Selected = 1,

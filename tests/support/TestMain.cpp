@@ -12,7 +12,16 @@
 #include <cstdlib>
 #include <ctime>
 
-#ifdef __SANITIZE_ADDRESS__
+// GCC names the address sanitizer with a macro, clang as a feature.
+#if defined(__SANITIZE_ADDRESS__)
+#define TESSEL_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TESSEL_TEST_ASAN 1
+#endif
+#endif
+
+#ifdef TESSEL_TEST_ASAN
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -108,14 +117,14 @@ int main(int argc, char** argv)
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TESSEL_TEST_ASAN
     // What Qt's platform plug-in makes while the application object is built and keeps past the leak check (the
     // offscreen screen) is left out as it is made: with no leak to match against the suppressions, the check at
     // exit does not look up the symbols of every loaded library. Nothing of ours runs in here.
     __lsan_disable();
 #endif
     QApplication app(argc, argv);
-#ifdef __SANITIZE_ADDRESS__
+#ifdef TESSEL_TEST_ASAN
     __lsan_enable();
 #endif
     ::testing::UnitTest::GetInstance()->listeners().Append(new CFreshStart);

@@ -59,7 +59,6 @@ constexpr int kEventConfigRight = 408;
 constexpr int kAlarmInIDRole = 696;
 constexpr int kAlarmInTypeRole = 698;
 constexpr int kOtherMakerRole = 670;
-constexpr int kCameraIDRole = 676;
 constexpr int kRowDataRole = Qt::UserRole;
 constexpr int kAlarmInputSound = 3;
 constexpr unsigned int kNone = 0xFFFFFFFF;

@@ -38,7 +38,6 @@ constexpr int kAlarmInIDRole = 696;
 constexpr int kAlarmInTypeRole = 698;
 constexpr int kOtherMakerRole = 670;
 constexpr auto kAlarmInEvent = tessel::Event::EventType(0);
-constexpr unsigned int kNone = 0xFFFFFFFF;
 // Copy choices, in the dialog's order.
 constexpr int kCopyEnable = 0;
 constexpr int kCopySchedule = 1;

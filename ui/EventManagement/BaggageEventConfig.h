@@ -41,7 +41,7 @@ public slots:
     void OnBtnSave() override;
     void OnRegionIDChanged(int iIndex);
     void OnTimeThresholdChanged();
-    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast) override;
     void OnCopyto() override;
     void OnEditTemplate();
     void OnScheduleComboBoxIndexChanged(int index);

@@ -47,7 +47,6 @@ constexpr int kActionTableWidth = 360;
 constexpr int kEventConfigRight = 408;
 constexpr int kDeviceKindRole = 709;
 constexpr int kDeviceGUIDRole = 715;
-constexpr int kRowDataRole = Qt::UserRole;
 constexpr int kExceptionSound = 4;
 constexpr int kPageTab = 2;
 constexpr int kVideoPlatform = 4;

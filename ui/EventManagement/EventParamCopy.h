@@ -23,7 +23,7 @@ class CEventParamCopy : public OxelGUIToolkit::CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    enum Event_Type
+    enum Event_Type : int
     {
         Event_Motion = 1,
         Event_Tamper = 2,

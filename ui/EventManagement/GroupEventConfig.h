@@ -40,7 +40,7 @@ signals:
 public slots:
     void OnBtnSave() override;
     void OnRegionIDChanged(int iIndex);
-    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast);
+    void OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast) override;
     void OnCopyto() override;
     void OnEditTemplate();
     void OnScheduleComboBoxIndexChanged(int index);

@@ -53,7 +53,6 @@ constexpr int kHeaderAlignment = 0x81;
 constexpr int kMinPort = 2000;
 constexpr unsigned short kIPServerPort = 7071;
 constexpr unsigned short kMirodynPort = 80;
-constexpr int kOnlineRole = Qt::UserRole + 1;
 // The modify form's 355 pixels of the maker's layout cut the labels and radio texts in this font.
 constexpr int kModifyWidth = 440;
 

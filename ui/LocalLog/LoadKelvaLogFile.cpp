@@ -64,8 +64,8 @@ LoadKelvaLogFile::LoadKelvaLogFile(QWidget* parent) : CBaseDialog(parent), m_pUi
     m_pUi->pCBox->SetFileMode(QFileDialog::ExistingFile);
     m_pUi->pCBox->SetTitle(tr("Open Log File"));
     m_pUi->pCBox->SetFilter(QStringLiteral("Log Files (*.xml)"));
-    connect(m_pUi->pCBox, QOverload<const QString&>::of(&QComboBox::currentIndexChanged), this,
-            &LoadKelvaLogFile::OnComboBoxChanged);
+    connect(m_pUi->pCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            [this](int index) { OnComboBoxChanged(m_pUi->pCBox->itemText(index)); });
     m_pUi->pMutiPageWidget->setAcceptDrops(true);
     setAcceptDrops(true);
 }

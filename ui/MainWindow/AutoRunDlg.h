@@ -16,7 +16,7 @@ class CAutoRunDlg : public OxelGUIToolkit::CBaseDialogWithBottom
     Q_OBJECT
 
 public:
-    enum AutoRunState
+    enum AutoRunState : int
     {
         AutoRunSet = 0,
         AutoRunNotSet = 1,

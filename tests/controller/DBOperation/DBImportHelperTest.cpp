@@ -144,28 +144,43 @@ TEST_F(DBImportHelperTest, StagedDatabasesOfOtherNamesAreTakenOverAtTheNextCheck
     EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/ImportedDatabases")));
 }
 
-// An implementation that records its runs and its deletion.
-template <class Base> class CCountingImpl final : public Base
+// An implementation that records its runs and its deletion; the two below add the members of their own
+// interface, so each overrides only what its base declares.
+template <class Base> class CCountingImpl : public Base
 {
 public:
     CCountingImpl(int& runs, bool& deleted, bool result) : m_runs(runs), m_deleted(deleted), m_result(result) {}
     ~CCountingImpl() override { m_deleted = true; }
-    void SetExportedFile(const QString& path) { m_path = path; }
-    void SetImportedFile(const QString& path) { m_path = path; }
-    bool Export() { return Run(); }
-    bool Import() { return Run(); }
     QString GetLastErrorMsg() const override { return "the reason"; }
 
-private:
+protected:
     bool Run()
     {
         ++m_runs;
         return m_result && m_path == "chosen.zip";
     }
+    QString m_path;
+
+private:
     int& m_runs;
     bool& m_deleted;
     bool m_result;
-    QString m_path;
+};
+
+class CCountingExportImpl final : public CCountingImpl<Vistrel::CBaseDBExportImpl>
+{
+public:
+    using CCountingImpl::CCountingImpl;
+    void SetExportedFile(const QString& path) override { m_path = path; }
+    bool Export() override { return Run(); }
+};
+
+class CCountingImportImpl final : public CCountingImpl<Vistrel::CBaseDBImportImpl>
+{
+public:
+    using CCountingImpl::CCountingImpl;
+    void SetImportedFile(const QString& path) override { m_path = path; }
+    bool Import() override { return Run(); }
 };
 
 TEST_F(DBImportHelperTest, OperationsRunTheirImplementationOnceAndDeleteIt)
@@ -175,8 +190,7 @@ TEST_F(DBImportHelperTest, OperationsRunTheirImplementationOnceAndDeleteIt)
         SCOPED_TRACE(result);
         int exports = 0;
         bool exportDeleted = false;
-        Vistrel::CDBExportOperation exporter(
-            new CCountingImpl<Vistrel::CBaseDBExportImpl>(exports, exportDeleted, result));
+        Vistrel::CDBExportOperation exporter(new CCountingExportImpl(exports, exportDeleted, result));
         exporter.SetExportedFile("chosen.zip");
         EXPECT_EQ(exporter.Exec(), result ? 0 : -1);
         EXPECT_TRUE(exportDeleted);
@@ -185,8 +199,7 @@ TEST_F(DBImportHelperTest, OperationsRunTheirImplementationOnceAndDeleteIt)
 
         int imports = 0;
         bool importDeleted = false;
-        Vistrel::CDBImportOperation importer(
-            new CCountingImpl<Vistrel::CBaseDBImportImpl>(imports, importDeleted, result));
+        Vistrel::CDBImportOperation importer(new CCountingImportImpl(imports, importDeleted, result));
         importer.SetImportedFile("chosen.zip");
         EXPECT_EQ(importer.Exec(), result ? 0 : -1);
         EXPECT_TRUE(importDeleted);

@@ -167,7 +167,7 @@ TEST_F(MultiAuthEventManagerTest, ARequestTakesItsDoorAndTheTimeLeftOfTheDoorsTi
         }
         // The queue's own clock stands still, so that the age is exact.
         const time_t now = 2000000000;
-        Events()->SetClock([now] { return now; });
+        Events()->SetClock([] { return now; });
         const EventPtr event = Events()->CreateMultiAuthEvent("door-2", now - c.age);
         ASSERT_TRUE(event);
         const int expected = c.expected;
@@ -229,7 +229,7 @@ TEST_F(MultiAuthEventManagerTest, TwoHostsReadOneAfterTheOtherKeepTheirOwnTimeOu
     m_norv.AddDoor("acs-host-2", "door-w2", 2)->stRecord.strDoorName = "Door 2";
     ZeboSim::SetMultiAuthTimeout(kHost, 2, 45);
     const time_t now = 2000000000;
-    Events()->SetClock([now] { return now; });
+    Events()->SetClock([] { return now; });
     CScopeGuard realClock([] { Events()->SetClock(nullptr); });
 
     const EventPtr east = Events()->CreateMultiAuthEvent("door-2", now);
@@ -246,7 +246,7 @@ TEST_F(MultiAuthEventManagerTest, TheDoorsTimeOutIsAskedOfItsHostThroughTheGatew
     ZeboSim::SetMultiAuthTimeout(kHost, 2, 30);
     ZeboSim::SetMultiAuthTimeout(kHost, 3, 50);
     const time_t now = 2000000000;
-    Events()->SetClock([now] { return now; });
+    Events()->SetClock([] { return now; });
     CScopeGuard realClock([] { Events()->SetClock(nullptr); });
 
     Journal::Clear();

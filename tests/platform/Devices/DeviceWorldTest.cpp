@@ -257,7 +257,8 @@ TEST_F(DeviceWorldTest, NumbersOutsideTheWireArraysAreCutWithALogLine)
                        Channel(-3, "negative")};
     device.alarmInputs = {{1, "in"}, {200, "far"}};
     device.alarmOutputs = {{65, "out"}};
-    device.alarms = {{DaxoSim::AlarmKind::Motion, 64, 5}, {DaxoSim::AlarmKind::Motion, 99, 5}};
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 64, 5, {}, nullptr},
+                     {DaxoSim::AlarmKind::Motion, 99, 5, {}, nullptr}};
     DaxoSim::AddDevice(device);
 
     const auto stored = DaxoSim::FindDevice(kAddress, kPort);
@@ -291,7 +292,7 @@ TEST_F(DeviceWorldTest, NumbersOutsideTheWireArraysAreCutWithALogLine)
 TEST_F(DeviceWorldTest, PeriodicAlarmsRunOnlyWhenAskedAndStop)
 {
     DaxoSim::Device device = Recorder();
-    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1}};
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1, {}, nullptr}};
     DaxoSim::SetPeriodicAlarmEnabled(device, device.alarms.front(), true);
     DaxoSim::AddDevice(device);
     CAlarmSink sink;
@@ -412,13 +413,13 @@ std::size_t CountOf(const CAlarmSink& sink, int loginID)
 TEST_F(DeviceWorldTest, APeriodicMotionAlarmFollowsTheDevicesEventSwitch)
 {
     DaxoSim::Device device = Recorder();
-    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1}};
+    device.alarms = {{DaxoSim::AlarmKind::Motion, 2, 1, {}, nullptr}};
     EXPECT_FALSE(DaxoSim::IsPeriodicAlarmEnabled(device, device.alarms.front())) << "off until switched on";
     DaxoSim::AddDevice(device);
     // A second recorder raising every second, switched on: the clock the checks of silence count by.
     DaxoSim::Device clock = Recorder();
     clock.address = "192.0.2.77";
-    clock.alarms = {{DaxoSim::AlarmKind::Motion, 1, 1}};
+    clock.alarms = {{DaxoSim::AlarmKind::Motion, 1, 1, {}, nullptr}};
     DaxoSim::SetPeriodicAlarmEnabled(clock, clock.alarms.front(), true);
     DaxoSim::AddDevice(clock);
     CAlarmSink sink;

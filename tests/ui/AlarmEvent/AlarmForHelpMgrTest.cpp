@@ -131,7 +131,7 @@ TEST_F(AlarmForHelpMgrTest, RefusalsSendOnlyWhatTheyMustAndSetTheErrorOnlyForThe
          {"DAXO_GetDVRConfig", "DAXO_SetDVRConfig"},
          {1, static_cast<int>(DaxoSim::kErrorRefused)}},
         {"ring time of kind 4",
-         [this]
+         []
          {
              std::vector<unsigned char> ring = Block(kTerminal, DAXO_GET_CALLER_RING_TIME);
              ring[4] = 4;

@@ -28,8 +28,6 @@ namespace tessel::test
 {
 namespace
 {
-constexpr unsigned int kNone = 0xFFFFFFFF;
-
 class CCalvorEventPageTest : public CFacePageSiteTest
 {
 protected:

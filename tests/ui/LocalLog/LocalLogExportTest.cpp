@@ -655,8 +655,7 @@ TEST_F(LocalLogExportTest, OpenRefusesForeignFilesAndKeepsPicturesInTheFilesFold
     auto* window = page.findChild<Tessel::CFCAlarmPictureWidget*>();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_TRUE(window->findChild<QLabel*>("m_pLabelPic")->pixmap() == nullptr ||
-                window->findChild<QLabel*>("m_pLabelPic")->pixmap()->isNull());
+    EXPECT_TRUE(window->findChild<QLabel*>("m_pLabelPic")->pixmap(Qt::ReturnByValue).isNull());
     window->hide();
     Click(page, 3, 1);
     EXPECT_FALSE(window->isVisible());

@@ -653,12 +653,12 @@ TEST_F(LogWriteWithPictureTest, TheDetailWindowShowsLocalOrServerPicturesAtTheir
     EXPECT_EQ(window.m_pUi->m_pLabelDeviceName->text(), "Device Name:Square Dome");
     EXPECT_EQ(window.m_pUi->m_pLabelAlarmType->text(), "Alarm Type:Face Capture");
     EXPECT_TRUE(window.m_pUi->m_pMatchPicFrame->isHidden());
-    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap()->size(), QSize(873, 437));
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).size(), QSize(873, 437));
     info.strAlarmType = "Face Comparison";
     info.strContrastPicture = Path("face.png");
     window.ShowFcInfo(info);
     EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
-    EXPECT_EQ(window.m_pUi->m_pLabelMatchPic->pixmap()->size(), QSize(427, 437));
+    EXPECT_EQ(window.m_pUi->m_pLabelMatchPic->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
 
     // From the storage server: a picture, data that is no picture, and no login.
     tessel::AbstractNorvDeviceStruct server;
@@ -667,12 +667,11 @@ TEST_F(LogWriteWithPictureTest, TheDetailWindowShowsLocalOrServerPicturesAtTheir
     info.strSnapPicture = "pic://png";
     info.strContrastPicture = "pic://snap";
     window.ShowFcInfo(server.iUserID, info);
-    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap()->size(), QSize(427, 437));
-    EXPECT_TRUE(window.m_pUi->m_pLabelMatchPic->pixmap() == nullptr ||
-                window.m_pUi->m_pLabelMatchPic->pixmap()->isNull());
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
+    EXPECT_TRUE(window.m_pUi->m_pLabelMatchPic->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
     window.ShowFcInfo(-1, info);
-    EXPECT_TRUE(window.m_pUi->m_pLabelPic->pixmap() == nullptr || window.m_pUi->m_pLabelPic->pixmap()->isNull());
+    EXPECT_TRUE(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
     info.strContrastPicture.clear();
     window.ShowFcInfo(server.iUserID, info);

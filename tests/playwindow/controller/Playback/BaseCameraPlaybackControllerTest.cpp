@@ -568,8 +568,10 @@ TEST_F(CPlaybackControllerTest, FailedParametersForgetTheCameraAndClearForgetsIt
     ASSERT_TRUE(controller->SetPlaybackParams(&Hall(), Files(), false));
     EXPECT_EQ(reports.ParamChanges(), 3);
     unsigned int cleared = 0;
-    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalAboutToClear,
-                     [&](unsigned int camera) { cleared = camera; });
+    // The controller outlives this count and tells its clearing again when it ends.
+    const QMetaObject::Connection clearing = QObject::connect(
+        controller.get(), &CBaseCameraPlaybackController::SignalAboutToClear, [&](unsigned int camera) { cleared = camera; });
+    CScopeGuard disconnect([&clearing]() { QObject::disconnect(clearing); });
     controller->Clear();
     EXPECT_EQ(cleared, kCameraID);
     EXPECT_EQ(controller->GetICamera(), nullptr);
@@ -719,7 +721,10 @@ TEST_F(CPlaybackControllerTest, StatesWithoutHandlingReachOnlyTheDelegateAndAGon
     controller->SetCameraPlaybackDelegate(delegate.get());
     EXPECT_EQ(controller->GetCameraPlaybackDelegate(), delegate.get());
     int changes = 0;
-    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalPlayStateChanged, [&] { ++changes; });
+    // The controller outlives this count and tells a change of state again when it ends.
+    const QMetaObject::Connection counting = QObject::connect(
+        controller.get(), &CBaseCameraPlaybackController::SignalPlayStateChanged, [&] { ++changes; });
+    CScopeGuard disconnect([&counting]() { QObject::disconnect(counting); });
     VistrelSim::Reset();
     Journal::Clear();
     const std::vector<int> quiet = {0, 14, 22, 23, 26, 27};

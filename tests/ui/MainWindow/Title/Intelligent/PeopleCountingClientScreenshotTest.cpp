@@ -25,7 +25,6 @@ using tessel::test::real::ColourBox;
 using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kSeries[] = {QColor(0x67, 0xF2, 0x78), QColor(0x67, 0xA8, 0xFF), QColor(0x67, 0xF2, 0xFF),
                           QColor(0x67, 0xA8, 0x78)};
 const QColor kText(0x30, 0x30, 0x30);

@@ -77,11 +77,6 @@ std::vector<QString> Notices()
     }
     return texts;
 }
-
-std::vector<double> Values(const QVector<double>& values)
-{
-    return std::vector<double>(values.begin(), values.end());
-}
 } // namespace
 
 class CPeopleCountingPageTest : public CGroupTreeTest

@@ -317,7 +317,7 @@ void CFaceCheckInDlg::OnSearchFileComplete()
     m_listPictures = pictures;
     LayOutPictures();
     CaptionPictures();
-    m_pUi->m_pPbtExportAll->setEnabled(!m_pUi->m_pPicResultFrame->GetPicNum() == 0);
+    m_pUi->m_pPbtExportAll->setEnabled(m_pUi->m_pPicResultFrame->GetPicNum() != 0);
 }
 
 void CFaceCheckInDlg::LayOutPictures()

@@ -25,7 +25,7 @@ class CFaceDataPublic : public QObject
     Q_OBJECT
 
 public:
-    enum ComboBoxType
+    enum ComboBoxType : int
     {
         SexComboBox = 0,
         CertificateTypeComboBox = 1,

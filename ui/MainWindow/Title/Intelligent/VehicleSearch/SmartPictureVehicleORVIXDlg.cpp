@@ -100,7 +100,7 @@ CSmartPictureVehicleORVIXDlg::CSmartPictureVehicleORVIXDlg(QWidget* parent)
     exportPolicy.setRetainSizeWhenHidden(true);
     m_pUi->m_pBtn_PicExport->setSizePolicy(exportPolicy);
     m_pVehicleData = OxelGUIToolkit::CObjectSingleton<CVehicleDataPublic>::Instance(static_cast<QObject*>(this));
-    m_pDataTrans = OxelGUIToolkit::CObjectSingleton<CDataTransPublic>::Instance(static_cast<QObject*>(this));
+    OxelGUIToolkit::CObjectSingleton<CDataTransPublic>::Instance(static_cast<QObject*>(this));
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pCameraTreeView);
     m_pUi->m_pCameraTreeView->setHeaderHidden(true);
 
@@ -674,12 +674,15 @@ QString CSmartPictureVehicleORVIXDlg::DetailEntries(const Rekmo::VehicleORVIXIma
     line += Entry(tr("Vehicle Color:"), ComboText(m_pUi->m_pComboBoxVehicleColor, record.strVehicleColor));
     line += Entry(tr("Vehicle Model:"), ComboText(m_pUi->m_pComboBoxVehicleType, record.strVehicleType));
     line += Entry(tr("Plate No.:"), QString::fromUtf8(record.strPlate.c_str()));
-    line += Entry(tr("Driving Direction:"), m_pDataTrans->GetVehicleDirectionTrans(record.strDirection));
-    line += Entry(tr("Driver Seat Belt:"), m_pDataTrans->GetSafeBeltTrans(record.strDriverSafeBelt));
-    line += Entry(tr("Driver Sun Visor:"), m_pDataTrans->GetSunBoardTrans(record.strDriverSunVisor));
-    line += Entry(tr("On Phone:"), m_pDataTrans->GetUserPhoneTrans(record.strOnPhone));
-    line += Entry(tr("Passenger Sun Visor:"), m_pDataTrans->GetSunBoardTrans(record.strPassengerSunVisor));
-    line += Entry(tr("Passenger Safe Belt:"), m_pDataTrans->GetSafeBeltTrans(record.strPassengerSafeBelt));
+    // Asked for here: the one this window was given goes with whichever window made it.
+    CDataTransPublic* words = OxelGUIToolkit::CObjectSingleton<CDataTransPublic>::Instance(
+        static_cast<QObject*>(const_cast<CSmartPictureVehicleORVIXDlg*>(this)));
+    line += Entry(tr("Driving Direction:"), words->GetVehicleDirectionTrans(record.strDirection));
+    line += Entry(tr("Driver Seat Belt:"), words->GetSafeBeltTrans(record.strDriverSafeBelt));
+    line += Entry(tr("Driver Sun Visor:"), words->GetSunBoardTrans(record.strDriverSunVisor));
+    line += Entry(tr("On Phone:"), words->GetUserPhoneTrans(record.strOnPhone));
+    line += Entry(tr("Passenger Sun Visor:"), words->GetSunBoardTrans(record.strPassengerSunVisor));
+    line += Entry(tr("Passenger Safe Belt:"), words->GetSafeBeltTrans(record.strPassengerSafeBelt));
     return line;
 }
 

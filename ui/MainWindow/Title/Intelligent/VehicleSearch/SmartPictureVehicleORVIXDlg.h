@@ -114,7 +114,6 @@ private:
 
     Ui::CSmartPictureVehicleORVIXDlg* m_pUi;
     CVehicleDataPublic* m_pVehicleData = nullptr;
-    CDataTransPublic* m_pDataTrans = nullptr;
     CVehicleORVIXModel* m_pCameraModel = nullptr;
     OxelGUIToolkit::CSecondarySortFilterModel* m_pTreeProxy = nullptr;
     tessel::CSmartImageSearchController* m_pSearchController = nullptr;

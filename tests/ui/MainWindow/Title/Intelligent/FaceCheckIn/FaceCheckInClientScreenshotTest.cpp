@@ -27,7 +27,6 @@ using tessel::test::real::SearchWindows;
 using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 const QColor kCaption(220, 224, 230);
 const QColor kDownloadIcon(47, 127, 208);
 // The inside of the "Searching..." wait box over the middle of the window.

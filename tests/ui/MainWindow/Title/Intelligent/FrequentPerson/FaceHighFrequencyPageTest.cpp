@@ -52,7 +52,6 @@ using Tessel::CHFPDConflictTaskWidget;
 using ::testing::ElementsAre;
 
 constexpr const char* kNvr = "192.0.2.11";
-constexpr unsigned short kPort = 8000;
 
 QStringList Notices()
 {

@@ -42,7 +42,6 @@ using Tessel::CFaceHighFrequencyDlg;
 using Tessel::CHFPDDownloadThread;
 
 constexpr const char* kNvr = "192.0.2.11";
-constexpr unsigned short kPort = 8000;
 constexpr int kPollPauseMs = 50;
 
 QStringList Notices()

@@ -357,7 +357,7 @@ TEST_F(CSmartPictureResultsTest, TheDetailPictureAndThePlaybackWindowShareTheCol
         EXPECT_GE(playback->height(), 320);
         EXPECT_GE(frame->width(), 260);
         const QLabel* picture = frame->GetFirstLabel();
-        ASSERT_NE(picture->pixmap(), nullptr);
+        ASSERT_FALSE(picture->pixmap(Qt::ReturnByValue).isNull());
         // The label scales the picture to itself: it fills the frame.
         EXPECT_EQ(picture->size(), frame->size());
         // Nothing of the detail is covered by the playback window or leaves the column.

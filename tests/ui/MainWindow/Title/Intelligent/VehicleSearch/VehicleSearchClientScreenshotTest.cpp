@@ -23,7 +23,6 @@ using tessel::test::real::ColourBox;
 using tessel::test::real::OpenOperationTile;
 using tessel::test::real::Xdotool;
 
-const QColor kTileName(114, 147, 164);
 // The inside of the "Searching..." wait box over the middle of the window.
 const QColor kWaitBox(244, 245, 246);
 

@@ -59,7 +59,6 @@ using Tessel::CVehicleORVIXModel;
 using ::testing::ElementsAre;
 
 constexpr const char* kNvr = "192.0.2.11";
-constexpr const char* kIpc = "192.0.2.21";
 
 // Journal entries of one name.
 std::size_t Calls(const std::string& name)

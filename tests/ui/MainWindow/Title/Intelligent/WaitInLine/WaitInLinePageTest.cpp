@@ -43,6 +43,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <list>
+
 namespace tessel::test
 {
 namespace
@@ -624,7 +626,7 @@ TEST_F(CWaitInLinePageTest, TheRegionCollectorsAndTheRemovalReport)
     EXPECT_EQ(groups.size(), 1);
     QList<QString> names;
     model->GetCheckedGroupNames(names);
-    EXPECT_THAT(names.toStdList(), ElementsAre("Office"));
+    EXPECT_THAT(std::list<QString>(names.begin(), names.end()), ElementsAre("Office"));
     // A ticked camera whose regions are all unticked gives no record.
     model->ResetCheckState();
     model->setData(model->index(0, 0, model->index(0, 0)), Qt::Checked, Qt::CheckStateRole);
@@ -684,7 +686,7 @@ TEST_F(CWaitInLinePageTest, TheViewTakesBackTheSeventhTickAndLeavesRowsWithoutAL
     EXPECT_EQ(model->data(Region(0, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
     // Without the limit's header data any number can be ticked.
     model->setHeaderData(0, Qt::Horizontal, QVariant(), 365);
-    for (const std::pair<int, int> tick : {std::make_pair(0, 1), std::make_pair(2, 2), std::make_pair(2, 3)})
+    for (const std::pair<int, int>& tick : {std::make_pair(0, 1), std::make_pair(2, 2), std::make_pair(2, 3)})
     {
         clickIndicator(Region(tick.first, tick.second));
     }
