@@ -16,6 +16,13 @@ endif()
 if(TESSEL_SANITIZE)
   add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   add_link_options(-fsanitize=address,undefined)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Clang checks the inline code of the system's headers as ours; what they do that we cannot mend is listed.
+    # The path is relative to the build folder (where every compile runs), so the cache key is the same in
+    # every clone.
+    file(RELATIVE_PATH _ignore ${CMAKE_BINARY_DIR} ${PROJECT_SOURCE_DIR}/cmake/SanitizerIgnore.txt)
+    add_compile_options(-fsanitize-ignorelist=${_ignore})
+  endif()
 endif()
 
 # Coverage for libFuzzer in every library; only the fuzz targets link its driver.
