@@ -5,8 +5,8 @@
 #
 # The compiler cache keeps hitting across clones: the sets name only system headers in angle brackets, so the
 # generated header and the precompiled file are the same in every folder (the launcher makes the paths on the
-# command line relative to the source folder). Clang writes no file times into them (-fno-pch-timestamp), as the
-# generated header is newer in each folder. The fuzz preset compiles without them.
+# command line relative to the source folder). With GCC only: clang writes the absolute path of the generated
+# header into its precompiled file, so every source that uses it would miss the cache in another folder.
 option(TESSEL_PCH "Precompile the common standard library, Qt and gtest headers" ON)
 
 set(TESSEL_PCH_STD
@@ -90,7 +90,7 @@ endfunction()
 # tessel_precompile_headers(): called once, after every folder. Gives every target that compiles C++ against Qt's
 # widgets one of the two precompiled sets.
 function(tessel_precompile_headers)
-  if(NOT TESSEL_PCH OR TESSEL_FUZZ OR NOT CMAKE_CXX_COMPILER_ID MATCHES "^(GNU|Clang)$")
+  if(NOT TESSEL_PCH OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
   set(empty ${CMAKE_BINARY_DIR}/tessel_pch.cpp)
@@ -100,11 +100,6 @@ function(tessel_precompile_headers)
   add_library(tessel_pch OBJECT ${empty})
   target_link_libraries(tessel_pch PRIVATE Qt5::Widgets)
   target_precompile_headers(tessel_pch PRIVATE ${system})
-  set(stamp)
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    set(stamp "SHELL:-Xclang -fno-pch-timestamp")
-    target_compile_options(tessel_pch PRIVATE ${stamp})
-  endif()
 
   set(have_tests FALSE)
   if(TARGET GTest::gmock)
@@ -114,9 +109,6 @@ function(tessel_precompile_headers)
     add_library(tessel_pch_tests OBJECT ${empty})
     target_link_libraries(tessel_pch_tests PRIVATE Qt5::Widgets GTest::gtest GTest::gmock)
     target_precompile_headers(tessel_pch_tests PRIVATE ${tests})
-    if(stamp)
-      target_compile_options(tessel_pch_tests PRIVATE ${stamp})
-    endif()
   endif()
 
   _tessel_pch_targets(${PROJECT_SOURCE_DIR} targets)
