@@ -4,29 +4,50 @@
 
 #include <QtCore/QProcess>
 #include <QtCore/QTextCodec>
+#include <QtCore/QThread>
 #include <QtNetwork/QHostAddress>
 #include <QtNetwork/QTcpServer>
 
 namespace
 {
 const int kScriptWaitMs = 30000;
+const int kTries = 5;
+const unsigned long kBetweenTriesMs = 20;
+
+// Whether binding the port fails because it is in use.
+bool Taken(unsigned int port)
+{
+    QTcpServer server;
+    if (server.listen(QHostAddress::AnyIPv4, static_cast<quint16>(port)))
+    {
+        server.close();
+        return false;
+    }
+    return server.serverError() == QAbstractSocket::AddressInUseError;
 }
+} // namespace
 
 bool IsPortUsed(unsigned int port, QString& owner)
 {
-    QAbstractSocket::SocketError error = QAbstractSocket::UnknownSocketError;
+    return IsPortUsed(port, owner, kTries, [] { QThread::msleep(kBetweenTriesMs); });
+}
+
+bool IsPortUsed(unsigned int port, QString& owner, int tries, const std::function<void()>& betweenTries)
+{
+    for (int tried = 1;; ++tried)
     {
-        QTcpServer server;
-        if (server.listen(QHostAddress::AnyIPv4, static_cast<quint16>(port)))
+        if (!Taken(port))
         {
-            server.close();
             return false;
         }
-        error = server.serverError();
-    }
-    if (error != QAbstractSocket::AddressInUseError)
-    {
-        return false;
+        if (tried >= tries)
+        {
+            break;
+        }
+        if (betweenTries)
+        {
+            betweenTries();
+        }
     }
 
     QProcess script;

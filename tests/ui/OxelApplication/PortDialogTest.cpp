@@ -82,6 +82,33 @@ TEST_F(PortTest, FreePortStartsNoScriptAndLeavesOwner)
     EXPECT_FALSE(ScriptRan());
 }
 
+// Another client starting beside this one binds the port for an instant to check it: a holder gone by the next
+// try leaves the port free.
+TEST_F(PortTest, APortReleasedBeforeTheNextTryIsFree)
+{
+    WriteScript("nginx.exe");
+    const unsigned int port = HeldPort();
+    QString owner = "before";
+    int pauses = 0;
+    EXPECT_FALSE(IsPortUsed(port, owner, 5, [&] {
+        ++pauses;
+        m_held.close();
+    }));
+    EXPECT_EQ(pauses, 1);
+    EXPECT_EQ(owner, "before");
+    EXPECT_FALSE(ScriptRan());
+}
+
+TEST_F(PortTest, APortHeldThroughEveryTryIsTaken)
+{
+    WriteScript("nginx.exe");
+    QString owner;
+    int pauses = 0;
+    EXPECT_TRUE(IsPortUsed(HeldPort(), owner, 3, [&] { ++pauses; }));
+    EXPECT_EQ(pauses, 2);
+    EXPECT_EQ(owner, "nginx.exe");
+}
+
 TEST_F(PortTest, ShippedScriptNamesThisProcess)
 {
     const std::string shipped = QCoreApplication::applicationDirPath().toStdString() + "/../bin/checkport.bat";
