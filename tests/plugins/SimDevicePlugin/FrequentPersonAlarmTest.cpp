@@ -240,8 +240,18 @@ TEST_F(SimSiteFrequentPersonTest, TheDemoSitesEntranceCameraOfTheLobbyRecorderNa
     const auto entrance = CameraNamed("Entrance_Lobby NVR");
     ASSERT_TRUE(entrance);
     ASSERT_TRUE(WaitFor([&] { return m_frequent.On(entrance->GetChannelGUID()).size() >= 2; }));
-    const std::vector<FrequentPulse> pulses = m_frequent.On(entrance->GetChannelGUID());
-    EXPECT_EQ(pulses.size(), m_frequent.Pulses().size()) << "only the entrance raises them";
+    // One look at what came: the alarms go on meanwhile.
+    const std::vector<FrequentPulse> all = m_frequent.Pulses();
+    std::vector<FrequentPulse> pulses;
+    for (const FrequentPulse& pulse : all)
+    {
+        if (pulse.objectGUID == entrance->GetChannelGUID())
+        {
+            pulses.push_back(pulse);
+        }
+    }
+    EXPECT_EQ(pulses.size(), all.size()) << "only the entrance raises them";
+    ASSERT_GE(pulses.size(), 2u);
     for (int person = 1; person <= 2; ++person)
     {
         SCOPED_TRACE(person);
