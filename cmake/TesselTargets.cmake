@@ -120,9 +120,12 @@ endfunction()
 # server at 1280x1024 (xcb, no GL). WM runs a window manager (openbox) on that server, as a desktop has.
 # The leak check skips the X client library's own allocations.
 function(tessel_xvfb_test name target)
-  cmake_parse_arguments(ARG "WM" "TIMEOUT;FILTER" "" ${ARGN})
+  cmake_parse_arguments(ARG "WM" "TIMEOUT;FILTER;PROCESSORS" "" ${ARGN})
   if(NOT ARG_TIMEOUT)
     set(ARG_TIMEOUT 180)
+  endif()
+  if(NOT ARG_PROCESSORS)
+    set(ARG_PROCESSORS 2)
   endif()
   set(wm)
   if(ARG_WM)
@@ -136,7 +139,8 @@ function(tessel_xvfb_test name target)
                    LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/platform/OxelGUIToolkit/xcb.supp
                    $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER}
            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots.
+  # A program on an X server of its own, often a whole client under the sanitizers: two of ctest's parallel slots
+  # unless PROCESSORS says otherwise (a single window's screenshot takes one).
   tessel_entry_memory(${target} ${ARG_FILTER} memory)
   set(needs "memory:${memory}")
   if(ARG_WM)
@@ -145,7 +149,8 @@ function(tessel_xvfb_test name target)
     # entries load the machine beside them: with one, a walk's client has been seen to paint too late.
     set(needs "desktop:1,${needs}")
   endif()
-  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS 2 RESOURCE_GROUPS "${needs}")
+  set_tests_properties(${name} PROPERTIES TIMEOUT ${ARG_TIMEOUT} PROCESSORS ${ARG_PROCESSORS}
+                                           RESOURCE_GROUPS "${needs}")
 endfunction()
 
 # tessel_bench(<name> SOURCES ... [DEPS ...])

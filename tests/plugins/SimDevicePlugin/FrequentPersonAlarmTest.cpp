@@ -79,10 +79,12 @@ public:
         std::lock_guard<std::mutex> lock(m_mutex);
         return m_pulses;
     }
-    std::vector<FrequentPulse> On(const std::string& objectGUID) const
+    std::vector<FrequentPulse> On(const std::string& objectGUID) const { return Of(Pulses(), objectGUID); }
+    // The pulses of one object among those given.
+    static std::vector<FrequentPulse> Of(const std::vector<FrequentPulse>& pulses, const std::string& objectGUID)
     {
         std::vector<FrequentPulse> found;
-        for (const FrequentPulse& pulse : Pulses())
+        for (const FrequentPulse& pulse : pulses)
         {
             if (pulse.objectGUID == objectGUID)
             {
@@ -242,14 +244,7 @@ TEST_F(SimSiteFrequentPersonTest, TheDemoSitesEntranceCameraOfTheLobbyRecorderNa
     ASSERT_TRUE(WaitFor([&] { return m_frequent.On(entrance->GetChannelGUID()).size() >= 2; }));
     // One look at what came: the alarms go on meanwhile.
     const std::vector<FrequentPulse> all = m_frequent.Pulses();
-    std::vector<FrequentPulse> pulses;
-    for (const FrequentPulse& pulse : all)
-    {
-        if (pulse.objectGUID == entrance->GetChannelGUID())
-        {
-            pulses.push_back(pulse);
-        }
-    }
+    const std::vector<FrequentPulse> pulses = CFrequentPersonHearer::Of(all, entrance->GetChannelGUID());
     EXPECT_EQ(pulses.size(), all.size()) << "only the entrance raises them";
     ASSERT_GE(pulses.size(), 2u);
     for (int person = 1; person <= 2; ++person)

@@ -99,7 +99,6 @@ CSmartPictureVehicleORVIXDlg::CSmartPictureVehicleORVIXDlg(QWidget* parent)
     QSizePolicy exportPolicy = m_pUi->m_pBtn_PicExport->sizePolicy();
     exportPolicy.setRetainSizeWhenHidden(true);
     m_pUi->m_pBtn_PicExport->setSizePolicy(exportPolicy);
-    m_pVehicleData = OxelGUIToolkit::CObjectSingleton<CVehicleDataPublic>::Instance(static_cast<QObject*>(this));
     OxelGUIToolkit::CObjectSingleton<CDataTransPublic>::Instance(static_cast<QObject*>(this));
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pCameraTreeView);
     m_pUi->m_pCameraTreeView->setHeaderHidden(true);
@@ -178,10 +177,13 @@ void CSmartPictureVehicleORVIXDlg::InitUI()
     m_pUi->m_pTableViewLogo->sortByColumn(0, Qt::AscendingOrder);
     m_pUi->m_pTableViewLogo->setModel(m_pBrandProxy);
     m_pUi->m_pTableViewLogo->setColumnWidth(0, 50);
-    m_pVehicleData->InitVehicleBrand(m_pBrandModel);
-    m_pVehicleData->InitVehicleColor(m_pUi->m_pComboBoxVehicleColor);
-    m_pVehicleData->InitVehicleType(m_pUi->m_pComboBoxVehicleType);
-    m_pVehicleData->GetVehicleBrandMap(m_vecBrands);
+    // Used here only: like the shared words, it goes with whichever window made it.
+    CVehicleDataPublic* vehicles =
+        OxelGUIToolkit::CObjectSingleton<CVehicleDataPublic>::Instance(static_cast<QObject*>(this));
+    vehicles->InitVehicleBrand(m_pBrandModel);
+    vehicles->InitVehicleColor(m_pUi->m_pComboBoxVehicleColor);
+    vehicles->InitVehicleType(m_pUi->m_pComboBoxVehicleType);
+    vehicles->GetVehicleBrandMap(m_vecBrands);
 
     m_pUi->m_pLabelVehicleEventType->hide();
     m_pUi->m_pCmbVehicleEventType->hide();

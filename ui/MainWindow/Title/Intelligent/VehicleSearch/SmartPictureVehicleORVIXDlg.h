@@ -113,7 +113,6 @@ private:
     bool RemovalTakesCurrentCamera(const QModelIndex& parent, int first, int last) const;
 
     Ui::CSmartPictureVehicleORVIXDlg* m_pUi;
-    CVehicleDataPublic* m_pVehicleData = nullptr;
     CVehicleORVIXModel* m_pCameraModel = nullptr;
     OxelGUIToolkit::CSecondarySortFilterModel* m_pTreeProxy = nullptr;
     tessel::CSmartImageSearchController* m_pSearchController = nullptr;
