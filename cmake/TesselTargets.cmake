@@ -194,11 +194,13 @@ function(tessel_link_whole target)
   if(TESSEL_SHARED_LIBS)
     return()
   endif()
-  set(files)
+  # One option group per call: CMake drops repeated options, so a second call's own --whole-archive and
+  # --no-whole-archive would be dropped as copies of the first's and its archives linked as ordinary ones.
+  set(group "LINKER:--whole-archive")
   foreach(lib IN LISTS libs)
-    list(APPEND files "$<TARGET_FILE:${lib}>")
+    string(APPEND group ",$<TARGET_FILE:${lib}>")
   endforeach()
-  target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${files} "LINKER:--no-whole-archive")
+  target_link_options(${target} PRIVATE "${group},--no-whole-archive")
 endfunction()
 
 # tessel_untangle_system_libraries()

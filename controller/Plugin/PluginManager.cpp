@@ -44,6 +44,7 @@
 #include <QtCore/QPluginLoader>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 
 namespace tessel
@@ -70,17 +71,63 @@ bool IsBareFileName(const std::string& name)
            name.find('\\') == std::string::npos && name.find(':') == std::string::npos;
 }
 
-// The operator learns after login which plug-in is missing and why: its devices are not in the client.
-void NoticeRefusedPlugin(const std::string& name, const QString& reason)
+// Device plug-ins by the family their list id names, as the operator knows the devices.
+QString DeviceFamily(const std::string& id)
 {
-    tessel::CDamagedFiles::AddNotice(QCoreApplication::translate("tessel::CPluginManager",
-                                                                 "The plug-in %1 could not be loaded (%2); its devices "
-                                                                 "are offline until it loads again.")
-                                         .arg(QString::fromStdString(name), reason));
+    struct Family
+    {
+        const char* prefix;
+        const char* name;
+    };
+    static const Family kFamilies[] = {
+        {"Norv", QT_TRANSLATE_NOOP("tessel::CPluginManager", "network devices")},
+        {"Quelt", QT_TRANSLATE_NOOP("tessel::CPluginManager", "cloud devices")},
+        {"Transport", QT_TRANSLATE_NOOP("tessel::CPluginManager", "devices of other makers")},
+        {"Calvor", QT_TRANSLATE_NOOP("tessel::CPluginManager", "alarm panels")},
+        {"UpgradeServer", QT_TRANSLATE_NOOP("tessel::CPluginManager", "the upgrade server")},
+    };
+    for (const Family& family : kFamilies)
+    {
+        if (id.compare(0, std::strlen(family.prefix), family.prefix) == 0)
+        {
+            return QCoreApplication::translate("tessel::CPluginManager", family.name);
+        }
+    }
+    return QString();
+}
+
+// The operator learns after login, in plain words, what a plug-in that did not load takes away; the library's
+// own reason (a path, a missing symbol) goes to the log only.
+void NoticeRefusedPlugin(bool application, const std::string& id, const std::string& name, const QString& reason)
+{
+    TLOG_ERROR(kLogCategory, "Plug-in %s (%s) is not available: %s", name.c_str(), id.c_str(),
+               reason.toUtf8().constData());
+    QString notice;
+    if (application)
+    {
+        notice = QCoreApplication::translate("tessel::CPluginManager",
+                                             "Some modules are not available: the client's modules could not be "
+                                             "loaded. The log names the reason.");
+    }
+    else
+    {
+        const QString family = DeviceFamily(id);
+        notice = family.isEmpty()
+                     ? QCoreApplication::translate("tessel::CPluginManager",
+                                                   "Some devices are not available: a device plug-in could not be "
+                                                   "loaded. Its devices are offline until it loads again; the log "
+                                                   "names the reason.")
+                     : QCoreApplication::translate("tessel::CPluginManager",
+                                                   "Some devices are not available: the plug-in for %1 could not be "
+                                                   "loaded. Its devices are offline until it loads again; the log "
+                                                   "names the reason.")
+                           .arg(family);
+    }
+    tessel::CDamagedFiles::AddNotice(notice);
 }
 
 // The root object of the plug-in file in the target folder, or null (logged).
-QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
+QObject* LoadRoot(QPluginLoader& loader, const std::string& name, bool application, const std::string& id)
 {
     if (!IsBareFileName(name))
     {
@@ -93,13 +140,20 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name)
     {
         qDebug() << loader.errorString();
         TLOG_FATAL(kLogCategory, "Failed to load library,  %s", name.c_str());
-        NoticeRefusedPlugin(name, loader.errorString());
+        NoticeRefusedPlugin(application, id, name, loader.errorString());
     }
     return root;
 }
 } // namespace
 
 CPluginManager::CPluginManager() = default;
+
+const std::string& CPluginManager::ListedId(const std::string& name) const
+{
+    static const std::string kNone;
+    const auto found = m_mapListedIds.find(name);
+    return found != m_mapListedIds.end() ? found->second : kNone;
+}
 
 CPluginManager::~CPluginManager() = default;
 
@@ -177,7 +231,9 @@ void CPluginManager::InitPrivate()
     std::vector<std::string> appNames;
     std::vector<PluginAppParam> appParams;
     std::vector<std::string> managerNames;
-    CPluginProfile(path).GetPlugins(appNames, appParams, managerNames);
+    const CPluginProfile profile(path);
+    profile.GetPlugins(appNames, appParams, managerNames);
+    m_mapListedIds = profile.GetIds();
     LoadManagerPlugins(managerNames);
     LoadAppPlugins(appNames, appParams);
     ClearDBProcessCache();
@@ -216,7 +272,8 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
     for (const std::string& name : names)
     {
         QPluginLoader loader;
-        QObject* root = LoadRoot(loader, name);
+        const std::string& id = ListedId(name);
+        QObject* root = LoadRoot(loader, name, false, id);
         if (root == nullptr)
         {
             continue;
@@ -237,8 +294,7 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
-            NoticeRefusedPlugin(name, QCoreApplication::translate("tessel::CPluginManager",
-                                                                  "it failed to start; the log names the reason"));
+            NoticeRefusedPlugin(false, id, name, QStringLiteral("its Init refused"));
             continue;
         }
         IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();
@@ -567,8 +623,9 @@ void CPluginManager::AttachAllElements()
             [&](unsigned int id)
             {
                 // A maker's zone the plug-in does not know stays, unbound, as its cameras do; a panel's zone goes.
-                const auto node = std::find_if(regions.begin(), regions.end(),
-                                               [id](const CGroupManager::RegionRef& each) { return each->GetID() == id; });
+                const auto node =
+                    std::find_if(regions.begin(), regions.end(),
+                                 [id](const CGroupManager::RegionRef& each) { return each->GetID() == id; });
                 if (node != regions.end() && m_pNorvDeviceManager != nullptr &&
                     (*node)->GetPluginID() == m_pNorvDeviceManager->GetPluginID())
                 {
@@ -590,7 +647,8 @@ void CPluginManager::LoadAppPlugins(const std::vector<std::string>& names, const
         const std::string& name = names[index];
         TLOG_INFO(kLogCategory, "Start load plugin [%s].", name.c_str());
         QPluginLoader loader;
-        QObject* root = LoadRoot(loader, name);
+        const std::string& id = ListedId(name);
+        QObject* root = LoadRoot(loader, name, true, id);
         if (root == nullptr)
         {
             continue;
@@ -616,6 +674,7 @@ void CPluginManager::LoadAppPlugins(const std::vector<std::string>& names, const
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            NoticeRefusedPlugin(true, id, name, QStringLiteral("its Init refused"));
             continue;
         }
         AddDBNames(plugin->GetDBOperation());

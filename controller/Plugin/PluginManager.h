@@ -65,6 +65,8 @@ private:
     CPluginManager();
     ~CPluginManager() override;
 
+    // The id the plug-in list gives the file, empty when it gives none.
+    const std::string& ListedId(const std::string& name) const;
     void LoadManagerPlugins(const std::vector<std::string>& names);
     void LoadAppPlugins(const std::vector<std::string>& names, const std::vector<PluginAppParam>& params);
     void AddDBNames(IAbstractDBOperation* operation);
@@ -94,6 +96,8 @@ private:
 
     DBOperationMap m_mapDBOperations;
     std::vector<std::string> m_vecBuiltInDBNames;
+    // File name to the id the plug-in list gives it, for the notice of a plug-in that did not load.
+    std::map<std::string, std::string> m_mapListedIds;
     // The operations made for the built-in names that no plug-in serves; the map points at them.
     std::vector<std::unique_ptr<IAbstractDBOperation>> m_vecOwnDBOperations;
 };

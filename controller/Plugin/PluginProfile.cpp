@@ -94,6 +94,10 @@ CPluginProfile::CPluginProfile(const std::string& path)
             {
                 continue;
             }
+            if (type == "application" || type == "manager")
+            {
+                m_mapIds.emplace(fileName, ValueOf(id));
+            }
             if (type == "application")
             {
                 PluginAppParam param;

@@ -3,6 +3,7 @@
 
 #include "controller/Plugin/PluginAppParam.h"
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -17,10 +18,14 @@ public:
     // Application file names, their parameters (parallel) and manager file names, in document order.
     void GetPlugins(std::vector<std::string>& appNames, std::vector<PluginAppParam>& appParams,
                     std::vector<std::string>& managerNames) const;
+    // File name to the "id" attribute of the first entry that names it. The host does not load by it; it only
+    // tells the operator which kind of plug-in is missing.
+    const std::map<std::string, std::string>& GetIds() const { return m_mapIds; }
 
 private:
     std::vector<std::string> m_vecAppNames;
     std::vector<PluginAppParam> m_vecAppParams;
     std::vector<std::string> m_vecManagerNames;
+    std::map<std::string, std::string> m_mapIds;
 };
 } // namespace tessel

@@ -265,7 +265,7 @@ protected:
         std::string name = pattern;
         ASSERT_NE(mkdtemp(name.data()), nullptr);
         m_folder = name;
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        const fs::path bin = ClientBin();
         std::vector<fs::path> files = {bin / "Tessel", bin / "ModulePlugin.so", bin / "SimDevicePlugin.so",
                                        bin / "SimQueltPlugin.so"};
         files.insert(files.end(), linked.begin(), linked.end());
@@ -306,7 +306,7 @@ protected:
         {
             return;
         }
-        const fs::path bin = fs::read_symlink("/proc/self/exe").parent_path() / ".." / "bin";
+        const fs::path bin = ClientBin();
         fs::copy(bin / "Plugin.xml", m_folder / "Plugin.xml");
         QFile shipped(QString::fromStdString((bin / "SimSite.xml").string()));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
@@ -512,6 +512,15 @@ protected:
         }
     }
 
+    // The application folder the client and its runtime files come from: the build's own unless a case names
+    // another build's (m_clientBin).
+    std::filesystem::path ClientBin() const
+    {
+        return m_clientBin.empty() ? std::filesystem::read_symlink("/proc/self/exe").parent_path() / ".." / "bin"
+                                   : m_clientBin;
+    }
+
+    std::filesystem::path m_clientBin;
     std::filesystem::path m_folder;
     QProcess m_client;
     bool m_started = false;

@@ -5,6 +5,7 @@
 #include "controller/Plugin/AbstractDBOperation.h"
 #include "controller/Plugin/ClientAppPluginAPI.h"
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "logical/Common/DamagedFiles.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/ChannelControllerNode.h"
@@ -244,6 +245,35 @@ TEST_F(PluginManagerTest, BrokenPluginsAreLoggedAndSkipped)
     Plugins()->GetManagerPlugins(managers);
     EXPECT_THAT(managers, IsEmpty());
     EXPECT_EQ(Plugins()->FindAppPlugin("app-refuse"), nullptr);
+}
+
+// The operator reads what a plug-in that did not load takes away, by its role; the loader's reason (a path, a
+// missing symbol) is for the log only.
+TEST_F(PluginManagerTest, APluginThatDoesNotLoadIsNoticedByItsRoleWithItsReasonOnlyInTheLog)
+{
+    (void)CDamagedFiles::TakeNotices();
+    Start("<Plugin id=\"NorvDevicePlugin\" type=\"manager\">Missing.so</Plugin>\n"
+          "<Plugin id=\"QueltDevicePlugin\" type=\"manager\">FakeManagerRefuse.so</Plugin>\n"
+          "<Plugin id=\"SomeDevicePlugin\" type=\"manager\">Gone.so</Plugin>\n" +
+          ManagerEntry("FakeManagerNorv.so") +
+          "<Plugin id=\"ModulePlugin\" type=\"application\">MissingModules.so</Plugin>\n"
+          "<Plugin id=\"Other\" type=\"application\">FakeAppRefuse.so</Plugin>\n");
+
+    const QString offline = "Its devices are offline until it loads again; the log names the reason.";
+    // Both application plug-ins take modules away: the operator reads that once.
+    const QString modules =
+        "Some modules are not available: the client's modules could not be loaded. The log names the reason.";
+    EXPECT_THAT(
+        CDamagedFiles::TakeNotices(),
+        ElementsAre("Some devices are not available: the plug-in for network devices could not be loaded. " + offline,
+                    "Some devices are not available: the plug-in for cloud devices could not be loaded. " + offline,
+                    "Some devices are not available: a device plug-in could not be loaded. " + offline, modules));
+    const Lines errors = Messages("ERROR");
+    ASSERT_EQ(errors.size(), 5u);
+    EXPECT_THAT(errors[0], ::testing::StartsWith("Plug-in Missing.so (NorvDevicePlugin) is not available: "));
+    EXPECT_THAT(errors[0], ::testing::HasSubstr("Missing.so"));
+    EXPECT_EQ(errors[1], "Plug-in FakeManagerRefuse.so (QueltDevicePlugin) is not available: its Init refused");
+    EXPECT_EQ(errors[4], "Plug-in FakeAppRefuse.so (Other) is not available: its Init refused");
 }
 
 TEST_F(PluginManagerTest, TheLaterManagerOfAKindWinsAndKind3IsOnlyKept)
