@@ -94,11 +94,14 @@ bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEV
             const int groups = IPGroupCount(group->GroupNum());
             for (int index = 1; index < groups; ++index)
             {
+                // Every group keeps its place, since the tables number channels and outputs by it: one that
+                // cannot be read stays empty and offers no channel.
                 std::memset(static_cast<void*>(group.get()), 0, sizeof(*group));
-                if (config.GetGroupIPParametersV40(loginID, index, group.get()) == 0)
+                if (config.GetGroupIPParametersV40(loginID, index, group.get()) != 0)
                 {
-                    ipGroups.push_back(*group);
+                    std::memset(static_cast<void*>(group.get()), 0, sizeof(*group));
                 }
+                ipGroups.push_back(*group);
             }
         }
     }

@@ -2,6 +2,7 @@
 // what a save and its copies write, and what a refused read or a removed camera leave.
 
 #include "tests/ui/EventManagement/FacePageSiteTest.h"
+#include "tests/ui/EventManagement/IPGroupsSite.h"
 
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
@@ -334,5 +335,30 @@ TEST_F(FaceEventConfigSiteTest, AWholeWeekSelectsTheFirstTemplateAndAnyOtherSche
                   CScheduleDbMgr::FaceDetectionSchedule),
               EventPage::ScheduleFromRecord(record.struAlarmSched));
     EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+// The shared device-level read of the camera, exception and alarm-input pages keeps a refused IP group in its
+// place: the third group's cameras and outputs keep their numbers, and a tick links the third group's channel.
+TEST_F(FaceEventConfigSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroupsKeepTheirChannelNumbers)
+{
+    for (unsigned int group = 0; group < 3; ++group)
+    {
+        Keep(kEntrance, group, FaceRecord(4, 192));
+    }
+    const AbstractNorvDeviceStruct lobby = DeviceOf(kEntrance);
+    ASSERT_NO_FATAL_FAILURE(IPGroups::KeepThreeGroupsTheSecondRefused(lobby.strIPAddress, lobby.usPort));
+
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    m_ui.m_pcheckBox_Face->setChecked(true);
+    IPGroups::ExpectGroupsInPlaceAndTickTheThird(m_ui.m_pTableWidgetFaceRecord, m_ui.m_pTableWidgetFaceAOut);
+    m_pPage->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    for (unsigned int group : {0u, 1u})
+    {
+        EXPECT_EQ(FromBytes(Kept(kEntrance, group)).dwRelRecordChanNum, 0u) << group;
+    }
+    const tagDAXO_DETECT_FACE third = FromBytes(Kept(kEntrance, 2));
+    ASSERT_EQ(third.dwRelRecordChanNum, 1u);
+    EXPECT_EQ(third.dwRelRecordChan[0], IPGroups::kFirstIPChannel + 128);
 }
 } // namespace tessel::test
