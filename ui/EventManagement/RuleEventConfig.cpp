@@ -939,29 +939,12 @@ void CRuleEventConfig::GetRemoteParameters()
 {
     if (TakeReadLogin())
     {
-        Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(m_nLoginID, &m_struDeviceCfg);
-        m_vecIPParaCfg.clear();
-        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        // The first IP group's refusal is the one device-level failure the operator is told.
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, m_nLoginID, m_struDeviceCfg, m_vecIPParaCfg,
+                                          m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, m_uiReadError))
         {
-            auto group = std::make_unique<tagDAXO_IPPARACFG_V40>();
-            Zero(*group);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, 0, group.get()) == 0)
-            {
-                m_vecIPParaCfg.push_back(*group);
-                const int groups = EventPage::IPGroupCount(group->GroupNum());
-                for (int index = 1; index < groups; ++index)
-                {
-                    Zero(*group);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, index, group.get()) == 0)
-                    {
-                        m_vecIPParaCfg.push_back(*group);
-                    }
-                }
-            }
+            m_bShowReadError = true;
         }
-        Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(m_nLoginID, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
         Zero(*m_pVideoOut);
         m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, m_pVideoOut.get());
     }

@@ -2,6 +2,7 @@
 // groups each load reads and each save writes, the region ID of a rule kept per region, the records to widgets
 // and back, the line direction, the device copy, a refused group, and the lock the device already holds.
 
+#include "tests/ui/EventManagement/IPGroupsSite.h"
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
 
 #include "tests/support/Wait.h"
@@ -392,5 +393,26 @@ TEST_F(GroupRuleEventConfigSiteTest, TheDeviceCopyPatchesEnableScheduleAndRegion
     EXPECT_EQ(copied.struAlarmSched[2], 24);
     // The target's own linkage stays.
     EXPECT_EQ(copied.dwRelAlarmOut[0], 1u);
+}
+
+TEST_F(GroupRuleEventConfigSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroupsKeepTheirChannelNumbers)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry(false)));
+    auto record = Empty<tagDAXO_VCA_FIELD_RECORD>();
+    record.dwMaxRelAlarmOutChanNum = 34;
+    record.dwMaxRecordChanNum = 192;
+    for (unsigned int group = 0; group < 3; ++group)
+    {
+        KeepGroup(3362, group, Bytes(record));
+    }
+    ASSERT_NO_FATAL_FAILURE(SaveTheThirdIPGroupsCamera(Rule::Intrusion, m_ui.m_pTableWidget_Intrusion_Record,
+                                                       m_ui.m_pTableWidget_Intrusion_Alarmout));
+    for (unsigned int group : {0u, 1u})
+    {
+        EXPECT_EQ(FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, group)).dwRelRecordChanNum, 0u) << group;
+    }
+    const auto third = FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, 2));
+    ASSERT_EQ(third.dwRelRecordChanNum, 1u);
+    EXPECT_EQ(third.dwRelRecordChan[0], IPGroups::kFirstIPChannel + 128);
 }
 } // namespace tessel::test

@@ -2,6 +2,7 @@
 // save writes for each rule, what a refused request leaves, the regions, the linkage bit, the capability tests,
 // the rate and time-threshold boxes, and the PTZ lock driven by the simulated lock-time session.
 
+#include "tests/ui/EventManagement/IPGroupsSite.h"
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
 
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
@@ -15,6 +16,8 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/LineEdit.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
@@ -765,5 +768,46 @@ TEST_F(RuleEventConfigSiteTest, TheLockRecordReadsUnlockedOnceItsTimeRanOutAndKe
     DaxoSim::StepPtzLocks(3);
     EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
     EXPECT_EQ(workMode(), 0);
+}
+
+TEST_F(RuleEventConfigSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroupsKeepTheirChannelNumbers)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    ASSERT_NO_FATAL_FAILURE(SaveTheThirdIPGroupsCamera(Rule::Loitering, m_ui.m_pTableWidget_Loitering_Record,
+                                                       m_ui.m_pTableWidget_Loitering_Alarmout));
+    const auto linkage = FromBytes<tagDAXO_RULE_LINKAGE>(Kept(3521 + 4));
+    EXPECT_EQ(linkage.dwRelRecordChan[0], IPGroups::kFirstIPChannel + 128);
+    EXPECT_EQ(linkage.dwRelRecordChan[1], 0xFFFFFFFFu);
+}
+
+// A refused first IP group is the one device-level failure a rule page tells, with the library's text; the page
+// reads on and stays configurable, without IP cameras.
+TEST_F(RuleEventConfigSiteTest, ARefusedFirstIPGroupIsToldWithTheLibrarysTextAndThePageStillLoads)
+{
+    const std::string entry = std::string(kAllRules).substr(0, std::strlen(kAllRules) - 1) +
+                              R"(, "events": {"intrusion": {"support": true, "sensitivity": [1, 100],
+                                 "duration": [0, 10], "rate": [0, 100], "segments": 8, "linkage": true,
+                                 "regions": 4}}})";
+    ASSERT_TRUE(SetDomeEntry(entry));
+    ASSERT_NO_FATAL_FAILURE(KeepDeviceRecord(192));
+    DaxoSim::FailConfigChannel(1062, 0, kRefused);
+    const std::string text = m_controller->GetErrorInfoByCode(1, int(kRefused)).toStdString();
+    ASSERT_FALSE(text.empty());
+    for (const Rule rule : {Rule::Loitering, Rule::Intrusion})
+    {
+        SCOPED_TRACE(int(rule));
+        auto page = MakePage(rule);
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_THAT(IPGroups::ShownErrors(), ElementsAre(text));
+        EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+        EXPECT_TRUE(EnableBox(m_ui, rule)->isEnabled());
+        QTableWidget* records = rule == Rule::Intrusion
+                                    ? static_cast<QTableWidget*>(m_ui.m_pTableWidget_Intrusion_Record)
+                                    : m_ui.m_pTableWidget_Loitering_Record;
+        EXPECT_THAT(IPGroups::Rows(records, "IP Camera"), IsEmpty());
+    }
 }
 } // namespace tessel::test

@@ -1,4 +1,5 @@
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
+#include "tests/ui/EventManagement/IPGroupsSite.h"
 
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
@@ -70,10 +71,7 @@ void CRulePageSiteTest::SetUp()
     ASSERT_TRUE(PlanTemplateSession::InsertDefaultTemplates());
     Templates()->InitConfig();
     ASSERT_NO_FATAL_FAILURE(StartRoad(kSiteGroups, &m_system));
-    // Two local outputs, so that the alarm-output table has rows.
-    std::vector<unsigned char> device(sizeof(DAXO_DEVICECFG_V40), 0);
-    device[117] = 2;
-    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, 1100, -1, device));
+    ASSERT_NO_FATAL_FAILURE(KeepDeviceRecord(0));
     std::vector<unsigned char> output(280, 0);
     output[0] = 0x18;
     output[1] = 0x01;
@@ -117,6 +115,28 @@ void CRulePageSiteTest::TearDown()
 bool CRulePageSiteTest::SetDomeEntry(const std::string& entry)
 {
     return CravelSim::SetDeviceEntry(kDome, kPort, entry);
+}
+
+void CRulePageSiteTest::SaveTheThirdIPGroupsCamera(CRuleEventConfig::Rule rule, QTableWidget* records,
+                                                   const QTableWidget* outputs)
+{
+    ASSERT_NO_FATAL_FAILURE(KeepDeviceRecord(192));
+    ASSERT_NO_FATAL_FAILURE(IPGroups::KeepThreeGroupsTheSecondRefused(kDome, kPort));
+    auto page = MakePage(rule);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    IPGroups::ExpectGroupsInPlaceAndTickTheThird(records, outputs);
+    ASSERT_TRUE(page->IsChanged());
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Save successful."});
+}
+
+void CRulePageSiteTest::KeepDeviceRecord(unsigned char ipChannels)
+{
+    std::vector<unsigned char> device(sizeof(DAXO_DEVICECFG_V40), 0);
+    device[117] = 2;
+    device[131] = ipChannels;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, 1100, -1, device));
 }
 
 std::unique_ptr<CRuleEventConfig> CRulePageSiteTest::MakePage(CRuleEventConfig::Rule rule)

@@ -20,6 +20,8 @@
 #include <string>
 #include <vector>
 
+class QTableWidget;
+
 namespace tessel::test
 {
 class CRulePageSiteTest : public CAlarmSiteTest
@@ -34,6 +36,12 @@ protected:
 
     // The dome's capability entry; false when it does not parse.
     static bool SetDomeEntry(const std::string& entry);
+    // The dome's device record: two local outputs, so that the alarm-output table has rows, and this many IP
+    // channels.
+    static void KeepDeviceRecord(unsigned char ipChannels);
+    // Over three IP groups whose second refuses its read (IPGroupsSite.h): loads the rule's page, checks that its
+    // tables keep the groups in place, ticks the third group's first camera and saves.
+    void SaveTheThirdIPGroupsCamera(CRuleEventConfig::Rule rule, QTableWidget* records, const QTableWidget* outputs);
     // A page of the rule on the shared form, the stacked widget at its page.
     std::unique_ptr<CRuleEventConfig> MakePage(CRuleEventConfig::Rule rule);
 
