@@ -480,29 +480,11 @@ void CMotionEventConfig::GetRemoteParameters()
 {
     if (TakeReadLogin())
     {
-        Zero(m_struDeviceCfg);
-        m_pDeviceCfg->GetDeviceV40Parameters(m_nLoginID, &m_struDeviceCfg);
-        m_vecIPParaCfg.clear();
-        if (m_struDeviceCfg.byData[131] != 0 || m_struDeviceCfg.byData[170] != 0)
+        if (!EventPage::ReadDeviceLinkage(*m_pDeviceCfg, m_nLoginID, m_struDeviceCfg, m_vecIPParaCfg,
+                                          m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, m_uiReadError))
         {
-            auto first = std::make_unique<tagDAXO_IPPARACFG_V40>();
-            Zero(*first);
-            if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, 0, first.get()) == 0)
-            {
-                m_vecIPParaCfg.push_back(*first);
-                const int groups = EventPage::IPGroupCount(first->GroupNum());
-                for (int group = 1; group < groups; ++group)
-                {
-                    Zero(*first);
-                    if (m_pDeviceCfg->GetGroupIPParametersV40(m_nLoginID, group, first.get()) == 0)
-                    {
-                        m_vecIPParaCfg.push_back(*first);
-                    }
-                }
-            }
+            m_bShowReadError = true;
         }
-        Zero(*m_pAlarmOut);
-        m_pDeviceCfg->GetAlarmOutputV40Settings(m_nLoginID, m_pAlarmOut->struLocal, &m_pAlarmOut->struIP, nullptr);
         Zero(m_struVideoOut);
         m_pDeviceCfg->GetVideoOutInfo(m_nLoginID, &m_struVideoOut);
         if (m_bAlarmDevice)

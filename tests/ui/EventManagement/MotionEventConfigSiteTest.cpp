@@ -30,6 +30,7 @@
 #include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include "tests/ui/EventManagement/EventFormUi.h"
+#include "tests/ui/EventManagement/IPGroupsSite.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
@@ -41,6 +42,7 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
@@ -437,6 +439,51 @@ TEST_F(MotionEventConfigSiteTest, ARefusedReadOfThePictureBlockLeavesThePageDisa
     Save();
     EXPECT_THAT(Writes(), ElementsAre());
     EXPECT_EQ(Kept(kEntrance).byEnableHandleMotion, 1);
+}
+
+// The page reads the IP groups as the other camera pages do: a refused later group keeps its place, and a refused
+// first group is told with the library's text while the page loads on.
+class MotionIPGroupsSiteTest : public MotionEventConfigSiteTest
+{
+protected:
+    void SetUp() override
+    {
+        MotionEventConfigSiteTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        const AbstractNorvDeviceStruct lobby = DeviceOf(kEntrance);
+        std::vector<unsigned char> device(sizeof(DAXO_DEVICECFG_V40), 0);
+        device[131] = 192;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(lobby.strIPAddress, lobby.usPort, 1100, -1, device));
+        ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, MotionRecord()));
+        ASSERT_NO_FATAL_FAILURE(IPGroups::KeepThreeGroupsTheSecondRefused(lobby.strIPAddress, lobby.usPort));
+    }
+};
+
+TEST_F(MotionIPGroupsSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroupsKeepTheirChannelNumbers)
+{
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    IPGroups::ExpectGroupsInPlaceAndTickTheThird(m_ui.m_pTableWidget_Motion_Record,
+                                                 m_ui.m_pTableWidget_Motion_Alarmout);
+    Save();
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Notice), ElementsAre("Save successful."));
+    EXPECT_EQ(Kept(kEntrance).dwRelRecordChan[0], IPGroups::kFirstIPChannel + 128);
+    EXPECT_EQ(Kept(kEntrance).dwRelRecordChan[1], kFree);
+}
+
+TEST_F(MotionIPGroupsSiteTest, ARefusedFirstIPGroupIsToldWithTheLibrarysTextAndThePageStillLoads)
+{
+    DaxoSim::FailConfigChannel(1062, 0, IPGroups::kRefused);
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_THAT(IPGroups::ShownErrors(),
+                ElementsAre(m_controller->GetErrorInfoByCode(1, int(IPGroups::kRefused)).toStdString()));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    EXPECT_TRUE(m_ui.m_pcheckBox_Motion->isEnabled());
+    EXPECT_TRUE(IPGroups::Rows(m_ui.m_pTableWidget_Motion_Record, "IP Camera").empty());
 }
 
 // The grid over either picture: cells read back from the editor, bytes outside the drawn grid as read.
