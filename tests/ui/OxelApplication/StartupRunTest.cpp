@@ -631,7 +631,8 @@ struct MatrixFile
     const char* name;
     bool xml;
     bool database;
-    // What a notice after login names when the file is cut, random or nested deep; empty: none asked.
+    // What a notice after login names when the file is cut, random or nested deep (a device store by the devices
+    // its plug-in then cannot offer); empty: none asked.
     const char* notice;
 };
 
@@ -1041,7 +1042,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixFile{"ClientRestore.xml", true, false, "ClientRestore.xml"},
                       MatrixFile{"Plugin.xml", true, false, "Plugin.xml"}, MatrixFile{"Entity", false, true, ""},
                       MatrixFile{"System", false, true, ""}, MatrixFile{"Local", false, true, ""},
-                      MatrixFile{"EncodeDevice", false, true, "SimDevicePlugin.so"},
+                      MatrixFile{"EncodeDevice", false, true, "network devices"},
                       MatrixFile{"IdentifyStore.dat", false, false, ""},
                       MatrixFile{"client.log4cxx.properties", false, false, ""}),
     [](const ::testing::TestParamInfo<MatrixFile>& info)
