@@ -48,13 +48,15 @@ CCardPersonModel::CCardPersonModel(QObject* parent) : OxelGUIToolkit::CTreeViewM
 
 CCardPersonModel::~CCardPersonModel()
 {
-    if (CCardManager* cards = CardManager())
+    // The managers outlive the facade that hands them out: a model left in their lists would be told after it
+    // is gone.
+    if (m_pCardManager != nullptr)
     {
-        cards->DetachObserver(this);
+        m_pCardManager->DetachObserver(this);
     }
-    if (CPersonelManager* persons = PersonelManager())
+    if (m_pPersonelManager != nullptr)
     {
-        persons->DetachObserver(this);
+        m_pPersonelManager->DetachObserver(this);
     }
 }
 
@@ -69,6 +71,7 @@ void CCardPersonModel::Init()
         return;
     }
     persons->AttachObserver(this);
+    m_pPersonelManager = persons;
     CCardManager* cardManager = CardManager();
     if (cardManager == nullptr)
     {
@@ -77,6 +80,7 @@ void CCardPersonModel::Init()
     std::vector<CardInfo> cards;
     cardManager->GetAllCards(cards);
     cardManager->AttachObserver(this);
+    m_pCardManager = cardManager;
     for (const CardInfo& card : cards)
     {
         PersonInfo person;

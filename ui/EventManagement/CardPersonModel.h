@@ -7,6 +7,8 @@
 
 #include <OxelGUIToolkit/TreeViewModel.h>
 
+class CCardManager;
+class CPersonelManager;
 struct CardInfo;
 struct PersonInfo;
 
@@ -38,6 +40,10 @@ public slots:
 
 private:
     void AppendCardRow(const CardInfo& card, const PersonInfo& person);
+
+    // The managers attached to, detached from at destruction even when the facade has gone first.
+    CCardManager* m_pCardManager = nullptr;
+    CPersonelManager* m_pPersonelManager = nullptr;
 };
 
 } // namespace ACC

@@ -13,11 +13,11 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QSortFilterProxyModel>
+#include <QtGui/QScreen>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
-#include <QtGui/QScreen>
 #include <QtWidgets/QLineEdit>
 
 #include <gtest/gtest.h>
@@ -116,6 +116,48 @@ TEST_F(CardSelectorTest, MissingManagersLeaveTheCardModelEmpty)
     VistrelSim::AddCard("card-1", "person-10086", "1");
     QCoreApplication::processEvents();
     EXPECT_EQ(model.rowCount(), 0);
+}
+
+TEST_F(CardSelectorTest, TheCardModelLeavesBothManagersWhateverWentBeforeIt)
+{
+    enum class Gone
+    {
+        Facade,
+        CardManager,
+        PersonelManager,
+    };
+    for (Gone gone : {Gone::Facade, Gone::CardManager, Gone::PersonelManager})
+    {
+        SCOPED_TRACE(int(gone));
+        {
+            ACC::CCardPersonModel model;
+            ASSERT_EQ(model.rowCount(), 4);
+            switch (gone)
+            {
+            case Gone::Facade:
+                delete m_pFacade;
+                m_pFacade = nullptr;
+                break;
+            case Gone::CardManager:
+                VistrelSim::SetCardManager(false);
+                break;
+            case Gone::PersonelManager:
+                VistrelSim::SetPersonelManager(false, true);
+                break;
+            }
+        }
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        VistrelSim::SetCardManager(true);
+        VistrelSim::SetPersonelManager(true, true);
+
+        // Both managers tell their observers: a model left among them would be called after it is gone.
+        VistrelSim::RenamePerson("person-10087", "Bob Zhou");
+        VistrelSim::ChangeCardNo("card-20001", "20002");
+        ACC::CCardPersonModel next;
+        VistrelSim::RenamePerson("person-10087", "Bob Wu");
+        ASSERT_TRUE(WaitFor([&]() { return Column(next, 0).contains("Bob Wu"); }));
+        EXPECT_TRUE(Column(next, 1).contains("20002"));
+    }
 }
 
 TEST_F(CardSelectorTest, TheSelectorTakesDigitsAndXFiltersItsCardsAndWritesTheChosenNumber)
