@@ -479,6 +479,8 @@ void CRegionEventConfig::ShowRegionType()
     disconnect(types, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
                &CRegionEventConfig::OnZoneTypeChanged);
     types->clear();
+    // The sirens follow this zone's own type: only the silent one disables them, whatever the last zone had.
+    m_ui.m_pTableWidgetRegionLinkSiren->setEnabled(true);
     const Cravel::ZoneTypeOption& options = m_alarmHostAbility->stZoneType;
     if (!options.bSupport)
     {

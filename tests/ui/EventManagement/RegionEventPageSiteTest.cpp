@@ -489,6 +489,50 @@ TEST_F(CRegionEventPageSiteTest, TheTypeListFollowsTheHostsCapabilityAndTheZones
     }
 }
 
+TEST_F(CRegionEventPageSiteTest, TheSirensOfAZoneFollowItsOwnTypeAfterASilentZone)
+{
+    struct Case
+    {
+        const char* entry; // the host's capability entry for the second zone; null keeps the table's
+        const char* zone;
+        const char* type; // the type the second zone shows
+    };
+    const Case cases[] = {
+        {nullptr, "Help Call Point", "Emergency Help Call Zone"},
+        {R"({"outputs": {"siren": [1, 2]}, "alarmHost": {"zoneTypes": ["instantZone", "24hourSlientZone"],
+             "consultZones": [4]}})",
+         "Hall Window", "Consult Zone"},
+        // No zone-type options: nothing to select, nothing silent.
+        {R"({"outputs": {"siren": [1, 2]}, "alarmHost": {}})", "Hall Window", ""},
+        {nullptr, "Front Door", "Time Delay Control Defence"},
+    };
+    CScopeGuard restore([] { CravelSim::ClearDeviceEntry(kHostAddress, kSitePort); });
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.zone);
+        CravelSim::ClearDeviceEntry(kHostAddress, kSitePort);
+        m_pRegionPage.reset();
+        m_pRegionPage = std::make_unique<CRegionEventConfig>(m_ui, &m_frame);
+        // The server room's record is of the silent type: its sirens cannot be linked.
+        Choose(QStringLiteral("Server Room"));
+        ASSERT_EQ(m_ui.m_pComboBoxRegionType->currentText().toStdString(), "24 Hour No Sound Defence");
+        ASSERT_FALSE(m_ui.m_pTableWidgetRegionLinkSiren->isEnabled());
+
+        if (each.entry != nullptr)
+        {
+            // Another host's capability: the page reads it once per login, so a page of its own.
+            ASSERT_TRUE(CravelSim::SetDeviceEntry(kHostAddress, kSitePort, each.entry));
+            m_pRegionPage.reset();
+            m_pRegionPage = std::make_unique<CRegionEventConfig>(m_ui, &m_frame);
+        }
+        Choose(QString::fromLatin1(each.zone));
+        EXPECT_EQ(m_ui.m_pComboBoxRegionType->currentText().toStdString(), each.type);
+        EXPECT_TRUE(m_ui.m_pBtnRegionSave->isEnabled());
+        EXPECT_TRUE(m_ui.m_pTableWidgetRegionLinkSiren->isEnabled());
+        EXPECT_GT(m_ui.m_pTableWidgetRegionLinkSiren->rowCount(), 0);
+    }
+}
+
 struct RangeCase
 {
     Cravel::NumberRange first;
