@@ -6,8 +6,8 @@
 #include "ui/EventManagement/DeviceEventBlocks.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventPageWorker.h"
-#include "ui/EventManagement/EventSoundList.h"
 #include "ui/EventManagement/EventSchedule.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/DeviceCombinationModel.h"
 #include "ui_EventManagement.h"
@@ -48,7 +48,6 @@ constexpr int kEventConfigRight = 408;
 constexpr int kDeviceKindRole = 709;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kExceptionSound = 4;
-constexpr int kPageTab = 2;
 constexpr int kVideoPlatform = 4;
 constexpr int kNoEventType = -2;
 constexpr int kDeviceOfflineEvent = 36;
@@ -121,7 +120,6 @@ bool MatrixPair(int type, MatrixEnable& pair)
 }
 } // namespace
 
-
 CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* frame)
     : CBaseEventConfig(form, frame), m_pBlocks(std::make_unique<Blocks>()),
       m_eventAbility(std::make_unique<Cravel::EventAbility>(std::string()))
@@ -132,8 +130,8 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
     Vistrel::NorvDeviceNodeParam norv;
     norv.bDevice = true;
     norv.bReserved32 = true;
-    m_pDeviceModel = new CDeviceCombinationModel(this, true, false, false, false, true, norv, false,
-                                                 Vistrel::CalvorDeviceParam());
+    m_pDeviceModel =
+        new CDeviceCombinationModel(this, true, false, false, false, true, norv, false, Vistrel::CalvorDeviceParam());
     m_pTreeFilter = new OxelGUIToolkit::CSortFilterModel(this);
     m_pTreeFilter->setDynamicSortFilter(true);
     m_pTreeFilter->SetFilterMode(OxelGUIToolkit::CSortFilterModel::KeepMatching);
@@ -170,8 +168,8 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
 
     auto* validator = new QDoubleValidator(-25, 85, 2, this);
     validator->setNotation(QDoubleValidator::StandardNotation);
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_ui.m_pLineEditMaxValue),
-                            static_cast<QLineEdit*>(m_ui.m_pLineEditMinValue)})
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_ui.m_pLineEditMaxValue), static_cast<QLineEdit*>(m_ui.m_pLineEditMinValue)})
     {
         edit->setValidator(validator);
         edit->setToolTip(tr("Value ranges from -25 to 85."));
@@ -208,6 +206,14 @@ tessel::IAbstractDevice* CDeviceEventConfig::FindDevice(const std::string& guid)
     return guid.empty() ? nullptr : m_pDeviceModel->GetDevice(guid);
 }
 
+tessel::IAbstractDevice* CDeviceEventConfig::LoadedDevice()
+{
+    // The device model gives its device object back at every change of the device (a failed login too), so the
+    // object is looked up again before each use.
+    m_pDevice = FindDevice(m_strDeviceGUID);
+    return m_pDevice;
+}
+
 bool CDeviceEventConfig::DeviceRecord(tessel::IAbstractDevice* device, DeviceFacts& facts) const
 {
     tessel::AbstractNorvDeviceStruct record;
@@ -240,6 +246,12 @@ std::uint8_t* CDeviceEventConfig::ExceptionRecord(int type)
     return m_pBlocks->Exception(type);
 }
 
+bool CDeviceEventConfig::IsTabCurrent() const
+{
+    // The frame shows the form's tab, never this page widget: the tab is what the operator is on.
+    return m_pParent->isVisible() && m_ui.m_pTabWidget->currentWidget() == m_ui.m_pTabWidgetPage3;
+}
+
 void CDeviceEventConfig::showEvent(QShowEvent* event)
 {
     m_bVisible = true;
@@ -254,7 +266,8 @@ void CDeviceEventConfig::hideEvent(QHideEvent* event)
 
 void CDeviceEventConfig::OnAlarmSoundChanged()
 {
-    EventPage::FillSoundList(m_ui.m_pComboxExceptionSound, tr("Device Exception Sound"), kExceptionSound, ClientAction(m_nExceptionType).TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxExceptionSound, tr("Device Exception Sound"), kExceptionSound,
+                             ClientAction(m_nExceptionType).TriggerSoundID);
 }
 
 void CDeviceEventConfig::OnTreeIndexChanged(const QModelIndex& index)
@@ -317,11 +330,10 @@ void CDeviceEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     {
         m_pBlocks->ZeroException();
         SetConfigable(false);
-        if (m_pParent->isVisible() && m_ui.m_pTabWidget->currentIndex() == kPageTab)
+        if (IsTabCurrent())
         {
-            Information()->ShowInfoAtRightBottomANDAddEvent(name + QStringLiteral(": ") +
-                                                                tr("The device is not supported."),
-                                                            m_pParent);
+            Information()->ShowInfoAtRightBottomANDAddEvent(
+                name + QStringLiteral(": ") + tr("The device is not supported."), m_pParent);
         }
         return;
     }
@@ -371,11 +383,10 @@ void CDeviceEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     if (m_nLoginID == -1)
     {
         SetConfigable(false);
-        if (m_bVisible)
+        if (m_bVisible || IsTabCurrent())
         {
-            Information()->ShowInfoAtRightBottomANDAddEvent(name + QStringLiteral(": ") +
-                                                                tr("Failed to connect to the device."),
-                                                            m_pParent);
+            Information()->ShowInfoAtRightBottomANDAddEvent(
+                name + QStringLiteral(": ") + tr("Failed to connect to the device."), m_pParent);
         }
     }
     else if (m_bBlockUnread)
@@ -388,7 +399,7 @@ void CDeviceEventConfig::OnTreeIndexChanged(const QModelIndex& index)
 bool CDeviceEventConfig::Load(unsigned int /*resourceID*/)
 {
     DeviceFacts facts;
-    if (!DeviceRecord(m_pDevice, facts))
+    if (m_pDevice == nullptr || !DeviceRecord(LoadedDevice(), facts))
     {
         return false;
     }
@@ -419,8 +430,7 @@ bool CDeviceEventConfig::Load(unsigned int /*resourceID*/)
     if (showError)
     {
         CPublicClientController* facade = Facade();
-        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(readError))
-                                                           : QString(),
+        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(readError)) : QString(),
                                          QString(), QString(), this);
     }
     return true;
@@ -460,13 +470,14 @@ void CDeviceEventConfig::GetRemoteParameters()
 
 void CDeviceEventConfig::AddType(int type, const QString& text)
 {
-    if (m_pDevice == nullptr)
+    tessel::IAbstractDevice* device = LoadedDevice();
+    if (device == nullptr)
     {
         return;
     }
     m_ui.m_pComboBoxType->AddItem(text, text, type);
     tessel::TriggerActionStruct action;
-    if (auto* norv = dynamic_cast<tessel::IAbstractNorvDevice*>(m_pDevice))
+    if (auto* norv = dynamic_cast<tessel::IAbstractNorvDevice*>(device))
     {
         norv->GetEvent(action, tessel::Event::EventType(ExceptionTypeConvert(type)));
     }
@@ -584,10 +595,10 @@ int CDeviceEventConfig::ClientExceptionTypeConvert(int type) const
 void CDeviceEventConfig::ShowDeviceExceptionEventCfg()
 {
     for (QWidget* widget :
-         {static_cast<QWidget*>(m_ui.m_pLabelDeviceArmSchedule), static_cast<QWidget*>(m_ui.m_pComboBoxDeviceArmSchedule),
-          static_cast<QWidget*>(m_ui.m_pBtnDeviceArmSchedule), static_cast<QWidget*>(m_ui.m_pLabelMaxValue),
-          static_cast<QWidget*>(m_ui.m_pLineEditMaxValue), static_cast<QWidget*>(m_ui.m_pLabelMinValue),
-          static_cast<QWidget*>(m_ui.m_pLineEditMinValue)})
+         {static_cast<QWidget*>(m_ui.m_pLabelDeviceArmSchedule),
+          static_cast<QWidget*>(m_ui.m_pComboBoxDeviceArmSchedule), static_cast<QWidget*>(m_ui.m_pBtnDeviceArmSchedule),
+          static_cast<QWidget*>(m_ui.m_pLabelMaxValue), static_cast<QWidget*>(m_ui.m_pLineEditMaxValue),
+          static_cast<QWidget*>(m_ui.m_pLabelMinValue), static_cast<QWidget*>(m_ui.m_pLineEditMinValue)})
     {
         widget->hide();
     }
@@ -760,8 +771,10 @@ void CDeviceEventConfig::GetConfigParameters()
             }
             if (type == MATRIX_TEMPERATURE_EXCEPTION)
             {
-                SetWord(block, DaxoMatrixAlarm::kMaxTemperature, std::uint32_t(TemperatureField(m_ui.m_pLineEditMaxValue)));
-                SetWord(block, DaxoMatrixAlarm::kMinTemperature, std::uint32_t(TemperatureField(m_ui.m_pLineEditMinValue)));
+                SetWord(block, DaxoMatrixAlarm::kMaxTemperature,
+                        std::uint32_t(TemperatureField(m_ui.m_pLineEditMaxValue)));
+                SetWord(block, DaxoMatrixAlarm::kMinTemperature,
+                        std::uint32_t(TemperatureField(m_ui.m_pLineEditMinValue)));
             }
             EventPage::ReadArmSchedule(m_ui.m_pComboBoxDeviceArmSchedule, kScheduleType, m_bHoliday,
                                        block + pair.schedule);
@@ -820,7 +833,7 @@ void CDeviceEventConfig::GetConfigParameters()
 bool CDeviceEventConfig::IsChanged()
 {
     DeviceFacts facts;
-    if (m_pDevice == nullptr || !DeviceRecord(m_pDevice, facts) || facts.iUserID == -1 || m_nExceptionType == -1)
+    if (m_pDevice == nullptr || !DeviceRecord(LoadedDevice(), facts) || facts.iUserID == -1 || m_nExceptionType == -1)
     {
         return false;
     }

@@ -123,11 +123,13 @@ private:
     };
 
     tessel::IAbstractDevice* FindDevice(const std::string& guid) const;
+    tessel::IAbstractDevice* LoadedDevice();
     bool DeviceRecord(tessel::IAbstractDevice* device, struct DeviceFacts& facts) const;
     void AddType(int type, const QString& text);
     tessel::TriggerActionStruct& ClientAction(int type);
     std::uint8_t* ExceptionRecord(int type);
     bool IsUnsupported() const;
+    bool IsTabCurrent() const;
     bool HasErrorItem(const std::string& guid) const;
     void AddErrorItem(const std::string& guid, const QString& name, bool first = false);
     int TemperatureField(const QLineEdit* edit) const;

@@ -155,7 +155,7 @@ void CDeviceEventConfig::OnBtnSave()
 bool CDeviceEventConfig::Save()
 {
     DeviceFacts facts;
-    if (m_pDevice == nullptr || !DeviceRecord(m_pDevice, facts))
+    if (m_pDevice == nullptr || !DeviceRecord(LoadedDevice(), facts))
     {
         return false;
     }
@@ -195,7 +195,7 @@ bool CDeviceEventConfig::Save()
     if (type == CLIENT_DEVICE_OFFLINE && !m_bMatrix)
     {
         // Kept on the client only: nothing goes to the device.
-        if (!SetDeviceEvent(m_pDevice, kDeviceOfflineEvent, ClientAction(type)))
+        if (!SetDeviceEvent(LoadedDevice(), kDeviceOfflineEvent, ClientAction(type)))
         {
             AddErrorItem(m_strDeviceGUID, m_strName, true);
         }
@@ -203,6 +203,8 @@ bool CDeviceEventConfig::Save()
     else
     {
         EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
+        // A device gone meanwhile fails its writes.
+        tessel::IAbstractDevice* device = LoadedDevice();
         if (!HasErrorItem(m_strDeviceGUID))
         {
             for (int row = 0; row < m_ui.m_pComboBoxType->count(); ++row)
@@ -213,7 +215,7 @@ bool CDeviceEventConfig::Save()
                 {
                     continue;
                 }
-                if (!SetDeviceEvent(m_pDevice, event, ClientAction(rowType)))
+                if (!SetDeviceEvent(device, event, ClientAction(rowType)))
                 {
                     AddErrorItem(m_strDeviceGUID, m_strName, true);
                 }
@@ -293,7 +295,8 @@ void CDeviceEventConfig::CopyRemoteParameters()
                     {
                         std::uint8_t* bytes = block->byData + DaxoException::Record(record);
                         const std::uint8_t* own = m_pBlocks->struException.byData + DaxoException::Record(record);
-                        const bool enable = (DaxoRecord::Word(own, DaxoException::kHandleType) & EventPage::kHandleUpload) != 0;
+                        const bool enable =
+                            (DaxoRecord::Word(own, DaxoException::kHandleType) & EventPage::kHandleUpload) != 0;
                         const std::uint32_t handle = DaxoRecord::Word(bytes, DaxoException::kHandleType);
                         DaxoRecord::SetWord(bytes, DaxoException::kHandleType,
                                             enable ? handle | EventPage::kHandleUpload

@@ -1,5 +1,6 @@
 // The exception page over the demo site: a recorder's exception types as its capability lists them, the exception
-// block read from and written to the simulated device, and "Device Offline" kept on the client only.
+// block read from and written to the simulated device, "Device Offline" kept on the client only, and a recorder
+// chosen as a video platform with its alarm block and temperature range.
 
 #include "tests/ui/EventManagement/FacePageSiteTest.h"
 
@@ -8,22 +9,33 @@
 #include "ui/resources/CheckedDeviceModel.h"
 #include "ui/resources/TreeViewWidget.h"
 
+#include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "controller/Plugin/PluginManagerWidget.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
+#include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractProxyModel>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableView>
 
 #include <algorithm>
 #include <cstring>
@@ -38,6 +50,11 @@ constexpr const char* kLobbyAddress = "192.0.2.11";
 constexpr unsigned short kSitePort = 8000;
 constexpr unsigned int kExceptionRead = 6177;
 constexpr unsigned int kExceptionWrite = 6178;
+constexpr unsigned int kMatrixRead = 1130;
+// The video platform block is the device's, not a channel's.
+constexpr int kMatrixChannel = 65535;
+constexpr int kDeviceGUIDRole = 715;
+constexpr int kDeviceKindRole = 709;
 
 class CDeviceEventPageSiteTest : public CFacePageSiteTest
 {
@@ -52,7 +69,8 @@ protected:
         m_pDevicePage = std::make_unique<CDeviceEventConfig>(m_ui, &m_frame);
         if (!WaitForDevice("Yard DVR").isValid())
         {
-            Dump(static_cast<QAbstractProxyModel*>(m_ui.m_pDeviceTreeViewWidget->GetModel())->sourceModel(), QModelIndex(), 0);
+            Dump(static_cast<QAbstractProxyModel*>(m_ui.m_pDeviceTreeViewWidget->GetModel())->sourceModel(),
+                 QModelIndex(), 0);
             FAIL();
         }
         OxelGUIToolkitSim::Reset();
@@ -70,7 +88,8 @@ protected:
         for (int row = 0; row < model->rowCount(parent); ++row)
         {
             const QModelIndex index = model->index(row, 0, parent);
-            std::printf("%*s%s kind=%s\n", depth * 2, "", qPrintable(index.data().toString()), qPrintable(index.data(709).toString()));
+            std::printf("%*s%s kind=%s\n", depth * 2, "", qPrintable(index.data().toString()),
+                        qPrintable(index.data(709).toString()));
             Dump(model, index, depth + 1);
         }
     }
@@ -106,6 +125,19 @@ protected:
     }
 
     void Choose(const QString& name) { m_pDevicePage->OnTreeIndexChanged(WaitForDevice(name)); }
+
+    // The device as a tree row of another device kind gives it (the page takes whatever kind the tree reports).
+    void ChooseAs(const QString& name, int kind)
+    {
+        const QModelIndex device = WaitForDevice(name);
+        ASSERT_TRUE(device.isValid()) << name.toStdString();
+        auto* row = new QStandardItem(name);
+        row->setData(device.data(kDeviceGUIDRole), kDeviceGUIDRole);
+        row->setData(kind, kDeviceKindRole);
+        m_kinds.clear();
+        m_kinds.appendRow(row);
+        m_pDevicePage->OnTreeIndexChanged(m_kinds.index(0, 0));
+    }
 
     void ChooseType(const QString& text)
     {
@@ -177,8 +209,29 @@ protected:
         return writes;
     }
 
-    // A copy of the Yard DVR's device object, sharing the events the plug-in keeps for it.
-    IAbstractNorvDevice* YardDevice()
+    static std::vector<std::string> Shown(OxelGUIToolkitSim::Kind kind)
+    {
+        std::vector<std::string> texts;
+        for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(kind))
+        {
+            texts.push_back(shown.text.toStdString());
+        }
+        return texts;
+    }
+
+    static bool Has(const std::vector<std::string>& texts, const std::string& text)
+    {
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    }
+
+    static std::vector<unsigned char> KeptMatrix()
+    {
+        return DaxoSim::ChannelConfig(kYardAddress, kSitePort, kMatrixRead, kMatrixChannel)
+            .value_or(std::vector<unsigned char>());
+    }
+
+    // A copy of a device object, sharing the events the plug-in keeps for it.
+    IAbstractNorvDevice* DeviceNamed(const std::string& name)
     {
         std::vector<AbstractNorvDeviceStruct> devices;
         if (!Manager()->GetDeviceStructs(devices))
@@ -187,7 +240,7 @@ protected:
         }
         for (const AbstractNorvDeviceStruct& device : devices)
         {
-            if (device.strDeviceName == "Yard DVR")
+            if (device.strDeviceName == name)
             {
                 IAbstractNorvDevice* copy = Manager()->CreateDeviceCopy(device.strDeviceGUID);
                 if (copy != nullptr)
@@ -200,7 +253,10 @@ protected:
         return nullptr;
     }
 
+    IAbstractNorvDevice* YardDevice() { return DeviceNamed("Yard DVR"); }
+
     std::unique_ptr<CDeviceEventConfig> m_pDevicePage;
+    QStandardItemModel m_kinds;
 };
 
 TEST_F(CDeviceEventPageSiteTest, ARecorderListsTheTypesItsCapabilityNamesAndDeviceOffline)
@@ -324,9 +380,9 @@ TEST_F(CDeviceEventPageSiteTest, ARefusedWriteIsNamedAndTheFormShowsTheLoadedVal
     m_pDevicePage->OnBtnSave();
 
     const std::vector<std::string> notices = Notices();
-    EXPECT_NE(std::find(notices.begin(), notices.end(),
-                        "Device Event Configuration Save failed! Error item:\nYard DVR"),
-              notices.end());
+    EXPECT_NE(
+        std::find(notices.begin(), notices.end(), "Device Event Configuration Save failed! Error item:\nYard DVR"),
+        notices.end());
     EXPECT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
     EXPECT_FALSE(m_pDevicePage->IsChanged());
 }
@@ -343,5 +399,31 @@ TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
     m_pDevicePage->Save();
     EXPECT_EQ(Writes(kExceptionWrite), 0);
 }
+
+TEST_F(CDeviceEventPageSiteTest, ADeviceThatCannotLogInSaysSoWhileItsTabIsTheOperators)
+{
+    struct Case
+    {
+        QWidget* tab;
+        bool told;
+    };
+    const Case cases[] = {{m_ui.m_pTabWidgetPage3, true}, {m_ui.m_pTabWidgetPage2, false}};
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kGate));
+    m_frame.show();
+    CScopeGuard hide([this] { m_frame.hide(); });
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.told);
+        m_ui.m_pTabWidget->setCurrentWidget(each.tab);
+        OxelGUIToolkitSim::Reset();
+        Choose(QStringLiteral("Yard DVR"));
+
+        EXPECT_EQ(Has(Notices(), "Yard DVR: Failed to connect to the device."), each.told);
+        EXPECT_EQ(m_ui.m_pLabelTitle_Device->text().toStdString(), "Yard DVR Event Configuration");
+        EXPECT_FALSE(m_ui.m_pBtnDeviceSave->isEnabled());
+        EXPECT_FALSE(m_ui.m_pcheckBox_Device->isEnabled());
+    }
+}
+
 } // namespace
 } // namespace tessel::test
