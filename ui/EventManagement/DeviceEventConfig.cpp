@@ -415,22 +415,13 @@ bool CDeviceEventConfig::Load(unsigned int /*resourceID*/)
         m_pLoginWaitManager->NoWaitLogin(facts.strGUID);
     }
     m_bBlockUnread = false;
-    unsigned int readError = 0;
-    bool showError = false;
-    EventPage::RunWithWaitDialog(m_pParent,
-                                 [&]
-                                 {
-                                     GetRemoteParameters();
-                                     if (m_bBlockUnread && m_nLoginID != -1)
-                                     {
-                                         readError = DAXO_GetLastError();
-                                         showError = true;
-                                     }
-                                 });
-    if (showError)
+    m_nBlockReadError = 0;
+    EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
+    if (m_bBlockUnread && m_nLoginID != -1)
     {
         CPublicClientController* facade = Facade();
-        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(readError)) : QString(),
+        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_nBlockReadError))
+                                                           : QString(),
                                          QString(), QString(), this);
     }
     return true;
@@ -452,6 +443,7 @@ void CDeviceEventConfig::GetRemoteParameters()
     {
         std::memset(&blocks.struMatrixAlarm, 0, sizeof(blocks.struMatrixAlarm));
         m_bBlockUnread = m_pDeviceCfgBusiness->GetMatrixAlarm(m_nLoginID, &blocks.struMatrixAlarm) < 0;
+        m_nBlockReadError = m_bBlockUnread ? DAXO_GetLastError() : 0;
         return;
     }
     unsigned int error = 0;
@@ -463,6 +455,8 @@ void CDeviceEventConfig::GetRemoteParameters()
     }
     blocks.ZeroException();
     m_bBlockUnread = m_pDeviceCfgBusiness->GetExceptionParameters(m_nLoginID, &blocks.struException, 0) < 0;
+    // Taken now: the capability query below sets the library's last error of its own.
+    m_nBlockReadError = m_bBlockUnread ? DAXO_GetLastError() : 0;
     m_eventAbility = std::make_unique<Cravel::EventAbility>(std::string());
     unsigned int status = unsigned(-1);
     Cravel::EventAbility::GetEventAbility(*m_eventAbility, status, m_nLoginID, 1);

@@ -158,4 +158,6 @@ private:
     int m_nDeviceType = -1;
     // The loaded device's own block could not be read: nothing is written to it.
     bool m_bBlockUnread = false;
+    // The device library's error of that refused read.
+    unsigned int m_nBlockReadError = 0;
 };

@@ -400,6 +400,36 @@ TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
     EXPECT_EQ(Writes(kExceptionWrite), 0);
 }
 
+TEST_F(CDeviceEventPageSiteTest, ARefusedBlockReadShowsItsOwnErrorNotTheCapabilityQuerys)
+{
+    DaxoSim::FailConfig(kExceptionRead, DaxoSim::kErrorBufferSmall);
+    // The capability query after the read fails with another code.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kYardAddress, kSitePort, R"({"eventAbility": 91})"));
+    CScopeGuard restore(
+        []
+        {
+            DaxoSim::SucceedConfig(kExceptionRead);
+            CravelSim::ClearDeviceEntry(kYardAddress, kSitePort);
+        });
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Choose(QStringLiteral("Yard DVR"));
+
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    ASSERT_NE(facade, nullptr);
+    std::vector<std::string> errors;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            errors.push_back(notice.detail.toStdString());
+        }
+    }
+    EXPECT_EQ(errors,
+              std::vector<std::string>{facade->GetErrorInfoByCode(1, DaxoSim::kErrorBufferSmall).toStdString()});
+    EXPECT_FALSE(m_ui.m_pBtnDeviceSave->isEnabled());
+}
+
 TEST_F(CDeviceEventPageSiteTest, ADeviceThatCannotLogInSaysSoWhileItsTabIsTheOperators)
 {
     struct Case
