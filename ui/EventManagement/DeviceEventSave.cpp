@@ -32,7 +32,6 @@ constexpr int kDeviceKindRole = 709;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceNode = 90;
 constexpr int kDeviceOfflineEvent = 36;
-constexpr int kNoEventType = -2;
 // Copy choices, in the dialog's order.
 constexpr int kCopyEnable = 0;
 constexpr int kCopyClientActions = 4;
@@ -191,7 +190,8 @@ bool CDeviceEventConfig::Save()
         m_vecCopyTargets.push_back(copy);
     }
 
-    const int type = m_ui.m_pComboBoxType->currentIndex() >= 0 ? m_ui.m_pComboBoxType->currentData().toInt() : -1;
+    // The type being edited: while a type change asks to save, the combo already shows the next one.
+    const int type = m_nExceptionType;
     if (type == CLIENT_DEVICE_OFFLINE && !m_bMatrix)
     {
         // Kept on the client only: nothing goes to the device.
@@ -209,13 +209,9 @@ bool CDeviceEventConfig::Save()
         {
             for (int row = 0; row < m_ui.m_pComboBoxType->count(); ++row)
             {
+                // A type without an event type of its own (-2) is stored like any other.
                 const int rowType = m_ui.m_pComboBoxType->itemData(row).toInt();
-                const int event = ExceptionTypeConvert(rowType);
-                if (event == kNoEventType)
-                {
-                    continue;
-                }
-                if (!SetDeviceEvent(device, event, ClientAction(rowType)))
+                if (!SetDeviceEvent(device, ExceptionTypeConvert(rowType), ClientAction(rowType)))
                 {
                     AddErrorItem(m_strDeviceGUID, m_strName, true);
                 }
@@ -326,10 +322,6 @@ void CDeviceEventConfig::CopyLocalParameters()
         {
             const int type = m_ui.m_pComboBoxType->itemData(row).toInt();
             const auto event = tessel::Event::EventType(ExceptionTypeConvert(type));
-            if (int(event) == kNoEventType)
-            {
-                continue;
-            }
             tessel::TriggerActionStruct action;
             if (!device->GetEvent(action, event))
             {

@@ -55,6 +55,7 @@ constexpr unsigned int kMatrixRead = 1130;
 constexpr int kMatrixChannel = 65535;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceKindRole = 709;
+constexpr auto kNoEventType = Event::EventType(-2);
 
 class CDeviceEventPageSiteTest : public CFacePageSiteTest
 {
@@ -400,6 +401,40 @@ TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
     EXPECT_EQ(Writes(kExceptionWrite), 0);
 }
 
+TEST_F(CDeviceEventPageSiteTest, ATypeWithoutATextKeepsItsClientActionsAtSaveAndCopy)
+{
+    const char* entry = R"({"deviceException": {"segments": 8, "types": [0, 10]}})";
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kYardAddress, kSitePort, entry));
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kLobbyAddress, kSitePort, entry));
+    CScopeGuard restore([] { CravelSim::ClearDeviceEntry(kYardAddress, kSitePort); });
+    Choose(QStringLiteral("Yard DVR"));
+    ASSERT_EQ(Types().join(QLatin1Char('|')).toStdString(), "HDD Full||Device Offline");
+    m_ui.m_pComboBoxType->setCurrentIndex(1);
+    m_ui.m_pTableWidget_Device_Other->item(0, 0)->setCheckState(Qt::Checked);
+    m_ui.m_pTableWidget_Device_Other->item(1, 0)->setCheckState(Qt::Checked);
+    CopyTo(QStringLiteral("Lobby NVR"), false, true);
+
+    m_pDevicePage->OnBtnSave();
+
+    EXPECT_TRUE(Has(Notices(), "Save successful."));
+    for (const char* name : {"Yard DVR", "Lobby NVR"})
+    {
+        SCOPED_TRACE(name);
+        IAbstractNorvDevice* device = DeviceNamed(name);
+        ASSERT_NE(device, nullptr);
+        TriggerActionStruct action;
+        ASSERT_TRUE(device->GetEvent(action, kNoEventType));
+        EXPECT_TRUE(action.TriggerAlarmSound);
+        EXPECT_TRUE(action.TriggerSendEmail);
+    }
+    // Read again: the row shows what was saved.
+    Choose(QStringLiteral("Lobby NVR"));
+    Choose(QStringLiteral("Yard DVR"));
+    m_ui.m_pComboBoxType->setCurrentIndex(1);
+    EXPECT_EQ(m_ui.m_pTableWidget_Device_Other->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(m_ui.m_pTableWidget_Device_Other->item(1, 0)->checkState(), Qt::Checked);
+}
+
 TEST_F(CDeviceEventPageSiteTest, ARefusedBlockReadShowsItsOwnErrorNotTheCapabilityQuerys)
 {
     DaxoSim::FailConfig(kExceptionRead, DaxoSim::kErrorBufferSmall);
@@ -452,6 +487,54 @@ TEST_F(CDeviceEventPageSiteTest, ADeviceThatCannotLogInSaysSoWhileItsTabIsTheOpe
         EXPECT_EQ(m_ui.m_pLabelTitle_Device->text().toStdString(), "Yard DVR Event Configuration");
         EXPECT_FALSE(m_ui.m_pBtnDeviceSave->isEnabled());
         EXPECT_FALSE(m_ui.m_pcheckBox_Device->isEnabled());
+    }
+}
+
+TEST_F(CDeviceEventPageSiteTest, ChangingTheTypeAfterAnEditAsksToSaveAndKeepsOrDropsTheEdit)
+{
+    struct Case
+    {
+        const char* next;
+        OxelGUIToolkitSim::Answer answer;
+        int writes;
+        bool hddFullEnabled; // as the page shows it afterwards
+    };
+    const Case cases[] = {
+        {"HDD Fault", OxelGUIToolkitSim::Answer::Confirm, 1, false},
+        {"HDD Fault", OxelGUIToolkitSim::Answer::Cancel, 0, true},
+        // The edited type is saved, not the one chosen.
+        {"Device Offline", OxelGUIToolkitSim::Answer::Confirm, 1, false},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.next) + (each.writes != 0 ? " yes" : " no"));
+        // HDD Full enabled again on the recorder after an earlier case's save.
+        std::vector<unsigned char> block = KeptBlock();
+        if (!block.empty())
+        {
+            std::uint8_t* record = block.data() + DaxoException::Record(0);
+            DaxoRecord::SetWord(record, DaxoException::kHandleType,
+                                DaxoRecord::Word(record, DaxoException::kHandleType) | 0x04u);
+            ASSERT_TRUE(DaxoSim::SetChannelConfig(kYardAddress, kSitePort, kExceptionRead, 0, block));
+        }
+        Choose(QStringLiteral("Yard DVR"));
+        ASSERT_EQ(m_ui.m_pComboBoxType->currentText().toStdString(), "HDD Full");
+        ASSERT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
+        m_ui.m_pcheckBox_Device->setChecked(false);
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        OxelGUIToolkitSim::PushAnswer(each.answer);
+
+        ChooseType(QString::fromLatin1(each.next));
+
+        EXPECT_EQ(Shown(OxelGUIToolkitSim::Kind::Question),
+                  std::vector<std::string>{"Event config parameters have been modified, do you want to save?"});
+        EXPECT_EQ(m_ui.m_pComboBoxType->currentText().toStdString(), each.next);
+        EXPECT_EQ(Writes(kExceptionWrite), each.writes);
+        EXPECT_EQ((KeptHandle(KeptBlock(), 0) & 0x04u) != 0, each.hddFullEnabled);
+        EXPECT_FALSE(m_pDevicePage->IsChanged());
+        ChooseType(QStringLiteral("HDD Full"));
+        EXPECT_EQ(m_ui.m_pcheckBox_Device->isChecked(), each.hddFullEnabled);
     }
 }
 
