@@ -51,10 +51,12 @@ constexpr unsigned short kSitePort = 8000;
 constexpr unsigned int kExceptionRead = 6177;
 constexpr unsigned int kExceptionWrite = 6178;
 constexpr unsigned int kMatrixRead = 1130;
+constexpr unsigned int kMatrixWrite = 1131;
 // The video platform block is the device's, not a channel's.
 constexpr int kMatrixChannel = 65535;
 constexpr int kDeviceGUIDRole = 715;
 constexpr int kDeviceKindRole = 709;
+constexpr int kVideoPlatform = 4;
 constexpr auto kNoEventType = Event::EventType(-2);
 
 class CDeviceEventPageSiteTest : public CFacePageSiteTest
@@ -401,6 +403,54 @@ TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
     EXPECT_EQ(Writes(kExceptionWrite), 0);
 }
 
+TEST_F(CDeviceEventPageSiteTest, TheTypesFollowTheCapabilityOrTheDefaultsOfTheDeviceKind)
+{
+    struct Case
+    {
+        const char* device;
+        int kind;          // -1: as the tree gives it
+        const char* entry; // the recorder's own capability entry; null keeps the site's
+        const char* types;
+    };
+    const Case cases[] = {
+        // The network recorder's capability lists no types: the twelve defaults.
+        {"Lobby NVR", -1, nullptr,
+         "HDD Full|HDD Fault|Illegal Access|Video Out Standard Mismatch|Video Signal Exception|Record | Capture "
+         "Exception|Array Exception|Input/recording resolution mismatch|Spare Exception|Sub System Exception|Fan "
+         "Exception|POE Power Exception|Device Offline"},
+        {"Lobby NVR", 1, nullptr, "Illegal Access|Device Offline"},
+        {"Lobby NVR", 8, nullptr, "Illegal Access|Device Offline"},
+        // In the device's order; no row for the network, address and temperature exceptions; 10 has no text.
+        {"Yard DVR", -1, R"({"deviceException": {"segments": 8, "types": [15, 2, 10, 3, 12, 0]}})",
+         "POE Power Exception||HDD Full|Device Offline"},
+        {"Yard DVR", kVideoPlatform, nullptr,
+         "Fan Exception|Sub System Exception|Illegal Access|Optical Exception|Front Panel Exception|Temperature "
+         "Exception|Hot Plug"},
+    };
+    CScopeGuard restore([] { CravelSim::ClearDeviceEntry(kYardAddress, kSitePort); });
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.device) + " " + std::to_string(each.kind));
+        CravelSim::ClearDeviceEntry(kYardAddress, kSitePort);
+        if (each.entry != nullptr)
+        {
+            ASSERT_TRUE(CravelSim::SetDeviceEntry(kYardAddress, kSitePort, each.entry));
+        }
+        if (each.kind == -1)
+        {
+            Choose(QString::fromLatin1(each.device));
+        }
+        else
+        {
+            ChooseAs(QString::fromLatin1(each.device), each.kind);
+        }
+        EXPECT_EQ(Types().join(QLatin1Char('|')).toStdString(), each.types);
+        EXPECT_EQ(m_ui.m_pComboBoxType->currentIndex(), 0);
+        EXPECT_TRUE(m_ui.m_pBtnDeviceSave->isEnabled());
+        EXPECT_FALSE(m_pDevicePage->IsChanged());
+    }
+}
+
 TEST_F(CDeviceEventPageSiteTest, ATypeWithoutATextKeepsItsClientActionsAtSaveAndCopy)
 {
     const char* entry = R"({"deviceException": {"segments": 8, "types": [0, 10]}})";
@@ -538,5 +588,111 @@ TEST_F(CDeviceEventPageSiteTest, ChangingTheTypeAfterAnEditAsksToSaveAndKeepsOrD
     }
 }
 
+TEST_F(CDeviceEventPageSiteTest, AVideoPlatformShowsItsTemperatureRangeAndSavesOnlyValuesInIt)
+{
+    std::vector<unsigned char> block(sizeof(tagDAXO_VIDEOPLATFORMALARMCFG), 0);
+    block[DaxoMatrixAlarm::kTemperatureEnable] = 1;
+    DaxoRecord::SetWord(block.data(), DaxoMatrixAlarm::kMaxTemperature, 4250);
+    DaxoRecord::SetWord(block.data(), DaxoMatrixAlarm::kMinTemperature, std::uint32_t(-1000));
+    DaxoRecord::SetWord(block.data(), DaxoMatrixAlarm::kTemperatureHandle, 0x04);
+    DaxoRecord::SetWord(block.data(), DaxoMatrixAlarm::OtherHandle(0), 0x04);
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kYardAddress, kSitePort, kMatrixRead, kMatrixChannel, block));
+    ChooseAs(QStringLiteral("Yard DVR"), kVideoPlatform);
+    ASSERT_EQ(m_ui.m_pComboBoxType->currentText().toStdString(), "Fan Exception");
+    EXPECT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_TRUE(m_ui.m_pTableWidget_Device_AlarmOutput->isHidden());
+    EXPECT_TRUE(m_ui.m_pLineEditMaxValue->isHidden());
+
+    ChooseType(QStringLiteral("Temperature Exception"));
+    EXPECT_TRUE(m_ui.m_pcheckBox_Device->isChecked());
+    EXPECT_FALSE(m_ui.m_pLineEditMaxValue->isHidden());
+    EXPECT_FALSE(m_ui.m_pComboBoxDeviceArmSchedule->isHidden());
+    EXPECT_EQ(m_ui.m_pLineEditMaxValue->text().toStdString(), "42.50");
+    EXPECT_EQ(m_ui.m_pLineEditMinValue->text().toStdString(), "-10.00");
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+
+    struct Case
+    {
+        const char* maxValue;
+        const char* minValue;
+        const char* refusal; // the tool tip; null: saved
+        std::int32_t keptMax;
+        std::int32_t keptMin;
+    };
+    const Case cases[] = {
+        {"85.01", "-10", "The max temperature value range is  -25 to 85.", 4250, -1000},
+        {"30", "-25.5", "The min temperature value range is  -25 to 85.", 4250, -1000},
+        {"10", "20", "The min value can not bigger than max value.", 4250, -1000},
+        {"85", "-25", nullptr, 8500, -2500},
+        {"60.5", "-5.25", nullptr, 6050, -525},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.maxValue) + " " + each.minValue);
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        m_ui.m_pLineEditMaxValue->setText(QString::fromLatin1(each.maxValue));
+        m_ui.m_pLineEditMinValue->setText(QString::fromLatin1(each.minValue));
+
+        m_pDevicePage->OnBtnSave();
+
+        const std::vector<std::string> tips = Shown(OxelGUIToolkitSim::Kind::ToolTip);
+        EXPECT_EQ(tips, each.refusal != nullptr ? std::vector<std::string>{each.refusal} : std::vector<std::string>());
+        EXPECT_EQ(Writes(kMatrixWrite), each.refusal != nullptr ? 0 : 1);
+        const std::vector<unsigned char> kept = KeptMatrix();
+        ASSERT_EQ(kept.size(), sizeof(tagDAXO_VIDEOPLATFORMALARMCFG));
+        EXPECT_EQ(std::int32_t(DaxoRecord::Word(kept.data(), DaxoMatrixAlarm::kMaxTemperature)), each.keptMax);
+        EXPECT_EQ(std::int32_t(DaxoRecord::Word(kept.data(), DaxoMatrixAlarm::kMinTemperature)), each.keptMin);
+        // The rest of the block stays as the platform has it.
+        EXPECT_EQ(DaxoRecord::Word(kept.data(), DaxoMatrixAlarm::OtherHandle(0)), 0x04u);
+    }
+
+    // A value out of range keeps the type being edited; declining the save puts the values read back.
+    m_ui.m_pLineEditMaxValue->setText(QStringLiteral("99"));
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    ChooseType(QStringLiteral("Hot Plug"));
+    EXPECT_EQ(m_ui.m_pComboBoxType->currentText().toStdString(), "Temperature Exception");
+    EXPECT_EQ(Shown(OxelGUIToolkitSim::Kind::ToolTip),
+              std::vector<std::string>{"The max temperature value range is  -25 to 85."});
+    EXPECT_EQ(m_ui.m_pLineEditMaxValue->text().toStdString(), "60.50");
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+}
+
+TEST_F(CDeviceEventPageSiteTest, TheLoadedDeviceDeletedOnTheDevicePageIsForgotten)
+{
+    Choose(QStringLiteral("Yard DVR"));
+    m_ui.m_pcheckBox_Device->setChecked(false);
+    IPluginManagerWidget* manager = Plugin()->GetManagerWidget();
+    ASSERT_NE(manager, nullptr);
+    QWidget* devicePage = manager->GetPageWidget();
+    auto* table = devicePage->findChild<QTableView*>(QStringLiteral("m_pTable"));
+    auto* remove = devicePage->findChild<QPushButton*>(QStringLiteral("m_pDeleteBtn"));
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(remove, nullptr);
+    const QModelIndexList rows = table->model()->match(table->model()->index(0, 0), Qt::DisplayRole,
+                                                       QStringLiteral("Yard DVR"), 1, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1);
+    table->selectRow(rows.front().row());
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    remove->click();
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            return !FindDevice(m_ui.m_pDeviceTreeViewWidget->GetModel(), QModelIndex(), QStringLiteral("Yard DVR"))
+                        .isValid();
+        }));
+    OxelGUIToolkitSim::Reset();
+    Journal::Clear();
+
+    // Nothing reaches the deleted device: no question when another is chosen, no write at a save.
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+    m_pDevicePage->OnBtnSave();
+    EXPECT_EQ(Writes(kExceptionWrite), 0);
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Save successful."});
+    Choose(QStringLiteral("Lobby NVR"));
+    EXPECT_TRUE(Shown(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(m_ui.m_pLabelTitle_Device->text().toStdString(), "Lobby NVR Event Configuration");
+}
 } // namespace
 } // namespace tessel::test
