@@ -88,7 +88,7 @@ QString CExportPictureThread::PictureFileName(const QString& baseName, int row)
 }
 
 void CExportPictureThread::ExportWithChase(QWidget* owner, const QString& folder, const QAbstractItemModel& table,
-                                           const QVector<int>& roles)
+                                           const QVector<int>& roles, const Hookup& hookup)
 {
     OxelGUIToolkit::CChaseDialog chase(owner, ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif",
                                        tr("Writing..."), false);
@@ -96,22 +96,25 @@ void CExportPictureThread::ExportWithChase(QWidget* owner, const QString& folder
     CExportPictureThread thread;
     thread.m_strFolder = folder;
     thread.m_pModel = copy.get();
-    connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, &chase,
-            &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+    hookup(chase, thread);
     thread.start();
     if (thread.isRunning())
     {
         chase.exec();
     }
+    // A memory warning may have closed the dialog while the thread still reads the copy.
     thread.wait();
-    if (thread.m_iFirst == 0 && thread.m_iSecond == 0)
+}
+
+void CExportPictureThread::ShowResult(QWidget* owner, int first, int second)
+{
+    if (first == 0 && second == 0)
     {
         OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Download picture successful."), owner);
         return;
     }
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    const QString reason =
-        facade != nullptr ? facade->GetErrorInfoByCode(thread.m_iFirst, thread.m_iSecond) : QString();
+    const QString reason = facade != nullptr ? facade->GetErrorInfoByCode(first, second) : QString();
     OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
         tr("One or more picture download failed.") + reason, owner);
 }

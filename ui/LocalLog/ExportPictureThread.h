@@ -8,14 +8,17 @@
 #include <QtCore/QThread>
 #include <QtCore/QVector>
 
+#include <functional>
+
 class QAbstractItemModel;
 class QModelIndex;
 class QWidget;
 
 namespace OxelGUIToolkit
 {
+class CChaseDialog;
 class CTreeViewModel;
-}
+} // namespace OxelGUIToolkit
 
 class CExportPictureThread : public QThread
 {
@@ -34,11 +37,15 @@ public:
     // The file name of one picture: the base name cleaned for a file name, the row number and ".png".
     static QString PictureFileName(const QString& baseName, int row);
 
+    // The owner ties the wait dialog to its stop signal and the thread's end to its own slot.
+    using Hookup = std::function<void(OxelGUIToolkit::CChaseDialog& chase, CExportPictureThread& thread)>;
     // Saves the pictures of the ticked rows of a copy of the table (its columns' texts and the given roles) into the
-    // folder (followed by a separator) while a chase dialog over the owner waits, then tells the owner at the
-    // screen's bottom right whether every picture came.
+    // folder (followed by a separator) while a chase dialog over the owner waits; returns once the thread has
+    // ended, also when the owner closed the dialog earlier.
     static void ExportWithChase(QWidget* owner, const QString& folder, const QAbstractItemModel& table,
-                                const QVector<int>& roles);
+                                const QVector<int>& roles, const Hookup& hookup);
+    // Tells the owner at the screen's bottom right whether every picture came.
+    static void ShowResult(QWidget* owner, int first, int second);
 
 signals:
     void SignalSendExportPictureOver(int first, int second);

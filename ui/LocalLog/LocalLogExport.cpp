@@ -183,7 +183,7 @@ void CLocalLogExport::InitModels()
     m_pModel->setColumnCount(kColumns);
     m_pModel->setHeaderData(0, Qt::Horizontal, false, Qt::CheckStateRole);
     m_pModel->setHeaderData(0, Qt::Horizontal, true, kHeaderCheckRole);
-    const QStringList headers{tr("Alarm Picture"), tr("Device IP"), tr("Device Name"),
+    const QStringList headers{tr("Alarm Picture"), tr("Device IP"),  tr("Device Name"),
                               tr("Alarm Time"),    tr("Alarm Type"), tr("Detail")};
     for (int column = 1; column < kColumns; ++column)
     {
@@ -247,8 +247,8 @@ void CLocalLogExport::on_pSearchBtn_clicked()
     }
     if (start.addMonths(1) < stop)
     {
-        notices->ShowInformationAtScreenRightBottom(
-            QObject::tr("Only support the log query within one month period."), this, false, false, false);
+        notices->ShowInformationAtScreenRightBottom(QObject::tr("Only support the log query within one month period."),
+                                                    this, false, false, false);
         return;
     }
     if (!m_bSearchMode)
@@ -371,7 +371,7 @@ void CLocalLogExport::OnClickAction(const QModelIndex& miIndex)
         {
             tessel::AbstractNorvDeviceStruct server;
             if (!Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->GetAbstractDeviceStructByDeviceGUID(server,
-                                                                                                          guid) ||
+                                                                                                            guid) ||
                 server.iUserID == -1)
             {
                 OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
@@ -458,10 +458,10 @@ void CLocalLogExport::OnBackUp(const QString& strXmlName)
     connect(this, &CLocalLogExport::SignalStopChase, &chase, &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
     {
         // The writer reads a copy: the views behind the wait dialog still page the list's own items.
-        const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(LogFile::CopyTable(
-            *m_pUi->pClientLogWidget->GetTreeView()->GetBackupModel(),
-            {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1, LogRole::PictureUrl2,
-             LogRole::PictureUrl3}));
+        const std::unique_ptr<OxelGUIToolkit::CTreeViewModel> copy(
+            LogFile::CopyTable(*m_pUi->pClientLogWidget->GetTreeView()->GetBackupModel(),
+                               {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1,
+                                LogRole::PictureUrl2, LogRole::PictureUrl3}));
         CLogWriteWithPictureThread writer;
         writer.m_strFilePath = strXmlName;
         writer.m_pModel = copy.get();
@@ -527,7 +527,20 @@ void CLocalLogExport::OnExportPicBtnClicked()
     }
     folder += "/";
     CExportPictureThread::ExportWithChase(this, folder, *m_pModel,
-                                          {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1});
+                                          {LogRole::CheckState, LogRole::StorageServerGUID, LogRole::PictureUrl1},
+                                          [this](OxelGUIToolkit::CChaseDialog& chase, CExportPictureThread& thread)
+                                          {
+                                              connect(this, &CLocalLogExport::SignalStopChase, &chase,
+                                                      &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+                                              connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, this,
+                                                      &CLocalLogExport::OnDownloadOver);
+                                          });
+}
+
+void CLocalLogExport::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
+{
+    emit SignalStopChase();
+    CExportPictureThread::ShowResult(this, iFirstErrorCode, iSecondErrorCode);
 }
 
 void CLocalLogExport::OnImportBtnClicked()
@@ -541,8 +554,7 @@ void CLocalLogExport::OnImportBtnClicked()
     {
         OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Processing..."), false);
         QFutureWatcher<void> watcher;
-        connect(&watcher, &QFutureWatcher<void>::finished, &chase,
-                &OxelGUIToolkit::CChaseDialog::OnStopChaseByAccept);
+        connect(&watcher, &QFutureWatcher<void>::finished, &chase, &OxelGUIToolkit::CChaseDialog::OnStopChaseByAccept);
         QFuture<void> future = QtConcurrent::run(this, &CLocalLogExport::WaitForLoadLocalLog);
         watcher.setFuture(future);
         if (!future.isFinished())
@@ -608,8 +620,12 @@ void CLocalLogExport::PraseLocalCSVLog()
     {
         return;
     }
-    const QStringList header{tr("Snap Picture Path"), tr("Contrast Picture Path"), tr("Device IP"),
-                             tr("Device Name"),       tr("Alarm Time"),            tr("Alarm Type"),
+    const QStringList header{tr("Snap Picture Path"),
+                             tr("Contrast Picture Path"),
+                             tr("Device IP"),
+                             tr("Device Name"),
+                             tr("Alarm Time"),
+                             tr("Alarm Type"),
                              tr("Detail")};
     bool headerSeen = false;
     for (const QStringList& fields : lines)
@@ -669,8 +685,8 @@ void CLocalLogExport::PraseLocalXMLLog()
         {
             const QStringRef name = reader.name();
             const int column = fieldColumns.indexOf(name.toString());
-            const bool field = column >= 2 || name == QLatin1String("SnapPicPath") ||
-                               name == QLatin1String("ContrastPicPath");
+            const bool field =
+                column >= 2 || name == QLatin1String("SnapPicPath") || name == QLatin1String("ContrastPicPath");
             if (name == QLatin1String("Log"))
             {
                 row = new OxelGUIToolkit::CTreeViewItem();

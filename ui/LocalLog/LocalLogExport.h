@@ -56,6 +56,7 @@ private slots:
     void OnBackUp(const QString& strXmlName);
     void OnWriteOver(int code);
     void OnBackOver();
+    void OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode);
     void OnProcessClientLog(bool bOutofMax);
     void OnMemoryNotEnough();
     void OnClientClearFilter();

@@ -856,7 +856,20 @@ void CLocalLogWidget::OnExportPicBtnClicked()
     CExportPictureThread::ExportWithChase(this, folder, *m_pClientModel,
                                           {LogRole::CheckState, LogRole::ElementID, LogRole::DeviceCategory,
                                            LogRole::StorageServerID, LogRole::StorageServerGUID, LogRole::PictureUrl,
-                                           LogRole::PictureUrl1});
+                                           LogRole::PictureUrl1},
+                                          [this](OxelGUIToolkit::CChaseDialog& chase, CExportPictureThread& thread)
+                                          {
+                                              connect(this, &CLocalLogWidget::SignalStopChase, &chase,
+                                                      &OxelGUIToolkit::CChaseDialog::OnImmediatelyStopChase);
+                                              connect(&thread, &CExportPictureThread::SignalSendExportPictureOver, this,
+                                                      &CLocalLogWidget::OnDownloadOver);
+                                          });
+}
+
+void CLocalLogWidget::OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode)
+{
+    emit SignalStopChase();
+    CExportPictureThread::ShowResult(this, iFirstErrorCode, iSecondErrorCode);
 }
 
 void CLocalLogWidget::OnClickAction(const QModelIndex& miIndex, OxelGUIToolkit::CItemDataRole enumType)

@@ -89,6 +89,7 @@ private slots:
     void OnBackOver(int code);
     // "Export Picture": the pictures of the ticked client rows into a chosen folder.
     void OnExportPicBtnClicked();
+    void OnDownloadOver(int iFirstErrorCode, int iSecondErrorCode);
     // A click on a row's action icon opens its snapshot, its clip or its alarm picture.
     void OnClickAction(const QModelIndex& miIndex, OxelGUIToolkit::CItemDataRole enumType);
     void OnShowAlarmPicture(const tessel::StrGUID& storageServerGUID, std::string url);

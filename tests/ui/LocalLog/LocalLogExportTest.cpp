@@ -1,5 +1,6 @@
 // The alarm log tool in both modes, offscreen, over a real user store and log store, a storage server of the
 // simulated device library and a fake manager of the maker's devices.
+#include "ui/LocalLog/LocalLogExport.h"
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/InterfaceSet.h"
@@ -10,7 +11,6 @@
 #include "logical/System/UserConfig.h"
 #include "ui/LocalLog/ClientLog/FcLogSearchObject.h"
 #include "ui/LocalLog/FCAlarmPictureWidget.h"
-#include "ui/LocalLog/LocalLogExport.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
@@ -48,12 +48,15 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <functional>
+#include <memory>
 #include <thread>
 
 namespace
@@ -164,6 +167,7 @@ protected:
     }
     void TearDown() override
     {
+        m_pPage.reset();
         Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
         DaxoSim::Reset();
         OxelGUIToolkitSim::Reset();
@@ -218,6 +222,13 @@ protected:
         SetRange(page, QDateTime::fromSecsSinceEpoch(Base()), QDateTime::fromSecsSinceEpoch(Base() + 100));
     }
     static void Search(QWidget& page) { Child<QPushButton>(page, "m_pBtnSearch")->click(); }
+    // The face-comparison alarms of the search range.
+    static void SearchComparisons(QWidget& page)
+    {
+        SetSearchRange(page);
+        Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
+        Search(page);
+    }
     static Tessel::CMutiPageWidgetEx* List(QWidget& page)
     {
         return Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget");
@@ -273,6 +284,52 @@ protected:
         page.OnImportBtnClicked();
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
+    // Runs an export handler over one ticked comparison row whose downloads the storage server holds back. Memory
+    // runs short as soon as the handler's wait dialog shows with a download held; `warned` runs right after, and
+    // `tick` on every look before. True when the warning closed the dialog at once, the download still held.
+    bool WarnWhileTheExportWaits(
+        const std::function<void(Tessel::CLocalLogExport&)>& handler, const std::function<void()>& warned,
+        const std::function<void()>& tick = [] {})
+    {
+        CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+        const test::CScopeGuard dropMonitor([monitor] { delete monitor; });
+        InsertAlarms({{"dome-a", "pic://snap##pic://contrast", "srv"}});
+        // Kept after the handler: the end of the work reaches it queued.
+        m_pPage = std::make_unique<Tessel::CLocalLogExport>(nullptr, true);
+        Tessel::CLocalLogExport& page = *m_pPage;
+        SearchComparisons(page);
+        if (Rows(page) != 1)
+        {
+            ADD_FAILURE() << Rows(page) << " rows found";
+            return false;
+        }
+        Tick(page, 0);
+        DaxoSim::HoldPictures(true);
+        const test::CScopeGuard release([] { DaxoSim::HoldPictures(false); });
+        bool warning = false;
+        bool closedWhileHeld = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout,
+                         [&]
+                         {
+                             tick();
+                             auto* chase = page.findChild<OxelGUIToolkit::CChaseDialog*>();
+                             if (warning || chase == nullptr || !chase->isVisible() ||
+                                 DaxoSim::HeldPictureDownloads() == 0)
+                             {
+                                 return;
+                             }
+                             warning = true;
+                             emit monitor->SignalMemoryNotEnough();
+                             closedWhileHeld = !chase->isVisible() && DaxoSim::HeldPictureDownloads() > 0;
+                             warned();
+                         });
+        poll.start(1);
+        handler(page);
+        poll.stop();
+        EXPECT_TRUE(warning);
+        return closedWhileHeld;
+    }
     static void Write(const QString& path, const QByteArray& content)
     {
         QFile file(path);
@@ -284,6 +341,7 @@ protected:
     test::CFakeNorvDeviceManager m_manager{"norv"};
     CUser* m_admin = nullptr;
     QTemporaryDir m_dir;
+    std::unique_ptr<Tessel::CLocalLogExport> m_pPage;
 };
 
 TEST_F(LocalLogExportTest, EachModeShowsItsOwnButtonsAndTheFormStartsAsGiven)
@@ -346,10 +404,9 @@ TEST_F(LocalLogExportTest, TheRangeMustRunForwardsWithinOneCalendarMonth)
         searches += item.searched ? 1 : 0;
         EXPECT_EQ(WrittenLogs(1300), searches) << item.stop.toString().toStdString();
     }
-    EXPECT_THAT(NoticeTexts(),
-                ElementsAre("There is no available results.", "There is no available results.",
-                            "Only support the log query within one month period.",
-                            "The start time should be earlier than  end time."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("There is no available results.", "There is no available results.",
+                                           "Only support the log query within one month period.",
+                                           "The start time should be earlier than  end time."));
 }
 
 TEST_F(LocalLogExportTest, TheDeviceAddressPicksTheLastDeviceThatHasIt)
@@ -406,8 +463,8 @@ TEST_F(LocalLogExportTest, ARefusedOrCancelledSearchIsStillLogged)
     auto* search = page.findChild<Tessel::CFcLogSearchObject*>();
     ASSERT_NE(search, nullptr);
     std::vector<unsigned int> users{m_admin->GetID()};
-    ASSERT_TRUE(search->StartSearchLog(Base(), Base() + 40000, users, static_cast<Alarm::AlarmType>(100103), "", "",
-                                       ""));
+    ASSERT_TRUE(
+        search->StartSearchLog(Base(), Base() + 40000, users, static_cast<Alarm::AlarmType>(100103), "", "", ""));
     Search(page);
     EXPECT_EQ(WrittenLogs(1300), 1);
     ASSERT_TRUE(test::WaitFor([&] { return Rows(page) == 30000; }, std::chrono::seconds(120)));
@@ -486,20 +543,9 @@ TEST_F(LocalLogExportTest, TheWriterCodesBecomeTheirTexts)
 // returns only after the writer has ended, with the file and its pictures written.
 TEST_F(LocalLogExportTest, AMemoryWarningDuringAnExportClosesTheDialogAndTheHandlerStillWaitsForTheWriter)
 {
-    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
-    const test::CScopeGuard dropMonitor([monitor] { delete monitor; });
-    InsertAlarms({{"dome-a", "pic://snap##pic://contrast", "srv"}});
-    Tessel::CLocalLogExport page(nullptr, true);
-    SetSearchRange(page);
-    Child<OxelGUIToolkit::CComboBox>(page, "m_pComBoxAlarmType")->setCurrentIndex(1);
-    Search(page);
-    ASSERT_EQ(Rows(page), 1);
-    Tick(page, 0);
-
-    DaxoSim::HoldPictures(true);
     std::atomic<bool> heldWhenLogged{false};
     std::thread releaser;
-    const test::CScopeGuard release(
+    const test::CScopeGuard join(
         [&releaser]
         {
             DaxoSim::HoldPictures(false);
@@ -508,36 +554,24 @@ TEST_F(LocalLogExportTest, AMemoryWarningDuringAnExportClosesTheDialogAndTheHand
                 releaser.join();
             }
         });
-    bool warned = false;
-    bool closedWhileHeld = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* chase = page.findChild<OxelGUIToolkit::CChaseDialog*>();
-                         if (warned || chase == nullptr || !chase->isVisible() || DaxoSim::HeldPictureDownloads() == 0)
-                         {
-                             return;
-                         }
-                         warned = true;
-                         emit monitor->SignalMemoryNotEnough();
-                         closedWhileHeld = !chase->isVisible() && DaxoSim::HeldPictureDownloads() > 0;
-                         // The handler goes on to "Log Backup" and then waits for the writer, away from any event
-                         // loop: the download is let go from here once the log shows it got there.
-                         releaser = std::thread(
-                             [&heldWhenLogged]
-                             {
-                                 test::WaitFor([] { return WrittenLogs(1400) == 1; });
-                                 heldWhenLogged = DaxoSim::HeldPictureDownloads() > 0;
-                                 DaxoSim::HoldPictures(false);
-                             });
-                     });
-    poll.start(1);
-    AnswerPath("pBackcBox", Path("m.xml"));
-    page.OnExportCheckedClicked();
-    poll.stop();
-
-    EXPECT_TRUE(warned);
+    const bool closedWhileHeld = WarnWhileTheExportWaits(
+        [this](Tessel::CLocalLogExport& page)
+        {
+            AnswerPath("pBackcBox", Path("m.xml"));
+            page.OnExportCheckedClicked();
+        },
+        [&]
+        {
+            // The handler goes on to "Log Backup" and then waits for the writer, away from any event loop: the
+            // download is let go from here once the log shows it got there.
+            releaser = std::thread(
+                [&heldWhenLogged]
+                {
+                    test::WaitFor([] { return WrittenLogs(1400) == 1; });
+                    heldWhenLogged = DaxoSim::HeldPictureDownloads() > 0;
+                    DaxoSim::HoldPictures(false);
+                });
+        });
     EXPECT_TRUE(closedWhileHeld);
     releaser.join();
     EXPECT_TRUE(heldWhenLogged);
@@ -548,6 +582,26 @@ TEST_F(LocalLogExportTest, AMemoryWarningDuringAnExportClosesTheDialogAndTheHand
     EXPECT_TRUE(written.readAll().contains("Similarity 81"));
     QCoreApplication::processEvents();
     EXPECT_THAT(NoticeTexts(), ElementsAre("Export successful."));
+}
+
+// The same for the picture export: the thread's end is still told once it comes.
+TEST_F(LocalLogExportTest, AMemoryWarningDuringAPictureExportClosesTheDialog)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("pictures"));
+    const bool closedWhileHeld = WarnWhileTheExportWaits(
+        [](Tessel::CLocalLogExport& page) { page.OnExportPicBtnClicked(); }, [] { DaxoSim::HoldPictures(false); },
+        [this]
+        {
+            if (auto* folder = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+            {
+                folder->setDirectory(Path("pictures"));
+                QMetaObject::invokeMethod(folder, "accept");
+            }
+        });
+    EXPECT_TRUE(closedWhileHeld);
+    EXPECT_EQ(QDir(Path("pictures")).entryList(QDir::Files).size(), 1);
+    ASSERT_TRUE(test::WaitFor([] { return !ToolkitNotices().empty(); }));
+    EXPECT_THAT(ToolkitNotices(), ElementsAre("Download picture successful."));
 }
 
 TEST_F(LocalLogExportTest, ExportsWriteTheTickedOrAllFilteredRowsAndOpenAgain)
