@@ -18,6 +18,7 @@
 #include <QtCore/QUuid>
 #include <QtCore/QXmlStreamWriter>
 
+#include <cstdio>
 #include <memory>
 
 using namespace Tessel;
@@ -51,6 +52,9 @@ CLogWriteWithPictureThread::~CLogWriteWithPictureThread()
 
 void CLogWriteWithPictureThread::run()
 {
+    m_strPartPath.clear();
+    m_listStoredPictures.clear();
+    m_bMadeFolder = false;
     if (m_bCSV)
     {
         WriteCSV();
@@ -67,10 +71,15 @@ bool CLogWriteWithPictureThread::CreateFolder()
     const int cut = info.suffix().size() + 1;
     m_strPicFolderPath = m_strFilePath.left(m_strFilePath.size() - cut);
     // A file of the folder's name is no folder to reuse.
-    if (!QFileInfo(m_strPicFolderPath).isDir() && !QDir().mkdir(m_strPicFolderPath))
+    if (!QFileInfo(m_strPicFolderPath).isDir())
     {
-        emit SignalSendWriteOver(0);
-        return false;
+        m_bMadeFolder = QDir().mkdir(m_strPicFolderPath);
+        if (!m_bMadeFolder)
+        {
+            RemoveWritten();
+            emit SignalSendWriteOver(0);
+            return false;
+        }
     }
     const QString name = info.fileName();
     m_strPicFolderName = name.left(name.size() - cut);
@@ -112,6 +121,7 @@ QString CLogWriteWithPictureThread::GetDownloadPath(const QModelIndex& index, Vi
     if (storage->WritePicture(buffer, size, path.c_str(), path.c_str(), false))
     {
         recorded = m_strPicFolderName + "/" + name;
+        m_listStoredPictures << m_strPicFolderPath + "/" + name;
     }
     else
     {
@@ -126,9 +136,11 @@ QString CLogWriteWithPictureThread::GetDownloadPath(const QModelIndex& index, Vi
 void CLogWriteWithPictureThread::WriteXML()
 {
     const QStringList names = LogFileNames::AlarmPictureElements();
-    QFile file(m_strFilePath);
-    if (!LogFile::OpenForWriting(file))
+    m_strPartPath = PartPath();
+    QFile file(m_strPartPath);
+    if (m_strPartPath.isEmpty() || !LogFile::OpenForWriting(file))
     {
+        m_strPartPath.clear();
         emit SignalSendWriteOver(0);
         return;
     }
@@ -181,20 +193,24 @@ void CLogWriteWithPictureThread::WriteXML()
     }
     writer.writeEndElement();
     const int written = LogFile::FinishXmlFile(writer, file);
-    emit SignalSendWriteOver(failed || written != 1 ? 2 : 1);
+    emit SignalSendWriteOver(Finish(!failed && written == 1));
 }
 
 void CLogWriteWithPictureThread::WriteCSV()
 {
     auto parser = std::make_unique<CCSVParser>(nullptr);
-    if (!parser->OpenFile(m_strFilePath))
+    m_strPartPath = PartPath();
+    if (m_strPartPath.isEmpty() || !parser->OpenFile(m_strPartPath))
     {
         qDebug() << "Error: cannot write file";
+        parser->CloseFile();
+        RemoveWritten();
         emit SignalSendWriteOver(0);
         return;
     }
     if (!CreateFolder())
     {
+        parser->CloseFile();
         return;
     }
     bool failed = false;
@@ -243,5 +259,51 @@ void CLogWriteWithPictureThread::WriteCSV()
         failed = true;
     }
     parser->CloseFile();
-    emit SignalSendWriteOver(failed ? 2 : 1);
+    emit SignalSendWriteOver(Finish(!failed));
+}
+
+QString CLogWriteWithPictureThread::PartPath() const
+{
+    const QFileInfo target(m_strFilePath);
+    // An existing file that may not be written is not replaced behind its back.
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+    {
+        return QString();
+    }
+    const QString part = m_strFilePath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) +
+                         QStringLiteral(".part");
+    return QFileInfo::exists(part) ? QString() : part;
+}
+
+int CLogWriteWithPictureThread::Finish(bool written)
+{
+    // The file takes its name at once, replacing an earlier one, or not at all.
+    if (written &&
+        std::rename(QFile::encodeName(m_strPartPath).constData(), QFile::encodeName(m_strFilePath).constData()) == 0)
+    {
+        m_strPartPath.clear();
+        return 1;
+    }
+    qDebug() << "Export failed, removing what it wrote:" << m_strFilePath;
+    RemoveWritten();
+    return 2;
+}
+
+void CLogWriteWithPictureThread::RemoveWritten()
+{
+    if (!m_strPartPath.isEmpty())
+    {
+        QFile::remove(m_strPartPath);
+        m_strPartPath.clear();
+    }
+    for (const QString& picture : m_listStoredPictures)
+    {
+        QFile::remove(picture);
+    }
+    m_listStoredPictures.clear();
+    if (m_bMadeFolder)
+    {
+        QDir().rmdir(m_strPicFolderPath);
+        m_bMadeFolder = false;
+    }
 }

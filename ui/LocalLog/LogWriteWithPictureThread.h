@@ -7,6 +7,7 @@
 #include <Vistrel/UiDataRole.h>
 
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QThread>
 
 class QAbstractItemModel;
@@ -45,4 +46,17 @@ signals:
 
 protected:
     void run() override;
+
+private:
+    // Where the file is written until it is complete.
+    QString PartPath() const;
+    // Renames the part file to the file path when all was written, removes what this run wrote otherwise; the
+    // code to send (1 or 2).
+    int Finish(bool written);
+    // Removes the part file, the pictures this run stored and the folder it made.
+    void RemoveWritten();
+
+    QString m_strPartPath;
+    QStringList m_listStoredPictures;
+    bool m_bMadeFolder = false;
 };

@@ -44,7 +44,11 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
+#include <iostream>
 
 namespace
 {
@@ -511,6 +515,91 @@ TEST_F(LogWriteWithPictureTest, APictureThatCannotBeStoredGivesTwo)
     auto model = FcTable({FcRow(2, "pic://snap", "", "", "x")});
     EXPECT_EQ(Export("locked.xml", model.get(), false, false), 2);
     EXPECT_FALSE(Read(Path("locked.xml")).contains("SnapPicPath"));
+}
+
+// Runs `write` while no file of this process may grow past `bytes`, as on a filesystem that fills up there; a
+// write past it fails instead of ending the process.
+template <class Write> int WithFileSizeLimit(rlim_t bytes, Write write)
+{
+    rlimit saved{};
+    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limited = saved;
+    limited.rlim_cur = bytes;
+    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    // The test output, when it goes to a file, must not stay failed for the cases after this one.
+    const tessel::test::CScopeGuard restore(
+        [&]
+        {
+            setrlimit(RLIMIT_FSIZE, &saved);
+            std::signal(SIGXFSZ, oldHandler);
+            std::cout.clear();
+        });
+    return write();
+}
+
+// An export that fails on a full filesystem takes back all it wrote: an earlier file of the name and an earlier
+// picture folder with its pictures stay as they were.
+TEST_F(LogWriteWithPictureTest, AnExportThatFailsLeavesNothingItWrote)
+{
+    DaxoSim::AddPicture("pic://big", std::vector<unsigned char>(4096, 'B'));
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    for (int row = 0; row < 12; ++row)
+    {
+        rows << FcRow(2, "pic://snap", "pic://face", "", QString("row %1 of a table that fills the disk").arg(row));
+    }
+    auto many = FcTable(rows);
+    auto bigPicture = FcTable({FcRow(2, "pic://snap", "pic://big", "", "a")});
+    struct Case
+    {
+        const char* name;
+        QAbstractItemModel* model;
+        bool csv;
+    };
+    // The file outgrows the space; a picture outgrows it with the file still small.
+    const Case cases[] = {{"many.xml", many.get(), false},
+                          {"many.csv", many.get(), true},
+                          {"big.xml", bigPicture.get(), false},
+                          {"big.csv", bigPicture.get(), true}};
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        const QString base = QFileInfo(item.name).completeBaseName();
+        const bool earlier = item.csv;
+        if (earlier)
+        {
+            // The XML case of the same name ran first: its export must have left nothing.
+            ASSERT_FALSE(QFileInfo::exists(Path(base)));
+            ASSERT_TRUE(QDir(m_dir.path()).mkdir(base));
+            Write(Path(base + "/earlier.jpg"), "OLD");
+            Write(Path(item.name), "earlier export");
+        }
+        EXPECT_EQ(WithFileSizeLimit(1024, [&] { return Export(item.name, item.model, item.csv, false); }), 2);
+        QStringList left = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        left = left.filter(base);
+        if (earlier)
+        {
+            EXPECT_THAT(left, UnorderedElementsAre(base, item.name));
+            EXPECT_EQ(Read(Path(item.name)), "earlier export");
+            EXPECT_EQ(Pictures(base), QStringList{"earlier.jpg"});
+        }
+        else
+        {
+            EXPECT_THAT(left, ::testing::IsEmpty());
+        }
+    }
+    // A picture folder that cannot be made: no file either.
+    Write(Path("taken"), "file");
+    for (const char* name : {"taken.xml", "taken.csv"})
+    {
+        EXPECT_EQ(Export(name, many.get(), QString(name).endsWith("csv"), false), 0);
+        EXPECT_FALSE(QFileInfo::exists(Path(name))) << name;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter("taken").size(), 1);
+    // Without the limit the same table is written whole under its own name.
+    EXPECT_EQ(Export("many.xml", many.get(), false, false), 1);
+    EXPECT_EQ(Read(Path("many.xml")).count("<Log>"), 12);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".part").size(), 0);
 }
 
 QByteArray Png(int width, int height)
