@@ -11,4 +11,16 @@ CLogImportAndExportWidget::CLogImportAndExportWidget(QWidget* parent, bool searc
     setFixedSize(1024, 768);
     SetCloseBtnVisible(true);
 }
+
+CLogImportAndExportWidget* CLogImportAndExportWidget::ShowTool(QPointer<CLogImportAndExportWidget>& tool,
+                                                               QWidget* parent, bool searchMode)
+{
+    if (tool.isNull())
+    {
+        tool = new CLogImportAndExportWidget(parent, searchMode);
+        tool->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    tool->show();
+    return tool.data();
+}
 } // namespace Tessel

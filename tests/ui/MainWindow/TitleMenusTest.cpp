@@ -45,6 +45,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -573,6 +574,18 @@ TEST_F(TitleMenusTest, ToolMenuListsItsToolsAndKeepsTheDialogsItShouldReuse)
     {
         page->hide();
     }
+    // A closed tool goes with all it held; the next opening makes a new one.
+    Entry(menu, "Search Alarm Log")->trigger();
+    ASSERT_EQ(pages(), exportPage);
+    QPointer<Tessel::CLogImportAndExportWidget> closed =
+        qobject_cast<Tessel::CLogImportAndExportWidget*>(*exportPage.begin());
+    closed->GetCloseBtn()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closed.isNull());
+    Entry(menu, "Search Alarm Log")->trigger();
+    const std::set<QWidget*> reopened = pages();
+    ASSERT_EQ(reopened.size(), 1U);
+    (*reopened.begin())->hide();
 
     // The synopsis window: one for the process, shown again after it was closed.
     const auto synopses = []

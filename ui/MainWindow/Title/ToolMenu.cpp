@@ -184,13 +184,13 @@ void CToolMenu::OnAbstractPlayBack()
 void CToolMenu::OnMenuLocalLogExportTool()
 {
     static QPointer<CLogImportAndExportWidget> s_pExportPage;
-    ProcessPage(s_pExportPage, true)->show();
+    CLogImportAndExportWidget::ShowTool(s_pExportPage, WindowManager()->GetMainWidow(), true);
 }
 
 void CToolMenu::OnMenuLocalLogImportTool()
 {
     static QPointer<CLogImportAndExportWidget> s_pImportPage;
-    ProcessPage(s_pImportPage, false)->show();
+    CLogImportAndExportWidget::ShowTool(s_pImportPage, WindowManager()->GetMainWidow(), false);
 }
 
 void CToolMenu::OnMenu1VS1Cmp()
