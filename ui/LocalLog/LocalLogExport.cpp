@@ -14,6 +14,7 @@
 #include "ui/LocalLog/LogBackup.h"
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
+#include "ui/LocalLog/LogThumbnails.h"
 #include "ui/LocalLog/LogWriteWithPictureThread.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include "ui/Public/PublicWidget/CSVLogController.h"
@@ -48,6 +49,9 @@
 #include <QtGui/QStandardItem>
 #include <QtWidgets/QFileDialog>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <memory>
 
 namespace Tessel
@@ -55,16 +59,18 @@ namespace Tessel
 namespace
 {
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-const char kPlaceholder[] = ":/Tessel/Alarm/Images/Alarm/human.png";
 const char kExpand[] = ":/Tessel/Icon/Images/Public/Icon/AdvancedExpand.png";
 const char kShrink[] = ":/Tessel/Icon/Images/Public/Icon/AdvancedShrink.png";
 constexpr int kLogSearchLogType = 1300;
 constexpr int kLogBackupLogType = 1400;
 constexpr int kHeaderCheckRole = 386;
-constexpr int kThumbnail = 90;
+constexpr int kThumbnail = CLogThumbnails::kSide;
 constexpr unsigned int kFaceCapture = 100101;
 constexpr unsigned int kFaceComparison = 100103;
 constexpr int kColumns = 7;
+// What a loaded row takes beside its texts: its seven cells, their roles and the list's page tag (measured: about
+// 2.4 kB a row with the texts of an ordinary export).
+constexpr qint64 kLoadedRowBytes = 2048;
 
 CPublicClientController* Facade()
 {
@@ -106,9 +112,13 @@ std::string DeviceGUIDByAddress(const std::string& address)
     return guid;
 }
 
-QImage Thumbnail(const QImage& picture)
+// What the client may still take before its memory counts as short: the monitor's limit less what it saw used.
+qint64 AllowedLoadBytes()
 {
-    return picture.scaled(kThumbnail, kThumbnail, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const qint64 total = static_cast<qint64>(sysconf(_SC_PHYS_PAGES)) * static_cast<qint64>(sysconf(_SC_PAGE_SIZE));
+    const CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current();
+    const int used = monitor != nullptr ? monitor->GetMemUsage() : 0;
+    return std::max<qint64>(0, total / 100 * (CSystemStatusMonitor::kMemoryUsageLimit - used));
 }
 } // namespace
 
@@ -144,10 +154,20 @@ CLocalLogExport::CLocalLogExport(QWidget* parent, bool searchMode)
     m_pUi->pPicStoreBtn->setVisible(m_bSearchMode);
 
     InitModels();
+    // Rows are records to look at, in both modes.
+    m_pUi->pClientLogWidget->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (!m_bSearchMode)
+    {
+        m_pThumbnails = new CLogThumbnails(
+            m_pUi->pClientLogWidget->GetTreeView(), m_pModel, LogRole::PictureUrl1,
+            [this](const QString& recorded) { return LocalPicturePath(recorded); }, this);
+    }
 }
 
 CLocalLogExport::~CLocalLogExport()
 {
+    // Before the model and the view it follows.
+    delete m_pThumbnails;
     delete m_pUi;
 }
 
@@ -551,6 +571,14 @@ void CLocalLogExport::OnImportBtnClicked()
         return;
     }
     m_strFilePath = chooser.GetFilePath();
+    m_iLoadAllowance = AllowedLoadBytes();
+    // Each character of the file takes at least two bytes in the rows.
+    if (QFileInfo(m_strFilePath).size() * 2 > m_iLoadAllowance)
+    {
+        m_listItems.clear();
+        m_eLoadProblem = LoadProblem::TooLarge;
+    }
+    else
     {
         OxelGUIToolkit::CChaseDialog chase(this, kLoading, tr("Processing..."), false);
         QFutureWatcher<void> watcher;
@@ -564,22 +592,94 @@ void CLocalLogExport::OnImportBtnClicked()
         future.waitForFinished();
     }
     m_pUi->pClientLogWidget->ClearAllItems();
-    if (m_listItems.isEmpty())
+    if (!m_listItems.isEmpty())
     {
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(tr("Log File is not match!"), this);
+        m_pUi->pClientLogWidget->AddTopLevelItems(m_listItems);
+    }
+    ShowLoadOutcome();
+}
+
+void CLocalLogExport::ShowLoadOutcome()
+{
+    const QString name = QDir::toNativeSeparators(m_strFilePath);
+    if (!m_listItems.isEmpty())
+    {
+        if (m_bLoadCut)
+        {
+            OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+                tr("%1 is damaged or cut short: only its first %2 entries could be read, the last one perhaps "
+                   "incomplete.")
+                    .arg(name)
+                    .arg(m_listItems.size()),
+                this);
+        }
         return;
     }
-    m_pUi->pClientLogWidget->AddTopLevelItems(m_listItems);
+    QString reason;
+    switch (m_eLoadProblem)
+    {
+    case LoadProblem::NoLogName:
+        reason = tr("%1 is neither an XML nor a CSV file.").arg(name);
+        break;
+    case LoadProblem::Unreadable:
+        reason = m_strLoadError.isEmpty() ? tr("%1 cannot be read.").arg(name)
+                                          : tr("%1 cannot be read: %2").arg(name, m_strLoadError);
+        break;
+    case LoadProblem::NotAlarmLog:
+        reason = tr("%1 is not an alarm log exported by Search Alarm Log.").arg(name);
+        break;
+    case LoadProblem::ForeignHeader:
+        reason = tr("The first line of %1 is not the header of an alarm log exported by Search Alarm Log in this "
+                    "language.")
+                     .arg(name);
+        break;
+    case LoadProblem::Damaged:
+        reason = tr("%1 is damaged or cut short before its first entry.").arg(name);
+        break;
+    case LoadProblem::TooLarge:
+        reason = tr("%1 is too large to open: its entries would take more than the %2 MB of memory the client may "
+                    "still use.")
+                     .arg(name)
+                     .arg(m_iLoadAllowance / (1024 * 1024));
+        break;
+    case LoadProblem::None:
+    case LoadProblem::NoEntries:
+        reason = tr("%1 holds no alarm log entries.").arg(name);
+        break;
+    }
+    OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+        tr("Log File is not match!") + QLatin1Char('\n') + reason, this);
 }
 
 void CLocalLogExport::WaitForLoadLocalLog()
 {
     m_listItems.clear();
-    if (m_strFilePath.contains(QLatin1String(".csv"), Qt::CaseInsensitive))
+    m_eLoadProblem = LoadProblem::None;
+    m_strLoadError.clear();
+    m_bLoadCut = false;
+    const bool csv = m_strFilePath.contains(QLatin1String(".csv"), Qt::CaseInsensitive);
+    if (!csv && !m_strFilePath.contains(QLatin1String(".xml"), Qt::CaseInsensitive))
+    {
+        m_eLoadProblem = LoadProblem::NoLogName;
+        return;
+    }
+    QFile probe(m_strFilePath);
+    if (!probe.open(QIODevice::ReadOnly))
+    {
+        m_eLoadProblem = LoadProblem::Unreadable;
+        m_strLoadError = probe.errorString();
+        if (!csv)
+        {
+            qDebug() << "No file to read...";
+        }
+        return;
+    }
+    probe.close();
+    if (csv)
     {
         PraseLocalCSVLog();
     }
-    else if (m_strFilePath.contains(QLatin1String(".xml"), Qt::CaseInsensitive))
+    else
     {
         PraseLocalXMLLog();
     }
@@ -596,20 +696,25 @@ QString CLocalLogExport::LocalPicturePath(const QString& recorded) const
     return GetLocalLogPicFolderPath() + recorded;
 }
 
-void CLocalLogExport::LoadThumbnail(OxelGUIToolkit::CTreeViewItem* row, const QString& recorded) const
+OxelGUIToolkit::CTreeViewItem* CLocalLogExport::NewLoadedRow()
 {
-    const QString path = LocalPicturePath(recorded);
-    QImage picture;
-    if (!path.isEmpty() && picture.load(path))
+    auto* row = new OxelGUIToolkit::CTreeViewItem();
+    m_listItems.append(row);
+    row->SetData(0, 0, Qt::CheckStateRole);
+    row->SetData(1, CLogThumbnails::Placeholder(), Qt::DecorationRole);
+    return row;
+}
+
+bool CLocalLogExport::Affordable(qint64 characters)
+{
+    if (m_listItems.size() * kLoadedRowBytes + characters * 2 <= m_iLoadAllowance)
     {
-        row->SetData(1, QString());
+        return true;
     }
-    else
-    {
-        picture.load(kPlaceholder);
-        qDebug() << GetLocalLogPicFolderPath() + recorded;
-    }
-    row->SetData(1, Thumbnail(picture), Qt::DecorationRole);
+    qDeleteAll(m_listItems);
+    m_listItems.clear();
+    m_eLoadProblem = LoadProblem::TooLarge;
+    return false;
 }
 
 void CLocalLogExport::PraseLocalCSVLog()
@@ -618,6 +723,7 @@ void CLocalLogExport::PraseLocalCSVLog()
     QVector<QStringList> lines;
     if (!reader.ParsarImportFile(lines, m_strFilePath))
     {
+        m_eLoadProblem = LoadProblem::Unreadable;
         return;
     }
     const QStringList header{tr("Snap Picture Path"),
@@ -628,26 +734,26 @@ void CLocalLogExport::PraseLocalCSVLog()
                              tr("Alarm Type"),
                              tr("Detail")};
     bool headerSeen = false;
+    qint64 characters = 0;
     for (const QStringList& fields : lines)
     {
         if (!headerSeen)
         {
             if (fields != header)
             {
+                m_eLoadProblem = LoadProblem::ForeignHeader;
                 return;
             }
             headerSeen = true;
             continue;
         }
-        auto* row = new OxelGUIToolkit::CTreeViewItem();
-        m_listItems.append(row);
-        row->SetData(0, 0, Qt::CheckStateRole);
+        OxelGUIToolkit::CTreeViewItem* row = NewLoadedRow();
         for (int field = 0; field < fields.size(); ++field)
         {
+            characters += fields.at(field).size() + 1;
             if (field == 0)
             {
                 row->SetData(1, fields.at(0), LogRole::PictureUrl1);
-                LoadThumbnail(row, fields.at(0));
             }
             else if (field == 1)
             {
@@ -659,7 +765,21 @@ void CLocalLogExport::PraseLocalCSVLog()
                 row->SetData(field, text.replace(QChar(0xFF0C), QLatin1Char(',')));
             }
         }
+        if (!Affordable(characters))
+        {
+            return;
+        }
     }
+    if (!headerSeen)
+    {
+        m_eLoadProblem = LoadProblem::NotAlarmLog;
+        return;
+    }
+    // Every line the export writes ends with a line break and holds all seven fields.
+    QFile file(m_strFilePath);
+    const bool ended = file.open(QIODevice::ReadOnly) && file.size() > 0 && file.seek(file.size() - 1) &&
+                       file.read(1) == QByteArrayLiteral("\n");
+    m_bLoadCut = !m_listItems.isEmpty() && (!ended || lines.constLast().size() < kColumns);
 }
 
 void CLocalLogExport::PraseLocalXMLLog()
@@ -668,6 +788,8 @@ void CLocalLogExport::PraseLocalXMLLog()
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qDebug() << "No file to read...";
+        m_eLoadProblem = LoadProblem::Unreadable;
+        m_strLoadError = file.errorString();
         return;
     }
     QXmlStreamReader reader(&file);
@@ -675,6 +797,7 @@ void CLocalLogExport::PraseLocalXMLLog()
     reader.readNext();
     if (reader.name() != QLatin1String("Logs"))
     {
+        m_eLoadProblem = LoadProblem::NotAlarmLog;
         return;
     }
     static const QStringList fieldColumns{"", "", "DeviceIP", "DeviceName", "OperationTime", "ObjectType", "Detail"};
@@ -689,20 +812,20 @@ void CLocalLogExport::PraseLocalXMLLog()
                 column >= 2 || name == QLatin1String("SnapPicPath") || name == QLatin1String("ContrastPicPath");
             if (name == QLatin1String("Log"))
             {
-                row = new OxelGUIToolkit::CTreeViewItem();
-                m_listItems.append(row);
-                row->SetData(0, 0, Qt::CheckStateRole);
-                row->SetData(1, Thumbnail(QImage(kPlaceholder)), Qt::DecorationRole);
+                if (!Affordable(reader.characterOffset()))
+                {
+                    return;
+                }
+                row = NewLoadedRow();
             }
             else if (field && row == nullptr)
             {
+                m_eLoadProblem = LoadProblem::NotAlarmLog;
                 break;
             }
             else if (name == QLatin1String("SnapPicPath"))
             {
-                const QString text = reader.readElementText();
-                row->SetData(1, text, LogRole::PictureUrl1);
-                LoadThumbnail(row, text);
+                row->SetData(1, reader.readElementText(), LogRole::PictureUrl1);
             }
             else if (name == QLatin1String("ContrastPicPath"))
             {
@@ -714,6 +837,15 @@ void CLocalLogExport::PraseLocalXMLLog()
             }
         }
         reader.readNext();
+    }
+    if (reader.hasError() && m_eLoadProblem == LoadProblem::None)
+    {
+        m_bLoadCut = true;
+        m_eLoadProblem = m_listItems.isEmpty() ? LoadProblem::Damaged : LoadProblem::None;
+    }
+    else if (m_listItems.isEmpty() && m_eLoadProblem == LoadProblem::None)
+    {
+        m_eLoadProblem = LoadProblem::NoEntries;
     }
     file.close();
 }

@@ -21,6 +21,7 @@ class CTreeViewModel;
 namespace Tessel
 {
 class CFcLogSearchObject;
+class CLogThumbnails;
 
 class CLocalLogExport : public QFrame
 {
@@ -68,10 +69,28 @@ private:
     void InitModels();
     void RunBackupDialog();
     void SetAdvancedVisible(bool visible);
-    // Column 1's thumbnail of the recorded snapshot path, or the placeholder.
-    void LoadThumbnail(OxelGUIToolkit::CTreeViewItem* row, const QString& recorded) const;
     // The recorded path below the opened file's folder; empty for one that would leave it.
     QString LocalPicturePath(const QString& recorded) const;
+    // A row of a loaded entry: unticked, with the shared placeholder until the list shows it.
+    OxelGUIToolkit::CTreeViewItem* NewLoadedRow();
+    // False, with the rows made so far dropped, once the rows read so far and the characters they came from would
+    // take more memory than the load may.
+    bool Affordable(qint64 characters);
+    // Tells the operator why the opened file gave no rows, or that it ended before its last entry.
+    void ShowLoadOutcome();
+
+    // Why the last load gave no rows, or that it was cut short.
+    enum class LoadProblem
+    {
+        None,
+        NoLogName,
+        Unreadable,
+        NotAlarmLog,
+        ForeignHeader,
+        NoEntries,
+        Damaged,
+        TooLarge,
+    };
 
     Ui_CLocalLogExportClass* m_pUi;
     QPointer<CFcLogSearchObject> m_pSearch;
@@ -81,5 +100,12 @@ private:
     QString m_strFilePath;
     bool m_bSearchMode;
     bool m_bOnlyChecked = false;
+    // Open mode: the thumbnails of the rows on show.
+    CLogThumbnails* m_pThumbnails = nullptr;
+    // Set by the load on its pool thread, read once it has finished.
+    LoadProblem m_eLoadProblem = LoadProblem::None;
+    QString m_strLoadError;
+    bool m_bLoadCut = false;
+    qint64 m_iLoadAllowance = 0;
 };
 } // namespace Tessel

@@ -47,9 +47,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
@@ -278,10 +280,28 @@ protected:
             });
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     }
+    // Opens the file and waits until the rows on show have their thumbnails.
     static void Open(Tessel::CLocalLogExport& page, const QString& path)
     {
         AnswerPath("pCBox", path);
         page.OnImportBtnClicked();
+        WaitForThumbnails(page);
+    }
+    static void WaitForThumbnails(QWidget& page)
+    {
+        for (QObject* child : page.findChildren<QObject*>())
+        {
+            if (child->property("busy").isValid())
+            {
+                ASSERT_TRUE(test::WaitFor([child] { return !child->property("busy").toBool(); }));
+            }
+        }
+    }
+    // Pages of a few rows, whatever the window's height.
+    static void SetRowsPerPage(QWidget& page, int rows)
+    {
+        List(page)->GetTreeView()->SetAdaptive(false);
+        List(page)->GetTreeView()->SetItemsPerPage(rows);
     }
     QString Path(const QString& name) const { return m_dir.filePath(name); }
     // Runs an export handler over one ticked comparison row whose downloads the storage server holds back. Memory
@@ -639,6 +659,7 @@ TEST_F(LocalLogExportTest, ExportsWriteTheTickedOrAllFilteredRowsAndOpenAgain)
     EXPECT_EQ(QDir(Path("a")).entryList(QDir::Files).size(), 4);
 
     Tessel::CLocalLogExport opened(nullptr, false);
+    SetRowsPerPage(opened, 10);
     Open(opened, Path("a.xml"));
     ASSERT_EQ(Rows(opened), 2);
     const int first = RowOf(opened, "Similarity 81");
@@ -687,6 +708,7 @@ TEST_F(LocalLogExportTest, OpenRefusesForeignFilesAndKeepsPicturesInTheFilesFold
     Write(Path("other.csv"), "Snap,Contrast,IP,Name,Time,Type,Detail\nx,y,1,2,3,4,5\n");
 
     Tessel::CLocalLogExport page(nullptr, false);
+    SetRowsPerPage(page, 10);
     // ".csv" in the folder name wins over the file's ending: read as CSV, no rows.
     for (const char* name : {"x.csv/log.xml", "early.xml", "client.xml", "other.csv", "absent.xml"})
     {
@@ -723,5 +745,196 @@ TEST_F(LocalLogExportTest, OpenRefusesForeignFilesAndKeepsPicturesInTheFilesFold
     Search(page);
     EXPECT_EQ(Rows(page), 0);
     EXPECT_EQ(WrittenLogs(1300), 0);
+}
+
+// An alarm log entry as the export writes it.
+QByteArray LogEntry(const QString& picture, const QString& detail)
+{
+    return QString("<Log><SnapPicPath>%1</SnapPicPath><DeviceIP>192.0.2.22</DeviceIP>"
+                   "<OperationTime>2024-03-01 10:00:01</OperationTime><ObjectType>Face Capture</ObjectType>"
+                   "<Detail>%2</Detail></Log>\n")
+        .arg(picture, detail)
+        .toUtf8();
+}
+
+QImage Thumbnail(QAbstractItemModel* model, int row)
+{
+    return model->index(row, 1).data(Qt::DecorationRole).value<QImage>();
+}
+
+// Only the rows on show hold a thumbnail of their own, decoded at its size; every other row shares one placeholder,
+// and a picture too large to decode at that size keeps it.
+TEST_F(LocalLogExportTest, OnlyTheRowsOnShowHoldTheirOwnThumbnails)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("pics"));
+    const QList<QColor> colours{Qt::darkGreen, Qt::darkBlue, Qt::darkYellow, Qt::darkMagenta, Qt::darkCyan};
+    QByteArray log = "<?xml version=\"1.0\"?>\n<Logs>\n";
+    for (int row = 0; row < colours.size(); ++row)
+    {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(colours.at(row));
+        ASSERT_TRUE(picture.save(Path(QString("pics/%1.png").arg(row))));
+        log += LogEntry(QString("pics/%1.png").arg(row), QString("row %1").arg(row));
+    }
+    // Decoded whole, this one would take 100 MB for its 90 pixels.
+    QImage huge(5000, 5000, QImage::Format_Mono);
+    huge.fill(1);
+    ASSERT_TRUE(huge.save(Path("pics/huge.png")));
+    log += LogEntry("pics/huge.png", "huge") + LogEntry("", "none") + "</Logs>\n";
+    Write(Path("log.xml"), log);
+
+    Tessel::CLocalLogExport page(nullptr, false);
+    SetRowsPerPage(page, 2);
+    Open(page, Path("log.xml"));
+    ASSERT_EQ(Rows(page), 7);
+    Tessel::CFilterTreeViewEx* view = List(page)->GetTreeView();
+    QAbstractItemModel* all = Shown(page);
+    const auto ownColour = [&](int row) { return Thumbnail(all, row).pixelColor(45, 45) == colours.at(row); };
+    // The entry without a picture shows the placeholder every row starts with.
+    const qint64 placeholder = Thumbnail(all, 6).cacheKey();
+    const auto shared = [&](int row) { return Thumbnail(all, row).cacheKey() == placeholder; };
+    struct Case
+    {
+        int page;
+        std::vector<int> shown;
+    };
+    // Page 3 holds row 4 and the huge picture's row, which keeps the placeholder on show.
+    for (const Case& item : {Case{1, {0, 1}}, Case{3, {4}}, Case{2, {2, 3}}})
+    {
+        SCOPED_TRACE(item.page);
+        view->SetFilterPage(item.page);
+        ASSERT_TRUE(test::WaitFor(
+            [&]
+            { return std::all_of(item.shown.begin(), item.shown.end(), [&](int row) { return ownColour(row); }); }));
+        WaitForThumbnails(page);
+        for (int row = 0; row < 7; ++row)
+        {
+            const bool onShow = std::find(item.shown.begin(), item.shown.end(), row) != item.shown.end();
+            EXPECT_EQ(shared(row), !onShow) << row;
+            if (onShow)
+            {
+                EXPECT_EQ(Thumbnail(all, row).size(), QSize(90, 90));
+            }
+        }
+    }
+}
+
+// Each file that gives no rows says why, naming the file; one that breaks off lists its first rows and says so.
+TEST_F(LocalLogExportTest, AnOpenedLogSaysWhyItGaveNoRowsOrThatItWasCutShort)
+{
+    const QByteArray header = "Snap Picture Path,Contrast Picture Path,Device IP,Device Name,Alarm Time,Alarm Type,"
+                              "Detail\n";
+    Write(Path("garbage.xml"), QByteArray("\x89\x01\xfe garbage \x00\x13", 14));
+    Write(Path("client.xml"), "<LogTypes><Log><DeviceIP>1</DeviceIP></Log></LogTypes>");
+    Write(Path("empty.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n</Logs>\n");
+    Write(Path("broken.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n<Lo");
+    Write(Path("other.csv"), "Snap,Contrast,IP,Name,Time,Type,Detail\nx,y,1,2,3,4,5\n");
+    Write(Path("header.csv"), header);
+    Write(Path("notes.txt"), "hello");
+    Write(Path("cut.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + LogEntry("", "two") +
+                               "<Log><DeviceIP>192.0.2.22</DeviceIP><Detail>thr");
+    Write(Path("cut.csv"), header + ",,192.0.2.22,Dome,2024-03-01 10:00:01,Face Capture,one\n" +
+                               ",,192.0.2.22,Dome,2024-03-01 10:00:02,Fa");
+    Write(Path("whole.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + "</Logs>\n");
+    Write(Path("whole.csv"), header + ",,192.0.2.22,Dome,2024-03-01 10:00:01,Face Capture,one\n");
+    struct Case
+    {
+        const char* name;
+        int rows;
+        QString notice; // %1 is the file
+    };
+    const QString noMatch = "Log File is not match!\n";
+    const Case cases[] = {
+        {"garbage.xml", 0, noMatch + "%1 is not an alarm log exported by Search Alarm Log."},
+        {"client.xml", 0, noMatch + "%1 is not an alarm log exported by Search Alarm Log."},
+        {"empty.xml", 0, noMatch + "%1 holds no alarm log entries."},
+        {"broken.xml", 0, noMatch + "%1 is damaged or cut short before its first entry."},
+        {"other.csv", 0,
+         noMatch + "The first line of %1 is not the header of an alarm log exported by Search Alarm Log in this "
+                   "language."},
+        {"header.csv", 0, noMatch + "%1 holds no alarm log entries."},
+        {"notes.txt", 0, noMatch + "%1 is neither an XML nor a CSV file."},
+        {"absent.xml", 0, noMatch + "%1 cannot be read: No such file or directory"},
+        {"cut.xml", 3,
+         "%1 is damaged or cut short: only its first 3 entries could be read, the last one perhaps incomplete."},
+        {"cut.csv", 2,
+         "%1 is damaged or cut short: only its first 2 entries could be read, the last one perhaps incomplete."},
+        {"whole.xml", 1, ""},
+        {"whole.csv", 1, ""},
+    };
+    Tessel::CLocalLogExport page(nullptr, false);
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        OxelGUIToolkitSim::Reset();
+        Open(page, Path(item.name));
+        EXPECT_EQ(Rows(page), item.rows);
+        if (item.notice.isEmpty())
+        {
+            EXPECT_THAT(ToolkitNotices(), IsEmpty());
+        }
+        else
+        {
+            EXPECT_THAT(ToolkitNotices(), ElementsAre(item.notice.arg(QDir::toNativeSeparators(Path(item.name)))));
+        }
+    }
+}
+
+// A file whose rows would take more memory than the client may still use is refused before it is read.
+TEST_F(LocalLogExportTest, ALogTooLargeForTheMemoryLeftIsRefused)
+{
+    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    const test::CScopeGuard dropMonitor([monitor] { delete monitor; });
+    Write(Path("log.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + "</Logs>\n");
+    Tessel::CLocalLogExport page(nullptr, false);
+    VistrelSim::SetSystemUsage(*monitor, 0, 0, CSystemStatusMonitor::kMemoryUsageLimit);
+    Open(page, Path("log.xml"));
+    EXPECT_EQ(Rows(page), 0);
+    EXPECT_THAT(ToolkitNotices(),
+                ElementsAre("Log File is not match!\n" + QDir::toNativeSeparators(Path("log.xml")) +
+                            " is too large to open: its entries would take more than the 0 MB of memory the client "
+                            "may still use."));
+    VistrelSim::SetSystemUsage(*monitor, 0, 0, 10);
+    Open(page, Path("log.xml"));
+    EXPECT_EQ(Rows(page), 1);
+    EXPECT_EQ(ToolkitNotices().size(), 1u);
+}
+
+// A double click in either list opens the row's picture at most, never an editor on its cell.
+TEST_F(LocalLogExportTest, TheListsAreReadOnly)
+{
+    InsertAlarms({{"dome-a", "pic://snap", "srv"}});
+    Write(Path("log.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + "</Logs>\n");
+    for (const bool searchMode : {true, false})
+    {
+        SCOPED_TRACE(searchMode);
+        Tessel::CLocalLogExport page(nullptr, searchMode);
+        page.resize(974, 645);
+        page.show();
+        if (searchMode)
+        {
+            SearchComparisons(page);
+        }
+        else
+        {
+            Open(page, Path("log.xml"));
+        }
+        ASSERT_EQ(Rows(page), 1);
+        Tessel::CFilterTreeViewEx* view = List(page)->GetTreeView();
+        for (int column : {3, 6})
+        {
+            const QPoint at = view->visualRect(view->model()->index(0, column)).center();
+            ASSERT_TRUE(view->viewport()->rect().contains(at)) << column;
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            {
+                QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view->viewport(), &event);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_THAT(view->viewport()->findChildren<QLineEdit*>(), IsEmpty()) << column;
+        }
+    }
 }
 } // namespace
