@@ -2,6 +2,13 @@
 
 #include "ui/LocalLog/LocalLogExport.h"
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QTimer>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace Tessel
 {
 CLogImportAndExportWidget::CLogImportAndExportWidget(QWidget* parent, bool searchMode) : CBaseDialog(parent)
@@ -19,6 +26,12 @@ CLogImportAndExportWidget* CLogImportAndExportWidget::ShowTool(QPointer<CLogImpo
     {
         tool = new CLogImportAndExportWidget(parent, searchMode);
         tool->setAttribute(Qt::WA_DeleteOnClose);
+#if defined(__GLIBC__)
+        // The allocator keeps freed rows for reuse; once the tool and all its children are gone, the pages go back
+        // to the system.
+        connect(tool.data(), &QObject::destroyed, QCoreApplication::instance(),
+                [] { QTimer::singleShot(0, QCoreApplication::instance(), [] { malloc_trim(0); }); });
+#endif
     }
     tool->show();
     return tool.data();
