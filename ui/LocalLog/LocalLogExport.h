@@ -79,7 +79,7 @@ private:
     // Tells the operator why the opened file gave no rows, or that it ended before its last entry.
     void ShowLoadOutcome();
 
-    // Why the last load gave no rows, or that it was cut short.
+    // Why the last load gave no rows.
     enum class LoadProblem
     {
         None,
