@@ -93,10 +93,87 @@
     </message>
 </context>
 <context>
+    <name>CACSEventConfig</name>
+    <message>
+        <source>Door Illeagal open</source>
+        <translation>Door Illegal Open</translation>
+    </message>
+    <message>
+        <source>Door Verity Time Error</source>
+        <translation>Door Verify Time Error</translation>
+    </message>
+    <message>
+        <source>Door Verity Surpwd Error</source>
+        <translation>Door Verify Super Password Error</translation>
+    </message>
+    <message>
+        <source>Door Verity Remote Error</source>
+        <translation>Door Verify Remote Error</translation>
+    </message>
+    <message>
+        <source>Door Multi Verity Suc</source>
+        <translation>Door Multi Verify Success</translation>
+    </message>
+    <message>
+        <source>Door Mverity Surper Pwd</source>
+        <translation>Door Multi Verify Super Password</translation>
+    </message>
+    <message>
+        <source>Door Mverity Repeat</source>
+        <translation>Door Multi Verify Repeat</translation>
+    </message>
+    <message>
+        <source>Door Mverity Timeout</source>
+        <translation>Door Multi Verify Timeout</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Pass</source>
+        <translation>CR Card Finger Print Verify Pass</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Fail</source>
+        <translation>CR Card Finger Print Verify Fail</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Timeout</source>
+        <translation>CR Card Finger Print Verify Timeout</translation>
+    </message>
+    <message>
+        <source>AI Alarm Comin</source>
+        <translation>AI Alarm Coming</translation>
+    </message>
+    <message>
+        <source>AI Alarm Recov</source>
+        <translation>AI Alarm Recovered</translation>
+    </message>
+</context>
+<context>
     <name>CAbstractPlayBack</name>
     <message>
         <source>CAbstractPlayBack</source>
         <translation>Playback</translation>
+    </message>
+    <message>
+        <source>Failed to seach abstract playback.</source>
+        <translation>Failed to search abstract playback.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddChannelDialog</name>
+    <message>
+        <source>The selected channels are already existed.</source>
+        <translation>The selected channels already exist.</translation>
+    </message>
+    <message>
+        <source>The channel of this device is already existed.</source>
+        <translation>The channel of this device already exists.</translation>
+    </message>
+</context>
+<context>
+    <name>CAddUserDlg</name>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exists.</translation>
     </message>
 </context>
 <context>
@@ -140,6 +217,20 @@
     <message>
         <source>AutoRun</source>
         <translation>Auto Run</translation>
+    </message>
+</context>
+<context>
+    <name>CBaseAddUserDlg</name>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
+    </message>
+</context>
+<context>
+    <name>CBaseDisplayCtrl</name>
+    <message>
+        <source>Save as successed.</source>
+        <translation>Save as succeeded.</translation>
     </message>
 </context>
 <context>
@@ -208,10 +299,21 @@
     </message>
 </context>
 <context>
+    <name>CCopytoDlg</name>
+    <message>
+        <source>Please slect an item to be copyed.</source>
+        <translation>Please select an item to be copied.</translation>
+    </message>
+</context>
+<context>
     <name>CDDNSSettings</name>
     <message>
         <source>PeanutHull</source>
         <translation>Peanut Hull</translation>
+    </message>
+    <message>
+        <source>The password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
     </message>
 </context>
 <context>
@@ -219,6 +321,10 @@
     <message>
         <source>CDiskConfig</source>
         <translation>Disk Configuration</translation>
+    </message>
+    <message>
+        <source>The minimal total space for recording should more than (Channel Number * 0.5) GB.</source>
+        <translation>The minimal total space for recording should be more than (Channel Number * 0.5) GB.</translation>
     </message>
 </context>
 <context>
@@ -333,6 +439,20 @@
     </message>
 </context>
 <context>
+    <name>CFaceCaptureWidgetInterface</name>
+    <message>
+        <source>FaceCapture</source>
+        <translation>Face Capture</translation>
+    </message>
+</context>
+<context>
+    <name>CFaceContrastSearchMoreDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
+</context>
+<context>
     <name>CFullScreenLockWidget</name>
     <message>
         <source>UnLock</source>
@@ -361,6 +481,17 @@
     </message>
 </context>
 <context>
+    <name>CHFPDSubPicture</name>
+    <message>
+        <source>Snaped Time:</source>
+        <translation>Snapped Time:</translation>
+    </message>
+    <message>
+        <source>Snaped Time: </source>
+        <translation>Snapped Time: </translation>
+    </message>
+</context>
+<context>
     <name>CHeatMapWidgetDialog</name>
     <message>
         <source>HeatMap</source>
@@ -372,6 +503,29 @@
     <message>
         <source>HeatMap</source>
         <translation>Heat Map</translation>
+    </message>
+</context>
+<context>
+    <name>CImportGroupWidget</name>
+    <message>
+        <source>Alarm input has already existed.</source>
+        <translation>Alarm input already exists.</translation>
+    </message>
+    <message>
+        <source>Alarm output has already existed.</source>
+        <translation>Alarm output already exists.</translation>
+    </message>
+    <message>
+        <source>Region has already existed.</source>
+        <translation>Region already exists.</translation>
+    </message>
+    <message>
+        <source>Door has already existed.</source>
+        <translation>Door already exists.</translation>
+    </message>
+    <message>
+        <source>Controller has already existed.</source>
+        <translation>Controller already exists.</translation>
     </message>
 </context>
 <context>
@@ -390,6 +544,54 @@
     <message>
         <source>AlarmInput</source>
         <translation>Alarm Input</translation>
+    </message>
+    <message>
+        <source>All channel(s) of this device are already existed in the group.</source>
+        <translation>All channel(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected channel(s) are already existed in the group.</source>
+        <translation>The selected channel(s) already exist in the group.</translation>
+    </message>
+    <message>
+        <source>All alarm input(s) of this device are already existed in the group.</source>
+        <translation>All alarm input(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected alarm input(s) are already existed in the group.</source>
+        <translation>The selected alarm input(s) already exist in the group.</translation>
+    </message>
+    <message>
+        <source>All alarm output(s) of this device are already existed in the group.</source>
+        <translation>All alarm output(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected alarm output(s) are already existed in the group.</source>
+        <translation>The selected alarm output(s) already exist in the group.</translation>
+    </message>
+    <message>
+        <source>All region(s) of this device are already existed in the group.</source>
+        <translation>All region(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected region(s) are already existed in the group.</source>
+        <translation>The selected region(s) already exist in the group.</translation>
+    </message>
+    <message>
+        <source>All door(s) of this device are already existed in the group.</source>
+        <translation>All door(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected door(s) are already existed in the group.</source>
+        <translation>The selected door(s) already exist in the group.</translation>
+    </message>
+    <message>
+        <source>All controller(s) of this device are already existed in the group.</source>
+        <translation>All controller(s) of this device already exist in the group.</translation>
+    </message>
+    <message>
+        <source>The selected controller(s) are already existed in the group.</source>
+        <translation>The selected controller(s) already exist in the group.</translation>
     </message>
 </context>
 <context>
@@ -435,6 +637,13 @@
     </message>
 </context>
 <context>
+    <name>CLockDlg</name>
+    <message>
+        <source>Software currently be locked.</source>
+        <translation>The software is currently locked.</translation>
+    </message>
+</context>
+<context>
     <name>CLockDlgUi</name>
     <message>
         <source>LockDlg</source>
@@ -454,6 +663,13 @@
     <message>
         <source>UnLock</source>
         <translation>Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>CModifyUserDlg</name>
+    <message>
+        <source>This user name already exist.</source>
+        <translation>This user name already exists.</translation>
     </message>
 </context>
 <context>
@@ -511,6 +727,10 @@
     <message>
         <source>degreeC</source>
         <translation>°C</translation>
+    </message>
+    <message>
+        <source>This preset name already exist.</source>
+        <translation>This preset name already exists.</translation>
     </message>
 </context>
 <context>
@@ -581,6 +801,13 @@
     </message>
 </context>
 <context>
+    <name>CSmartPictureFaceInterface</name>
+    <message>
+        <source>Face Recogination</source>
+        <translation>Face Recognition</translation>
+    </message>
+</context>
+<context>
     <name>CSmartPicturePlayWnd</name>
     <message>
         <source>CSmartPicturePlayWnd</source>
@@ -589,6 +816,17 @@
     <message>
         <source>Frame</source>
         <translation>Smart Picture</translation>
+    </message>
+</context>
+<context>
+    <name>CSmartPictureVehicleInterface</name>
+    <message>
+        <source>Vehicle Recogination</source>
+        <translation>Vehicle Recognition</translation>
+    </message>
+    <message>
+        <source>Seach Vehicle Recogination Pictures.</source>
+        <translation>Search Vehicle Recognition Pictures.</translation>
     </message>
 </context>
 <context>
@@ -641,6 +879,13 @@
     </message>
 </context>
 <context>
+    <name>CSysOptWidget</name>
+    <message>
+        <source>Saftware Version:</source>
+        <translation>Software Version:</translation>
+    </message>
+</context>
+<context>
     <name>CSystemOptionWidget</name>
     <message>
         <source>VideoIntercom</source>
@@ -650,12 +895,31 @@
         <source>AccessControl</source>
         <translation>Access Control</translation>
     </message>
+    <message>
+        <source>Vedio saving path has changed, it will take effect after restart client.</source>
+        <translation>Video saving path has changed, it will take effect after restarting the client.</translation>
+    </message>
 </context>
 <context>
     <name>CSystemStatusWidget</name>
     <message>
         <source>CSystemStatusWidget</source>
         <translation>Tessel</translation>
+    </message>
+</context>
+<context>
+    <name>CTesselUserCom</name>
+    <message>
+        <source>Orgnization Management</source>
+        <translation>Organization Management</translation>
+    </message>
+    <message>
+        <source>Personel Management</source>
+        <translation>Personnel Management</translation>
+    </message>
+    <message>
+        <source>Infomation Query</source>
+        <translation>Information Query</translation>
     </message>
 </context>
 <context>
@@ -694,6 +958,13 @@
     </message>
 </context>
 <context>
+    <name>CUserRegisterWnd</name>
+    <message>
+        <source>Password you typed do not match.</source>
+        <translation>The passwords you typed do not match.</translation>
+    </message>
+</context>
+<context>
     <name>CVehiclePropertyWid</name>
     <message>
         <source>MiniCar</source>
@@ -715,6 +986,13 @@
     </message>
 </context>
 <context>
+    <name>DlgNTPSettings</name>
+    <message>
+        <source>Server Adress:</source>
+        <translation>Server Address:</translation>
+    </message>
+</context>
+<context>
     <name>DlgWiperConfig</name>
     <message>
         <source>Form</source>
@@ -726,6 +1004,24 @@
     <message>
         <source>Form</source>
         <translation>Face Comparison</translation>
+    </message>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
+</context>
+<context>
+    <name>FaceContrastMoreDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
+</context>
+<context>
+    <name>FaceContrastSearchMoreDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
     </message>
 </context>
 <context>
@@ -747,6 +1043,13 @@
     <message>
         <source>LineChart</source>
         <translation>Line Chart</translation>
+    </message>
+</context>
+<context>
+    <name>LoadKelvaLogFile</name>
+    <message>
+        <source>Log File is not match!</source>
+        <translation>Log File does not match!</translation>
     </message>
 </context>
 <context>
@@ -840,12 +1143,89 @@
         <source>SubSystem</source>
         <translation>Subsystem</translation>
     </message>
+    <message>
+        <source>Scence Change Alarm</source>
+        <translation>Scene Change Alarm</translation>
+    </message>
+    <message>
+        <source>AI Alarm Comin</source>
+        <translation>AI Alarm Coming</translation>
+    </message>
+    <message>
+        <source>AI Alarm Recov</source>
+        <translation>AI Alarm Recovered</translation>
+    </message>
+    <message>
+        <source>Door Illeagal open</source>
+        <translation>Door Illegal Open</translation>
+    </message>
+    <message>
+        <source>Door Verity Time Error</source>
+        <translation>Door Verify Time Error</translation>
+    </message>
+    <message>
+        <source>Door Verity Surpwd Error</source>
+        <translation>Door Verify Super Password Error</translation>
+    </message>
+    <message>
+        <source>Door Verity Remote Error</source>
+        <translation>Door Verify Remote Error</translation>
+    </message>
+    <message>
+        <source>Door Multi Verity Suc</source>
+        <translation>Door Multi Verify Success</translation>
+    </message>
+    <message>
+        <source>Door Mverity Surper Pwd</source>
+        <translation>Door Multi Verify Super Password</translation>
+    </message>
+    <message>
+        <source>Door Mverity Repeat</source>
+        <translation>Door Multi Verify Repeat</translation>
+    </message>
+    <message>
+        <source>Door Mverity Timeout</source>
+        <translation>Door Multi Verify Timeout</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Pass</source>
+        <translation>CR Card Finger Print Verify Pass</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Fail</source>
+        <translation>CR Card Finger Print Verify Fail</translation>
+    </message>
+    <message>
+        <source>CR Card Finger Print Verity Timeout</source>
+        <translation>CR Card Finger Print Verify Timeout</translation>
+    </message>
+</context>
+<context>
+    <name>SearchFaceContrastDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
 </context>
 <context>
     <name>ServerMoreWidgetUi</name>
     <message>
         <source>Form</source>
         <translation>Server Details</translation>
+    </message>
+</context>
+<context>
+    <name>SimDevice::CSimAddDeviceDialog</name>
+    <message>
+        <source>The device has been added.</source>
+        <translation>This device is already in the device list.</translation>
+    </message>
+</context>
+<context>
+    <name>SimDevice::CSimQueltPage</name>
+    <message>
+        <source>The device has been added.</source>
+        <translation>This device is already in the device list.</translation>
     </message>
 </context>
 <context>
@@ -884,6 +1264,13 @@
     </message>
 </context>
 <context>
+    <name>Tessel::CAddGroup</name>
+    <message>
+        <source>Please slect at least one device.</source>
+        <translation>Please select at least one device.</translation>
+    </message>
+</context>
+<context>
     <name>Tessel::CAlarmPreviewDlg</name>
     <message>
         <source>AlarmInfo</source>
@@ -902,10 +1289,36 @@
     </message>
 </context>
 <context>
+    <name>Tessel::CCameraImportWidget</name>
+    <message>
+        <source>The following channels are already existed:</source>
+        <translation>The following channels already exist:</translation>
+    </message>
+    <message>
+        <source>The channel of this device is already existed.</source>
+        <translation>The channel of this device already exists.</translation>
+    </message>
+    <message>
+        <source>Database invaild.</source>
+        <translation>Database invalid.</translation>
+    </message>
+</context>
+<context>
     <name>Tessel::CControlPanelFrame</name>
     <message>
         <source>ControlPanel</source>
         <translation>Control Panel</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CDiskConfigWidget</name>
+    <message>
+        <source>Capacikty(MB)</source>
+        <translation>Capacity(MB)</translation>
+    </message>
+    <message>
+        <source>It won&apos;t delete the original data of your disk. Are you sure you want to format selected HDD?</source>
+        <translation>Formatting erases all data on the disk. Are you sure you want to format the selected HDD?</translation>
     </message>
 </context>
 <context>
@@ -966,10 +1379,45 @@
     </message>
 </context>
 <context>
+    <name>Tessel::CFaceCaptureDialog</name>
+    <message>
+        <source>FaceCapture</source>
+        <translation>Face Capture</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CFaceCaptureWidget</name>
+    <message>
+        <source>MutiChannelSingleTime</source>
+        <translation>Several Cameras, One Period</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CFaceContrastDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CFaceContrastMoreDlg</name>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
+</context>
+<context>
     <name>Tessel::CFullScreenLockWidget</name>
     <message>
         <source>UnLock</source>
         <translation>Unlock</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CHFPDFacePicsWidget</name>
+    <message>
+        <source>Snaped Time: </source>
+        <translation>Snapped Time: </translation>
     </message>
 </context>
 <context>
@@ -987,10 +1435,49 @@
     </message>
 </context>
 <context>
+    <name>Tessel::CLocalLogExport</name>
+    <message>
+        <source>Please Select Store Postion</source>
+        <translation>Please Select Store Position</translation>
+    </message>
+    <message>
+        <source>Log File is not match!</source>
+        <translation>Log File does not match!</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CLocalLogWidget</name>
+    <message>
+        <source>Please Select Store Postion</source>
+        <translation>Please Select Store Position</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CMixTargetSetupWid</name>
+    <message>
+        <source>Please Select Store Postion</source>
+        <translation>Please Select Store Position</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::CMultiAuthRemoteController</name>
+    <message>
+        <source>open the door successful</source>
+        <translation>The door was opened successfully.</translation>
+    </message>
+</context>
+<context>
     <name>Tessel::CMutiPageWidget</name>
     <message>
         <source>CMutiPageWidget</source>
         <translation>Tessel</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::COxelApplication</name>
+    <message>
+        <source>Initializing parameters,Please wait...</source>
+        <translation>Initializing parameters, please wait...</translation>
     </message>
 </context>
 <context>
@@ -1062,12 +1549,23 @@
         <source>CTwoFacePicsWidget</source>
         <translation>Tessel</translation>
     </message>
+    <message>
+        <source>Snaped Time</source>
+        <translation>Snapped Time</translation>
+    </message>
 </context>
 <context>
     <name>Tessel::CVehiclePropertyWid</name>
     <message>
         <source>MiniCar</source>
         <translation>Mini Car</translation>
+    </message>
+</context>
+<context>
+    <name>Tessel::LoadLogFile</name>
+    <message>
+        <source>Log File is not match!</source>
+        <translation>Log File does not match!</translation>
     </message>
 </context>
 <context>
