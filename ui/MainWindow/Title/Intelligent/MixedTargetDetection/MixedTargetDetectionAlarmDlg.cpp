@@ -404,6 +404,12 @@ void CMixedTargetDetectionAlarmDlg::OnSetupSaved(bool basic)
         m_pPlayWindow1->StopLiveView();
         m_iCameraID1 = -1;
         SetPreviewWidStyle(true, true);
+        // A hidden window cannot stay the one the next camera plays into: the visible one takes the selection.
+        if (m_pCurPlayWindow == m_pPlayWindow1)
+        {
+            m_pPlayWindow1->SetPlayWindowSelected(false);
+            m_vecPlayWindows.front()->SetPlayWindowSelected(true);
+        }
     }
     m_pUi->scrollArea->setVisible(m_struBasic.bShowFace);
     m_pUi->iconFace->setVisible(m_struBasic.bShowFace);

@@ -144,6 +144,16 @@ protected:
         emit m_page->PlayWindows()[window]->SignalPlayWindowSelected();
     }
 
+    // Two windows: the first camera in the left one, the second in the right one, which stays selected.
+    bool PlayInBoth()
+    {
+        Apply(true, true, true, true);
+        Play(m_cameras[0]);
+        Select(1);
+        Play(m_cameras[1]);
+        return WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; });
+    }
+
     // Panels of a list, oldest first (item 0 is the spacer).
     static std::vector<QWidget*> Panels(QBoxLayout* layout)
     {
@@ -343,13 +353,31 @@ TEST_F(MixedTargetPageTest, LiveViewStartsStopsAndReplacesAndTheListsFollowTheWi
     EXPECT_TRUE(form->framePreviewRight->isHidden());
 }
 
+TEST_F(MixedTargetPageTest, AfterTheSwitchToOneWindowTheNextCameraPlaysInTheVisibleWindow)
+{
+    Ui_MixedTargetDetectionAlarmDlg* form = m_page->Form();
+    ASSERT_TRUE(PlayInBoth());
+    Alarm(m_cameras[1], Every());
+    ASSERT_FALSE(Panels(m_page->FaceLayout()).empty());
+
+    // The right window was selected when it went: the left one is selected now, and its frame says so.
+    Apply(true, true, true, false);
+    EXPECT_EQ(m_page->SelectedWindow(), m_page->PlayWindows()[0]);
+    EXPECT_TRUE(form->framePreviewLeft->styleSheet().contains(QStringLiteral("border: 2px")));
+    EXPECT_TRUE(form->framePreviewRight->styleSheet().contains(QStringLiteral("border: 1px")));
+    // The next camera replaces the visible window's, and the lists start again for it.
+    Play(m_cameras[2]);
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[2]; }));
+    EXPECT_EQ(Previewed(1), kNone);
+    EXPECT_EQ(m_page->WindowCamera(0), static_cast<int>(m_cameras[2]));
+    EXPECT_EQ(m_page->WindowCamera(1), -1);
+    EXPECT_TRUE(Panels(m_page->FaceLayout()).empty());
+    EXPECT_TRUE(m_page->IsWorking());
+}
+
 TEST_F(MixedTargetPageTest, EveryRemovedCameraStopsItsWindowAndOthersChangeNothing)
 {
-    Apply(true, true, true, true);
-    Play(m_cameras[0]);
-    Select(1);
-    Play(m_cameras[1]);
-    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
+    ASSERT_TRUE(PlayInBoth());
     Alarm(m_cameras[0], Every());
     std::vector<unsigned int> reported;
     QObject::connect(m_page->CameraList(), &Tessel::CMixTargetCameraTreeWidget::SignalCameraRemoved, m_page.get(),
