@@ -385,8 +385,21 @@ void CAddChannelDialog::AppendDeviceRows(const Tessel::PELOR_DEVICE_INFO_V20& in
 void CAddChannelDialog::OnDeviceOnline(const Tessel::PELOR_DEVICE_INFO_V20& info)
 {
     ZUX_MutexLock(&m_hDeviceListMutex);
-    m_listOnlineDevices.append(info);
-    AppendDeviceRows(info);
+    // A device announces itself again at every inquiry (Refresh): it replaces its entry and its rows.
+    const std::string serial = Bytes(info.szSerialNumber);
+    const auto stored = std::find_if(m_listOnlineDevices.begin(), m_listOnlineDevices.end(),
+                                     [&serial](const Tessel::tagPelorDeviceInfoV20& device)
+                                     { return Bytes(device.szSerialNumber) == serial; });
+    if (stored == m_listOnlineDevices.end())
+    {
+        m_listOnlineDevices.append(info);
+        AppendDeviceRows(info);
+    }
+    else
+    {
+        *stored = info;
+        ReplaceDeviceRows(info);
+    }
     ZUX_MutexUnlock(&m_hDeviceListMutex);
 }
 
@@ -399,6 +412,32 @@ void CAddChannelDialog::RemoveRowsOfSerial(const QString& serial)
             m_pPelorModel->removeRow(row);
         }
     }
+}
+
+void CAddChannelDialog::ReplaceDeviceRows(const Tessel::PELOR_DEVICE_INFO_V20& info)
+{
+    // The channels the operator ticked stay ticked in the new rows.
+    const QString serial = OxelGUIToolkit::ConvertToUnicode(Bytes(info.szSerialNumber).c_str());
+    QList<int> ticked;
+    for (int row = 0; row < m_pPelorModel->rowCount(); ++row)
+    {
+        if (m_pPelorModel->index(row, CPELORItemModel::ColumnSerial).data().toString() == serial &&
+            m_pPelorModel->item(row, CPELORItemModel::ColumnID)->checkState() == Qt::Checked)
+        {
+            ticked.append(m_pPelorModel->index(row, CPELORItemModel::ColumnChannel).data().toInt());
+        }
+    }
+    RemoveRowsOfSerial(serial);
+    const int first = m_pPelorModel->rowCount();
+    AppendDeviceRows(info);
+    for (int row = first; row < m_pPelorModel->rowCount(); ++row)
+    {
+        if (ticked.contains(m_pPelorModel->index(row, CPELORItemModel::ColumnChannel).data().toInt()))
+        {
+            m_pPelorModel->item(row, CPELORItemModel::ColumnID)->setCheckState(Qt::Checked);
+        }
+    }
+    Renumber();
 }
 
 void CAddChannelDialog::Renumber()
@@ -449,9 +488,7 @@ void CAddChannelDialog::OnDeviceUpdate(const Tessel::PELOR_DEVICE_INFO_V20& info
         stored.bySupport = info.bySupport;
         break;
     }
-    RemoveRowsOfSerial(OxelGUIToolkit::ConvertToUnicode(serial.c_str()));
-    AppendDeviceRows(info);
-    Renumber();
+    ReplaceDeviceRows(info);
     ZUX_MutexUnlock(&m_hDeviceListMutex);
 }
 

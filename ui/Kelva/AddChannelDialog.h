@@ -98,6 +98,8 @@ private:
                          int port, const char* spare, int channelNo);
     void AppendDeviceRows(const Tessel::PELOR_DEVICE_INFO_V20& info);
     void RemoveRowsOfSerial(const QString& serial);
+    // Removes the rows that show the device and appends its rows again from this record.
+    void ReplaceDeviceRows(const Tessel::PELOR_DEVICE_INFO_V20& info);
     void Renumber();
     void Refuse(QLineEdit* field, const QString& text);
     void Notice(const QString& text);

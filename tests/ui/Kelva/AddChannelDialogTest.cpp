@@ -316,11 +316,29 @@ TEST_F(CAddChannelDialogTest, AGoneDeviceLeavesAndTheRestAreRenumberedAChangedOn
     EXPECT_THAT(Column(0), ElementsAre("1", "2", "3", "4"));
     EXPECT_EQ(Devices(), 2);
 
-    // Refresh asks again: every device answers with result 4, handled as new.
+    // Refresh asks again: every device answers with result 4, handled as new, and replaces its entry and rows;
+    // a channel the operator ticked stays ticked.
+    Check(2);
+    ASSERT_EQ(Model()->index(2, CPELORItemModel::ColumnChannel).data().toString(), "2");
     Form().m_pBtnRefreshPELOR->click();
     Settle();
-    EXPECT_EQ(Model()->rowCount(), 8);
-    EXPECT_EQ(Form().m_pLabelTotalDev->text(), "Total Channels: 8");
+    EXPECT_EQ(Model()->rowCount(), 4);
+    EXPECT_EQ(Form().m_pLabelTotalDev->text(), "Total Channels: 4");
+    EXPECT_EQ(Devices(), 2);
+    EXPECT_THAT(Column(0), ElementsAre("1", "2", "3", "4"));
+    QStringList ticked;
+    for (int row = 0; row < Model()->rowCount(); ++row)
+    {
+        if (Model()->item(row, CPELORItemModel::ColumnID)->checkState() == Qt::Checked)
+        {
+            ticked << Model()->index(row, CPELORItemModel::ColumnSerial).data().toString() + "_" +
+                          Model()->index(row, CPELORItemModel::ColumnChannel).data().toString();
+        }
+    }
+    EXPECT_THAT(ticked, ElementsAre("SN01_2"));
+    QStringList serials = Column(3);
+    serials.sort();
+    EXPECT_THAT(serials, ElementsAre("SN01", "SN01", "SN01", "SN03"));
 }
 
 TEST_F(CAddChannelDialogTest, IdAddressAndChannelSortAsNumbersAndOtherColumnsAsText)
