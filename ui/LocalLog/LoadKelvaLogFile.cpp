@@ -26,6 +26,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
@@ -64,8 +65,16 @@ LoadKelvaLogFile::LoadKelvaLogFile(QWidget* parent) : CBaseDialog(parent), m_pUi
     m_pUi->pCBox->SetFileMode(QFileDialog::ExistingFile);
     m_pUi->pCBox->SetTitle(tr("Open Log File"));
     m_pUi->pCBox->SetFilter(QStringLiteral("Log Files (*.xml)"));
+    // A new path put in front of the shown one moves the shown one's index too: that is no new choice.
     connect(m_pUi->pCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { OnComboBoxChanged(m_pUi->pCBox->itemText(index)); });
+            [this](int index)
+            {
+                const QString path = m_pUi->pCBox->itemText(index);
+                if (path != m_strPath)
+                {
+                    OnComboBoxChanged(path);
+                }
+            });
     m_pUi->pMutiPageWidget->setAcceptDrops(true);
     setAcceptDrops(true);
 }
@@ -85,6 +94,7 @@ void LoadKelvaLogFile::OnComboBoxChanged(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qDebug() << "No file to read...";
+        RestorePath();
         return;
     }
     QXmlStreamReader reader(&file);
@@ -110,6 +120,43 @@ void LoadKelvaLogFile::OnComboBoxChanged(const QString& path)
         return;
     }
     OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"), tr("Log File is not match!"), this, QPixmap());
+    RestorePath();
+}
+
+void LoadKelvaLogFile::RestorePath()
+{
+    // A refused file leaves the chooser as it was: the file shown last, without the refused one. Queued, since the
+    // chooser sets the chosen path as its text only after it told the change.
+    const QString refused = m_pUi->pCBox->currentText();
+    QMetaObject::invokeMethod(
+        this, [this, refused] { RestorePath(refused); }, Qt::QueuedConnection);
+}
+
+void LoadKelvaLogFile::RestorePath(const QString& refused)
+{
+    const QSignalBlocker blocker(m_pUi->pCBox);
+    if (refused != m_strPath)
+    {
+        const int at = m_pUi->pCBox->findText(refused);
+        if (at >= 0)
+        {
+            m_pUi->pCBox->removeItem(at);
+        }
+    }
+    if (m_strPath.isEmpty())
+    {
+        m_pUi->pCBox->setCurrentIndex(-1);
+        m_pUi->pCBox->clearEditText();
+        return;
+    }
+    int shown = m_pUi->pCBox->findText(m_strPath);
+    if (shown < 0)
+    {
+        m_pUi->pCBox->insertItem(0, m_strPath);
+        shown = 0;
+    }
+    m_pUi->pCBox->setCurrentIndex(shown);
+    m_pUi->pCBox->setEditText(m_strPath);
 }
 
 void LoadKelvaLogFile::LoadRemoteLog(const QString& path)
@@ -129,6 +176,7 @@ void LoadKelvaLogFile::LoadRemoteLog(const QString& path)
         qDebug() << "Error: setContent error at line " << line << ", "
                  << "Column " << column << ": " << message;
         file.close();
+        RestorePath();
         return;
     }
     file.close();
@@ -170,6 +218,7 @@ void LoadKelvaLogFile::LoadRemoteLog(const QString& path)
         }
     }
     m_pUi->pMutiPageWidget->AddTopLevelItems(rows);
+    m_strPath = path;
     emit SignalOver();
 }
 
@@ -189,9 +238,14 @@ bool LoadKelvaLogFile::event(QEvent* event)
         auto* drop = static_cast<QDropEvent*>(event);
         for (const QString& file : OxelGUIToolkit::GetDragFiles(drop->mimeData()))
         {
-            // The only item becomes the current one, which loads it.
-            m_pUi->pCBox->clear();
-            m_pUi->pCBox->insertItem(0, QIcon(), file, QVariant());
+            // The only item becomes the current one, and is loaded even when it is the file shown last.
+            {
+                const QSignalBlocker blocker(m_pUi->pCBox);
+                m_pUi->pCBox->clear();
+                m_pUi->pCBox->insertItem(0, QIcon(), file, QVariant());
+                m_pUi->pCBox->setCurrentIndex(0);
+            }
+            OnComboBoxChanged(file);
         }
         drop->acceptProposedAction();
         return true;

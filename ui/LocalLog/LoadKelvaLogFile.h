@@ -4,6 +4,8 @@
 
 #include <OxelGUIToolkit/BaseDialog.h>
 
+#include <QtCore/QString>
+
 class Ui_CLoadKelvaLogFileUi;
 class CKelvaLogModel;
 class QModelIndex;
@@ -32,5 +34,10 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // Puts the chooser back on the file shown last after a refused one.
+    void RestorePath();
+    void RestorePath(const QString& refused);
+
     CKelvaLogModel* m_pModel;
+    QString m_strPath; // the file whose rows were added last
 };

@@ -329,4 +329,42 @@ TEST_F(KelvaLogPageTest, TheViewerRefusesFilesWithoutTheKindListFirst)
     EXPECT_EQ(Shown(viewer)->index(0, 1).data().toString(), "Operation");
     EXPECT_EQ(Shown(viewer)->index(0, 7).data().toString(), "Input 1");
 }
+TEST_F(KelvaLogPageTest, ARefusedFileLeavesTheRowsAndThePathAsTheyWere)
+{
+    const QByteArray log = "<Log><MajorType>Operation</MajorType><RemoteOperator>admin</RemoteOperator></Log>";
+    Write(Path("good.xml"),
+          "<?xml version=\"1.0\"?><LogTypes><RemoteLog><Logs>" + log + log + log + "</Logs></RemoteLog></LogTypes>");
+    Write(Path("second.xml"),
+          "<?xml version=\"1.0\"?><LogTypes><RemoteLog><Logs>" + log + log + "</Logs></RemoteLog></LogTypes>");
+    Write(Path("log.csv"), "Operation time,Major Type\n1,2\n");
+    Write(Path("broken.xml"), "<?xml version=\"1.0\"?><LogTypes><RemoteLog><Logs><Log>");
+    LoadKelvaLogFile viewer(nullptr);
+    OxelGUIToolkit::CPathComboBox* chooser = viewer.m_pUi->pCBox;
+    chooser->SetPath(Path("good.xml"));
+    ASSERT_EQ(Rows(viewer), 3);
+
+    struct Case
+    {
+        const char* file;
+        std::size_t warnings;
+    };
+    // Not a device log file, one that cannot be read, and one that matches but cannot be parsed.
+    for (const Case& item : {Case{"log.csv", 1}, Case{"absent.xml", 0}, Case{"broken.xml", 0}})
+    {
+        SCOPED_TRACE(item.file);
+        const std::size_t before = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size();
+        chooser->SetPath(Path(item.file));
+        EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size() - before, item.warnings);
+        EXPECT_EQ(Rows(viewer), 3);
+        EXPECT_TRUE(test::WaitFor([&] { return chooser->currentText() == Path("good.xml"); }))
+            << chooser->currentText().toStdString();
+        EXPECT_EQ(chooser->count(), 1);
+        EXPECT_EQ(Rows(viewer), 3);
+    }
+    // Another backup adds its rows once, and the one before stays offered.
+    chooser->SetPath(Path("second.xml"));
+    EXPECT_EQ(Rows(viewer), 5);
+    EXPECT_EQ(chooser->currentText(), Path("second.xml"));
+    EXPECT_EQ(chooser->count(), 2);
+}
 } // namespace
