@@ -92,10 +92,11 @@ Vistrel::CInformationMgr* Information()
     return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
 }
 
-bool HasRight(int right, QWidget* parent)
+// Told ("No permission.") only where an action is refused; the button states ask silently.
+bool HasRight(int right, QWidget* parent, Vistrel::ShowNoPrivilegeWay way = Vistrel::NO_PRIVILEGE_TELL)
 {
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    return facade != nullptr && facade->CheckOtherOperRight(right, parent, Vistrel::NO_PRIVILEGE_TELL);
+    return facade != nullptr && facade->CheckOtherOperRight(right, parent, way);
 }
 
 QString Unicode(const char* field, std::size_t width)
@@ -503,7 +504,7 @@ void CCameraImportWidget::OnUpdate()
         m_pUi->m_pRefreshBtn->setEnabled(m_pModel->rowCount() > 0);
         m_pUi->m_pImportBtn->setVisible(m_pModel->rowCount() == 0);
     }
-    if (!HasRight(kRightChannels, this))
+    if (!HasRight(kRightChannels, this, Vistrel::NO_PRIVILEGE_SILENT))
     {
         m_pUi->m_pAddBtn->setEnabled(false);
         m_pUi->m_pModifyBtn->setEnabled(false);
@@ -598,10 +599,7 @@ void CCameraImportWidget::OnRefresh()
 {
     if (!m_bShowPic)
     {
-        m_bReload = true;
-        InitFrame();
-        m_bReload = false;
-        OnUpdate();
+        Reload();
         return;
     }
     if (m_pModel == nullptr)
@@ -618,6 +616,34 @@ void CCameraImportWidget::OnRefresh()
         AddPending(channel);
     }
     RequestCaptures();
+}
+
+void CCameraImportWidget::Reload()
+{
+    m_bReload = true;
+    InitFrame();
+    m_bReload = false;
+    RebuildThumbnails();
+    OnUpdate();
+}
+
+void CCameraImportWidget::RebuildThumbnails()
+{
+    // The table may have lost and gained channels: every picture goes and each row gets its own again, from a
+    // fresh copy of its channel.
+    for (OxelGUIToolkit::CPicBaseLabel* label : m_pPicList->GetPicLabels())
+    {
+        m_pPicList->DelPics(static_cast<unsigned int>(label->GetPictureNo()));
+    }
+    m_pPicDataModel->Clear();
+    m_mapChannelPicture.clear();
+    ReleaseChannels();
+    const int rows = m_pModel != nullptr ? m_pModel->rowCount() : 0;
+    for (int row = 0; row < rows; ++row)
+    {
+        MatchChannel(row);
+    }
+    BeginSnapshot();
 }
 
 void CCameraImportWidget::OnSearchChannel(const QString& text)
@@ -1091,10 +1117,7 @@ void CCameraImportWidget::OnAddChanFail(const QString& text)
         m_strPendingMessage.clear();
     }
     // The thread's record was taken before its write was known: the panel follows the recorder again.
-    m_bReload = true;
-    InitFrame();
-    m_bReload = false;
-    OnUpdate();
+    Reload();
 }
 
 void CCameraImportWidget::OnLoadPicTimerOut()
@@ -1377,12 +1400,20 @@ void CCameraImportWidget::ImportFromDatabase(AccessDatabase& database, const std
         return;
     }
     QList<ImportDeviceInfo> list;
+    QStringList withoutAddress;
     for (const DeviceRow& device : devices)
     {
         const auto camera = std::find_if(cameras.begin(), cameras.end(), [&device](const std::pair<int, int>& c)
                                          { return c.first == device.id; });
         if (camera == cameras.end())
         {
+            continue;
+        }
+        // Without an address the channel would take whichever entry has none: a disabled one, or one of a device
+        // known by its domain or IPv6 address only.
+        if (QString::fromStdString(device.address).trimmed().isEmpty())
+        {
+            withoutAddress << QString::number(device.id);
             continue;
         }
         ImportDeviceInfo info;
@@ -1393,6 +1424,13 @@ void CCameraImportWidget::ImportFromDatabase(AccessDatabase& database, const std
         info.strPassword = device.password;
         info.iPort = device.port;
         list.append(info);
+    }
+    if (!withoutAddress.isEmpty())
+    {
+        Information()->ShowInformationAtScreenRightBottom(
+            tr("Devices without an address are not imported (device ID %1).")
+                .arg(withoutAddress.join(QStringLiteral(", "))),
+            this, false, false, false);
     }
     if (!m_pIPParaCfg)
     {
@@ -1437,9 +1475,6 @@ void CCameraImportWidget::OnImportFailed(const QString& error)
         m_pWaitDialog->OnStopChaseByAccept();
     }
     Information()->ShowInformationAtScreenRightBottom(tr("Import failed!") + QLatin1Char(' ') + error, this, false, false, false);
-    m_bReload = true;
-    InitFrame();
-    m_bReload = false;
-    OnUpdate();
+    Reload();
 }
 } // namespace Tessel

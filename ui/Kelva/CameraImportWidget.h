@@ -109,6 +109,9 @@ private:
     tessel::IAbstractChannel* ChannelCopy(int channelNo);
     void AddPending(tessel::IAbstractChannel* channel);
     void RequestCaptures();
+    // Loads the table again, then gives its rows their thumbnails (none are built while it loads).
+    void Reload();
+    void RebuildThumbnails();
     void SetRowNumbers(int from);
     int ChannelNoOfRow(int row) const;
     // Removes the channel of a model row from the record; false when its channel number names no slot.

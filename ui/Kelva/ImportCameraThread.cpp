@@ -58,8 +58,9 @@ void ImportCameraThread::run()
     for (const ImportDeviceInfo& device : m_listImportDeviceInfo)
     {
         const int slot = device.iDeviceID;
-        // A slot outside the record, or one in use (of any kind), is never overwritten.
-        if (slot < 0 || slot >= kSlots || !IsFreeSlot(m_IPParaCfg.struStreamMode[slot]))
+        // A slot outside the record, or one in use (of any kind), is never overwritten; a device without an address
+        // is not imported.
+        if (slot < 0 || slot >= kSlots || !IsFreeSlot(m_IPParaCfg.struStreamMode[slot]) || device.strAddress.empty())
         {
             continue;
         }

@@ -210,6 +210,37 @@ TEST_F(CCameraImportTest, AnOccupiedSlotOrEveryEntryInUseLeavesTheDeviceOut)
     EXPECT_EQ(RecorderRecord().struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
 }
 
+TEST_F(CCameraImportTest, ADeviceWithoutAnAddressIsToldAndNotImported)
+{
+    // Entry 0 is free, entry 1 a device known by its domain only, entry 2 one known by its IPv6 address only:
+    // none of them has an IPv4 address.
+    tagDAXO_IPPARACFG_V40 record{};
+    record.dwStartDChan = 1;
+    record.struIPDevInfo[1].byEnable = 1;
+    std::strcpy(reinterpret_cast<char*>(record.struIPDevInfo[1].byDomain), "gate.example.org");
+    record.struIPDevInfo[2].byEnable = 1;
+    std::strcpy(record.struIPDevInfo[2].sIpV6, "2001:db8::7");
+    SetRecorderRecord(record);
+    CTableDatabase database;
+    database.Devices({{"0", "1", "", "admin", "Cam.One-1", "8000", "1"},
+                      {"0", "2", "192.0.2.42", "admin", "Cam.Two-2", "8000", "1"},
+                      {"0", "3", "  ", "admin", "Cam.Three-3", "8000", "1"}});
+    database.Cameras({{"1", "0"}, {"2", "0"}, {"3", "0"}});
+    Open();
+    Import(database);
+
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Devices without an address are not imported (device ID 1, 3)."));
+    ASSERT_EQ(Added().size(), 1);
+    EXPECT_STREQ(Added().front().Address, "192.0.2.42");
+    const tagDAXO_IPPARACFG_V40 held = RecorderRecord();
+    EXPECT_EQ(held.struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0) << "no slot for the device without one";
+    EXPECT_EQ(held.struStreamMode[3].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_EQ(held.struStreamMode[2].uGetStream.struChanInfo.byDeviceID, 1) << "the free entry went to 192.0.2.42";
+    EXPECT_STREQ(held.struIPDevInfo[0].sIpV4, "192.0.2.42");
+    EXPECT_STREQ(reinterpret_cast<const char*>(held.struIPDevInfo[1].byDomain), "gate.example.org");
+    EXPECT_STREQ(held.struIPDevInfo[2].sIpV6, "2001:db8::7");
+}
+
 TEST_F(CCameraImportTest, TheDatabaseRefusalsAreToldAndNothingIsWritten)
 {
     struct Case

@@ -96,6 +96,7 @@ protected:
     bool ShowsPictures() { return m_pPanel->m_bShowPic; }
     OxelGUIToolkit::CChaseDialog* Wait() { return m_pPanel->m_pWaitDialog; }
     void SetAdded(const QList<ADDED_CHANN_INFO>& list) { m_pPanel->m_listAddedChannInfo = list; }
+    int PictureChannel(unsigned int picture) { return m_pPanel->PictureChannelNo(picture); }
     unsigned int PictureOf(int channelNo) { return m_pPanel->m_mapChannelPicture.value(static_cast<unsigned int>(channelNo)); }
     QStringList Column(int column)
     {
@@ -247,6 +248,70 @@ TEST_F(CCameraImportWidgetTest, ButtonsFollowRight301AndTheSelectionCount)
         EXPECT_EQ(Form().m_pModifyBtn->isEnabled(), c.modify);
         EXPECT_EQ(Form().m_pConfigBtn->isEnabled(), c.modify);
     }
+}
+
+TEST_F(CCameraImportWidgetTest, WithoutRight301TheButtonStatesAskSilentlyAndOnlyARefusedActionIsTold)
+{
+    SetRecorderRecord(FourChannels());
+    LogInOperator({});
+    Open();
+    // Selections, a view change both ways and a page change: the buttons follow, nobody is told.
+    SelectRows(1);
+    SelectRows(2);
+    Form().m_pShowModeBtn->click();
+    m_pPanel->OnShowPage(1);
+    Form().m_pShowModeBtn->click();
+    m_pPanel->OnUpdate();
+    EXPECT_FALSE(Form().m_pAddBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pModifyBtn->isEnabled());
+    EXPECT_TRUE(NoticeTexts().empty());
+    // A refused action is.
+    SelectRows(1);
+    m_pPanel->OnModifyBtnClicked();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("No permission."));
+}
+
+TEST_F(CCameraImportWidgetTest, ARefreshGivesTheThumbnailsTheChannelsTheTableNowHolds)
+{
+    SetRecorderRecord(FourChannels());
+    SetNames({{kFirst + 2, "Lift Hall"}});
+    const QString snapshot = WritePicture("ChannelCapture/Captures/33.png");
+    for (int channel = kFirst; channel < kFirst + 4; ++channel)
+    {
+        AddChannel(channel)->strCapturePath = channel == kFirst ? snapshot.toStdString() : std::string();
+    }
+    Open();
+    ASSERT_EQ(Pictures()->GetPicNum(), 4);
+
+    // Written elsewhere, then read again by Refresh: channel 34 went, channel 37 came and 35 was renamed.
+    tagDAXO_IPPARACFG_V40 record = FourChannels();
+    record.struStreamMode[1].uGetStream.struChanInfo.byDeviceID = 0;
+    record.struIPDevInfo[4] = record.struIPDevInfo[3];
+    std::strcpy(record.struIPDevInfo[4].sIpV4, "192.0.2.45");
+    record.struStreamMode[4].uGetStream.struChanInfo.byDeviceID = 5;
+    record.struStreamMode[4].uGetStream.struChanInfo.byChannel = 1;
+    SetRecorderRecord(record);
+    SetNames({{kFirst + 2, "Stairs"}});
+    AddChannel(kFirst + 4);
+    Form().m_pRefreshBtn->click();
+    ASSERT_EQ(Model()->rowCount(), 4);
+
+    std::vector<int> shown;
+    for (OxelGUIToolkit::CPicBaseLabel* label : Pictures()->GetPicLabels())
+    {
+        shown.push_back(PictureChannel(static_cast<unsigned int>(label->GetPictureNo())));
+    }
+    EXPECT_THAT(shown, ElementsAre(33, 35, 36, 37));
+    EXPECT_EQ(PictureOf(34), 0u);
+    EXPECT_EQ(PicturePath(33), snapshot);
+    EXPECT_EQ(PicturePath(37), ExamplePicture());
+    EXPECT_EQ(Pictures()->GetPicTitle(PictureOf(35)), "Stairs");
+    EXPECT_THAT(Pictures()->GetRowTexts(PictureOf(37)), ElementsAre("IP: 192.0.2.45", "Channel No: 1"));
+    EXPECT_EQ(Pending(), 3) << "the new channel waits for its snapshot";
+
+    // In thumbnails its capture is asked for and arrives.
+    Form().m_pShowModeBtn->click();
+    EXPECT_TRUE(Timer()->isActive());
 }
 
 TEST_F(CCameraImportWidgetTest, TheFilterKeepsMatchingAddressesAndRowsGoInAtAGivenRowOrAtTheEnd)
