@@ -454,12 +454,10 @@ void CCameraImportWidget::MatchChannel(int row)
     const QString address = m_pModel->index(row, 3).data().toString();
     const QString deviceChannel = m_pModel->index(row, 2).data().toString();
     const QString name = m_pModel->index(row, 1).data().toString();
+    // A channel the recorder holds that its device manager does not list yet still shows, with the example picture:
+    // it gets its snapshot once a reload finds it.
     tessel::IAbstractChannel* channel = ChannelCopy(channelNo);
-    if (channel == nullptr)
-    {
-        return;
-    }
-    QString path = QString::fromLocal8Bit(channel->GetCapturePath().c_str());
+    QString path = channel != nullptr ? QString::fromLocal8Bit(channel->GetCapturePath().c_str()) : QString();
     const bool pending = path.isEmpty() || !QFile::exists(path);
     if (pending)
     {
@@ -606,14 +604,10 @@ void CCameraImportWidget::OnRefresh()
     {
         return;
     }
+    // A channel the device manager does not list has nothing to capture; the rows after it still do.
     for (int r = 0; r < m_pModel->rowCount(); ++r)
     {
-        tessel::IAbstractChannel* channel = ChannelCopy(ChannelNoOfRow(r));
-        if (channel == nullptr)
-        {
-            return;
-        }
-        AddPending(channel);
+        AddPending(ChannelCopy(ChannelNoOfRow(r)));
     }
     RequestCaptures();
 }

@@ -283,34 +283,42 @@ TEST_F(CCameraImportWidgetTest, ARefreshGivesTheThumbnailsTheChannelsTheTableNow
     Open();
     ASSERT_EQ(Pictures()->GetPicNum(), 4);
 
-    // Written elsewhere, then read again by Refresh: channel 34 went, channel 37 came and 35 was renamed.
+    // Written elsewhere, then read again by Refresh: channel 34 went, 35 was renamed, 37 and 38 came; the device
+    // manager lists 38 but not yet 37.
     tagDAXO_IPPARACFG_V40 record = FourChannels();
     record.struStreamMode[1].uGetStream.struChanInfo.byDeviceID = 0;
-    record.struIPDevInfo[4] = record.struIPDevInfo[3];
-    std::strcpy(record.struIPDevInfo[4].sIpV4, "192.0.2.45");
-    record.struStreamMode[4].uGetStream.struChanInfo.byDeviceID = 5;
-    record.struStreamMode[4].uGetStream.struChanInfo.byChannel = 1;
+    for (int k = 4; k < 6; ++k)
+    {
+        record.struIPDevInfo[k] = record.struIPDevInfo[3];
+        std::snprintf(record.struIPDevInfo[k].sIpV4, sizeof(record.struIPDevInfo[k].sIpV4), "192.0.2.4%d", k + 1);
+        record.struStreamMode[k].uGetStream.struChanInfo.byDeviceID = static_cast<unsigned char>(k + 1);
+        record.struStreamMode[k].uGetStream.struChanInfo.byChannel = 1;
+    }
     SetRecorderRecord(record);
     SetNames({{kFirst + 2, "Stairs"}});
-    AddChannel(kFirst + 4);
+    const std::shared_ptr<tessel::test::FakeChannelData> listed = AddChannel(kFirst + 5);
     Form().m_pRefreshBtn->click();
-    ASSERT_EQ(Model()->rowCount(), 4);
+    ASSERT_EQ(Model()->rowCount(), 5);
 
     std::vector<int> shown;
     for (OxelGUIToolkit::CPicBaseLabel* label : Pictures()->GetPicLabels())
     {
         shown.push_back(PictureChannel(static_cast<unsigned int>(label->GetPictureNo())));
     }
-    EXPECT_THAT(shown, ElementsAre(33, 35, 36, 37));
+    EXPECT_THAT(shown, ElementsAre(33, 35, 36, 37, 38));
     EXPECT_EQ(PictureOf(34), 0u);
     EXPECT_EQ(PicturePath(33), snapshot);
     EXPECT_EQ(PicturePath(37), ExamplePicture());
+    EXPECT_EQ(PicturePath(38), ExamplePicture());
     EXPECT_EQ(Pictures()->GetPicTitle(PictureOf(35)), "Stairs");
-    EXPECT_THAT(Pictures()->GetRowTexts(PictureOf(37)), ElementsAre("IP: 192.0.2.45", "Channel No: 1"));
-    EXPECT_EQ(Pending(), 3) << "the new channel waits for its snapshot";
+    EXPECT_THAT(Pictures()->GetRowTexts(PictureOf(38)), ElementsAre("IP: 192.0.2.46", "Channel No: 1"));
+    EXPECT_EQ(Pending(), 3) << "35, 36 and the new 38 wait for their snapshots";
 
-    // In thumbnails its capture is asked for and arrives.
+    // In thumbnails, Refresh asks every listed channel again, also those after the one the manager does not list.
     Form().m_pShowModeBtn->click();
+    const int asked = listed->iCaptureCount;
+    Form().m_pRefreshBtn->click();
+    EXPECT_EQ(listed->iCaptureCount, asked + 1);
     EXPECT_TRUE(Timer()->isActive());
 }
 
