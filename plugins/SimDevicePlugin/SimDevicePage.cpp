@@ -5,6 +5,7 @@
 #include "plugins/SimDevicePlugin/SimDeviceListModel.h"
 #include "plugins/SimDevicePlugin/SimDeviceManager.h"
 #include "plugins/SimDevicePlugin/SimPageLayout.h"
+#include "plugins/SimDevicePlugin/SimPageRights.h"
 #include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -157,16 +158,28 @@ bool CSimDevicePage::GetSelectedDevice(std::string& deviceGuid, int& code)
     return true;
 }
 
+void CSimDevicePage::showEvent(QShowEvent* event)
+{
+    OnSelectionChanged();
+    QWidget::showEvent(event);
+}
+
 void CSimDevicePage::OnSelectionChanged()
 {
+    const bool manage = HoldsManageRight(kNorvDeviceManageRight, this, Vistrel::NO_PRIVILEGE_SILENT);
     const bool selected = m_pTable->selectionModel()->hasSelection();
-    m_pModifyBtn->setEnabled(selected);
-    m_pDeleteBtn->setEnabled(selected);
+    m_pAddBtn->setEnabled(manage);
+    m_pModifyBtn->setEnabled(manage && selected);
+    m_pDeleteBtn->setEnabled(manage && selected);
     m_pCountLabel->setText(tr("Total: %1").arg(m_pModel->rowCount()));
 }
 
 void CSimDevicePage::OnAdd()
 {
+    if (!HoldsManageRight(kNorvDeviceManageRight, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
     CSimAddDeviceDialog dialog(m_manager, this);
     if (dialog.exec() != QDialog::Accepted)
     {
@@ -187,7 +200,7 @@ void CSimDevicePage::OnModify()
 {
     std::string guid;
     int code = 0;
-    if (!GetSelectedDevice(guid, code))
+    if (!GetSelectedDevice(guid, code) || !HoldsManageRight(kNorvDeviceManageRight, this, Vistrel::NO_PRIVILEGE_TELL))
     {
         return;
     }
@@ -211,8 +224,13 @@ void CSimDevicePage::OnContextMenu(const QPoint& position)
     }
     m_pTable->selectRow(index.row());
     QMenu menu(this);
-    connect(menu.addAction(tr("Modify")), &QAction::triggered, this, &CSimDevicePage::OnModify);
-    connect(menu.addAction(tr("Delete")), &QAction::triggered, this, &CSimDevicePage::OnDelete);
+    QAction* modify = menu.addAction(tr("Modify"));
+    QAction* remove = menu.addAction(tr("Delete"));
+    // The entries follow the buttons, which follow the operator's right.
+    modify->setEnabled(m_pModifyBtn->isEnabled());
+    remove->setEnabled(m_pDeleteBtn->isEnabled());
+    connect(modify, &QAction::triggered, this, &CSimDevicePage::OnModify);
+    connect(remove, &QAction::triggered, this, &CSimDevicePage::OnDelete);
     menu.exec(m_pTable->viewport()->mapToGlobal(position));
 }
 
@@ -220,7 +238,7 @@ void CSimDevicePage::OnDelete()
 {
     std::string guid;
     int code = 0;
-    if (!GetSelectedDevice(guid, code))
+    if (!GetSelectedDevice(guid, code) || !HoldsManageRight(kNorvDeviceManageRight, this, Vistrel::NO_PRIVILEGE_TELL))
     {
         return;
     }

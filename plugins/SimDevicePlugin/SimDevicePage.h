@@ -3,7 +3,8 @@
 // "Refresh". Adding imports the device's channels, alarm inputs and outputs into a group named after it;
 // modifying (also by a double click on a row or its context menu) logs the device in again with its new values
 // and keeps its groups; deleting asks with the device's name, removes its nodes first, then logs it out and
-// forgets it. A device chosen in a tree that shows the page's model is selected in the list.
+// forgets it. A device chosen in a tree that shows the page's model is selected in the list. Adding, modifying
+// and deleting need the operator's right to manage the maker's devices.
 
 #include "controller/Plugin/PluginManagerWidget.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
@@ -15,6 +16,7 @@
 class QLabel;
 class QPoint;
 class QPushButton;
+class QShowEvent;
 class QSortFilterProxyModel;
 class QTableView;
 
@@ -45,6 +47,10 @@ public:
     void ShowNode(const QModelIndex* index) override;
     void Refresh() override;
     bool GetSelectedDevice(std::string& deviceGuid, int& code) override;
+
+protected:
+    // The buttons follow the logged-in user, who may have changed since the page was last shown.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void OnAdd();

@@ -2,6 +2,7 @@
 
 #include "controller/Plugin/IImportGroup.h"
 #include "plugins/SimDevicePlugin/SimPageLayout.h"
+#include "plugins/SimDevicePlugin/SimPageRights.h"
 #include "plugins/SimDevicePlugin/SimQueltAddDialog.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
@@ -263,14 +264,26 @@ void CSimQueltPage::SelectDevice(unsigned int deviceId)
     }
 }
 
+void CSimQueltPage::showEvent(QShowEvent* event)
+{
+    OnSelectionChanged();
+    QWidget::showEvent(event);
+}
+
 void CSimQueltPage::OnSelectionChanged()
 {
-    m_pDeleteBtn->setEnabled(m_pTable->selectionModel()->hasSelection());
+    const bool manage = HoldsManageRight(kQueltDeviceManageRight, this, Vistrel::NO_PRIVILEGE_SILENT);
+    m_pAddBtn->setEnabled(manage);
+    m_pDeleteBtn->setEnabled(manage && m_pTable->selectionModel()->hasSelection());
     m_pCountLabel->setText(tr("Total: %1").arg(m_pModel->rowCount()));
 }
 
 void CSimQueltPage::OnAdd()
 {
+    if (!HoldsManageRight(kQueltDeviceManageRight, this, Vistrel::NO_PRIVILEGE_TELL))
+    {
+        return;
+    }
     CSimQueltAddDialog dialog(this);
     if (dialog.exec() != QDialog::Accepted)
     {
@@ -308,7 +321,7 @@ void CSimQueltPage::OnDelete()
 {
     const unsigned int deviceId = SelectedDevice();
     const QModelIndexList rows = m_pTable->selectionModel()->selectedRows(COLUMN_NAME);
-    if (deviceId == 0 || rows.isEmpty())
+    if (deviceId == 0 || rows.isEmpty() || !HoldsManageRight(kQueltDeviceManageRight, this, Vistrel::NO_PRIVILEGE_TELL))
     {
         return;
     }

@@ -4,6 +4,7 @@
 // its serial number into a group of its own; "Delete" asks with the device's name and takes its cameras out of
 // the tree. The device-type tree shows the cloud accounts with their added devices below them (an account
 // stays when it has none, so the family can always be reached); a device chosen there is selected in the list.
+// Adding and deleting need the operator's right to manage the cloud service's devices.
 
 #include "controller/Plugin/PluginManagerWidget.h"
 
@@ -14,6 +15,7 @@
 
 class QLabel;
 class QPushButton;
+class QShowEvent;
 class QStandardItemModel;
 class QTableView;
 
@@ -52,6 +54,10 @@ public:
     void ShowNode(const QModelIndex* index) override;
     void Refresh() override;
     bool GetSelectedDevice(std::string& deviceGuid, int& code) override;
+
+protected:
+    // The buttons follow the logged-in user, who may have changed since the page was last shown.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void OnAdd();

@@ -9,6 +9,8 @@
 #include "controller/Plugin/PluginManager.h"
 #include "controller/Plugin/PluginManagerWidget.h"
 #include "logical/Entity/QueltCamera.h"
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -18,9 +20,12 @@
 #include <PluginAPI/Plugin/IGroupManager.h>
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <QueltOpenSDKComm/Sim.h>
 #include <Vistrel/IQueltAccountMgrModel.h>
+#include <Vistrel/InformationMgr.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QPersistentModelIndex>
@@ -279,6 +284,8 @@ protected:
     void SetUp() override
     {
         CloudSite::SetUp();
+        m_pController = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pController->InitController(&m_system, nullptr, nullptr, nullptr);
         Start();
         IClientManagerPluginAPI* plugin =
             Tamber::CSingleton<CPluginManager>::Instance()->FindManagerPlugin(kQueltPluginID);
@@ -311,8 +318,48 @@ protected:
         return texts;
     }
 
+    void TearDown() override
+    {
+        Stop();
+        m_pController->UninitController();
+        delete m_pController;
+        CloudSite::TearDown();
+    }
+
+    // The administrator who manages the devices; a case takes rights away.
+    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
+    CUsersSystemManager m_system{&m_users};
+    CPublicClientController* m_pController = nullptr;
     IPluginManagerWidget* m_pPage = nullptr;
 };
+
+// Without the right to manage the cloud service's devices the page offers no add or delete, and an action
+// that runs all the same is refused with the no-right notice and changes nothing.
+TEST_F(CloudPage, WithoutTheCloudDeviceManagementRightNothingIsAddedOrDeleted)
+{
+    m_users.Refuse(311);
+    VistrelSim::Reset();
+    QWidget* page = m_pPage->GetPageWidget();
+    page->show();
+    CScopeGuard hide([page] { page->hide(); });
+    ASSERT_EQ(Model()->rowCount(), 1);
+    Table()->selectRow(0);
+    EXPECT_FALSE(Button("m_pAddBtn")->isEnabled());
+    EXPECT_FALSE(Button("m_pDeleteBtn")->isEnabled());
+
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    CScopeGuard answers([] { OxelGUIToolkitSim::Reset(); });
+    for (const char* name : {"m_pAddBtn", "m_pDeleteBtn"})
+    {
+        Button(name)->setEnabled(true);
+        Button(name)->click();
+    }
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(Model()->rowCount(), 1);
+    EXPECT_THAT(NodeNames(), Contains("Garden Cloud Camera/" + std::string(kCloudCamera)));
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>(2, Vistrel::CInformationMgr::NoPermissionText()));
+}
 
 TEST_F(CloudPage, ListsTheSitesCloudCameraOnlineAndDeletesAndAddsItAgain)
 {

@@ -7,6 +7,8 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "controller/Plugin/PluginManagerWidget.h"
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include <PluginAPI/Device/AbstractNorvDevice.h>
@@ -16,6 +18,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Encrypt.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/NorvDeviceManagerPluginAPI.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
@@ -50,6 +53,7 @@ protected:
     {
         CSimSiteTest::SetUp();
         m_pController = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pController->InitController(&m_system, nullptr, nullptr, nullptr);
         Start();
         ASSERT_NE(Plugin()->GetManagerWidget(), nullptr);
         m_pPage = Plugin()->GetManagerWidget();
@@ -58,6 +62,7 @@ protected:
     void TearDown() override
     {
         Stop();
+        m_pController->UninitController();
         delete m_pController;
         CSimSiteTest::TearDown();
     }
@@ -108,6 +113,9 @@ protected:
         return names;
     }
 
+    // The administrator who manages the devices; a case takes rights away.
+    CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
+    CUsersSystemManager m_system{&m_users};
     CPublicClientController* m_pController = nullptr;
     IPluginManagerWidget* m_pPage = nullptr;
 };
@@ -208,6 +216,55 @@ namespace tessel::test
 {
 namespace
 {
+// An operator without the right to manage the devices finds the page's actions disabled when it is shown; an
+// action that runs all the same (a button enabled meanwhile, a double click on a row) is refused with the
+// no-right notice, opens no form and asks nothing, and the devices stay as they were.
+TEST_F(DevicePage, WithoutTheDeviceManagementRightNothingIsAddedModifiedOrDeleted)
+{
+    m_users.Refuse(300);
+    VistrelSim::Reset();
+    QWidget* page = m_pPage->GetPageWidget();
+    page->show();
+    CScopeGuard hide([page] { page->hide(); });
+    const std::vector<std::string> before = Listed();
+    ASSERT_FALSE(before.empty());
+    ASSERT_TRUE(SelectListed(QString::fromStdString(before.front())));
+    for (const char* name : {"m_pAddBtn", "m_pModifyBtn", "m_pDeleteBtn"})
+    {
+        EXPECT_FALSE(Button(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(Button("m_pRefreshBtn")->isEnabled());
+
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    CScopeGuard answers([] { OxelGUIToolkitSim::Reset(); });
+    for (const char* name : {"m_pAddBtn", "m_pModifyBtn", "m_pDeleteBtn"})
+    {
+        Button(name)->setEnabled(true);
+        Button(name)->click();
+    }
+    const QModelIndex row = Table()->selectionModel()->selectedRows().value(0);
+    ASSERT_TRUE(row.isValid());
+    emit Table()->doubleClicked(row);
+
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty()) << "no form opens";
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty()) << "no delete question";
+    EXPECT_EQ(Listed(), before);
+    int refusals = 0;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        refusals += notice.text == Vistrel::CInformationMgr::NoPermissionText() ? 1 : 0;
+    }
+    EXPECT_EQ(refusals, 4) << "each action tells the operator";
+
+    m_users.m_refused.clear();
+    m_pPage->Refresh();
+    ASSERT_TRUE(SelectListed(QString::fromStdString(before.front())));
+    for (const char* name : {"m_pAddBtn", "m_pModifyBtn", "m_pDeleteBtn"})
+    {
+        EXPECT_TRUE(Button(name)->isEnabled()) << name << " with the right again";
+    }
+}
+
 TEST_F(DevicePage, ShowsADeviceLoggedOutElsewhereAsOffline)
 {
     std::vector<AbstractNorvDeviceStruct> devices;
