@@ -7,6 +7,7 @@
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/ClientLock.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Plugin/ICamera.h>
@@ -531,6 +532,10 @@ int AlarmForHelpDlg::GetDeviceState()
 
 void AlarmForHelpDlg::OnRefuse()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     if (!AlarmForHelpMgr::Instance()->AlarmControl(m_iUserID, AlarmForHelpMgr::ALARM_CONTROL_REFUSE,
                                                    m_enumEmergenceType))
     {
@@ -544,6 +549,10 @@ void AlarmForHelpDlg::OnRefuse()
 
 void AlarmForHelpDlg::OnWaitBtnClicked()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     if (!AlarmForHelpMgr::Instance()->AlarmControl(m_iUserID, AlarmForHelpMgr::ALARM_CONTROL_CALL_WAIT,
                                                    m_enumEmergenceType))
     {
@@ -557,6 +566,10 @@ void AlarmForHelpDlg::OnWaitBtnClicked()
 
 void AlarmForHelpDlg::OnCloseBtnClicked()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     if (m_pItem != nullptr)
     {
         m_pItem->setData(kCallStateFinished, kRoleCallState);

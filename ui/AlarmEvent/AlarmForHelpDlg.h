@@ -105,6 +105,7 @@ Q_SIGNALS:
 
 public Q_SLOTS:
     void OnUpdateState();
+    // The operator's: while the client is locked they do nothing, as only the unlock acts then.
     void OnCloseBtnClicked();
     void OnAnswerOrReject();
     void OnRefuse();

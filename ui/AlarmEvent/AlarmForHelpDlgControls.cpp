@@ -3,6 +3,7 @@
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 
 #include "playwindow/ui/StreamPlayWindow.h"
+#include "ui/AlarmEvent/ClientLock.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 
 #include "ui_AlarmForHelpDlg.h"
@@ -56,6 +57,10 @@ tessel::IAbstractDevice* DeviceOf(const std::string& guid)
 
 void AlarmForHelpDlg::OnAnswerOrReject()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     if (m_bTalking)
     {
         OnReject();
@@ -220,16 +225,28 @@ bool AlarmForHelpDlg::SetVolumnOut(unsigned short volume)
 
 void AlarmForHelpDlg::OnVolumnInSliderValueChanged(int value)
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     SetVolumnIn(static_cast<unsigned short>(value));
 }
 
 void AlarmForHelpDlg::OnVolumnOutSliderValueChanged(int value)
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     SetVolumnOut(static_cast<unsigned short>(value));
 }
 
 void AlarmForHelpDlg::OnElecLockerBtnClicked()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     // Opening the lock opens a door: the operator needs the door right, as for any door.
     CPublicClientController* facade = Facade();
     if (facade == nullptr ||
@@ -250,6 +267,10 @@ void AlarmForHelpDlg::OnElecLockerBtnClicked()
 
 void AlarmForHelpDlg::OnSirenBtnClicked()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     const bool on = !m_bSirenOn;
     if (!AlarmForHelpMgr::Instance()->AssistantControl(m_iUserID, AlarmForHelpMgr::ASSISTANT_SIREN, on))
     {
@@ -262,6 +283,10 @@ void AlarmForHelpDlg::OnSirenBtnClicked()
 
 void AlarmForHelpDlg::OnLampBtnClicked()
 {
+    if (ClientLocked())
+    {
+        return;
+    }
     const bool on = !m_bLampOn;
     if (!AlarmForHelpMgr::Instance()->AssistantControl(m_iUserID, AlarmForHelpMgr::ASSISTANT_ALARM_LAMP, on))
     {

@@ -1,6 +1,7 @@
 #include "ui/AlarmEvent/AlarmForHelpPreviewDlg.h"
 
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
+#include "ui/AlarmEvent/ClientLock.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 
 #include "ui_AlarmForHelpPreviewDlg.h"
@@ -19,6 +20,7 @@
 #include <Tamber/Log.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QMouseEvent>
 #include <QtGui/QResizeEvent>
@@ -559,8 +561,50 @@ void AlarmForHelpPreviewDlg::resizeEvent(QResizeEvent* event)
     OxelGUIToolkit::CBaseDialog::resizeEvent(event);
 }
 
+void AlarmForHelpPreviewDlg::setVisible(bool visible)
+{
+    if (visible && !isVisible())
+    {
+        setWindowModality(ClientLocked() ? Qt::NonModal : Qt::ApplicationModal);
+    }
+    OxelGUIToolkit::CBaseDialog::setVisible(visible);
+    if (visible)
+    {
+        KeepLockOnTop(*this);
+    }
+}
+
+bool AlarmForHelpPreviewDlg::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+    {
+        // A new call brings the dialog to the front: during the lock the lock's window goes over it again.
+        KeepLockOnTop(*this);
+    }
+    else if (event->type() == QEvent::WindowUnblocked && windowModality() == Qt::NonModal && isVisible())
+    {
+        // The lock's window is still going when this comes: the dialog is shown again, modal, after it.
+        QTimer::singleShot(0, this,
+                           [this]
+                           {
+                               if (isVisible() && windowModality() == Qt::NonModal && !ClientLocked())
+                               {
+                                   hide();
+                                   show();
+                               }
+                           });
+    }
+    return OxelGUIToolkit::CBaseDialog::event(event);
+}
+
 void AlarmForHelpPreviewDlg::closeEvent(QCloseEvent* event)
 {
+    // Closing ends the calls: nothing but the unlock acts during the lock.
+    if (ClientLocked())
+    {
+        event->ignore();
+        return;
+    }
     if (!CurrentSplitFree() || !m_callListModel.HandleFinished())
     {
         if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Information"), tr("Are you sure to quit?"), this,

@@ -90,7 +90,12 @@ public slots:
     // The close button and Escape ask the same question as any other close.
     void reject() override;
 
+    // Shown during the lock the dialog is no modal window, which would take the input from the unlock: the lock
+    // blocks it as it blocks every other window and stays over it. Once the lock has ended it is modal again.
+    void setVisible(bool visible) override;
+
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

@@ -8,6 +8,7 @@
 #include "ui/AlarmEvent/CallListModel.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
+#include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "playwindow/ui/StreamPlayWindow.h"
@@ -450,6 +451,44 @@ TEST_F(AlarmForHelpDlgTest, TheLockNeedsTheDoorRightWhileSirenAndLampDoNot)
     lock->click();
     EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), ElementsAre(login + ", 1, 1, 1", login + ", 1, 1, 0"));
     EXPECT_EQ(lock->toolTip(), QStringLiteral("Open Elec"));
+}
+
+// While the client is locked nothing but the unlock acts: no control of the window sends the terminal anything,
+// answers, refuses, holds or closes the call; once the lock has ended they act again.
+TEST_F(AlarmForHelpDlgTest, WhileTheClientIsLockedNoControlActs)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* manager = OxelGUIToolkit::CUiSingleton<Tessel::COxelApplicationManager>::Instance();
+    manager->SetLockState(Tessel::SoftWare::Locked);
+    CScopeGuard unlock([manager] { manager->SetLockState(Tessel::SoftWare::UnLocked); });
+    QSignalSpy acted(window, &AlarmForHelpDlg::SignalAnwserHelpAlarm);
+    Journal::Clear();
+    for (const char* name :
+         {"m_pElecLockerBtn", "m_pSirenBtn", "m_pAlarmLampBtn", "m_pWaitBtn", "m_pAnswerBtn", "m_pBtnRefuse"})
+    {
+        Child<OxelGUIToolkit::CPushButton>(window, name)->click();
+    }
+    Child<OxelGUIToolkit::CVolumeButton>(window, "m_pVolumnOut")
+        ->GetSlider()
+        ->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    Child<OxelGUIToolkit::CPushButton>(window, "m_pCloseBtn")->click();
+
+    EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), IsEmpty());
+    EXPECT_THAT(Calls("DAXO_STDControl"), IsEmpty());
+    EXPECT_THAT(Calls("DAXO_SetDVRConfig"), IsEmpty());
+    EXPECT_EQ(acted.count(), 0) << "the ring goes on";
+    EXPECT_FALSE(window->IsTalking());
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    EXPECT_EQ(CallState(), CCallListModel::CallRinging);
+    EXPECT_EQ(m_pCell->GetAlarmForHelpDlg(), window) << "the window stays in its cell";
+    EXPECT_EQ(Child<QWidget>(window, "m_pElecLockerBtn")->toolTip(), QStringLiteral("Open Elec"));
+
+    unlock.Undo();
+    Child<OxelGUIToolkit::CPushButton>(window, "m_pElecLockerBtn")->click();
+    EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), ElementsAre(std::to_string(m_iLogin) + ", 1, 1, 1"));
+    Child<OxelGUIToolkit::CPushButton>(window, "m_pAnswerBtn")->click();
+    EXPECT_TRUE(window->IsTalking());
 }
 
 TEST_F(AlarmForHelpDlgTest, AReportedStateBecomesTheOneTheNextPressSwitchesFrom)

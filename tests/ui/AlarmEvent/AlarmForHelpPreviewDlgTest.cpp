@@ -9,9 +9,11 @@
 #include "ui/AlarmEvent/CallListModel.h"
 #include "ui/AlarmEvent/ImageButton.h"
 #include "ui/AlarmEvent/SplitWidget.h"
+#include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/StandardItem.h>
@@ -24,6 +26,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
@@ -159,6 +162,47 @@ TEST_F(AlarmForHelpPreviewDlgTest, OpensModalWithFourFreeCellsAndFourSplitChecke
     }
     EXPECT_EQ(m_pDialog->AvailableSplitWidget(), Cell(0));
     EXPECT_TRUE(m_pDialog->PreviewFinished());
+}
+
+// A call that comes during the lock: the dialog shows, but as no modal window, so the lock's window stays the modal
+// one and keeps the input for the unlock, and nothing closes the dialog. Once the lock has ended the dialog is
+// modal again, as always.
+TEST_F(AlarmForHelpPreviewDlgTest, ShownDuringTheLockItLeavesTheInputToTheLockAndIsModalAfterIt)
+{
+    QDialog lock;
+    auto* unlock = new QPushButton(QStringLiteral("UnLock"), &lock);
+    unlock->setGeometry(10, 10, 80, 30);
+    int unlocks = 0;
+    QObject::connect(unlock, &QPushButton::clicked, [&unlocks] { ++unlocks; });
+    lock.setWindowModality(Qt::ApplicationModal);
+    lock.resize(200, 60);
+    lock.show();
+    auto* manager = OxelGUIToolkit::CUiSingleton<Tessel::COxelApplicationManager>::Instance();
+    manager->SetLockState(Tessel::SoftWare::Locked);
+    CScopeGuard ended(
+        [&]
+        {
+            manager->SetLockState(Tessel::SoftWare::UnLocked);
+            lock.hide();
+        });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&lock));
+    Call(1);
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    EXPECT_EQ(m_pDialog->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), &lock);
+    // Through the window system, which gives no input to a window that a modal one blocks.
+    QTest::mouseClick(lock.windowHandle(), Qt::LeftButton, Qt::NoModifier, unlock->geometry().center());
+    EXPECT_EQ(unlocks, 1) << "the unlock takes the click";
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    m_pDialog->close();
+    EXPECT_TRUE(m_pDialog->isVisible());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(Calls().CallItems().size(), 1);
+
+    ended.Undo();
+    EXPECT_TRUE(WaitFor([&] { return m_pDialog->isVisible() && m_pDialog->windowModality() == Qt::ApplicationModal; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), m_pDialog.get());
 }
 
 TEST_F(AlarmForHelpPreviewDlgTest, CallsRingInFreeCellsInOrderAndTheFifthWaitsWithoutAWindow)
