@@ -3,6 +3,7 @@
 #include "ui_MultiAuthRemoteController.h"
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
+#include "ui/AlarmEvent/ClientLock.h"
 #include <PluginAPI/Local/LocalLogDefine.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -17,6 +18,7 @@
 #include <Zebo/Zebo.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QEvent>
 #include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
@@ -64,7 +66,7 @@ CPublicClientController* Facade()
 } // namespace
 
 CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
-    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui_uiRemoteCtrl>())
+    : OxelGUIToolkit::CBaseDialogWithBottom(parent), m_pUi(std::make_unique<Ui_uiRemoteCtrl>()), m_pHome(parent)
 {
     InitDoorDialogResources();
     m_pUi->setupUi(GetSetUpUiWidget());
@@ -104,6 +106,10 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
 
 CMultiAuthRemoteController::~CMultiAuthRemoteController()
 {
+    if (m_pHost != nullptr)
+    {
+        m_pHost->removeEventFilter(this);
+    }
     if (m_pTimer->isActive())
     {
         m_pTimer->stop();
@@ -113,6 +119,89 @@ CMultiAuthRemoteController::~CMultiAuthRemoteController()
     // Waits for a notification pass still running, which could otherwise reach this dialog once it is gone.
     Events()->SyncUnregisterObserver(this);
     m_pCurEvent = nullptr;
+}
+
+void CMultiAuthRemoteController::setVisible(bool visible)
+{
+    if (visible)
+    {
+        FollowModalDialog();
+    }
+    OxelGUIToolkit::CBaseDialogWithBottom::setVisible(visible);
+    if (visible)
+    {
+        raise();
+        KeepLockOnTop(*this);
+    }
+}
+
+void CMultiAuthRemoteController::FollowModalDialog()
+{
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && (modal == this || isAncestorOf(modal)))
+    {
+        // The dialog's own question is open: it stays where it is.
+        return;
+    }
+    QWidget* host = modal != nullptr && !ClientLocked() ? modal : nullptr;
+    if (host != m_pHost.data() || (host == nullptr && parentWidget() != m_pHome.data()))
+    {
+        MoveTo(host);
+    }
+}
+
+void CMultiAuthRemoteController::MoveTo(QWidget* host)
+{
+    if (m_pHost != nullptr)
+    {
+        m_pHost->removeEventFilter(this);
+    }
+    m_pHost = host;
+    // A place the operator gave the dialog is kept; otherwise it is centred on its new parent when shown.
+    const bool placed = testAttribute(Qt::WA_Moved);
+    const QPoint place = pos();
+    setParent(host != nullptr ? host : m_pHome.data(), windowFlags());
+    if (placed)
+    {
+        move(place);
+    }
+    if (host != nullptr)
+    {
+        host->installEventFilter(this);
+    }
+}
+
+bool CMultiAuthRemoteController::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowBlocked && isVisible() && Events()->GetValidEventCount() > 0)
+    {
+        // After the event: the blocking dialog is still being shown.
+        QTimer::singleShot(0, this,
+                           [this]
+                           {
+                               if (isVisible() && Events()->GetValidEventCount() > 0)
+                               {
+                                   show();
+                               }
+                           });
+    }
+    return OxelGUIToolkit::CBaseDialogWithBottom::event(event);
+}
+
+bool CMultiAuthRemoteController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pHost.data() && event->type() == QEvent::Hide)
+    {
+        // The modal dialog ends (or is destroyed): the dialog goes back to its own parent before it would go with
+        // that dialog, and shows again once that dialog's modal run is over.
+        const bool shown = isVisible();
+        MoveTo(nullptr);
+        if (shown)
+        {
+            QTimer::singleShot(0, this, [this] { show(); });
+        }
+    }
+    return OxelGUIToolkit::CBaseDialogWithBottom::eventFilter(watched, event);
 }
 
 void CMultiAuthRemoteController::UpdateEventState(const CMultiAuthEventMgrObserver::Param& param)
@@ -179,8 +268,8 @@ void CMultiAuthRemoteController::UpdateUI(Tamber::CScopedRefptr<CMultiAuthEvent>
 
 void CMultiAuthRemoteController::OnOpenDoor()
 {
-    // A request that was decided meanwhile opens nothing.
-    if (!m_pCurEvent || !m_pCurEvent->EventEnable())
+    // A request that was decided meanwhile opens nothing; during the lock nothing does.
+    if (ClientLocked() || !m_pCurEvent || !m_pCurEvent->EventEnable())
     {
         return;
     }
@@ -214,7 +303,7 @@ void CMultiAuthRemoteController::OnOpenDoor()
 void CMultiAuthRemoteController::OnIgnore()
 {
     // Ignoring a request that was decided already would log a second outcome.
-    if (!m_pCurEvent || !m_pCurEvent->EventEnable())
+    if (ClientLocked() || !m_pCurEvent || !m_pCurEvent->EventEnable())
     {
         return;
     }
@@ -252,6 +341,11 @@ void CMultiAuthRemoteController::OnPreviousEvent()
 
 void CMultiAuthRemoteController::OnCloseUI()
 {
+    // Closing ignores what is pending.
+    if (ClientLocked())
+    {
+        return;
+    }
     CMultiAuthEventManager* events = Events();
     if (events->GetValidEventCount() > 0)
     {

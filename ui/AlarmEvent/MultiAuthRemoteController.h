@@ -9,6 +9,8 @@
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 #include <Tamber/ScopedRefptr.h>
 
+#include <QtCore/QPointer>
+
 #include <memory>
 
 class QTimer;
@@ -29,6 +31,12 @@ public:
     // Shows the event, or clears the fields for none.
     void UpdateUI(Tamber::CScopedRefptr<CMultiAuthEvent> event);
 
+    // A request must be answered within its time. Shown while the operator works in a modal dialog, the dialog
+    // goes over that dialog, where it takes input, and back to its own parent when that dialog ends; each show
+    // raises it, and so does a modal dialog opened while a request waits. During the lock it stays with its own
+    // parent, blocked like every other window, under the lock.
+    void setVisible(bool visible) override;
+
 signals:
     void SignalEventState(const CMultiAuthEventMgrObserver::Param& param);
 
@@ -41,7 +49,15 @@ public slots:
     void OnTimeOut();
     void OnUpdateEventState(const CMultiAuthEventMgrObserver::Param& param);
 
+protected:
+    // A modal dialog that opens while a request waits blocks the dialog: it goes over that one too.
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The parent for the next show: the modal dialog the operator works in, else the dialog's own.
+    void FollowModalDialog();
+    void MoveTo(QWidget* host);
     bool IsCurrent(const std::string& eventGuid) const;
     // The next request awaiting a decision after the current one becomes current, when there is one.
     bool MoveToNextValid();
@@ -52,5 +68,8 @@ private:
     Tamber::CScopedRefptr<CMultiAuthEvent> m_pCurEvent;
     // 1-based place of the current event; 0 or less is looked up again when an event is shown.
     int m_iCurPos = -1;
+    // The parent given at construction, and the modal dialog the dialog is shown over meanwhile.
+    QPointer<QWidget> m_pHome;
+    QPointer<QWidget> m_pHost;
 };
 } // namespace Tessel

@@ -1,6 +1,8 @@
 // The door dialog in a real window on an X server: two door requests arrive through the alarm panel; the dialog
 // shows the first with its door picture, names, page "1/2" and the green countdown; a request that ran out reads
-// "Timeout" in red. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the pictures.
+// "Timeout" in red. Under a window manager, a request that comes while the operator works in a modal dialog shows
+// over it and takes a real click. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the
+// pictures.
 
 #include "tests/ui/AlarmEvent/DoorRequestWorld.h"
 
@@ -10,17 +12,22 @@
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/SystemOption/RealPointer.h"
 
 #include <Zebo/Sim.h>
 
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <functional>
 
 namespace tessel::test
 {
@@ -88,6 +95,59 @@ TEST_F(DoorDialogScreenshotTest, TwoRequestsShowTheFirstCountingDownAndATimedOut
     Save(shot, "door-dialog-timeout.png");
     EXPECT_EQ(page->text(), QStringLiteral("1/2"));
     EXPECT_FALSE(dialog->GetConfirmBtn()->isEnabled());
+}
+// The panel in a main window, and a modal dialog of the operator's over the middle of the screen, where the door
+// dialog would show: the request comes while the operator works in it. The door dialog is painted over it and a
+// click of the real pointer on "Ignore" decides the request; once the operator's dialog ends the door dialog stays.
+TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTheClick)
+{
+    ZeboSim::SetMultiAuthTimeout(kHost, 1, 45);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto* panel = new Tessel::CAlarmEvent(&main);
+    auto* dialog = panel->findChild<Tessel::CMultiAuthRemoteController*>();
+    ASSERT_NE(dialog, nullptr);
+
+    QDialog working(&main);
+    working.setWindowModality(Qt::ApplicationModal);
+    working.setAutoFillBackground(true);
+    QPalette magenta = working.palette();
+    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
+    working.setPalette(magenta);
+    working.setGeometry(QRect(QPoint(0, 0), screen.size() * 3 / 4)
+                            .translated(screen.center() - QPoint(screen.width() * 3 / 8, screen.height() * 3 / 8)));
+    working.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&working));
+    const std::function<bool(QColor)> isMagenta = NearColour(QColor(200, 0, 200), 20);
+    ASSERT_FALSE(
+        GrabScreenWhen([&](const QImage& s) { return CountPixels(s, OnScreen(&working), isMagenta) > 1000; }).isNull());
+
+    panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    auto* status = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelExpireTime"));
+    ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));
+    const QRect statusRect = OnScreen(status);
+    const QImage over = GrabScreenWhen([&](const QImage& image) { return CountPixels(image, statusRect, Green) > 30; });
+    Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "door-dialog-over-modal.png");
+    ASSERT_FALSE(over.isNull()) << "the countdown is painted over the operator's dialog";
+    EXPECT_TRUE(OnScreen(&working).contains(OnScreen(dialog))) << "in the middle, where the operator works";
+
+    QPushButton* ignore = dialog->GetCancelBtn();
+    RealPointer::MoveThePointer(*ignore, ignore->rect().center());
+    RealPointer::Xdotool(QStringLiteral("click 1"));
+    Tamber::CScopedRefptr<Tessel::CMultiAuthEvent> request = Events()->FindMultiAuthEvent(kHost, kDoor1);
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(WaitFor([&] { return request->GetEventProcessResult() == Tessel::EVENT_IGNORED; }))
+        << "the click reaches the door dialog";
+    EXPECT_TRUE(WaitFor([&] { return status->text() == QStringLiteral("Ignored"); }));
+
+    working.hide();
+    EXPECT_TRUE(WaitFor([&] { return dialog->isVisible() && dialog->parentWidget() == panel; }))
+        << "the door dialog stays, with its own parent";
 }
 } // namespace
 } // namespace tessel::test

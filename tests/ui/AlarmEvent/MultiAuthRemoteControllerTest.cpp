@@ -5,6 +5,7 @@
 #include "tests/ui/AlarmEvent/DoorRequestWorld.h"
 
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
+#include "ui/OxelApplication/OxelApplicationManager.h"
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -17,6 +18,9 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtCore/QTimer>
+#include <QtTest/QTest>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -382,6 +386,92 @@ TEST_F(MultiAuthRemoteControllerTest, ADestroyedDialogHearsNothingMore)
     m_second = Request(kDoor2);
     Settle();
     EXPECT_EQ(LogRecords(4151), 0);
+}
+
+// A press and release of the left button at the middle of a button, delivered through the window system, which
+// gives no input to a window that a modal window blocks.
+void ClickThroughTheWindow(QWidget& button)
+{
+    QWidget* window = button.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button.mapTo(window, button.rect().center()));
+}
+
+// A dialog the operator works in, modal as the client's dialogs are.
+std::unique_ptr<QDialog> OperatorsDialog()
+{
+    auto dialog = std::make_unique<QDialog>();
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->resize(640, 480);
+    dialog->show();
+    return dialog;
+}
+
+// Requests that come while the operator works in a modal dialog are shown over it and take input there; once that
+// dialog ends the door dialog is back with its own parent, still showing. A modal dialog that opens while a request
+// waits gets the door dialog over it too, and the door dialog outlives the dialogs it was shown over.
+TEST_F(MultiAuthRemoteControllerTest, RequestsDuringAModalDialogShowOverItAndTakeInput)
+{
+    std::unique_ptr<QDialog> working = OperatorsDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(working.get()));
+    TwoRequests();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    EXPECT_EQ(QApplication::activeModalWidget(), working.get()) << "the operator's dialog stays modal";
+
+    ClickThroughTheWindow(*m_dialog->GetCancelBtn());
+    EXPECT_EQ(m_first->GetEventProcessResult(), Tessel::EVENT_IGNORED) << "Ignore takes the click";
+    Settle();
+    EXPECT_EQ(Text("m_pLabelDoorName"), QStringLiteral("Door 2"));
+
+    working->hide();
+    ASSERT_TRUE(WaitFor([&] { return m_dialog->isVisible() && m_dialog->parentWidget() == nullptr; }));
+    working.reset();
+
+    std::unique_ptr<QDialog> later = OperatorsDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(later.get()));
+    ASSERT_TRUE(WaitFor([&] { return m_dialog->isVisible() && m_dialog->parentWidget() == later.get(); }))
+        << "the waiting request goes over the dialog opened after it";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ClickThroughTheWindow(*m_dialog->GetConfirmBtn());
+    EXPECT_EQ(m_second->GetEventProcessResult(), Tessel::EVENT_PROCESSED) << "Open Door takes the click";
+    EXPECT_EQ(ZeboSim::ControlCalls().size(), 1u);
+    later.reset();
+    EXPECT_EQ(m_dialog->parentWidget(), nullptr);
+    EXPECT_TRUE(WaitFor([&] { return m_dialog->isVisible(); }));
+}
+
+// During the lock nothing but the unlock acts: a request shows, the lock's window keeps the input and stays the
+// modal one, and neither the door dialog's buttons nor its close decide anything.
+TEST_F(MultiAuthRemoteControllerTest, DuringTheLockARequestShowsAndNothingDecidesIt)
+{
+    std::unique_ptr<QDialog> lock = OperatorsDialog();
+    auto* manager = OxelGUIToolkit::CUiSingleton<Tessel::COxelApplicationManager>::Instance();
+    manager->SetLockState(Tessel::SoftWare::Locked);
+    CScopeGuard unlock([manager] { manager->SetLockState(Tessel::SoftWare::UnLocked); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(lock.get()));
+    TwoRequests();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    EXPECT_EQ(QApplication::activeModalWidget(), lock.get());
+
+    ClickThroughTheWindow(*m_dialog->GetConfirmBtn());
+    m_dialog->GetConfirmBtn()->click();
+    m_dialog->GetCancelBtn()->click();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    m_dialog->GetCloseBtn()->click();
+    Settle();
+    EXPECT_TRUE(ZeboSim::ControlCalls().empty());
+    EXPECT_TRUE(m_first->EventEnable());
+    EXPECT_TRUE(m_second->EventEnable());
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Text("m_pLabelExpireTime"), Countdown(m_first));
+
+    unlock.Undo();
+    lock->hide();
+    ClickThroughTheWindow(*m_dialog->GetCancelBtn());
+    EXPECT_EQ(m_first->GetEventProcessResult(), Tessel::EVENT_IGNORED) << "after the lock the request is decided";
 }
 } // namespace
 } // namespace tessel::test
