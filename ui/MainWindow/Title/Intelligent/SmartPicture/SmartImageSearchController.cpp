@@ -35,12 +35,13 @@ CSmartImageSearchController::CSmartImageSearchController(QObject* parent)
       m_pFaceLibController(new OxelPlayWindow::CSearchFaceLibImageFileController(this)),
       m_pFaceJsonController(new OxelPlayWindow::CSearchFaceImageFileByJsonController(this))
 {
-    // The face library's searches end without a signal: their users read the records after the call.
-    for (OxelPlayWindow::CAbstractSearchFileController* controller :
-         std::initializer_list<OxelPlayWindow::CAbstractSearchFileController*>{
-             m_pFaceController, m_pBehaviorController, m_pVehicleController, m_pHumanController, m_pFaceORVIXController,
-             m_pVehicleORVIXController, m_pFaceJsonController})
+    for (OxelPlayWindow::CAbstractSearchFileController* controller : Controllers())
     {
+        // The face library's searches end without a signal: their users read the records after the call.
+        if (controller == m_pFaceLibController)
+        {
+            continue;
+        }
         connect(controller, &OxelPlayWindow::CAbstractSearchFileController::SignalSearchFileStart, this,
                 &CSmartImageSearchController::SignalSearchFileStart);
         connect(controller, &OxelPlayWindow::CAbstractSearchFileController::SignalSearchFileComplete, this,
@@ -49,6 +50,12 @@ CSmartImageSearchController::CSmartImageSearchController(QObject* parent)
 }
 
 CSmartImageSearchController::~CSmartImageSearchController() = default;
+
+std::array<OxelPlayWindow::CAbstractSearchFileController*, 8> CSmartImageSearchController::Controllers() const
+{
+    return {m_pFaceController,      m_pBehaviorController,     m_pVehicleController, m_pHumanController,
+            m_pFaceORVIXController, m_pVehicleORVIXController, m_pFaceLibController, m_pFaceJsonController};
+}
 
 template <class Start>
 void CSmartImageSearchController::RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear,
@@ -67,15 +74,28 @@ void CSmartImageSearchController::RunWithWait(OxelPlayWindow::CAbstractSearchFil
     m_bSearching = false;
 }
 
+void CSmartImageSearchController::ClearOtherResults(const OxelPlayWindow::CAbstractSearchFileController* controller)
+{
+    for (OxelPlayWindow::CAbstractSearchFileController* other : Controllers())
+    {
+        if (other != controller)
+        {
+            other->Clear();
+        }
+    }
+}
+
 void CSmartImageSearchController::SearchFaceImagesBySubImage(const tessel::ICamera* camera,
                                                              const Rekmo::SearchFaceImageParam& param)
 {
+    ClearOtherResults(m_pFaceController);
     RunWithWait(m_pFaceController, true, [&] { m_pFaceController->SearchFaceImagesBySubImage(camera, param); });
 }
 
 void CSmartImageSearchController::SearchFaceImagesByFeature(const tessel::ICamera* camera,
                                                             const Rekmo::SearchFaceImageByFeatureParam& param)
 {
+    ClearOtherResults(m_pFaceController);
     RunWithWait(m_pFaceController, true, [&] { m_pFaceController->SearchFaceImagesByFeature(camera, param); });
 }
 
@@ -95,6 +115,7 @@ void CSmartImageSearchController::GetFaceImagesByLocalImage(const tessel::ICamer
 void CSmartImageSearchController::SearchFaceImagesBySubImageByORVIX(
     std::vector<tessel::ICamera*> cameras, Cravel::FCRecognitionSearchDescriptionXML& description)
 {
+    ClearOtherResults(m_pFaceORVIXController);
     RunWithWait(m_pFaceORVIXController, true,
                 [&] { m_pFaceORVIXController->SearchFaceImagesBySubImageByORVIX(cameras, description); });
 }
@@ -110,6 +131,7 @@ void CSmartImageSearchController::GetFaceImagesByLocalImageByORVIX(Rekmo::FCSubI
 void CSmartImageSearchController::SearchFaceImagesByJson(std::vector<tessel::ICamera*> cameras,
                                                          Cravel::CaptureSearchDescription& description)
 {
+    ClearOtherResults(m_pFaceJsonController);
     RunWithWait(m_pFaceJsonController, false,
                 [&] { m_pFaceJsonController->SearchFaceImagesByJson(cameras, description); });
 }
@@ -117,18 +139,21 @@ void CSmartImageSearchController::SearchFaceImagesByJson(std::vector<tessel::ICa
 void CSmartImageSearchController::SearchFaceLibImages(const tessel::ICamera* camera,
                                                       Cravel::FaceDataSearchCond& condition)
 {
+    ClearOtherResults(m_pFaceLibController);
     RunWithWait(m_pFaceLibController, false, [&] { m_pFaceLibController->SearchFaceLibImages(camera, condition); });
 }
 
 void CSmartImageSearchController::SearchHumanImages(std::vector<tessel::ICamera*> cameras,
                                                     Cravel::HumanRecognitionSearchDescriptionXML& description)
 {
+    ClearOtherResults(m_pHumanController);
     RunWithWait(m_pHumanController, false, [&] { m_pHumanController->SearchHumanImages(cameras, description); });
 }
 
 void CSmartImageSearchController::SearchVehicleORVIXImages(std::vector<tessel::ICamera*> cameras,
                                                            Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
+    ClearOtherResults(m_pVehicleORVIXController);
     RunWithWait(m_pVehicleORVIXController, false,
                 [&] { m_pVehicleORVIXController->SearchVehicleORVIXImages(cameras, description); });
 }
@@ -136,12 +161,14 @@ void CSmartImageSearchController::SearchVehicleORVIXImages(std::vector<tessel::I
 void CSmartImageSearchController::SearchBehaviorImages(const tessel::ICamera* camera,
                                                        const Rekmo::SearchBehaviorImageParam& param)
 {
+    ClearOtherResults(m_pBehaviorController);
     RunWithWait(m_pBehaviorController, true, [&] { m_pBehaviorController->SearchBehaviorImages(camera, param); });
 }
 
 void CSmartImageSearchController::SearchVehicleImages(const tessel::ICamera* camera,
                                                       const Rekmo::SearchVehicleImageParam& param)
 {
+    ClearOtherResults(m_pVehicleController);
     m_pCurrentController = m_pVehicleController;
     m_bSearching = true;
     m_pVehicleController->Clear();

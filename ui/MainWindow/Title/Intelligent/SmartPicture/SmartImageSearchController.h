@@ -5,6 +5,7 @@
 
 #include <QtCore/QObject>
 
+#include <array>
 #include <atomic>
 #include <string>
 #include <vector>
@@ -130,6 +131,9 @@ private:
     // Makes controller current, clears it when asked, runs the start and holds the caller behind the wait.
     template <class Start>
     void RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear, Start&& start);
+    std::array<OxelPlayWindow::CAbstractSearchFileController*, 8> Controllers() const;
+    // A new search empties the other controllers: only the one that ran the last search holds results.
+    void ClearOtherResults(const OxelPlayWindow::CAbstractSearchFileController* controller);
     void Poll();
 
     // Written on the GUI thread, read by the waiting task.

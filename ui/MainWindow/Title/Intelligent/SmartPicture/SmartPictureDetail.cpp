@@ -127,13 +127,9 @@ void CSmartPictureWnd::OnPictrueClicked(unsigned int uLsh)
         switch (m_nFaceSearchMode)
         {
         case 0:
-        case 3:
-        case 4:
-        case 5:
-            ShowFaceResult(uLsh);
-            break;
         case 1:
-            if (m_capFaceDataLibrary.supportCaptureSearchByORVIX)
+            // The road the search ran decides: the library's own protocol keeps picture records.
+            if (m_bSearchByDeviceInterface)
             {
                 ShowFaceResult(uLsh);
             }
@@ -141,6 +137,11 @@ void CSmartPictureWnd::OnPictrueClicked(unsigned int uLsh)
             {
                 ShowLibraryResult(uLsh, true);
             }
+            break;
+        case 3:
+        case 4:
+        case 5:
+            ShowFaceResult(uLsh);
             break;
         case 2:
             ShowComparisonResult(uLsh);
@@ -173,7 +174,8 @@ void CSmartPictureWnd::ShowLibraryResult(unsigned int key, bool withRect)
     const Rekmo::SubImageInfo& record = found.value();
     m_nSelectedPicIndex = static_cast<int>(key);
     QPixmap picture;
-    if (record.pPicture != nullptr && record.dwPictureLen > 0 && picture.loadFromData(record.pPicture, record.dwPictureLen))
+    if (record.pPicture != nullptr && record.dwPictureLen > 0 &&
+        picture.loadFromData(record.pPicture, record.dwPictureLen))
     {
         m_uShownResultKey = key;
         const float rect[4] = {record.fX, record.fY, record.fWidth, record.fHeight};
@@ -220,7 +222,8 @@ void CSmartPictureWnd::ShowFaceResult(unsigned int key)
     {
         text += kTwoBlanks + Trans()->GetGenderTrans(record.strGender) + kTwoBlanks +
                 Trans()->GetAgeGroupTrans(record.strAgeGroup) + kTwoBlanks + Trans()->GetGlassTrans(record.strGlasses) +
-                kTwoBlanks + Trans()->GetSmileTrans(record.strSmile) + kTwoBlanks + Trans()->GetMaskTrans(record.strMask);
+                kTwoBlanks + Trans()->GetSmileTrans(record.strSmile) + kTwoBlanks +
+                Trans()->GetMaskTrans(record.strMask);
     }
     ui.m_pLabelHumanMode->SetText(text);
     capture.Release();
@@ -270,7 +273,7 @@ void CSmartPictureWnd::ShowComparisonResult(unsigned int key)
     m_nSelectedPicIndex = static_cast<int>(key);
     Downloaded capture;
     capture.Get(record.strPictureUrl.empty() && !record.strFacePictureUrl.empty() ? record.strFacePictureUrl
-                                                                                    : record.strPictureUrl,
+                                                                                  : record.strPictureUrl,
                 login);
     if (record.vecMatches.empty())
     {

@@ -109,10 +109,19 @@ void CSmartPictureWnd::OnSearchFileComplete()
         {
             FillFaces(m_pSearchController->GetAllSubFaceImagesByJson(first, last), true);
         }
-        else if (m_nFaceSearchMode == 1 && !m_capFaceDataLibrary.supportCaptureSearchByORVIX)
+        else if (!m_bSearchByDeviceInterface)
         {
-            m_pSearchController->SearchFaceImagseByIndex(m_pCurrentCamera, first, last);
-            FinishFill();
+            // The search ran on the library's own protocol: its faces are the face controller's, not those an
+            // earlier search left over the HTTP interface.
+            if (m_nFaceSearchMode == 1)
+            {
+                m_pSearchController->SearchFaceImagseByIndex(m_pCurrentCamera, first, last);
+                FinishFill();
+            }
+            else
+            {
+                FillLibraryFaces(first, last);
+            }
         }
         else
         {
@@ -251,6 +260,8 @@ void CSmartPictureWnd::FillLibraryFaces(unsigned int first, unsigned int last)
     m_listResultKeys = list->AddPics(pictures);
     m_listResultPixmaps = pictures;
     m_mapResultHeads.clear();
+    // Records an earlier search over the HTTP interface left would answer for these keys.
+    m_mapFaceResults.clear();
     m_vecResultHeads.clear();
     m_listLabelTips.clear();
     for (int i = 0; i < m_listResultKeys.size(); ++i)

@@ -396,8 +396,6 @@ TEST_F(CSmartImageSearchControllerTest, IndexRequestsOfVehiclesAndBehavioursRetu
     Run run(m_window);
     Rekmo::SearchVehicleImageParam vehicle;
     run.controller.SearchVehicleImages(&Camera(1), vehicle);
-    Rekmo::SearchBehaviorImageParam behavior;
-    run.controller.SearchBehaviorImages(&Camera(1), behavior);
     run.events.clear();
 
     run.controller.SearchVehicleImagesByIndex(&Camera(1), 26, 50);
@@ -407,10 +405,15 @@ TEST_F(CSmartImageSearchControllerTest, IndexRequestsOfVehiclesAndBehavioursRetu
     ASSERT_TRUE(WaitFor([&] { return run.Count("complete") == 1; }));
     EXPECT_EQ(run.controller.GetAllSubVehicles(26, 50).size(), 5u);
 
+    // A search of another kind empties the vehicle results: only the last search's controller holds any.
+    Rekmo::SearchBehaviorImageParam behavior;
+    run.controller.SearchBehaviorImages(&Camera(1), behavior);
+    EXPECT_TRUE(run.controller.GetAllSubVehicles(1, 50).empty());
+    ASSERT_TRUE(WaitFor([&] { return run.Count("complete") == 2; }));
     run.controller.SearchBehaviorImagesByIndex(&Camera(1), 1, 25);
     EXPECT_FALSE(run.controller.IsSearching());
     EXPECT_EQ(run.controller.m_pCurrentController, run.controller.m_pBehaviorController);
-    ASSERT_TRUE(WaitFor([&] { return run.Count("complete") == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return run.Count("complete") == 3; }));
 }
 
 TEST_F(CSmartImageSearchControllerTest, InterruptAndClearBeforeAnySearchDoNothing)

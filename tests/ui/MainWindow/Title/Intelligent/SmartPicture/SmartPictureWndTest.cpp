@@ -5,6 +5,7 @@
 
 #include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndTest.h"
 
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 
 #include <OxelGUIToolkit/PushButton.h>
@@ -294,6 +295,89 @@ TEST_F(CSmartPictureWndTest, TheLibraryRoadReadsItsPagesByIndexRanges)
     ASSERT_EQ(ranges.size(), 1u);
     EXPECT_NE(ranges[0].find("51"), std::string::npos);
     EXPECT_NE(ranges[0].find("75"), std::string::npos);
+}
+
+// A face search by picture on the recorder, which has no face search over the HTTP interface, runs on the
+// library's own protocol: every page shows that search's faces, never the ones an earlier search of the Office
+// camera over the HTTP interface found.
+TEST_F(CSmartPictureWndTest, ALibraryFaceSearchByPictureShowsItsOwnFacesOnEveryPage)
+{
+    SetTotal(60, kRecorderAddress);
+    const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "person.jpg", 300, 400);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_TRUE(window.m_bSearchByDeviceInterface);
+    ASSERT_EQ(window.m_pSearchController->GetAllSubFacesByORVIX(1, 25).size(), 25u);
+
+    Check({"nvr-1"});
+    ASSERT_FALSE(window.m_capFaceDataLibrary.supportFCSearchByORVIX);
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(window.ui.m_pSearchTypeCmb->findData(QStringLiteral("Picture")));
+    window.OnSelectPicture();
+    ASSERT_EQ(window.m_listSearchPicKeys.size(), 1);
+    Journal::Clear();
+    window.OnSearchBtnClicked();
+    Turn();
+    EXPECT_EQ(window.m_nFaceSearchMode, 0);
+    EXPECT_FALSE(window.m_bSearchByDeviceInterface);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImage").size(), 1u);
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+    // The earlier search's faces went when this one started.
+    EXPECT_TRUE(window.m_pSearchController->GetAllSubFacesByORVIX(1, 25).empty());
+    const unsigned int total = window.m_nTotalMatches;
+    ASSERT_GT(total, 25u);
+    ASSERT_LE(total, 50u);
+    EXPECT_EQ(window.m_nPageCount, 2);
+
+    const auto names = [](const auto& heads)
+    {
+        std::vector<std::string> found;
+        for (const auto& head : heads)
+        {
+            found.emplace_back(head.szPictureName);
+        }
+        return found;
+    };
+    const auto expected = [&](unsigned int first, unsigned int last)
+    {
+        std::vector<Rekmo::SubImageInfo> heads;
+        for (const Rekmo::FaceSubImageInfo& face : window.m_pSearchController->GetAllSubFaces(first, last))
+        {
+            heads.push_back(face.struHead);
+        }
+        return names(heads);
+    };
+    struct Page
+    {
+        int page;
+        unsigned int first;
+        unsigned int last;
+    };
+    for (const Page& page : {Page{1, 1, 25}, Page{2, 26, total}, Page{1, 1, 25}})
+    {
+        SCOPED_TRACE(page.page);
+        if (page.page != window.m_nCurrentPage)
+        {
+            window.OnChangePage(static_cast<unsigned int>(page.page));
+            Turn();
+        }
+        const int count = static_cast<int>(page.last - page.first + 1);
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), count);
+        EXPECT_EQ(names(window.m_vecResultHeads), expected(page.first, page.last));
+        EXPECT_EQ(window.m_mapResultHeads.size(), count);
+        EXPECT_TRUE(window.m_mapFaceResults.isEmpty());
+        ASSERT_FALSE(window.ui.m_pFrame_PictureResult->GetShownLabels().isEmpty());
+        EXPECT_TRUE(window.ui.m_pFrame_PictureResult->GetShownLabels().first()->HasPicture());
+        EXPECT_TRUE(window.ui.m_pBtn_PicExport->isEnabled());
+    }
+    // A result in detail is that search's picture record, with its target.
+    const unsigned int key = window.m_listResultKeys.at(1);
+    window.OnPictrueClicked(key);
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_FALSE(window.m_pixBigPicture.isNull());
+    EXPECT_EQ(window.m_nSelectedPicIndex, static_cast<int>(key));
 }
 
 TEST_F(CSmartPictureWndTest, AStrangerSearchOnADeviceCountingFromOneAsksFromPositionTwentySix)
