@@ -687,7 +687,8 @@ void CSmartPictureWnd::SearchPictures(int page)
             Cravel::PictureInfo picture;
             picture.strPID = record.strPID;
             picture.strFPID = record.strFPID;
-            m_descFCRecognition.vecPictureInfos.push_back(picture);
+            // Each page is searched with this description again: it holds the chosen picture once.
+            m_descFCRecognition.vecPictureInfos.assign(1, picture);
             SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
             m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
             return;

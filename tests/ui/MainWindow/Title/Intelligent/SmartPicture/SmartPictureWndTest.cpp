@@ -650,6 +650,32 @@ TEST_F(CSmartPictureWndTest, ANameSharedByThreePersonsOpensTheChooserAndSearches
     EXPECT_FALSE(window.ui.m_pBtn_Download->isEnabled());
 }
 
+// Paging a by-name search searches afresh with the same description: the chosen library picture goes with
+// every search once.
+TEST_F(CSmartPictureWndTest, EverySearchOfAByNameResultSendsItsLibraryPictureOnce)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    window.ui.m_pSearchTypeCmb->setCurrentIndex(window.ui.m_pSearchTypeCmb->findData(QStringLiteral("Name")));
+    window.ui.m_pNameLineEdit->setText(QStringLiteral("Sam Taylor"));
+    CSmartPictureWnd::SetChooserHook([](const auto&, const auto&) { return 2; });
+    window.OnSearchBtnClicked();
+    ASSERT_EQ(window.m_nFaceSearchMode, 3);
+    ASSERT_GE(window.m_nPageCount, 3);
+    const std::string chosen = window.m_vecFaceLibImages[1].strPID;
+    Journal::Clear();
+    for (unsigned int page : {3u, 1u})
+    {
+        SCOPED_TRACE(page);
+        window.OnChangePage(page);
+        ASSERT_EQ(window.m_descFCRecognition.vecPictureInfos.size(), 1u);
+        EXPECT_EQ(window.m_descFCRecognition.vecPictureInfos[0].strPID, chosen);
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(),
+                  static_cast<int>(std::min(25u, window.m_nTotalMatches - 25 * (page - 1))));
+    }
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImageByORVIX").size(), 2u);
+}
+
 TEST(SmartPictureCutOutTest, TheCutOutsFollowTheirGeometry)
 {
     QImage picture(1000, 800, QImage::Format_RGB32);
