@@ -35,6 +35,7 @@
 #include <QtCore/QTimer>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QImage>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 
@@ -481,6 +482,36 @@ TEST_F(AddToFaceLibDlgTest, ConfirmChecksTheRightTheNameAndTheIDNoThenTheDeviceS
         EXPECT_EQ(record.fields.at("certificateType"), "ID");
         EXPECT_EQ(record.fields.at("phoneNumber"), "+86-10#5*");
         EXPECT_THAT(record.items, ElementsAre("1:Department=R&D", "2:Badge="));
+    }
+}
+
+// Whatever length the device gives a name, the field takes a person's name typed up to that length; lengths that
+// are other kinds of field to the toolkit (an address, a password, an e-mail address, a file name) included.
+TEST_F(AddToFaceLibDlgTest, TheNameFieldTakesANameUpToTheDevicesLength)
+{
+    for (int length : {32, 15, 16, 48, 64, 1000, 20})
+    {
+        SCOPED_TRACE(length);
+        OxelGUIToolkitSim::Reset();
+        CravelSim::FaceLibraries site = Site();
+        site.nameMaxLength = length;
+        CravelSim::SetFaceLibraries(kAddress, 8000, site);
+        ASSERT_TRUE(Open());
+        OxelGUIToolkit::CLineEdit* edit = Form().m_pLineEditName;
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("Ann O'Neil/Smith"));
+        const QString typed = QStringLiteral("Ann ONeil/Smith").left(length);
+        EXPECT_EQ(edit->text(), typed);
+        EXPECT_TRUE(edit->hasAcceptableInput());
+        // Up to the device's length, and no further.
+        edit->clear();
+        QTest::keyClicks(edit, QString(length + 1, QLatin1Char('a')));
+        EXPECT_EQ(edit->text().size(), length);
+        edit->setText(QStringLiteral("Ann"));
+        m_dialog->OnApply();
+        QCoreApplication::processEvents();
+        EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::ToolTip), IsEmpty());
+        EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Notice), ElementsAre("Add success."));
     }
 }
 

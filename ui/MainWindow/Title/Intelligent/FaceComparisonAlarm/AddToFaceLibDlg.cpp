@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 
 namespace Tessel
 {
@@ -48,6 +49,21 @@ constexpr int kDeviceGUIDRole = 715;
 constexpr int kCustomFields = 4;
 constexpr int kLabelWidth = 120;
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
+
+// Numbers the toolkit's validator reads as other kinds of field: an IPv4 address, a user name or password, an
+// e-mail address, a file name and a device address.
+constexpr int kOtherFieldKinds[] = {15, 16, 48, 64, 1000};
+
+// The toolkit's plain name kind for a name of at most that many characters; the field holds the length itself.
+int NameValidatorNumber(int length)
+{
+    int number = std::max(length, 1);
+    while (std::find(std::begin(kOtherFieldKinds), std::end(kOtherFieldKinds), number) != std::end(kOtherFieldKinds))
+    {
+        ++number;
+    }
+    return number;
+}
 
 // Device errors that stop an upload before it starts, and what the operator is told.
 struct UploadRefusal
@@ -257,7 +273,9 @@ bool CAddToFaceLibDlg::InitWnd()
     const Cravel::FaceDataLibraryCap& cap = m_faceDataLibraryCap;
     if (cap.bName)
     {
-        ui.m_pLineEditName->setValidator(new OxelGUIToolkit::CRegExpValidator(cap.iNameMaxLen, ui.m_pLineEditName));
+        ui.m_pLineEditName->setValidator(
+            new OxelGUIToolkit::CRegExpValidator(NameValidatorNumber(cap.iNameMaxLen), ui.m_pLineEditName));
+        ui.m_pLineEditName->setMaxLength(std::max(cap.iNameMaxLen, 1));
         ui.m_pLineEditName->setFocus(Qt::OtherFocusReason);
     }
     ui.m_pLabelName->setVisible(cap.bName);
