@@ -75,9 +75,9 @@ void CWaitInLineDetectionDlg::ShowNotice(const QString& text)
 
 void CWaitInLineDetectionDlg::SetValidators(int maximum)
 {
-    for (QLineEdit* edit : {static_cast<QLineEdit*>(m_pUi->lineEditLessThan), static_cast<QLineEdit*>(m_pUi->lineEditLeft),
-                            static_cast<QLineEdit*>(m_pUi->lineEditRight),
-                            static_cast<QLineEdit*>(m_pUi->lineEditMoreThan)})
+    for (QLineEdit* edit :
+         {static_cast<QLineEdit*>(m_pUi->lineEditLessThan), static_cast<QLineEdit*>(m_pUi->lineEditLeft),
+          static_cast<QLineEdit*>(m_pUi->lineEditRight), static_cast<QLineEdit*>(m_pUi->lineEditMoreThan)})
     {
         edit->setValidator(new OxelGUIToolkit::CIntValidator(0, maximum, this));
     }
@@ -637,15 +637,15 @@ void CWaitInLineDetectionDlg::OnBtnExport()
     {
         return;
     }
-    // The dialog returns the name as typed: the workbook keeps the extension spreadsheet programs look for.
-    if (!path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
-    {
-        path += QStringLiteral(".xls");
-    }
     if (path.toUtf8().size() > kMaxPathBytes)
     {
         ShowNotice(tr("File path is too long."));
         return;
+    }
+    // The dialog returns the name as typed: the workbook keeps the extension spreadsheet programs look for.
+    if (!path.endsWith(QStringLiteral(".xls"), Qt::CaseInsensitive))
+    {
+        path += QStringLiteral(".xls");
     }
     if (m_lastParam.compareType == 0)
     {
@@ -661,8 +661,9 @@ void CWaitInLineDetectionDlg::OnBtnExport()
     else
     {
         // A level search that found nothing keeps one empty entry per region.
-        const bool none = std::all_of(m_rankResult.begin(), m_rankResult.end(),
-                                      [](const std::vector<std::vector<unsigned int>>& entry) { return entry.empty(); });
+        const bool none =
+            std::all_of(m_rankResult.begin(), m_rankResult.end(),
+                        [](const std::vector<std::vector<unsigned int>>& entry) { return entry.empty(); });
         if (none)
         {
             ShowNotice(tr("There is no data to be exported."));

@@ -209,7 +209,10 @@ protected:
         }
     }
 
-    QString CameraName(int camera) { return QString::fromStdString(m_cameras[static_cast<size_t>(camera)]->GetCameraName()); }
+    QString CameraName(int camera)
+    {
+        return QString::fromStdString(m_cameras[static_cast<size_t>(camera)]->GetCameraName());
+    }
 
     int m_login = -1;
     GroupRef m_office;
@@ -380,8 +383,8 @@ TEST_F(CWaitInLinePageTest, ARegionalSearchChartsOneLinePerRegionWithTheLegend)
     Form().m_pBtnSearch->click();
     EXPECT_TRUE(Notices().empty());
     const Tessel::WaitInLineSearchParam& last = m_page->LastSearchParam();
-    EXPECT_EQ(last.searchTime, QDate::currentDate().addDays(-1).toString("yyyy-MM-dd").toStdString() +
-                                   "T00:00:00.000Z");
+    EXPECT_EQ(last.searchTime,
+              QDate::currentDate().addDays(-1).toString("yyyy-MM-dd").toStdString() + "T00:00:00.000Z");
     ASSERT_EQ(last.regions.size(), 1u);
     EXPECT_THAT(last.regions[0].regionIDs, ElementsAre(1, 2));
     ASSERT_EQ(last.waitTimeRanks.size(), 1u);
@@ -550,6 +553,34 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
     EXPECT_EQ(ReadWorkbook(chosen).size(), 1u);
 }
 
+// The length counts the path as chosen: a name typed without the extension gets it only after the check.
+TEST_F(CWaitInLinePageTest, ThePathLengthIsThatOfThePathAsChosen)
+{
+    MakePage();
+    QString chosen;
+    CWaitInLineDetectionDlg::SetFileDialogHook([&](QWidget*, const QString&, const QString&) { return chosen; });
+    Tick({{0, 1}});
+    Form().m_pBtnSearch->click();
+    const QString stem = QString::fromStdString(AppFolder()) + "/";
+    const int room = 218 - stem.toUtf8().size();
+    ASSERT_GT(room, 10);
+    for (int extra : {-3, 0})
+    {
+        SCOPED_TRACE(extra);
+        chosen = stem + QString(room + extra, QLatin1Char('q'));
+        ASSERT_EQ(chosen.toUtf8().size(), 218 + extra);
+        VistrelSim::Reset();
+        Form().m_pBtnExport->click();
+        EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+        EXPECT_EQ(ReadWorkbook(chosen + ".xls").size(), 1u);
+    }
+    chosen = stem + QString(room + 1, QLatin1Char('q'));
+    VistrelSim::Reset();
+    Form().m_pBtnExport->click();
+    EXPECT_THAT(Notices(), ElementsAre("File path is too long."));
+    EXPECT_FALSE(QFile::exists(chosen + ".xls"));
+}
+
 TEST_F(CWaitInLinePageTest, AFailedWorkbookLeavesTheFileOfThatNameAsItWas)
 {
     const QString kept = QString::fromStdString(AppFolder()) + "/kept.xls";
@@ -580,7 +611,8 @@ TEST_F(CWaitInLinePageTest, AFailedWorkbookLeavesTheFileOfThatNameAsItWas)
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_THAT(sheets[0].second[0], ElementsAre("", "Monday", "Tuesday"));
     EXPECT_THAT(sheets[0].second[1], ElementsAre("Cam_Region 1_Level 1", "4", "5"));
-    EXPECT_TRUE(QDir(QString::fromStdString(AppFolder())).entryList({"kept.xls.*"}, QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_TRUE(
+        QDir(QString::fromStdString(AppFolder())).entryList({"kept.xls.*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(CWaitInLinePageTest, AMultiLevelExportWritesOneSheetPerRegion)
@@ -741,8 +773,7 @@ TEST_F(CWaitInLinePageTest, TheSheetNamesStayValidAndUnique)
     EXPECT_EQ(OxelGUIToolkit::QExcel::ValidSheetName("Cam/A:Region [1]?", {}), "Cam_A_Region _1__");
     EXPECT_EQ(OxelGUIToolkit::QExcel::ValidSheetName(QString(40, 'x'), {}).size(), 31);
     EXPECT_EQ(OxelGUIToolkit::QExcel::ValidSheetName("Sheet", {"sheet"}), "Sheet (2)");
-    EXPECT_EQ(OxelGUIToolkit::QExcel::ValidSheetName(QString(31, 'y'), {QString(31, 'y')}),
-              QString(27, 'y') + " (2)");
+    EXPECT_EQ(OxelGUIToolkit::QExcel::ValidSheetName(QString(31, 'y'), {QString(31, 'y')}), QString(27, 'y') + " (2)");
 }
 
 TEST_F(CWaitInLinePageTest, TheModuleEntryBuildsOnePageOnItsFirstOpening)
