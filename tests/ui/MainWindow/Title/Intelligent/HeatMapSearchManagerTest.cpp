@@ -26,6 +26,7 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <future>
 
 namespace tessel::test
 {
@@ -80,11 +81,11 @@ protected:
         ASSERT_GE(m_login, 0);
         ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
         m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
-        GroupRef group = NewGroup("Hall");
+        m_group = NewGroup("Hall");
         for (int number = 1; number <= kCameras; ++number)
         {
             AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
-            CameraRef camera = Create(group, "ch" + std::to_string(number));
+            CameraRef camera = Create(m_group, "ch" + std::to_string(number));
             ASSERT_TRUE(camera);
         }
         DrainNotifications();
@@ -105,11 +106,13 @@ protected:
     {
         m_manager.reset();
         delete m_model;
+        m_group = nullptr;
         CGroupTreeTest::TearDown();
         OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     CGroupManagerDeletage m_delegate;
+    GroupRef m_group;
     int m_login = -1;
     CHeatMapCameraModel* m_model = nullptr;
     QVector<CameraStruct> m_cameras;
@@ -183,6 +186,47 @@ TEST_F(CHeatMapSearchManagerTest, CancellingDuringTheDistributionStopsHandingOut
     EXPECT_TRUE(m_manager->GetFailedCameras().isEmpty());
 }
 
+// The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree meanwhile,
+// it is not searched; the cameras after it are.
+TEST_F(CHeatMapSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)
+{
+    // Every search holds in its first fetch until the camera has gone from the model.
+    std::promise<void> gate;
+    const std::shared_future<void> opened = gate.get_future().share();
+    CScopeGuard open([&gate] { gate.set_value(); });
+    DaxoSim::NextConfigScript script;
+    script.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS, DAXO_GET_NEXT_STATUS_FINISH};
+    script.onFetch = [opened](std::size_t) { opened.wait(); };
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
+    const unsigned int removed = m_cameras[CHeatMapSearchManager::kMaxControllers].uiCameraID;
+    bool deleted = false;
+    QTimer step;
+    QObject::connect(&step, &QTimer::timeout,
+                     [&]
+                     {
+                         if (!deleted && Queries() == CHeatMapSearchManager::kMaxControllers)
+                         {
+                             deleted = true;
+                             EXPECT_TRUE(m_group->DeleteCamera(removed));
+                         }
+                         else if (deleted && m_model->FindCameraByCameraID(removed) == nullptr)
+                         {
+                             step.stop();
+                             open.Undo();
+                         }
+                     });
+    step.start(20);
+    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
+    step.stop();
+    open.Undo();
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(Queries(), kCameras - 1);
+    QMap<unsigned int, HeatMapDataStruct> results;
+    m_manager->GetHeatMapData(results);
+    EXPECT_EQ(results.size(), kCameras - 1);
+    EXPECT_FALSE(results.contains(removed));
+}
+
 TEST_F(CHeatMapSearchManagerTest, WithoutTheCameraModelNothingIsSearchedAndTheWaitEnds)
 {
     delete m_model;
@@ -209,10 +253,10 @@ TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerWaitsUntilCancelWhenItsSixte
                      {
                          auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
                          const auto& pool = combined.GetHeatMapControllers();
-                         const bool idle =
-                             pool.size() == Tessel::CIntelligentSearchManager::kMaxControllers &&
-                             std::none_of(pool.begin(), pool.end(),
-                                          [](const Tessel::CSearchHeatMapDataController* c) { return c->IsSearching(); });
+                         const bool idle = pool.size() == Tessel::CIntelligentSearchManager::kMaxControllers &&
+                                           std::none_of(pool.begin(), pool.end(),
+                                                        [](const Tessel::CSearchHeatMapDataController* c)
+                                                        { return c->IsSearching(); });
                          if (wait == nullptr || cancelled || !idle)
                          {
                              return;

@@ -97,13 +97,17 @@ void CHeatMapSearchManager::OnCancelSearch()
 
 void CHeatMapSearchManager::OnHeatMapLoginFinished(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct param)
 {
-    CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
-    if (model != nullptr)
+    // Looked up again after every wait: the waits run the event loop, which may remove the camera or the model.
+    const auto findCamera = [](unsigned int cameraID) -> tessel::ICamera*
+    {
+        CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
+        return model != nullptr ? model->FindCameraByCameraID(cameraID) : nullptr;
+    };
+    if (OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current() != nullptr)
     {
         for (const tessel::CameraStruct& record : param.vecCameras)
         {
-            tessel::ICamera* camera = model->FindCameraByCameraID(record.uiCameraID);
-            if (camera == nullptr)
+            if (findCamera(record.uiCameraID) == nullptr)
             {
                 continue;
             }
@@ -136,7 +140,12 @@ void CHeatMapSearchManager::OnHeatMapLoginFinished(Tessel::CHeatMapSearchManager
                     OxelGUIToolkit::qWait(kWaitStepMs);
                 }
             }
-            controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
+            // Removed during the waits: not searched.
+            tessel::ICamera* camera = findCamera(record.uiCameraID);
+            if (camera != nullptr)
+            {
+                controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
+            }
         }
     }
     m_bDistributing = false;
