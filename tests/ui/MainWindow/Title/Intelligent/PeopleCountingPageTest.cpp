@@ -344,7 +344,8 @@ TEST_F(CPeopleCountingPageTest, TheSlotGridPlacesRecordsByHourWeekdayDayOrMonthA
     for (const Row& row : rows)
     {
         SCOPED_TRACE(row.name);
-        Choose(row.type, 0, row.date);
+        // Both dates in the month: the grid of a two-date mode takes the longer of their months.
+        Choose(row.type, 0, row.date, row.date);
         Begin(row.date);
         PeopleCountingResultStruct result;
         result.struData.vecData = QVector<tagDAXO_PDC_RECORD>(row.records.begin(), row.records.end());
@@ -469,6 +470,38 @@ TEST_F(CPeopleCountingPageTest, AMonthlySearchOverFebruaryAndMarchHasThirtyOneRo
     EXPECT_EQ(Form().m_pPageBarChart->GetData()->m_vecXItems.size(), 31u);
     EXPECT_EQ(Row(27), QStringList({"28", "8", "0"}));
     EXPECT_EQ(Row(30), QStringList({"31", "0", "9"}));
+}
+
+// March as the first date and February as the second: the search's range ends on February, and March keeps its
+// last three days in the grid, the chart and the table.
+TEST_F(CPeopleCountingPageTest, AMonthlySearchOverMarchThenFebruaryKeepsTheEndOfMarch)
+{
+    MakePage();
+    Form().m_pComboCountType->setCurrentIndex(
+        Form().m_pComboCountType->findData(static_cast<int>(Tessel::SingleChannelMutiTime)));
+    const unsigned int one = m_cameras[0]->GetID();
+    const QDate march(2023, 3, 10);
+    const QDate february(2023, 2, 10);
+    Choose(3, 0, march, february);
+    Tick({0});
+    // As the search leaves it: the second date's range last.
+    const long marchBegin = Begin(march);
+    const long februaryBegin = Begin(february);
+    QVector<PeopleCountingResultStruct> results = {
+        Result(0xFFFFFFFFu, one, marchBegin, {Record(2023, 3, 29, 0, 7, 0), Record(2023, 3, 31, 0, 9, 0)}),
+        Result(0xFFFFFFFFu, one, februaryBegin, {Record(2023, 2, 28, 0, 8, 0)}),
+    };
+    for (PeopleCountingResultStruct& result : results)
+    {
+        m_page->ProcessShowData(result);
+        EXPECT_EQ(result.struData.vecData.size(), 31);
+    }
+    m_page->ShowBarCurveChart(results, Tessel::SingleChannelMutiTime);
+    EXPECT_EQ(Form().m_pTableViewData->rowCount(), 31);
+    EXPECT_EQ(Form().m_pPageBarChart->GetData()->m_vecXItems.size(), 31u);
+    EXPECT_EQ(Row(27), QStringList({"28", "0", "8"}));
+    EXPECT_EQ(Row(28), QStringList({"29", "7", "0"}));
+    EXPECT_EQ(Row(30), QStringList({"31", "9", "0"}));
 }
 
 TEST_F(CPeopleCountingPageTest, TheExportWritesTheHeaderAndEveryRowThenSaysSo)

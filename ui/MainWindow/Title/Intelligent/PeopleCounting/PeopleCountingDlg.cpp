@@ -214,6 +214,11 @@ int CPeopleCountingDlg::CurrentStatisticType() const
     return m_pUi->m_pComboStatisticsType->currentData(Qt::UserRole).toInt();
 }
 
+PeopleCountingModelType CPeopleCountingDlg::CurrentMode() const
+{
+    return static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->currentData().toInt());
+}
+
 void CPeopleCountingDlg::ShowNotice(const QString& text)
 {
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
@@ -480,7 +485,7 @@ void CPeopleCountingDlg::OnBtnSearch()
     }
     CPeopleCountingSearchManager* manager = CPeopleCountingSearchManager::Instance(this);
     manager->SetParentWidget(this);
-    const auto mode = static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->currentData().toInt());
+    const PeopleCountingModelType mode = CurrentMode();
     QList<QString> names;
     int reportType = 0;
     const auto search = [&](auto& target, auto& begins, auto& ends)
@@ -522,22 +527,12 @@ void CPeopleCountingDlg::OnBtnSearch()
 
 void CPeopleCountingDlg::ProcessShowData(PeopleCountingResultStruct& result)
 {
-    int slotCount = 0;
-    switch (CurrentReportType())
+    // The chart's slots: a monthly grid of two dates takes the longer month, whichever date the search read last,
+    // so that neither loses days.
+    QDate monthDate;
+    const int slotCount = SlotCount(CurrentMode(), monthDate);
+    if (slotCount == 0)
     {
-    case IntelligentType::DailyReport:
-        slotCount = 24;
-        break;
-    case IntelligentType::WeeklyReport:
-        slotCount = 7;
-        break;
-    case IntelligentType::MonthlyReport:
-        slotCount = m_beginTime.date().daysInMonth();
-        break;
-    case IntelligentType::AnnualReport:
-        slotCount = 12;
-        break;
-    default:
         return;
     }
     tagDAXO_PDC_RECORD empty;

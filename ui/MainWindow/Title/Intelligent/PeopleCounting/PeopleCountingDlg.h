@@ -73,6 +73,7 @@ private:
     QString SetExcelFileName();
     int CurrentReportType() const;
     int CurrentStatisticType() const;
+    PeopleCountingModelType CurrentMode() const;
     void ShowNotice(const QString& text);
     void SetChartButtonStyle(bool barSelected);
     // The slots of the X axis and the date its monthly labels follow.
