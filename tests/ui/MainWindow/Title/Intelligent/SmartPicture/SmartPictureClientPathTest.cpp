@@ -4,6 +4,8 @@
 // ticking the Office Camera brings "Facial Features" and the result count; "Search" fills the grid with the
 // camera's pictures five by five and the navigator with its pages, "Next" and "Previous" page through them, a
 // reversed time range is refused, and a picture with two faces gives two cut-outs whose search shows similarities.
+// The recorder's Entrance camera, without the face search over the HTTP interface, searches by a picture on the
+// library's own protocol: both pages show its own faces, read from the controller that ran the search.
 // The human body, vehicle and behaviour tiles open their own windows with their controls. No text of a window is
 // cut. The client runs in a process of its own (this executable with --folder), which notes what it saw.
 
@@ -37,8 +39,8 @@
 #include <QtGui/QPainter>
 #include <QtGui/QScreen>
 #include <QtGui/QTextDocument>
-#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -67,9 +69,13 @@ using namespace tessel::test::ClientPath;
 using namespace tessel::test::RealPointer;
 
 constexpr char kCamera[] = "Open Office_Office Camera";
-// The steps where the walks of the other tiles and of the results begin, and the end of the walks.
+// The recorder's camera, whose face searches run on the library's own protocol.
+constexpr char kLibraryCamera[] = "Entrance_Lobby NVR";
+// The steps where the walks of the other tiles, of the results and of the library protocol begin, and the end of
+// the walks.
 constexpr int kTilesWalk = 11;
 constexpr int kResultsWalk = 30;
+constexpr int kLibraryWalk = 60;
 constexpr int kEnd = 100;
 
 QImage Screen()
@@ -466,6 +472,19 @@ OxelGUIToolkit::CPicBaseLabel* ResultTile(const CSmartPictureWnd& window, int in
     return window.ui.m_pFrame_PictureResult->GetShownLabels().value(index, nullptr);
 }
 
+// One tick of reaching the face search tile, once the camera's device has logged in: its searches need the login.
+bool ReachFaceTile(Tessel::CMainWindow* main, const QString& camera)
+{
+    return main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(camera) && AgreeOnThePlace(*main) &&
+           ReachTile(*main, QStringLiteral("SmartPictureFace"));
+}
+
+// Ticks the camera once the window's tree has its rows.
+bool TickInFilledTree(CSmartPictureWnd& window, const QString& camera)
+{
+    return window.ui.m_pCameraTreeView->model()->rowCount() > 0 && TickCamera(window, camera);
+}
+
 void WalkThePath()
 {
     CSmartPictureWnd::SetFileDialogHook(
@@ -493,18 +512,22 @@ void WalkThePath()
                 step = kResultsWalk;
                 CSmartPictureWnd::SetFolderDialogHook([](const QString&) { return ExportFolder(); });
             }
+            if (ticks == 1 && QFile::exists(QString::fromStdString(Folder() + "library")))
+            {
+                step = kLibraryWalk;
+            }
             Tessel::CMainWindow* main = ShownMainWindow();
             CSmartPictureWnd* face = ShownWindow(Tessel::SmartPictureFace);
-            if (((step >= 2 && step <= 10) || (step > kResultsWalk && step < kEnd)) && face == nullptr)
+            if (((step >= 2 && step <= 10) || (step > kResultsWalk && step < kLibraryWalk) ||
+                 (step > kLibraryWalk && step < kEnd)) &&
+                face == nullptr)
             {
                 return;
             }
             switch (step)
             {
             case 0:
-                // The Office Camera logs in while the client starts; its searches need its login.
-                if (main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) && AgreeOnThePlace(*main) &&
-                    ReachTile(*main, QStringLiteral("SmartPictureFace")))
+                if (ReachFaceTile(main, kCamera))
                 {
                     ++step;
                 }
@@ -728,14 +751,13 @@ void WalkThePath()
                 return;
             }
             case kResultsWalk:
-                if (main != nullptr && tessel::test::DemoCameraLogin::LoggedIn(kCamera) && AgreeOnThePlace(*main) &&
-                    ReachTile(*main, QStringLiteral("SmartPictureFace")))
+                if (ReachFaceTile(main, kCamera))
                 {
                     ++step;
                 }
                 return;
             case kResultsWalk + 1:
-                if (face->ui.m_pCameraTreeView->model()->rowCount() > 0 && TickCamera(*face, kCamera))
+                if (TickInFilledTree(*face, kCamera))
                 {
                     ++step;
                 }
@@ -800,7 +822,8 @@ void WalkThePath()
                     return;
                 }
                 Note("ticked two: " + face->ui.m_pBtn_Export->text().toStdString() + ", " +
-                     face->ui.m_pBtn_SelectAll->text().toStdString() + ", " + face->ui.m_pBtn_Return->text().toStdString());
+                     face->ui.m_pBtn_SelectAll->text().toStdString() + ", " +
+                     face->ui.m_pBtn_Return->text().toStdString());
                 Click(*face->ui.m_pBtn_Export);
                 ++step;
                 return;
@@ -855,8 +878,7 @@ void WalkThePath()
                 const auto* download = qobject_cast<QAbstractButton*>(table->cellWidget(0, 2));
                 Note("Select Export Range: " + table->item(0, 0)->text().toStdString() + " " +
                      table->item(0, 1)->text().toStdString() + ", download button " +
-                     (download != nullptr && !download->icon().isNull() &&
-                              !download->icon().availableSizes().isEmpty()
+                     (download != nullptr && !download->icon().isNull() && !download->icon().availableSizes().isEmpty()
                           ? "with its picture"
                           : "without a picture") +
                      ", headers " + (headersFit ? "fit" : "cut") + "; cut texts " + CutTexts(*range));
@@ -971,6 +993,75 @@ void WalkThePath()
                 step = kEnd;
                 return;
             }
+            case kLibraryWalk:
+            case kLibraryWalk + 1:
+                // The face search tile, then the recorder's camera in its tree.
+                if (step == kLibraryWalk ? ReachFaceTile(main, kLibraryCamera)
+                                         : TickInFilledTree(*face, kLibraryCamera))
+                {
+                    ++step;
+                }
+                return;
+            case kLibraryWalk + 2:
+                if (face->m_vecCheckedCameras.size() != 1 ||
+                    face->m_vecCheckedCameras.first().strCameraName != kLibraryCamera ||
+                    face->m_capFaceDataLibrary.supportFCSearchByORVIX)
+                {
+                    return;
+                }
+                if (PickItem(*face->ui.m_pSearchTypeCmb, "Picture"))
+                {
+                    ++step;
+                }
+                return;
+            case kLibraryWalk + 3:
+                if (face->ui.m_pSearchTypeCmb->currentText() != "Picture" ||
+                    !face->ui.m_pBtn_SelectPicture->isVisible())
+                {
+                    return;
+                }
+                // Low enough that the recorder's matches fill more than one page.
+                face->ui.m_pLineEdit_PicSimilarity->setText(QStringLiteral("70"));
+                Click(*face->ui.m_pBtn_SelectPicture);
+                ++step;
+                return;
+            case kLibraryWalk + 4:
+                // The library's own analysis of the picture, after its import to the recorder.
+                if (face->m_mapSearchFaceModels.isEmpty() || QApplication::activeModalWidget() != nullptr)
+                {
+                    return;
+                }
+                Note("cut-outs by the library's analysis: " + std::to_string(face->m_listSearchPicKeys.size()));
+                Click(*face->ui.m_pSearchBtn);
+                ++step;
+                return;
+            case kLibraryWalk + 5:
+            case kLibraryWalk + 6:
+            {
+                const int wanted = step == kLibraryWalk + 5 ? 1 : 2;
+                if (face->m_bSearchByDeviceInterface || !PageShown(*face, wanted))
+                {
+                    return;
+                }
+                const QImage shot = Screen();
+                const int shown = face->ui.m_pFrame_PictureResult->GetShownLabels().size();
+                if (TilesWithPictures(shot, *face) < shown)
+                {
+                    return;
+                }
+                Note("page " + std::to_string(wanted) + ": " + std::to_string(shown) + " pictures, " +
+                     std::to_string(face->m_mapResultHeads.size()) + " of its records, " +
+                     std::to_string(face->m_mapFaceResults.size()) + " others; " + NavigatorText(*face));
+                if (wanted == 1)
+                {
+                    shot.save(QString::fromStdString(Folder() + "library.png"));
+                    Click(*face->ui.m_pPageController->findChild<QPushButton*>("pNextBtn"));
+                    ++step;
+                    return;
+                }
+                step = kEnd;
+                return;
+            }
             default:
                 if (main != nullptr)
                 {
@@ -986,7 +1077,8 @@ void WalkThePath()
 }
 
 // The help point's calls and the door's remote-open requests open windows of their own over the tabs; `walk`
-// names the walk other than the face search's ("tiles": the human body, vehicle and behaviour tiles; "results").
+// names the walk other than the face search's ("tiles": the human body, vehicle and behaviour tiles; "results";
+// "library": the recorder's face search on the library's own protocol).
 void RunWalk(ChildRun& run, const char* walk)
 {
     RunInFreshFolder(
@@ -1045,6 +1137,21 @@ TEST(SmartPictureClientPathTest, TheFaceSearchTileSearchesAndPagesTheOfficeCamer
     fs::remove_all(run.folder, ignored);
 }
 
+TEST(SmartPictureClientPathTest, ALibraryProtocolSearchOfTheRecorderShowsItsOwnFacesOnBothPages)
+{
+    ChildRun run;
+    RunWalk(run, "library");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(run.ended);
+    EXPECT_EQ(run.result, "dialog Please Select A Picture File Picture Files(*.jpg *.jpeg)\n"
+                          "cut-outs by the library's analysis: 1\n"
+                          "page 1: 25 pictures, 25 of its records, 0 others; total 26 page 1/2\n"
+                          "page 2: 1 pictures, 1 of its records, 0 others; total 26 page 2/2\n");
+    EXPECT_FALSE(QImage(QString::fromStdString((run.folder / "library.png").string())).isNull());
+    std::error_code ignored;
+    fs::remove_all(run.folder, ignored);
+}
+
 TEST(SmartPictureClientPathTest, TheHumanBodyVehicleAndBehaviourTilesOpenTheirWindowsWithTheirControls)
 {
     ChildRun run;
@@ -1068,18 +1175,17 @@ TEST(SmartPictureClientPathTest, AResultShowsInDetailExportsAndSearchesByItsPict
     RunWalk(run, "results");
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(run.ended);
-    EXPECT_EQ(run.result,
-              "detail: Camera:Open Office_Office Camera, red target drawn\n"
-              "picture a third or more of the column, playback 320 or more, Play enabled\n"
-              "cut texts none\n"
-              "ticked two: Export(2), Select All, Return\n"
-              "Picture(s) are downloaded.: 2 JPEGs\n"
-              "Exported.: 1 package, 25 rows, header Number\tDevice\tChannels\n"
-              "Select Export Range: 1 1-40, download button with its picture, headers fit; cut texts none\n"
-              "block exported: 2 packages\n"
-              "search by a result: its faces as search pictures, conditions Picture\n"
-              "comparison: two pictures, Similarity shown, More shown; cut texts none\n"
-              "Face Picture Comparison Info 900x640; cut texts none\n");
+    EXPECT_EQ(run.result, "detail: Camera:Open Office_Office Camera, red target drawn\n"
+                          "picture a third or more of the column, playback 320 or more, Play enabled\n"
+                          "cut texts none\n"
+                          "ticked two: Export(2), Select All, Return\n"
+                          "Picture(s) are downloaded.: 2 JPEGs\n"
+                          "Exported.: 1 package, 25 rows, header Number\tDevice\tChannels\n"
+                          "Select Export Range: 1 1-40, download button with its picture, headers fit; cut texts none\n"
+                          "block exported: 2 packages\n"
+                          "search by a result: its faces as search pictures, conditions Picture\n"
+                          "comparison: two pictures, Similarity shown, More shown; cut texts none\n"
+                          "Face Picture Comparison Info 900x640; cut texts none\n");
     for (const char* shot : {"detail.png", "comparison.png", "more.png"})
     {
         EXPECT_FALSE(QImage(QString::fromStdString((run.folder / shot).string())).isNull()) << shot;
