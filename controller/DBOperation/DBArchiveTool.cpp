@@ -1,12 +1,16 @@
 #include "controller/DBOperation/DBArchiveTool.h"
 
 #include <Tamber/Error.h>
+#include <Tamber/FileUtil.h>
 #include <Tamber/Log.h>
 
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 
 #include <ctime>
+
+#include <sys/resource.h>
 
 namespace tessel::DBArchiveTool
 {
@@ -16,7 +20,39 @@ const char kLogCategory[] = "DBOperation";
 // zip and unzip read default options from these, for instance one that lets entries leave the extraction
 // folder.
 const char* const kOptionVariables[] = {"ZIPOPT", "ZIP", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT"};
+
+// A process whose files cannot grow beyond a limit: the kernel stops the write, whatever the program believes.
+class CLimitedProcess final : public QProcess
+{
+public:
+    explicit CLimitedProcess(qint64 fileSizeLimit) : m_fileSizeLimit(fileSizeLimit) {}
+
+protected:
+    // Runs in the child between fork and exec: system calls only.
+    void setupChildProcess() override
+    {
+        rlimit limit{};
+        if (m_fileSizeLimit < 0 || getrlimit(RLIMIT_FSIZE, &limit) != 0)
+        {
+            return;
+        }
+        const auto wanted = static_cast<rlim_t>(m_fileSizeLimit);
+        if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > wanted)
+        {
+            limit.rlim_cur = wanted;
+            (void)setrlimit(RLIMIT_FSIZE, &limit);
+        }
+    }
+
+private:
+    qint64 m_fileSizeLimit;
+};
 } // namespace
+
+CFolderRemover::~CFolderRemover()
+{
+    Tamber::FileUtil::DeleteDir(QFile::encodeName(m_folder).toStdString());
+}
 
 long long ClockNumber()
 {
@@ -39,14 +75,15 @@ bool CheckPathLength(const QString& path, const QByteArray& bytes, const char* m
     return false;
 }
 
-int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output)
+int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output,
+        qint64 fileSizeLimit)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : kOptionVariables)
     {
         environment.remove(QString::fromLatin1(name));
     }
-    QProcess process;
+    CLimitedProcess process(fileSizeLimit);
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(folder);
     process.setStandardInputFile(QProcess::nullDevice());

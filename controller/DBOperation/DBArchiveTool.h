@@ -22,6 +22,21 @@ bool CheckPathLength(const QString& path, const QByteArray& bytes, const char* m
 
 // Runs program with arguments in folder and waits for it: its exit status, or -1 when it did not start or
 // crashed. Standard output goes to output when given. The utilities' option variables of the environment
-// are not passed on, so nothing outside the arguments changes what they do.
-int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output = nullptr);
+// are not passed on, so nothing outside the arguments changes what they do. With a fileSizeLimit of 0 or more,
+// no file the program writes can grow beyond that many bytes (a lower limit of this process stays).
+// Removes a folder with all it holds when it goes out of scope.
+class CFolderRemover
+{
+public:
+    explicit CFolderRemover(const QString& folder) : m_folder(folder) {}
+    ~CFolderRemover();
+    CFolderRemover(const CFolderRemover&) = delete;
+    CFolderRemover& operator=(const CFolderRemover&) = delete;
+
+private:
+    QString m_folder;
+};
+
+int Run(const QString& program, const QStringList& arguments, const QString& folder, QByteArray* output = nullptr,
+        qint64 fileSizeLimit = -1);
 } // namespace tessel::DBArchiveTool

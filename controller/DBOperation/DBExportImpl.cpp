@@ -75,18 +75,6 @@ bool CanReplace(const QFileInfo& target)
     return !target.exists() || (!target.isDir() && QFileInfo(target.absolutePath()).isWritable());
 }
 
-// An export that stops after the temporary folder exists leaves nothing of it.
-class CFolderRemover
-{
-public:
-    explicit CFolderRemover(const QString& folder) : m_folder(folder) {}
-    ~CFolderRemover() { Tamber::FileUtil::DeleteDir(QFile::encodeName(m_folder).toStdString()); }
-    CFolderRemover(const CFolderRemover&) = delete;
-    CFolderRemover& operator=(const CFolderRemover&) = delete;
-
-private:
-    QString m_folder;
-};
 } // namespace
 
 void CDBExportImpl::SetExportedFile(const QString& path)
@@ -113,7 +101,8 @@ bool CDBExportImpl::Export()
             return false;
         }
     }
-    const CFolderRemover remover(folder);
+    // An export that stops after the temporary folder exists leaves nothing of it.
+    const DBArchiveTool::CFolderRemover remover(folder);
     return FillFolder(folder) && WriteArchive(folder);
 }
 

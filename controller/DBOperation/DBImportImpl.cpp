@@ -15,8 +15,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
+#include <QStorageInfo>
 
 #include <algorithm>
 #include <string>
@@ -34,8 +37,9 @@ const std::string kWidgetLayout = "WidgetLayout";
 const std::string kMap = "map";
 const std::string kDESetup = "DESetup.xml";
 const std::string kStorageSvr = "StorageSvr.db";
-// unzip's status for an entry path it could not make.
+// unzip's status for an entry path it could not make, and for a file it could not write whole.
 const int kZipPathTooLong = 204;
+const int kZipDiskFull = 50;
 const int kMaxFolderAttempts = 100;
 // In the temporary folder: the link to the archive and the folder it is extracted into.
 const char kArchiveLink[] = "archive.zip";
@@ -51,11 +55,6 @@ QString NoValidDatabase()
     return QCoreApplication::translate("QObject", "Failed to import database, no valid databasees.");
 }
 
-void RemoveFolder(const QString& folder)
-{
-    Tamber::FileUtil::DeleteDir(QFile::encodeName(folder).toStdString());
-}
-
 // An entry that would leave the extraction folder: a ".." part, an absolute or drive path.
 bool LeavesFolder(const QString& entry)
 {
@@ -68,37 +67,41 @@ bool LeavesFolder(const QString& entry)
     return std::find(parts.begin(), parts.end(), QString("..")) != parts.end();
 }
 
-// Whether every entry of the archive (its link of a plain name in folder) stays in the extraction folder and
-// none is a link; read before anything is extracted, so no entry can write through a link or outside the folder.
-bool EntriesStayInside(const QString& archive, const QString& link, const QString& folder)
+QString NotWritable()
 {
-    QByteArray names;
-    QByteArray listing;
-    if (DBArchiveTool::Run("unzip", {"-Z1", link}, folder, &names) != 0 ||
-        DBArchiveTool::Run("unzip", {"-Z", link}, folder, &listing) != 0)
+    return QCoreApplication::translate(
+        "QObject", "The folder of the file cannot be written, so the archive cannot be unpacked there.");
+}
+
+QString Size(qint64 bytes)
+{
+    return QLocale().formattedDataSize(bytes, 1, QLocale::DataSizeTraditionalFormat);
+}
+
+// The entry name as an unzip pattern that matches only itself; a leading '-' would be read as an option.
+QString Literal(const QString& name)
+{
+    QString pattern;
+    for (int i = 0; i < name.size(); ++i)
     {
-        return false;
-    }
-    for (const QByteArray& name : names.split('\n'))
-    {
-        if (LeavesFolder(QString::fromUtf8(name)))
+        if (QStringLiteral("\\*?[]").contains(name[i]) || (i == 0 && name[i] == '-'))
         {
-            TLOG_WARN(kLogCategory, "Refused archive %s, its entry %s leaves the extraction folder.",
-                      archive.toUtf8().constData(), name.constData());
-            return false;
+            pattern += '\\';
         }
+        pattern += name[i];
     }
-    // zipinfo lists a link with its Unix mode, "l" first.
-    for (const QByteArray& line : listing.split('\n'))
-    {
-        if (line.startsWith('l'))
-        {
-            TLOG_WARN(kLogCategory, "Refused archive %s, it holds a link: %s", archive.toUtf8().constData(),
-                      line.constData());
-            return false;
-        }
-    }
-    return true;
+    return pattern;
+}
+
+// zipinfo's total line: "2 files, 1234 bytes uncompressed, 567 bytes compressed:  54.1%".
+bool DeclaredTotal(const QByteArray& listing, qint64& declared)
+{
+    static const QRegularExpression total("^\\d+ files?, (\\d+) bytes uncompressed",
+                                          QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = total.match(QString::fromUtf8(listing));
+    bool ok = false;
+    declared = match.hasMatch() ? match.captured(1).toLongLong(&ok) : 0;
+    return ok;
 }
 
 bool Replace(const QString& source, const QString& destination)
@@ -148,24 +151,20 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
     {
         return false;
     }
+    // Whatever way the import ends, nothing of the folder stays beside the archive.
+    const DBArchiveTool::CFolderRemover remover(folder);
     // unzip reads wildcards in an archive name ("a[1].zip" may open "a1.zip"): it is given a link of a plain
     // name in the folder made here, and runs there with relative paths only.
-    if (!QFile::link(archive, folder + "/" + kArchiveLink) || !EntriesStayInside(archive, kArchiveLink, folder))
+    if (!QFile::link(archive, folder + "/" + kArchiveLink))
     {
-        RemoveFolder(folder);
-        m_strErrorMsg = NoValidDatabase();
+        m_strErrorMsg = NotWritable();
         return false;
     }
-    const int status = DBArchiveTool::Run("unzip", {"-n", kArchiveLink, "-d", kExtracted}, folder);
-    if (status != 0)
+    QStringList names;
+    qint64 declared = 0;
+    if (!ReadListing(archive, folder, names, declared) || !CheckRoom(folder, declared) ||
+        !ExtractEntries(archive, folder, names, declared))
     {
-        if (status == kZipPathTooLong)
-        {
-            RemoveFolder(folder);
-            Tamber::Error::SetLastError(0, 52);
-            TLOG_INFO(kLogCategory, kZipTooLong, archive.toUtf8().constData());
-        }
-        m_strErrorMsg = NoValidDatabase();
         return false;
     }
 
@@ -179,13 +178,11 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
     QStringList files;
     if (!CollectFiles(extracted, files))
     {
-        RemoveFolder(folder);
         m_strErrorMsg = NoValidDatabase();
         return false;
     }
     if (!OpenSealedKeys(files, folder))
     {
-        RemoveFolder(folder);
         return false;
     }
     bool imported = false;
@@ -210,11 +207,152 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
         }
         imported = imported || result == 1;
     }
-    RemoveFolder(folder);
     if (failed || !imported)
     {
         m_strErrorMsg = NoValidDatabase();
         return false;
+    }
+    return true;
+}
+
+bool CDBImportImpl::ReadListing(const QString& archive, const QString& folder, QStringList& names, qint64& declared)
+{
+    QByteArray nameList;
+    QByteArray listing;
+    if (DBArchiveTool::Run("unzip", {"-Z1", kArchiveLink}, folder, &nameList) != 0 ||
+        DBArchiveTool::Run("unzip", {"-Z", kArchiveLink}, folder, &listing) != 0 || !DeclaredTotal(listing, declared))
+    {
+        m_strErrorMsg = QCoreApplication::translate("QObject", "The file cannot be read as a zip archive.");
+        return false;
+    }
+    for (const QByteArray& line : nameList.split('\n'))
+    {
+        const QString name = QString::fromUtf8(line);
+        if (LeavesFolder(name))
+        {
+            TLOG_WARN(kLogCategory, "Refused archive %s, its entry %s leaves the extraction folder.",
+                      archive.toUtf8().constData(), line.constData());
+            m_strErrorMsg =
+                QCoreApplication::translate(
+                    "QObject", "The archive was refused: its entry \"%1\" would be unpacked outside its folder.")
+                    .arg(name);
+            return false;
+        }
+        if (!name.isEmpty())
+        {
+            names << name;
+        }
+    }
+    // zipinfo lists a link with its Unix mode, "l" first, and its name last.
+    for (const QByteArray& line : listing.split('\n'))
+    {
+        if (!line.startsWith('l'))
+        {
+            continue;
+        }
+        TLOG_WARN(kLogCategory, "Refused archive %s, it holds a link: %s", archive.toUtf8().constData(),
+                  line.constData());
+        const QString text = QString::fromUtf8(line);
+        const auto named = std::find_if(names.begin(), names.end(),
+                                        [&text](const QString& name) { return text.endsWith(' ' + name); });
+        m_strErrorMsg = QCoreApplication::translate("QObject", "The archive was refused: its entry \"%1\" is a link.")
+                            .arg(named != names.end() ? *named : text);
+        return false;
+    }
+    return true;
+}
+
+bool CDBImportImpl::CheckRoom(const QString& folder, qint64 declared)
+{
+    if (declared > m_iExtractionLimit)
+    {
+        TLOG_WARN(kLogCategory, "Refused archive %s, it declares %lld bytes.", m_strImportedFile.toUtf8().constData(),
+                  declared);
+        m_strErrorMsg =
+            QCoreApplication::translate(
+                "QObject", "The archive was refused: it would unpack to %1, more than the %2 a client configuration "
+                           "file may hold.")
+                .arg(Size(declared), Size(m_iExtractionLimit));
+        return false;
+    }
+    const QStorageInfo storage(folder);
+    const qint64 available = storage.isValid() ? storage.bytesAvailable() : -1;
+    if (available >= 0 && declared > available)
+    {
+        m_strErrorMsg =
+            QCoreApplication::translate(
+                "QObject",
+                "There is not enough free disk space beside the file to unpack it: it needs %1, %2 are free.")
+                .arg(Size(declared), Size(available));
+        return false;
+    }
+    return true;
+}
+
+bool CDBImportImpl::ExtractEntries(const QString& archive, const QString& folder, const QStringList& names,
+                                   qint64 declared)
+{
+    const QString extracted = folder + "/" + kExtracted;
+    QSet<QString> done;
+    QSet<QString> counted;
+    qint64 written = 0;
+    for (const QString& name : names)
+    {
+        // unzip makes the folders of the files itself.
+        if (name.endsWith('/') || done.contains(name))
+        {
+            continue;
+        }
+        done.insert(name);
+        // A lying entry is stopped by the kernel where the declared total runs out.
+        const qint64 allowed = declared - written;
+        const int status = DBArchiveTool::Run("unzip", {"-n", kArchiveLink, "-d", kExtracted, Literal(name)}, folder,
+                                              nullptr, allowed);
+        QFileInfo file(extracted + "/" + name);
+        if (!file.exists())
+        {
+            // unzip turns the separators of archives made on DOS and Windows.
+            file.setFile(extracted + "/" + QString(name).replace('\\', '/'));
+        }
+        const qint64 size = file.isFile() && !file.isSymLink() ? file.size() : 0;
+        if (status == kZipPathTooLong)
+        {
+            Tamber::Error::SetLastError(0, 52);
+            TLOG_INFO(kLogCategory, kZipTooLong, archive.toUtf8().constData());
+            m_strErrorMsg = QCoreApplication::translate(
+                "QObject", "The archive holds a path too long to be unpacked beside the file.");
+            return false;
+        }
+        // Stopped at the limit: unzip could not write on, or the kernel ended it.
+        if ((status == kZipDiskFull || status == -1) && size >= allowed)
+        {
+            TLOG_WARN(kLogCategory, "Refused archive %s, its entry %s unpacks to more than the %lld bytes declared.",
+                      archive.toUtf8().constData(), name.toUtf8().constData(), declared);
+            m_strErrorMsg = QCoreApplication::translate(
+                "QObject", "The archive was refused: it unpacks to more data than it declares.");
+            return false;
+        }
+        if (status == kZipDiskFull)
+        {
+            TLOG_ERROR(kLogCategory, "The disk became full while %s was unpacked.", archive.toUtf8().constData());
+            m_strErrorMsg = QCoreApplication::translate(
+                "QObject", "The disk became full while the archive was unpacked, so nothing was imported.");
+            return false;
+        }
+        if (status != 0 || !file.isFile() || file.isSymLink())
+        {
+            TLOG_ERROR(kLogCategory, "Failed to unpack %s from %s, unzip status %d.", name.toUtf8().constData(),
+                       archive.toUtf8().constData(), status);
+            m_strErrorMsg =
+                QCoreApplication::translate("QObject", "The archive could not be unpacked; it may be damaged.");
+            return false;
+        }
+        const QString path = file.absoluteFilePath();
+        if (!counted.contains(path))
+        {
+            counted.insert(path);
+            written += size;
+        }
     }
     return true;
 }
@@ -295,7 +433,7 @@ bool CDBImportImpl::MakeTempFolder(const QString& archive, QString& folder)
     // Only a folder made here is extracted into and removed afterwards.
     if (!QDir().mkdir(folder))
     {
-        m_strErrorMsg = NoValidDatabase();
+        m_strErrorMsg = NotWritable();
         return false;
     }
     return true;

@@ -19,6 +19,9 @@ class CDBImportImpl : public Vistrel::CBaseDBImportImpl,
                       public Vistrel::CDirFileImportImplHelper
 {
 public:
+    // An archive that declares more than this is refused: a client's configuration is far smaller.
+    static constexpr qint64 kMaxExtractedBytes = 2LL * 1024 * 1024 * 1024;
+
     // The key file an archive carried, once Import has looked.
     enum class KeyFile
     {
@@ -36,8 +39,10 @@ public:
     // The password that opens a sealed key file in the archive.
     void SetKeyPassword(const QString& password) { m_strKeyPassword = password; }
     KeyFile GetKeyFile() const { return m_eKeyFile; }
-    // True when something was taken over; otherwise GetLastErrorMsg says why (empty for an empty path or a
-    // temporary path that is too long, which set the last error instead).
+    // The most an archive may unpack to, in bytes (kMaxExtractedBytes unless changed).
+    void SetExtractionLimit(qint64 bytes) { m_iExtractionLimit = bytes; }
+    // True when something was taken over; otherwise GetLastErrorMsg says why in words for the operator (empty
+    // for an empty path or a temporary path that is too long, which set the last error instead).
     bool Import() override;
     QString GetLastErrorMsg() const override { return m_strErrorMsg; }
 
@@ -52,6 +57,14 @@ private:
     // A fresh temporary folder beside the archive, created here. False when none could be made (the error text
     // is left empty for a path that is too long).
     bool MakeTempFolder(const QString& archive, QString& folder);
+    // Reads the entry names of the archive (its link in folder) and the total size they declare; false (with
+    // the reason) when it cannot be read, an entry would leave the extraction folder or is a link.
+    bool ReadListing(const QString& archive, const QString& folder, QStringList& names, qint64& declared);
+    // False (with the reason) when declared is more than the limit or than the free space of folder.
+    bool CheckRoom(const QString& folder, qint64 declared);
+    // Extracts the entries one by one, none allowed to write more than what the declared total leaves; false
+    // (with the reason) at the first that fails.
+    bool ExtractEntries(const QString& archive, const QString& folder, const QStringList& names, qint64 declared);
     // The files below folder, depth first in name order; false at a link or an entry that leaves it.
     bool CollectFiles(const QString& folder, QStringList& files) const;
     // Imports one file by the dispatch table: 1 taken over, 0 failed, -1 skipped.
@@ -64,5 +77,6 @@ private:
     QString m_strErrorMsg;
     QString m_strKeyPassword;
     KeyFile m_eKeyFile = KeyFile::None;
+    qint64 m_iExtractionLimit = kMaxExtractedBytes;
 };
 } // namespace tessel

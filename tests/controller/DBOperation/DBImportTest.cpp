@@ -5,6 +5,7 @@
 
 #include "tests/controller/DBOperation/DBExchangeTest.h"
 #include "tests/support/LogCapture.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <Journal/Journal.h>
 #include <Tamber/Error.h>
@@ -21,8 +22,12 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 namespace tessel::test
 {
@@ -88,7 +93,8 @@ protected:
             names << QString::fromStdString(file.first);
         }
         std::filesystem::create_directories(std::filesystem::path(archive).parent_path());
-        ASSERT_EQ(Zip(PathOf("src"), QStringList{"-q", "-D", QString::fromStdString(archive)} + names), 0);
+        // Names are taken as they are, pattern characters and a leading '-' included.
+        ASSERT_EQ(Zip(PathOf("src"), QStringList{"-q", "-D", "-nw", QString::fromStdString(archive), "--"} + names), 0);
         std::filesystem::remove_all(PathOf("src"));
     }
 
@@ -258,6 +264,13 @@ TEST_F(DBImportTest, ArchiveEntriesAreDispatchedByTheirNames)
          {"ImportSingleDB2x:EncodeDevice:EncodeDevice"},
          {"Device"},
          {"maintain/EncodeDevice", "maintain/ImportedDatabases"}},
+        {"names with pattern characters are taken literally",
+         {{"x/[ab].jpg", "p1"}, {"x/a.jpg", "p2"}, {"-c?.jpg", "p3"}, {"x/d*.jpg", "p4"}},
+         true,
+         {"ImportDirFile2x:map:-c?.jpg", "ImportDirFile2x:map:[ab].jpg", "ImportDirFile2x:map:a.jpg",
+          "ImportDirFile2x:map:d*.jpg"},
+         {},
+         {"map/-c?.jpg", "map/[ab].jpg", "map/a.jpg", "map/d*.jpg"}},
     };
     LoadPlugin({"Device"});
     const Names ignored = {"FakeManagerNorv.so", "Plugin.xml", "Entity", "out"};
@@ -355,13 +368,19 @@ TEST_F(DBImportTest, HostileArchivesPutNothingOutsideTheStagingFolder)
         // The entry as written, and the name it gets in the archive (same length).
         std::string written;
         std::string renamed;
-        bool link; // the written entry is a link to the outside folder
+        bool link;          // the written entry is a link to the outside folder
+        std::string reason; // what the operator is told
     };
+    const std::string leaves = "The archive was refused: its entry \"%1\" would be unpacked outside its folder.";
+    const std::string link = "The archive was refused: its entry \"lnk\" is a link.";
+    const auto leaving = [&leaves](const std::string& entry)
+    { return QString::fromStdString(leaves).arg(QString::fromStdString(entry)).toStdString(); };
     const Case cases[] = {
-        {"an entry with ..", "QQ/QQ/evil-dotdot", "../../evil-dotdot", false},
-        {"an absolute entry", "Q" + outside.substr(1) + "/evil-absolute", outside + "/evil-absolute", false},
-        {"a link", "lnk", "lnk", true},
-        {"a file through a link", "LNK/Entity", "lnk/Entity", false},
+        {"an entry with ..", "QQ/QQ/evil-dotdot", "../../evil-dotdot", false, leaving("../../evil-dotdot")},
+        {"an absolute entry", "Q" + outside.substr(1) + "/evil-absolute", outside + "/evil-absolute", false,
+         leaving(outside + "/evil-absolute")},
+        {"a link", "lnk", "lnk", true, link},
+        {"a file through a link", "LNK/Entity", "lnk/Entity", false, link},
     };
     for (const Case& c : cases)
     {
@@ -402,7 +421,7 @@ TEST_F(DBImportTest, HostileArchivesPutNothingOutsideTheStagingFolder)
         impl.SetImportedFile(QString::fromStdString(archive));
         EXPECT_FALSE(impl.Import());
 
-        EXPECT_EQ(impl.GetLastErrorMsg().toStdString(), kNoValid);
+        EXPECT_EQ(impl.GetLastErrorMsg().toStdString(), c.reason);
         EXPECT_THAT(Listing(outside), IsEmpty());
         EXPECT_THAT(Listing(PathOf("out")), ElementsAre("in.zip"));
         EXPECT_FALSE(std::filesystem::exists(PathOf("evil-dotdot")));
@@ -469,6 +488,144 @@ TEST_F(DBImportTest, TheArchiveNameIsTakenLiterally)
     EXPECT_EQ(ImportThroughOperation(PathOf("out/a[1].zip")), 0);
     EXPECT_THAT(Tables(PathOf("maintain/System")), ElementsAre("Wanted"));
     EXPECT_THAT(Listing(PathOf("out")), ElementsAre("a1.zip", "a[1].zip"));
+}
+
+// Sets the uncompressed size that every local and central header of the archive declares.
+void DeclareSizes(const std::string& archive, std::uint32_t size)
+{
+    QFile file(QString::fromStdString(archive));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    const auto patch = [&bytes, size](const QByteArray& signature, int offset)
+    {
+        for (int at = bytes.indexOf(signature); at >= 0; at = bytes.indexOf(signature, at + 4))
+        {
+            for (int i = 0; i < 4; ++i)
+            {
+                bytes[at + offset + i] = static_cast<char>((size >> (8 * i)) & 0xFF);
+            }
+        }
+    };
+    patch(QByteArray("PK\x03\x04", 4), 22);
+    patch(QByteArray("PK\x01\x02", 4), 24);
+    file.seek(0);
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// A few kilobytes that unpack to megabytes are refused by what they declare, and while they unpack when they
+// declare less than they hold; nothing of them is taken over or left beside the archive.
+TEST_F(DBImportTest, ZipBombsAreRefusedByTheirDeclaredSizeOrWhileTheyUnpack)
+{
+    constexpr std::size_t kZeros = 8 * 1024 * 1024;
+    struct Case
+    {
+        const char* name;
+        std::uint32_t declared; // 0: the true sizes
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"declared", 0,
+         "The archive was refused: it would unpack to 16.0 MB, more than the 4.0 MB a client configuration file may "
+         "hold."},
+        {"declaring less than it holds", 1000, "The archive was refused: it unpacks to more data than it declares."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PathOf("out"));
+        std::filesystem::remove_all(PathOf("map"));
+        const std::string archive = PathOf("out/bomb.zip");
+        MakeArchive(archive, {{"x/System", "db:Small"},
+                              {"x/zeros.jpg", std::string(kZeros, '\0')},
+                              {"x/more.jpg", std::string(kZeros, '\0')}});
+        ASSERT_LT(std::filesystem::file_size(archive), 64u * 1024);
+        if (c.declared != 0)
+        {
+            DeclareSizes(archive, c.declared);
+        }
+        Journal::Clear();
+        CLogCapture log;
+
+        CDBImportImpl impl;
+        impl.SetExtractionLimit(4 * 1024 * 1024);
+        impl.SetImportedFile(QString::fromStdString(archive));
+        EXPECT_FALSE(impl.Import());
+
+        EXPECT_EQ(impl.GetLastErrorMsg().toStdString(), c.reason);
+        EXPECT_THAT(HelperCalls(), IsEmpty());
+        EXPECT_FALSE(std::filesystem::exists(PathOf("map/zeros.jpg")));
+        EXPECT_FALSE(std::filesystem::exists(PathOf("maintain/System")));
+        EXPECT_THAT(Listing(PathOf("out")), ElementsAre("bomb.zip")) << "the temporary folder is gone";
+        EXPECT_EQ(log.LinesAt("WARN").size(), 1u);
+    }
+}
+
+// unzip stopped by a full disk or by damaged data: whatever it wrote goes, with the link beside the archive.
+TEST_F(DBImportTest, AnArchiveThatCannotBeUnpackedLeavesNothingBesideIt)
+{
+    // Random bytes do not compress: the file takes its size on the disk.
+    std::string noise(2 * 1024 * 1024, '\0');
+    std::uint32_t seed = 12345;
+    for (char& byte : noise)
+    {
+        seed = seed * 1103515245u + 12345u;
+        byte = static_cast<char>(seed >> 24);
+    }
+    struct Case
+    {
+        const char* name;
+        bool fullDisk;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {"a full disk", true, "The disk became full while the archive was unpacked, so nothing was imported."},
+        {"damaged data", false, "The archive could not be unpacked; it may be damaged."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(PathOf("out"));
+        const std::string archive = PathOf("out/in.zip");
+        MakeArchive(archive, {{"x/System", "db:Imported"}, {"x/noise.jpg", noise}});
+        if (!c.fullDisk)
+        {
+            QFile file(QString::fromStdString(archive));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            QByteArray bytes = file.readAll();
+            const int middle = bytes.indexOf("noise.jpg") + 4096;
+            bytes[middle] = static_cast<char>(~bytes[middle]);
+            file.seek(0);
+            ASSERT_EQ(file.write(bytes), bytes.size());
+        }
+        Journal::Clear();
+        CDBImportImpl impl;
+        impl.SetImportedFile(QString::fromStdString(archive));
+        {
+            // The disk is full past half a megabyte for this process and the unzip it starts.
+            rlimit saved{};
+            ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+            struct sigaction ignore = {};
+            struct sigaction previous = {};
+            ignore.sa_handler = SIG_IGN;
+            ASSERT_EQ(sigaction(SIGXFSZ, &ignore, &previous), 0);
+            const CScopeGuard restore(
+                [&saved, &previous]
+                {
+                    setrlimit(RLIMIT_FSIZE, &saved);
+                    sigaction(SIGXFSZ, &previous, nullptr);
+                });
+            if (c.fullDisk)
+            {
+                rlimit full = saved;
+                full.rlim_cur = 512 * 1024;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+            }
+            EXPECT_FALSE(impl.Import());
+        }
+        EXPECT_EQ(impl.GetLastErrorMsg().toStdString(), c.reason);
+        EXPECT_THAT(Listing(PathOf("out")), ElementsAre("in.zip")) << "the temporary folder is gone";
+        EXPECT_THAT(HelperCalls(), IsEmpty());
+    }
 }
 
 TEST_F(DBImportTest, AFileThatIsNoArchiveFailsAndLeavesNothing)
