@@ -28,6 +28,7 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Spawn.h"
 #include "tests/ui/MainWindow/AppPluginStub.h"
 #include <PluginAPI/System/IUserConfig.h>
 
@@ -44,7 +45,10 @@
 #include <Vistrel/ShellSim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QDateTime>
 #include <QtCore/QDir>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
@@ -160,6 +164,17 @@ protected:
                 m_asked.push_back((save ? "save:" : "open:") + caption.toStdString() + ":" + filter.toStdString());
                 return path;
             });
+    }
+
+    // Exports the client's files as "out/<name>" without a key file password; the path, empty when it failed.
+    std::string ExportWithoutPassword(const std::string& name) const
+    {
+        const std::string target = AppFolder() + "out/" + name;
+        auto* impl = new tessel::CDBExportImpl();
+        Vistrel::CDBExportOperation exporter(impl);
+        exporter.SetExportedFile(QString::fromStdString(target));
+        return QDir().mkpath(QString::fromStdString(AppFolder() + "out")) && exporter.Exec() == 0 ? target
+                                                                                                  : std::string();
     }
 
     CRightsUsers m_users;
@@ -301,6 +316,7 @@ TEST_F(TitleMenusTest, TheExportSealsTheKeyFileWithAPasswordTypedTwiceAndTheImpo
     OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
     AnswerFileDialog(QString::fromStdString(target));
     tips.clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // what the import replaces
     enter("wrong password", "");
     enter("s3cret pass", "");
     menu.OnImportConfigFile();
@@ -321,12 +337,14 @@ TEST_F(TitleMenusTest, TheExportSealsTheKeyFileWithAPasswordTypedTwiceAndTheImpo
     OxelGUIToolkitSim::Reset();
     QFile::remove(QString::fromStdString(AppFolder() + "maintain/DESetup.xml"));
     OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     menu.OnImportConfigFile();
     const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
     EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
+    EXPECT_EQ(notices[0].detail, "No password was given for the key file of the archive, so nothing was imported.");
     EXPECT_FALSE(QFile::exists(QString::fromStdString(AppFolder() + "maintain/DESetup.xml")));
     EXPECT_THAT(LogTypes(), ElementsAre("1103"));
 }
@@ -354,18 +372,13 @@ TEST_F(TitleMenusTest, AnArchiveWithoutAKeyFileIsImportedWithWordOfWhatThatMeans
     m_users.m_rights = {404};
     OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
     WriteFile("Setup.xml", "<Setup/>");
-    const std::string target = AppFolder() + "out/nokey.zip";
-    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppFolder() + "out")));
-    {
-        // As the automatic backup writes it: without a password the key file stays out.
-        auto* impl = new tessel::CDBExportImpl();
-        Vistrel::CDBExportOperation exporter(impl);
-        exporter.SetExportedFile(QString::fromStdString(target));
-        ASSERT_EQ(exporter.Exec(), 0);
-    }
+    // As the automatic backup writes it: without a password the key file stays out.
+    const std::string target = ExportWithoutPassword("nokey.zip");
+    ASSERT_FALSE(target.empty());
     AnswerFileDialog(QString::fromStdString(target));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // what the import replaces
     menu.OnImportConfigFile();
-    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty()) << "nothing asked";
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty()) << "no password asked";
     EXPECT_THAT(NoticeTexts(),
                 ElementsAre("Import databases successful. Please restart the software.\nThe file carries no key "
                             "file, so its encrypted data (user names, device passwords, e-mail account) can be read "
@@ -385,6 +398,9 @@ TEST_F(TitleMenusTest, ImportNeedsItsRightAndLogsEvenWhenItFails)
     ASSERT_EQ(notices.size(), 1U);
     EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
     EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
+    EXPECT_EQ(notices[0].detail, "The file cannot be read as a zip archive.");
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty())
+        << "a file that is not there replaces nothing";
 
     // No file chosen: nothing logged; no right: nothing asked.
     Journal::Clear();
@@ -396,6 +412,85 @@ TEST_F(TitleMenusTest, ImportNeedsItsRightAndLogsEvenWhenItFails)
     menu.OnImportConfigFile();
     EXPECT_TRUE(m_asked.empty());
     EXPECT_TRUE(LogTypes().empty());
+}
+
+// Before anything is taken over the operator reads what the import replaces; once it is, the word of the
+// restart stays until the operator confirms it.
+TEST_F(TitleMenusTest, AnImportSaysWhatItReplacesAndItsRestartWordStaysUntilConfirmed)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    m_users.m_rights = {404};
+    WriteFile("Setup.xml", "<Setup Exported=\"1\"/>");
+    const std::string target = ExportWithoutPassword("saved.zip");
+    ASSERT_FALSE(target.empty());
+    AnswerFileDialog(QString::fromStdString(target));
+    const QString saved =
+        QLocale().toString(QFileInfo(QString::fromStdString(target)).lastModified(), QLocale::ShortFormat);
+
+    // Refused: nothing is taken over, said or logged.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnImportConfigFile();
+    const std::vector<OxelGUIToolkitSim::Shown> questions =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+    ASSERT_EQ(questions.size(), 1U);
+    EXPECT_EQ(questions[0].title, "Import Client Config File");
+    EXPECT_EQ(questions[0].text,
+              "The import replaces this client's user accounts, devices, groups and settings with those in "
+              "\"saved.zip\" (saved " +
+                  saved +
+                  "). What was added or changed since then is lost when the software restarts.\n\nImport "
+                  "the file?");
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(AppFolder() + "maintain/Setup.xml")));
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+    EXPECT_TRUE(LogTypes().empty());
+
+    // Confirmed: taken over, and the restart is asked for in a message the operator confirms.
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu.OnImportConfigFile();
+    EXPECT_EQ(ReadFile("maintain/Setup.xml"), "<Setup Exported=\"1\"/>");
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1U);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::Message);
+    EXPECT_TRUE(notices[0].text.startsWith("Import databases successful. Please restart the software."));
+    const std::vector<OxelGUIToolkitSim::Shown> messages =
+        OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message);
+    ASSERT_EQ(messages.size(), 1U);
+    EXPECT_EQ(messages[0].text, notices[0].text);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    EXPECT_THAT(LogTypes(), ElementsAre("1103"));
+}
+
+// A refused import says why in words, below its failure message.
+TEST_F(TitleMenusTest, ARefusedImportSaysWhy)
+{
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    m_users.m_rights = {404};
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    const std::string out = AppFolder() + "out";
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(out + "/src")));
+    WriteFile("out/broken.zip", "no archive");
+    ASSERT_TRUE(QFile::link(QString::fromStdString(AppFolder()), QString::fromStdString(out + "/src/lnk")));
+    const SpawnResult zip =
+        RunAndWait("zip", {"-q", "-y", "../linked.zip", "lnk"}, std::chrono::seconds(30), out + "/src");
+    ASSERT_TRUE(zip.ended && zip.exitCode == 0) << zip.err.toStdString();
+    const std::pair<const char*, const char*> cases[] = {
+        {"broken.zip", "The file cannot be read as a zip archive."},
+        {"linked.zip", "The archive was refused: its entry \"lnk\" is a link."},
+    };
+    for (const auto& [file, reason] : cases)
+    {
+        SCOPED_TRACE(file);
+        VistrelSim::Reset();
+        AnswerFileDialog(QString::fromStdString(out + "/" + file));
+        menu.OnImportConfigFile();
+        const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+        ASSERT_EQ(notices.size(), 1U);
+        EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
+        EXPECT_EQ(notices[0].text, "Failed to import configuration file!");
+        EXPECT_EQ(notices[0].detail, reason);
+    }
 }
 
 TEST_F(TitleMenusTest, SwitchUserAsksOnlyWhileAVoiceTalkOrBroadcastRuns)

@@ -33,6 +33,9 @@
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QDateTime>
+#include <QtCore/QFileInfo>
+#include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
@@ -131,17 +134,25 @@ bool RunLogin(QWidget* parent, tessel::COtherClientUserLoginWidget::Mode mode, c
     return true;
 }
 
-// The import that tells, as the operation deletes it, which key file the archive carried.
+// The import that tells, as the operation deletes it, which key file the archive carried and why it failed.
 class CNotedImport final : public tessel::CDBImportImpl
 {
 public:
-    explicit CNotedImport(int& keyFile) : m_keyFile(keyFile) { m_keyFile = static_cast<int>(KeyFile::None); }
-    ~CNotedImport() override { m_keyFile = static_cast<int>(GetKeyFile()); }
+    CNotedImport(int& keyFile, QString& reason) : m_keyFile(keyFile), m_reason(reason)
+    {
+        m_keyFile = static_cast<int>(KeyFile::None);
+    }
+    ~CNotedImport() override
+    {
+        m_keyFile = static_cast<int>(GetKeyFile());
+        m_reason = GetLastErrorMsg();
+    }
     CNotedImport(const CNotedImport&) = delete;
     CNotedImport& operator=(const CNotedImport&) = delete;
 
 private:
     int& m_keyFile;
+    QString& m_reason;
 };
 
 constexpr auto kRegisterMode = tessel::COtherClientUserLoginWidget::REGISTER_MODE;
@@ -235,7 +246,7 @@ void CSystemMenu::OnImportConfigFile()
     }
     const QString path = AskFile(false, this, tr("Please Select A Database File"),
                                  tr("Database Files") + QStringLiteral("(*.zip *.db *.mdb)"));
-    if (path.isEmpty())
+    if (path.isEmpty() || !ConfirmImport(path))
     {
         return;
     }
@@ -257,6 +268,7 @@ void CSystemMenu::OnImportConfigFile()
         }
         if (dialog.exec() != QDialog::Accepted)
         {
+            m_strTaskError = tr("No password was given for the key file of the archive, so nothing was imported.");
             break;
         }
         m_strKeyPassword = dialog.TakePassword();
@@ -270,7 +282,8 @@ void CSystemMenu::OnImportConfigFile()
                     tr("The file carries no key file, so its encrypted data (user names, device passwords, e-mail "
                        "account) can be read only by the installation that exported it.");
         }
-        Information()->ShowInformationAtScreenRightBottom(text, parent);
+        // The running client still works with what the import replaces: the word stays until it is read.
+        Information()->ShowMessageInfo(tr("Information"), text, parent);
     }
     else
     {
@@ -363,14 +376,39 @@ void CSystemMenu::RunTask(void (CSystemMenu::*task)(QString), const QString& pat
                                                                                 kLoadingPicture, tr("Processing..."));
 }
 
+bool CSystemMenu::ConfirmImport(const QString& path)
+{
+    const QFileInfo file(path);
+    if (!file.isFile())
+    {
+        // Nothing to replace anything with: the import says why.
+        return true;
+    }
+    const QString text =
+        tr("The import replaces this client's user accounts, devices, groups and settings with those in \"%1\" "
+           "(saved %2). What was added or changed since then is lost when the software restarts.\n\nImport the "
+           "file?")
+            .arg(file.fileName(), QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+    return OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Import Client Config File"), text,
+                                                         OxelGUIToolkit::GetParentWindow(this)) == 1;
+}
+
 void CSystemMenu::ImportTask(QString path)
 {
-    auto* impl = new CNotedImport(m_iImportKeyFile);
+    auto* impl = new CNotedImport(m_iImportKeyFile, m_strTaskError);
     impl->SetKeyPassword(m_strKeyPassword);
     Vistrel::CDBImportOperation import(impl);
     import.SetImportedFile(path);
     m_iTaskResult = import.Exec();
-    m_strTaskError = m_iTaskResult == 0 ? QString() : LastErrorText();
+    // The import's own reason first; the last error for the failures that set only that.
+    if (m_iTaskResult == 0)
+    {
+        m_strTaskError.clear();
+    }
+    else if (m_strTaskError.isEmpty())
+    {
+        m_strTaskError = LastErrorText();
+    }
 }
 
 void CSystemMenu::ExportTask(QString path)

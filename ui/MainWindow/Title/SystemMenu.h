@@ -53,6 +53,8 @@ private:
     void ExportTask(QString path);
     void RestoreDefaultTask(int loginID);
     void RunTask(void (CSystemMenu::*task)(QString), const QString& path, QWidget* parent);
+    // Tells the operator what an import of the file replaces; true when confirmed.
+    bool ConfirmImport(const QString& path);
 
     QPointer<CAutoBackupDlg> m_pAutoBackupDlg;
     int m_iTaskResult = -1;
