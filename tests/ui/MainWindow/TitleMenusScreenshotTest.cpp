@@ -1,28 +1,40 @@
 // The title's System and Tools menus opened from a menu bar, and the resources overview and the other-client login,
-// as real windows on an X server: each stands where it was opened and shows its entries and rows. Screenshots are
-// checked by their pixels; with TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
+// as real windows on an X server: each stands where it was opened and shows its entries and rows; the config import's
+// question and its word of the restart as the operator answers them. Screenshots are checked by their pixels; with
+// TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
 
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/SystemMenu.h"
 #include "ui/MainWindow/Title/ToolMenu.h"
 
+#include "controller/DBOperation/DBExportImpl.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
+#include <OxelGUIToolkit/WarningDlg.h>
+#include <Vistrel/DBExportOperation.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QProcess>
+#include <QtCore/QTimer>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
 #include <QtWidgets/QMenuBar>
 #include <QtWidgets/QPushButton>
@@ -146,6 +158,118 @@ TEST(TitleMenusScreenshotTest, MenusAndDialogsShowTheirEntriesWhereTheyWereOpene
     // "Start Synchronize" is not cut, and both buttons are as wide.
     EXPECT_GE(login.GetConfirmBtn()->width(), login.GetConfirmBtn()->sizeHint().width());
     EXPECT_EQ(login.GetConfirmBtn()->width(), login.GetCancelBtn()->width());
+}
+
+class ImportScreenshotTest : public CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
+        OxelGUIToolkitSim::Reset();
+    }
+    void TearDown() override
+    {
+        Tessel::CSystemMenu::SetFileDialogHook({});
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkit::SetTargetPath(QString());
+        CAppFolderTest::TearDown();
+    }
+};
+
+// What a message of the toolkit showed when it came up.
+struct ShownMessage
+{
+    bool modal = false;
+    bool textWhole = false; // its text label inside it, tall enough for every line
+    int ink = 0;            // dark pixels over the text label
+};
+
+// The operator answers the import's question and then reads the word of the restart, which waits for its OK.
+TEST_F(ImportScreenshotTest, TheImportAsksFirstAndItsRestartWordStaysUntilConfirmed)
+{
+    CFakeUserConfig users(2, "operator", UserRole::OPERATOR);
+    users.m_rights = {404};
+    CUsersSystemManager system(&users);
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    facade->InitController(&system, nullptr, nullptr, nullptr);
+    const CScopeGuard undo(
+        [facade]
+        {
+            facade->UninitController();
+            delete facade;
+        });
+    WriteFile("Setup.xml", "<Setup Exported=\"1\"/>");
+    const QString target = QString::fromStdString(AppFolder() + "out/saved.zip");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(AppFolder() + "out")));
+    {
+        Vistrel::CDBExportOperation exporter(new tessel::CDBExportImpl());
+        exporter.SetExportedFile(target);
+        ASSERT_EQ(exporter.Exec(), 0);
+    }
+    Tessel::CSystemMenu::SetFileDialogHook([target](bool, const QString&, const QString&) { return target; });
+
+    QMainWindow window;
+    window.setGeometry(100, 100, 900, 600);
+    auto* menu = new Tessel::CSystemMenu(nullptr, &window);
+    window.menuBar()->addMenu(menu);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Each message is looked at once it is on screen, then confirmed as the operator would.
+    std::vector<ShownMessage> shown;
+    QTimer operatorHand;
+    operatorHand.setInterval(50);
+    QObject::connect(&operatorHand, &QTimer::timeout,
+                     [&shown]
+                     {
+                         auto* dialog = qobject_cast<OxelGUIToolkit::CWarningDlg*>(QApplication::activeModalWidget());
+                         if (dialog == nullptr || dialog->property("seen").toBool() || shown.size() == 4)
+                         {
+                             return;
+                         }
+                         dialog->setProperty("seen", true);
+                         ShownMessage message;
+                         if (QTest::qWaitForWindowExposed(dialog))
+                         {
+                             const auto* label = dialog->findChild<QLabel*>("TextLabel");
+                             const QRect text = OnScreen(label);
+                             message.modal = dialog->isModal();
+                             message.textWhole = OnScreen(dialog).contains(text) &&
+                                                 label->heightForWidth(label->width()) <= label->height();
+                             const QImage screen = GrabScreen();
+                             SaveScreen(shown.empty() ? "import-question.png" : "import-restart.png");
+                             message.ink = InkIn(screen, text, screen.pixelColor(text.topRight() + QPoint(-1, 1)));
+                         }
+                         shown.push_back(message);
+                         QMetaObject::invokeMethod(dialog->GetConfirmBtn(), "click", Qt::QueuedConnection);
+                     });
+    operatorHand.start();
+    menu->OnImportConfigFile();
+    operatorHand.stop();
+
+    std::vector<std::pair<OxelGUIToolkitSim::Kind, QString>> kinds;
+    for (const OxelGUIToolkitSim::Shown& item : OxelGUIToolkitSim::ShownItems())
+    {
+        if (item.kind == OxelGUIToolkitSim::Kind::Question || item.kind == OxelGUIToolkitSim::Kind::Message)
+        {
+            kinds.emplace_back(item.kind, item.text.left(40));
+        }
+    }
+    ASSERT_EQ(kinds.size(), 2U);
+    EXPECT_EQ(kinds[0], std::make_pair(OxelGUIToolkitSim::Kind::Question,
+                                       QStringLiteral("The import replaces this client's user a")));
+    EXPECT_EQ(kinds[1], std::make_pair(OxelGUIToolkitSim::Kind::Message,
+                                       QStringLiteral("Import databases successful. Please rest")));
+    ASSERT_EQ(shown.size(), 2U);
+    for (const ShownMessage& message : shown)
+    {
+        EXPECT_TRUE(message.modal);
+        EXPECT_TRUE(message.textWhole);
+        EXPECT_GT(message.ink, 200);
+    }
+    EXPECT_EQ(ReadFile("maintain/Setup.xml"), "<Setup Exported=\"1\"/>");
 }
 } // namespace
 } // namespace tessel::test
