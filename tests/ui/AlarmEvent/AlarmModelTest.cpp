@@ -23,6 +23,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -221,6 +223,46 @@ TEST_F(AlarmModelTest, AStartAPulseAndTheStopAreNumberedAndSignalled)
     EXPECT_EQ(model.rowCount(), 0);
     Give(model, start, Linkage(kNone, false, false, kNone), CAlarmInfoEvent::ACTION_START);
     EXPECT_EQ(Text(model, 0, 0), QStringLiteral("1"));
+}
+
+// An alarm's start and its end reach the model on the one road from the facade: each is one row, both under the
+// alarm's number, and the end row tells when the alarm ended instead of repeating when it began.
+TEST_F(AlarmModelTest, EachEventOfAnAlarmIsOneRowAndTheEndRowShowsWhenItEnded)
+{
+    CAlarmModel model;
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto start = CameraAlarm();
+    ASSERT_TRUE(VistrelSim::EmitAlarmEvent(start));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 1; }));
+    auto end = start;
+    end.kind = VistrelSim::AlarmEventValues::End;
+    const QDateTime before = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+    ASSERT_TRUE(VistrelSim::EmitAlarmEvent(end));
+    ASSERT_TRUE(WaitFor([&] { return model.rowCount() == 2; }));
+    const QDateTime after = QDateTime::currentDateTime();
+    // Nothing comes twice.
+    EXPECT_FALSE(WaitFor([&] { return model.rowCount() > 2; }, std::chrono::milliseconds(200)));
+
+    std::map<int, int> rowOfAction;
+    for (int row = 0; row < model.rowCount(); ++row)
+    {
+        EXPECT_EQ(Role(model, row, 5, CAlarmModel::ROLE_ALARM_ID).toUInt(), 7u);
+        EXPECT_EQ(Text(model, row, 0), QStringLiteral("1")) << "the alarm's number";
+        EXPECT_EQ(Text(model, row, 2), Text(model, 0, 2));
+        EXPECT_TRUE(rowOfAction.emplace(Role(model, row, 5, CAlarmModel::ROLE_ACTION).toInt(), row).second) << row;
+    }
+    ASSERT_EQ(rowOfAction.size(), 2u);
+    const int begun = rowOfAction.at(CAlarmInfoEvent::ACTION_START);
+    const int ended = rowOfAction.at(CAlarmInfoEvent::ACTION_STOP);
+    EXPECT_EQ(Text(model, begun, 1), QStringLiteral("2026-01-02 03:04:05"));
+    EXPECT_EQ(Text(model, begun, 4), QStringLiteral("Motion Detection Alarm Start"));
+    EXPECT_EQ(Text(model, ended, 4), QStringLiteral("Motion Detection Alarm Stop"));
+    const QDateTime stopped = Role(model, ended, 1, CAlarmModel::ROLE_USER).toDateTime();
+    EXPECT_GE(stopped, before);
+    EXPECT_LE(stopped, after);
+    EXPECT_EQ(Text(model, ended, 1), stopped.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    // The alarm log keys the row's note by the alarm's own time.
+    EXPECT_EQ(Role(model, ended, 5, CAlarmModel::ROLE_TIME).toLongLong(), static_cast<qlonglong>(start.tAlarmTime));
 }
 
 TEST_F(AlarmModelTest, TheOldestRowGoesAtTheLimitAndFreesItsOwnReadEntry)

@@ -38,6 +38,7 @@ constexpr int kHelpCallDeviceType = 149;
 constexpr int kQueltCategory = 100;
 constexpr int kObjectACSDevice = 13;
 constexpr int kNotationEditor = 64;
+const char kTimeFormat[] = "yyyy-MM-dd hh:mm:ss";
 
 bool IsHelpCallStart(const std::string& cid)
 {
@@ -210,8 +211,7 @@ void CAlarmModel::AddAlarmtoTable(const CAlarmInfoEvent* record)
     QStandardItem* id = AlarmCell(QString::number(m_uiSerial));
     id->setData(m_uiSerial + 1000, ROLE_SORT);
     cells << id;
-    cells << AlarmCell(
-        QDateTime::fromSecsSinceEpoch(summary.tAlarmTime).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+    cells << AlarmCell(QDateTime::fromSecsSinceEpoch(summary.tAlarmTime).toString(QLatin1String(kTimeFormat)));
     cells << AlarmCell(source);
     cells << AlarmCell(detail);
     QStandardItem* content = AlarmCell(typeText);
@@ -360,7 +360,11 @@ void CAlarmModel::OnAlarmInfoEvent(QObject* object)
                 item(0, COLUMN_NOTATION)->setText(notation);
             }
         }
-        item(0, COLUMN_TIME)->setData(QDateTime::currentDateTime(), ROLE_USER);
+        // The record of an end carries the time the alarm began: the row shows when it ended, or it reads as the
+        // start row again (same number, same source, same time).
+        const QDateTime stopped = QDateTime::currentDateTime();
+        item(0, COLUMN_TIME)->setData(stopped, ROLE_USER);
+        item(0, COLUMN_TIME)->setText(stopped.toString(QLatin1String(kTimeFormat)));
         item(0, COLUMN_CONTENT)->setText(item(0, COLUMN_CONTENT)->text() + QStringLiteral(" ") + tr("Stop"));
         emit SignalAlarmStatusChanged(false);
         if (linkCameraID != kNone)
