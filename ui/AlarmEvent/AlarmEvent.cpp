@@ -107,9 +107,9 @@ void ShowEmailFailed(QWidget* parent)
         CAlarmEvent::tr("Failed to send email."), parent);
 }
 
-// The event list sorts by its time text, to the second. Events of the same second keep the model's order, newest
-// first, so the newest event is on top of the list sorted descending.
-class CEventProxy final : public QSortFilterProxyModel
+// Rows that sort equal keep the order they came in: the older is the lesser, so the newest is on top of a list
+// sorted descending. The alarm list's end row has its start row's number; the event list's times are whole seconds.
+class CArrivalOrderProxy final : public QSortFilterProxyModel
 {
 public:
     using QSortFilterProxyModel::QSortFilterProxyModel;
@@ -177,8 +177,10 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     m_pAlarmModel = new CAlarmModel(this);
-    m_pAlarmProxy = new QSortFilterProxyModel(this);
-    m_pAlarmProxy->setDynamicSortFilter(false);
+    m_pAlarmProxy = new CArrivalOrderProxy(this);
+    // Rows come while the operator reads the list: each takes its place in the chosen order, and an end row moves
+    // beside its start row when it takes that row's number.
+    m_pAlarmProxy->setDynamicSortFilter(true);
     m_pAlarmProxy->setFilterKeyColumn(kContentColumn);
     m_pAlarmProxy->setFilterRole(kFilterRole);
     m_pAlarmProxy->setSortRole(kSortRole);
@@ -200,7 +202,7 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     // The model finishes a row's texts ("Start", "Stop", the serial) after inserting it.
     connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this, &CAlarmEvent::QueueFitColumns);
     m_pEventModel = new CEventModel(this);
-    m_pEventProxy = new CEventProxy(this);
+    m_pEventProxy = new CArrivalOrderProxy(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
     connect(m_pEventProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnEventRowInserted);
 
@@ -791,8 +793,7 @@ void CAlarmEvent::OnSortTable(int column)
     if (m_pAlarmProxy->sortRole() != role)
     {
         m_pAlarmProxy->setSortRole(role);
-        // The view sorted before this slot ran, still by the former role; without dynamic sorting nothing
-        // sorts again by itself.
+        // The view sorted before this slot ran, still by the former role.
         m_pAlarmProxy->sort(column, m_ui.m_pAlarmView->header()->sortIndicatorOrder());
     }
 }

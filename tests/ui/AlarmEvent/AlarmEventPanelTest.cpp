@@ -56,6 +56,7 @@ using Tessel::CAlarmModel;
 using Tessel::CAlarmPreviewDlg;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::EndsWith;
 
 CSystemManager* Settings()
 {
@@ -226,7 +227,8 @@ TEST_F(AlarmEventPanelTest, TheCheckedBoxesAdmitTheirCategoriesAndNothingAdmitsC
 
 // ---- Title
 
-struct TitleCase
+// A sort the operator chose: the header section and its order.
+struct SortOrderCase
 {
     const char* name;
     int section;
@@ -235,10 +237,10 @@ struct TitleCase
 
 TEST_F(AlarmEventPanelTest, TheTitleShowsTheNewestAlarmWhateverTheSortOrder)
 {
-    const std::vector<TitleCase> cases = {{"by ID, descending", 0, Qt::DescendingOrder},
-                                          {"by ID, ascending", 0, Qt::AscendingOrder},
-                                          {"by time", 1, Qt::AscendingOrder}};
-    for (const TitleCase& c : cases)
+    const std::vector<SortOrderCase> cases = {{"by ID, descending", 0, Qt::DescendingOrder},
+                                              {"by ID, ascending", 0, Qt::AscendingOrder},
+                                              {"by time", 1, Qt::AscendingOrder}};
+    for (const SortOrderCase& c : cases)
     {
         SCOPED_TRACE(c.name);
         CAlarmEvent panel(nullptr);
@@ -415,6 +417,87 @@ TEST_F(AlarmEventPanelTest, TheIDColumnSortsByNumberAndOtherColumnsByText)
         }
         EXPECT_EQ(Column(*Shown(panel), 0), c.ids);
     }
+}
+
+// Alarms keep coming while the list is sorted: each row takes its place in the order the header shows, an end
+// row beside its start row (same number), and rows that sort equal in the order they came.
+TEST_F(AlarmEventPanelTest, ArrivingRowsTakeTheirPlaceInTheChosenOrder)
+{
+    const std::vector<SortOrderCase> cases = {{"ID, descending (the default)", 0, Qt::DescendingOrder},
+                                              {"ID, ascending", 0, Qt::AscendingOrder},
+                                              {"time, descending", 1, Qt::DescendingOrder},
+                                              {"source, ascending", 2, Qt::AscendingOrder},
+                                              {"content, descending", 4, Qt::DescendingOrder}};
+    struct Step
+    {
+        unsigned int alarmID;
+        int action;
+        const char* device;
+    };
+    const Step steps[] = {{1, 0, "Hall"}, {2, 0, "Yard"}, {1, 1, "Hall"}, {3, 0, "Gate"},
+                          {2, 1, "Yard"}, {4, 0, "Hall"}, {3, 1, "Gate"}};
+    for (const SortOrderCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CAlarmEvent panel(nullptr);
+        QSortFilterProxyModel* shown = Shown(panel);
+        QAbstractItemModelTester tester(shown, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QHeaderView* header = View(panel)->header();
+        if (c.section != header->sortIndicatorSection() || c.order != header->sortIndicatorOrder())
+        {
+            header->setSortIndicator(c.section, c.order);
+            emit header->sectionClicked(c.section);
+        }
+        // -1, 0 or 1 as row a sorts before, with or after row b; the older row is the lesser of two equal ones.
+        const auto compare = [&](int a, int b)
+        {
+            const QModelIndex left = shown->index(a, c.section);
+            const QModelIndex right = shown->index(b, c.section);
+            int order = 0;
+            if (c.section == 0)
+            {
+                const unsigned int l = left.data(CAlarmModel::ROLE_SORT).toUInt();
+                const unsigned int r = right.data(CAlarmModel::ROLE_SORT).toUInt();
+                order = l < r ? -1 : (l > r ? 1 : 0);
+            }
+            else
+            {
+                order = QString::compare(left.data().toString(), right.data().toString());
+            }
+            if (order == 0)
+            {
+                order = shown->mapToSource(left).row() > shown->mapToSource(right).row() ? -1 : 1;
+            }
+            return order;
+        };
+        for (const Step& step : steps)
+        {
+            Announce(*Model(panel), 3, step.alarmID, step.action, QString::fromLatin1(step.device));
+            const QString arrived = QString::number(step.alarmID) + (step.action == 0 ? " begun" : " ended");
+            for (int row = 0; row + 1 < shown->rowCount(); ++row)
+            {
+                const int order = compare(row, row + 1);
+                EXPECT_TRUE(c.order == Qt::AscendingOrder ? order < 0 : order > 0)
+                    << "after alarm " << arrived.toStdString() << ", rows " << row << " and " << row + 1 << ": "
+                    << Column(*shown, 0).join(' ').toStdString();
+            }
+        }
+        EXPECT_EQ(shown->rowCount(), 7);
+    }
+    // The default order ends with the newest alarm on top and each end row above its start row.
+    CAlarmEvent panel(nullptr);
+    for (const Step& step : steps)
+    {
+        Announce(*Model(panel), 3, step.alarmID, step.action, QString::fromLatin1(step.device));
+    }
+    EXPECT_THAT(Column(*Shown(panel), 0), ElementsAre("4", "3", "3", "2", "2", "1", "1"));
+    std::vector<std::string> contents;
+    for (const QString& content : Column(*Shown(panel), 4))
+    {
+        contents.push_back(content.toStdString());
+    }
+    EXPECT_THAT(contents, ElementsAre(EndsWith("Start"), EndsWith("Stop"), EndsWith("Start"), EndsWith("Stop"),
+                                      EndsWith("Start"), EndsWith("Stop"), EndsWith("Start")));
 }
 
 TEST_F(AlarmEventPanelTest, ASelectedRowTurnsBlackAndStaysSo)
