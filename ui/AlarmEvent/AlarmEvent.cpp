@@ -38,8 +38,10 @@
 #include <QtGui/QCursor>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QIcon>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QStyle>
@@ -267,6 +269,7 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
                 }
             });
     connect(view, &OxelGUIToolkit::CTableView::SignalDoubleClicked, this, &CAlarmEvent::OnDoubleClickAction);
+    view->viewport()->installEventFilter(this);
 
     // 8. The video wall goes through the facade.
     qRegisterMetaType<unsigned int>("ID");
@@ -1143,7 +1146,9 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
             }
             break;
         }
-        if (m_pPreviewDlg == nullptr)
+        // The pop-up knows only the alarms it can play: given another, it would go on showing the alarm it had,
+        // under this one's click.
+        if (m_pPreviewDlg == nullptr || !preview.data(CAlarmModel::ROLE_USER).toBool())
         {
             break;
         }
@@ -1160,6 +1165,48 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
     default:
         break;
     }
+}
+
+bool CAlarmEvent::eventFilter(QObject* watched, QEvent* event)
+{
+    OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
+    const QEvent::Type type = event->type();
+    if (watched != view->viewport() ||
+        (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease))
+    {
+        return QFrame::eventFilter(watched, event);
+    }
+    const auto* mouse = static_cast<const QMouseEvent*>(event);
+    if (mouse->button() != Qt::LeftButton)
+    {
+        return QFrame::eventFilter(watched, event);
+    }
+    if (type != QEvent::MouseButtonRelease)
+    {
+        m_pressedCell = view->indexAt(mouse->pos());
+        m_pressPos = mouse->pos();
+        return QFrame::eventFilter(watched, event);
+    }
+    const QPersistentModelIndex pressed = m_pressedCell;
+    m_pressedCell = QPersistentModelIndex();
+    // A row that came or went between press and release moved the pressed row from under the pointer: the view
+    // reports no click then, and the click is the pressed row's. Queued, as the view's own clicks act once the
+    // release is handled.
+    if (pressed.isValid() && view->indexAt(mouse->pos()) != pressed &&
+        (mouse->pos() - m_pressPos).manhattanLength() < QApplication::startDragDistance())
+    {
+        QMetaObject::invokeMethod(
+            this,
+            [this, pressed]
+            {
+                if (pressed.isValid())
+                {
+                    OnClickAction(pressed);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QFrame::eventFilter(watched, event);
 }
 
 void CAlarmEvent::SendAlarmEmail(const QModelIndex& index)

@@ -15,6 +15,7 @@
 #include <QtCore/QItemSelection>
 #include <QtCore/QModelIndex>
 #include <QtCore/QPersistentModelIndex>
+#include <QtCore/QPoint>
 #include <QtCore/QRect>
 #include <QtCore/QRegExp>
 #include <QtCore/QSet>
@@ -151,6 +152,8 @@ public slots:
 protected:
     void enterEvent(QEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // The list's clicks belong to the row pressed, also when rows came before the release.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SetListStyle(bool alarms);
@@ -210,5 +213,9 @@ private:
     bool m_bNoMailServerTold = false;
 
     std::unique_ptr<CAlarmWindowScreens> m_pScreens;
+
+    // The cell under the pointer when the left button went down, and where.
+    QPersistentModelIndex m_pressedCell;
+    QPoint m_pressPos;
 };
 } // namespace Tessel

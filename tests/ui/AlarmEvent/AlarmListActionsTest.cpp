@@ -30,6 +30,7 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 
 #include <gmock/gmock.h>
@@ -67,14 +68,15 @@ protected:
     }
 
     CAlarmModel& Model() const { return *m_panel->findChild<CAlarmModel*>(); }
-    QSortFilterProxyModel& Shown() const
+    OxelGUIToolkit::CTableView& View() const
     {
-        auto* view = m_panel->findChild<OxelGUIToolkit::CTableView*>(QStringLiteral("m_pAlarmView"));
-        return *qobject_cast<QSortFilterProxyModel*>(view->model());
+        return *m_panel->findChild<OxelGUIToolkit::CTableView*>(QStringLiteral("m_pAlarmView"));
     }
+    QSortFilterProxyModel& Shown() const { return *qobject_cast<QSortFilterProxyModel*>(View().model()); }
     CAlarmPreviewDlg& PopUp() const { return *m_panel->findChild<CAlarmPreviewDlg*>(); }
 
-    void Alarm(unsigned int alarmID, Kind kind, const std::string& cid = std::string())
+    // A previewable alarm has its own camera linked with video.
+    void Alarm(unsigned int alarmID, Kind kind, const std::string& cid = std::string(), bool previewable = false)
     {
         VistrelSim::AlarmEventValues values;
         values.kind = kind;
@@ -86,8 +88,14 @@ protected:
         values.tAlarmTime = kind == Kind::End ? 1010 : 1000;
         values.uiPulseNo = 0;
         const auto pool = VistrelSim::MakeAlarmEvent(values);
+        TriggerActionStruct linkage;
+        if (previewable)
+        {
+            linkage.TriggerVideo = true;
+            linkage.TriggerCameraID = 100 + alarmID;
+        }
         auto record = std::make_unique<Tessel::CAlarmInfoEvent>(
-            pool.get(), TriggerActionStruct(),
+            pool.get(), linkage,
             kind == Kind::End ? Tessel::CAlarmInfoEvent::ACTION_STOP : Tessel::CAlarmInfoEvent::ACTION_START);
         record->m_strDeviceName = QStringLiteral("Hall");
         record->m_strCIDCode = cid;
@@ -161,7 +169,7 @@ TEST_F(AlarmListActionsTest, ThePreviewCellOpensTheHelpCallDialogOnlyForTheTwoCa
     {
         SCOPED_TRACE(c.cid);
         m_panel = std::make_unique<CAlarmEvent>(nullptr);
-        Alarm(7, Kind::Start, c.cid);
+        Alarm(7, Kind::Start, c.cid, !c.helpCall);
         m_panel->OnClickAction(Cell(7, 0, kPreview));
         auto* help = m_panel->findChild<Tessel::AlarmForHelpPreviewDlg*>();
         EXPECT_EQ(help != nullptr && help->isVisible(), c.helpCall);
@@ -170,6 +178,67 @@ TEST_F(AlarmListActionsTest, ThePreviewCellOpensTheHelpCallDialogOnlyForTheTwoCa
         {
             EXPECT_FALSE(PopUp().GetAlarmShowCur());
         }
+    }
+}
+
+// A row without a camera to play has no Preview icon: a click there leaves the pop-up as it was, hidden or on
+// the alarm it shows.
+TEST_F(AlarmListActionsTest, APreviewClickWhereTheRowHasNothingToPlayOpensNothing)
+{
+    Model().SetAutoPreview(false);
+    Alarm(7, Kind::Start, std::string(), true);
+    Alarm(8, Kind::Start);
+    ASSERT_TRUE(Cell(7, 0, kPreview).data(CAlarmModel::ROLE_USER).toBool());
+    ASSERT_FALSE(Cell(8, 0, kPreview).data(CAlarmModel::ROLE_USER).toBool());
+
+    m_panel->OnClickAction(Cell(8, 0, kPreview));
+    EXPECT_FALSE(PopUp().isVisible());
+    m_panel->OnClickAction(Cell(7, 0, kPreview));
+    ASSERT_TRUE(PopUp().isVisible());
+    const unsigned int shown = Cell(7, 0, kPreview).data(CAlarmModel::ROLE_SERIAL).toUInt();
+    EXPECT_EQ(PopUp().GetAlarmId(), shown);
+    m_panel->OnClickAction(Cell(8, 0, kPreview));
+    EXPECT_EQ(PopUp().GetAlarmId(), shown);
+}
+
+// The operator presses a row's Preview cell; an alarm may come before he lets go and push the row down from under
+// the pointer. The click is the pressed row's.
+TEST_F(AlarmListActionsTest, AClickActsOnThePressedRowAlsoWhenARowCameBeforeTheRelease)
+{
+    struct Case
+    {
+        const char* name;
+        bool rowComes;
+    };
+    for (const Case& c : {Case{"a row comes between press and release", true}, Case{"no row comes", false}})
+    {
+        SCOPED_TRACE(c.name);
+        m_panel = std::make_unique<CAlarmEvent>(nullptr);
+        Model().SetAutoPreview(false);
+        m_panel->resize(1024, 400);
+        m_panel->ShowView();
+        m_panel->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_panel.get()));
+        for (unsigned int alarmID : {7U, 8U, 9U})
+        {
+            Alarm(alarmID, Kind::Start, std::string(), true);
+        }
+        QWidget* viewport = View().viewport();
+        const QModelIndex pressed = Cell(8, 0, kPreview);
+        const unsigned int serial = pressed.data(CAlarmModel::ROLE_SERIAL).toUInt();
+        const QPoint point = View().visualRect(pressed).center();
+        ASSERT_EQ(View().indexAt(point), pressed);
+        QTest::mousePress(viewport, Qt::LeftButton, Qt::NoModifier, point);
+        if (c.rowComes)
+        {
+            Alarm(10, Kind::Start, std::string(), true);
+            const QModelIndex under = View().indexAt(point);
+            ASSERT_NE(under.sibling(under.row(), kPreview).data(CAlarmModel::ROLE_ALARM_ID).toUInt(), 8U)
+                << "the pressed row went down";
+        }
+        QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, point);
+        EXPECT_TRUE(WaitFor([&] { return PopUp().isVisible(); }));
+        EXPECT_EQ(PopUp().GetAlarmId(), serial);
     }
 }
 
