@@ -13,6 +13,7 @@ namespace
 struct State
 {
     std::set<DaxoUtilsSim::Call> failures;
+    std::map<DaxoUtilsSim::Call, int> failureCodes; // of the failures told with a code
     bool initialised = false;
     std::map<int, std::string> dllLoadPaths;
     std::optional<DaxoUtilsSim::LogSetting> logToFile;
@@ -76,6 +77,16 @@ bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call)
     return Sim::With([call](State& state) { return state.failures.count(call) != 0; });
 }
 
+int DaxoUtilsFailureCode(DaxoUtilsSim::Call call, int otherwise)
+{
+    return Sim::With(
+        [call, otherwise](State& state)
+        {
+            const auto found = state.failureCodes.find(call);
+            return found == state.failureCodes.end() ? otherwise : found->second;
+        });
+}
+
 bool NET_UTILS_Init()
 {
     Journal::Record("NET_UTILS_Init");
@@ -119,12 +130,32 @@ void Reset()
 
 void Fail(Call call)
 {
-    Sim::With([call](State& state) { state.failures.insert(call); });
+    Sim::With(
+        [call](State& state)
+        {
+            state.failures.insert(call);
+            state.failureCodes.erase(call);
+        });
+}
+
+void Fail(Call call, int code)
+{
+    Sim::With(
+        [call, code](State& state)
+        {
+            state.failures.insert(call);
+            state.failureCodes[call] = code;
+        });
 }
 
 void Succeed(Call call)
 {
-    Sim::With([call](State& state) { state.failures.erase(call); });
+    Sim::With(
+        [call](State& state)
+        {
+            state.failures.erase(call);
+            state.failureCodes.erase(call);
+        });
 }
 
 bool IsInitialised()

@@ -59,6 +59,7 @@ constexpr int NET_UTILS_ERROR_DATA = 11;         // the server refused the messa
 constexpr int NET_UTILS_ERROR_NO_RECIPIENT = 12; // a message without any recipient
 constexpr int NET_UTILS_ERROR_CLOSED = 13;       // the server closed the connection
 constexpr int NET_UTILS_ERROR_HTTP_STATUS = 14;  // the HTTP answer's status is not 2xx
+constexpr int NET_UTILS_ERROR_REFUSED = 15;      // the server greeted with a refusal of its service
 int NET_UTILS_GetLastError();
 
 // SMTP client. A handle carries one message: its settings, recipients, attachments and body. Texts are
@@ -119,7 +120,13 @@ bool NET_SMTPCLIENT_AddAttachment(int handle, int kind, const char* name, const 
 bool NET_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body);
 // Sends the message and returns once the exchange with the server is over. mode and reserved: 0.
 bool NET_SMTPCLIENT_SendMail(int handle, int mode, int reserved);
+// Also from another thread: a send in flight on the handle then gives up within a moment, failing with
+// NET_UTILS_ERROR_HANDLE, whatever the server does.
 bool NET_SMTPCLIENT_Destroy(int handle);
+// The server's reply behind the calling thread's last failed SMTP call, as the server sent it (code and text, the
+// lines of a reply joined by blanks); empty when no reply of the server made that call fail. Valid until the
+// thread's next failed SMTP call.
+const char* NET_SMTPCLIENT_GetLastReply();
 
 // One exchange of any method over "http://" or "https://". The caller zeroes the record and fills the
 // URL and the method; the client sets the body (zero-terminated, valid until the next exchange or the

@@ -38,6 +38,8 @@ struct LogSetting
 
 void Reset();
 void Fail(Call call); // the call returns false until Reset or Succeed
+// The same, the failing call leaving code as the thread's last error; 0 is a failure that names no code.
+void Fail(Call call, int code);
 void Succeed(Call call);
 
 bool IsInitialised();

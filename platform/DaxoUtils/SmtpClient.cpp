@@ -1,6 +1,7 @@
 // The network utilities' SMTP client: EHLO, STARTTLS or SSL, AUTH PLAIN or LOGIN, MAIL, RCPT and DATA
 // with a MIME message, over Qt Network in the calling thread. Encrypted connections verify the server's
-// certificate and name, so a user name and password only ever reach a verified server.
+// certificate and name, so a user name and password only ever reach a verified server. Every wait runs in short
+// slices, so that a handle destroyed from another thread ends its send at once.
 
 #include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
@@ -19,6 +20,14 @@
 
 #include <openssl/crypto.h>
 
+#include <arpa/inet.h>
+#include <cerrno>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -26,9 +35,10 @@
 #include <string>
 #include <vector>
 
-void DaxoUtilsSetLastError(int code);             // DaxoUtils.cpp
-bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call); // DaxoUtils.cpp: told to refuse
-std::string DaxoUtilsSmtpTrustedPem();            // DaxoUtils.cpp
+void DaxoUtilsSetLastError(int code);                             // DaxoUtils.cpp
+bool DaxoUtilsHttpFails(DaxoUtilsSim::Call call);                 // DaxoUtils.cpp: told to refuse
+int DaxoUtilsFailureCode(DaxoUtilsSim::Call call, int otherwise); // DaxoUtils.cpp: the code told with a refusal
+std::string DaxoUtilsSmtpTrustedPem();                            // DaxoUtils.cpp
 
 namespace
 {
@@ -40,6 +50,10 @@ constexpr int kMaxReplyBytes = 16 * 1024;
 // Replies of a whole exchange share this many receive timeouts, on top of the connect time and the time
 // spent writing: a server that sends a byte now and then never holds a send for long.
 constexpr int kReplyTimeoutsPerSend = 8;
+// The longest a wait goes without looking whether its handle was destroyed.
+constexpr qint64 kSliceMs = 100;
+
+thread_local std::string t_lastReply;
 
 // Wiped when it goes: the password of an account.
 struct Secret
@@ -79,6 +93,7 @@ struct Message
     std::vector<std::string> recipients;
     std::vector<Attachment> attachments;
     std::string body;
+    std::atomic<bool> abandoned{false}; // the handle was destroyed: a send in flight gives up
 };
 
 struct Handles
@@ -105,7 +120,43 @@ std::shared_ptr<Message> Find(int handle)
 bool Fail(int code)
 {
     DaxoUtilsSetLastError(code);
+    t_lastReply.clear();
     return false;
+}
+
+// A refusal the simulation was told to give.
+bool FailAsTold(DaxoUtilsSim::Call call, int otherwise)
+{
+    return Fail(DaxoUtilsFailureCode(call, otherwise));
+}
+
+// The address of a host lookup's answer with the port, for connect().
+bool SocketAddressOf(const QHostAddress& address, unsigned short port, sockaddr_storage& storage, socklen_t& length)
+{
+    std::memset(&storage, 0, sizeof(storage));
+    bool isIp4 = false;
+    const quint32 ip4 = address.toIPv4Address(&isIp4);
+    if (isIp4)
+    {
+        auto* in = reinterpret_cast<sockaddr_in*>(&storage);
+        in->sin_family = AF_INET;
+        in->sin_port = htons(port);
+        in->sin_addr.s_addr = htonl(ip4);
+        length = sizeof(sockaddr_in);
+        return true;
+    }
+    if (address.protocol() != QAbstractSocket::IPv6Protocol)
+    {
+        return false;
+    }
+    auto* in6 = reinterpret_cast<sockaddr_in6*>(&storage);
+    in6->sin6_family = AF_INET6;
+    in6->sin6_port = htons(port);
+    const Q_IPV6ADDR ip6 = address.toIPv6Address();
+    std::memcpy(&in6->sin6_addr, ip6.c, sizeof(ip6.c));
+    in6->sin6_scope_id = address.scopeId().toUInt();
+    length = sizeof(sockaddr_in6);
+    return true;
 }
 
 // A field's text up to its NUL; false when the field holds none.
@@ -278,7 +329,7 @@ public:
     {
         if (!QSslSocket::supportsSsl() && m_message.encryption != NET_SMTP_ENCRYPT_NONE)
         {
-            return Fail(NET_UTILS_ERROR_TLS);
+            return Failed(NET_UTILS_ERROR_TLS);
         }
         QSslConfiguration configuration = m_socket.sslConfiguration();
         configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
@@ -299,20 +350,18 @@ public:
         {
             port = m_message.encryption == NET_SMTP_ENCRYPT_SSL ? 465 : 25;
         }
+        if (!Connect(host, port))
+        {
+            return false;
+        }
+        // The socket was connected here, not by Qt: the name the certificate must carry is given.
+        m_socket.setPeerVerifyName(host);
         if (m_message.encryption == NET_SMTP_ENCRYPT_SSL)
         {
-            m_socket.connectToHostEncrypted(host, port);
-            if (!m_socket.waitForEncrypted(static_cast<int>(m_message.connectTimeout)))
+            m_socket.startClientEncryption();
+            if (!Encrypted())
             {
-                return Fail(ConnectionError());
-            }
-        }
-        else
-        {
-            m_socket.connectToHost(host, port);
-            if (!m_socket.waitForConnected(static_cast<int>(m_message.connectTimeout)))
-            {
-                return Fail(ConnectionError());
+                return Failed(ConnectionError());
             }
         }
 
@@ -321,9 +370,10 @@ public:
         {
             return false;
         }
+        // A server that will not serve says so in its greeting (554, or 421 for a while): its own reason.
         if (code != 220)
         {
-            return Fail(NET_UTILS_ERROR_PROTOCOL);
+            return Refused(code / 100 == 4 || code / 100 == 5 ? NET_UTILS_ERROR_REFUSED : NET_UTILS_ERROR_PROTOCOL);
         }
         if (!Hello())
         {
@@ -347,6 +397,112 @@ public:
     }
 
 private:
+    bool Abandoned() const { return m_message.abandoned.load(); }
+
+    // A failure of this send; a destroyed handle is what ended it, whatever the wait saw.
+    bool Failed(int code) { return Fail(Abandoned() ? NET_UTILS_ERROR_HANDLE : code); }
+
+    // A failure the server's last reply gave; the reply is kept for the caller.
+    bool Refused(int code)
+    {
+        Failed(code);
+        if (!Abandoned())
+        {
+            QByteArray text = QByteArray::number(m_replyCode);
+            for (const QByteArray& line : m_lines)
+            {
+                text += ' ' + line;
+            }
+            t_lastReply = text.trimmed().toStdString();
+        }
+        return false;
+    }
+
+    // Runs wait(ms) in slices until it succeeds, timeoutMs pass, the socket fails or the handle is destroyed. A
+    // slice that runs out leaves Qt's socket connected, as a time-out of its waits does.
+    template <class Wait> bool Sliced(qint64 timeoutMs, Wait wait)
+    {
+        const QDeadlineTimer until(timeoutMs);
+        for (;;)
+        {
+            if (Abandoned())
+            {
+                return false;
+            }
+            if (wait(static_cast<int>(qBound<qint64>(0, until.remainingTime(), kSliceMs))))
+            {
+                return true;
+            }
+            if (until.hasExpired() || m_socket.error() != QAbstractSocket::SocketTimeoutError ||
+                m_socket.state() != QAbstractSocket::ConnectedState)
+            {
+                return false;
+            }
+        }
+    }
+
+    bool Encrypted()
+    {
+        return Sliced(m_message.connectTimeout,
+                      [this](int ms) { return m_socket.isEncrypted() || m_socket.waitForEncrypted(ms); });
+    }
+
+    // The connection, made here in slices: Qt's own wait for it gives up the attempt when a slice runs out.
+    bool Connect(const QString& host, unsigned short port)
+    {
+        const QHostInfo info = QHostInfo::fromName(host);
+        const QDeadlineTimer until(static_cast<qint64>(m_message.connectTimeout));
+        int error = NET_UTILS_ERROR_CONNECT;
+        for (const QHostAddress& address : info.addresses())
+        {
+            sockaddr_storage storage;
+            socklen_t length = 0;
+            if (!SocketAddressOf(address, port, storage, length))
+            {
+                continue;
+            }
+            const int descriptor = ::socket(storage.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+            if (descriptor < 0)
+            {
+                continue;
+            }
+            bool connected = ::connect(descriptor, reinterpret_cast<const sockaddr*>(&storage), length) == 0;
+            while (!connected && errno == EINPROGRESS && !Abandoned())
+            {
+                if (until.hasExpired())
+                {
+                    error = NET_UTILS_ERROR_TIMEOUT;
+                    break;
+                }
+                pollfd polled{descriptor, POLLOUT, 0};
+                const int ready =
+                    ::poll(&polled, 1, static_cast<int>(qBound<qint64>(0, until.remainingTime(), kSliceMs)));
+                if (ready > 0)
+                {
+                    int result = 0;
+                    socklen_t size = sizeof(result);
+                    connected = ::getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &result, &size) == 0 && result == 0;
+                    break;
+                }
+                if (ready < 0 && errno != EINTR)
+                {
+                    break;
+                }
+                errno = EINPROGRESS;
+            }
+            if (connected && m_socket.setSocketDescriptor(descriptor))
+            {
+                return true;
+            }
+            ::close(descriptor);
+            if (Abandoned() || error == NET_UTILS_ERROR_TIMEOUT)
+            {
+                break;
+            }
+        }
+        return Failed(error);
+    }
+
     int ConnectionError() const
     {
         switch (m_socket.error())
@@ -385,10 +541,10 @@ private:
         m_socket.write(data);
         while (m_socket.bytesToWrite() > 0)
         {
-            if (!m_socket.waitForBytesWritten(static_cast<int>(m_message.sendTimeout)))
+            if (!Sliced(m_message.sendTimeout, [this](int ms) { return m_socket.waitForBytesWritten(ms); }))
             {
-                return Fail(m_socket.state() == QAbstractSocket::ConnectedState ? NET_UTILS_ERROR_TIMEOUT
-                                                                                : NET_UTILS_ERROR_CLOSED);
+                return Failed(m_socket.state() == QAbstractSocket::ConnectedState ? NET_UTILS_ERROR_TIMEOUT
+                                                                                  : NET_UTILS_ERROR_CLOSED);
             }
         }
         return true;
@@ -400,16 +556,16 @@ private:
         {
             if (m_socket.bytesAvailable() > kMaxReplyLine)
             {
-                return Fail(NET_UTILS_ERROR_PROTOCOL);
+                return Failed(NET_UTILS_ERROR_PROTOCOL);
             }
             if (m_deadline.hasExpired())
             {
-                return Fail(NET_UTILS_ERROR_TIMEOUT);
+                return Failed(NET_UTILS_ERROR_TIMEOUT);
             }
-            if (!m_socket.waitForReadyRead(ReceiveWait()))
+            if (!Sliced(ReceiveWait(), [this](int ms) { return m_socket.waitForReadyRead(ms); }))
             {
-                return Fail(m_socket.state() == QAbstractSocket::ConnectedState ? NET_UTILS_ERROR_TIMEOUT
-                                                                                : NET_UTILS_ERROR_CLOSED);
+                return Failed(m_socket.state() == QAbstractSocket::ConnectedState ? NET_UTILS_ERROR_TIMEOUT
+                                                                                  : NET_UTILS_ERROR_CLOSED);
             }
         }
         line = m_socket.readLine(kMaxReplyLine + 1);
@@ -435,26 +591,27 @@ private:
             replyBytes += line.size();
             if (replyBytes > kMaxReplyBytes)
             {
-                return Fail(NET_UTILS_ERROR_PROTOCOL);
+                return Failed(NET_UTILS_ERROR_PROTOCOL);
             }
             bool ok = false;
             const int lineCode = line.left(3).toInt(&ok);
             if (!ok || line.size() < 3 || (line.size() > 3 && line[3] != ' ' && line[3] != '-'))
             {
-                return Fail(NET_UTILS_ERROR_PROTOCOL);
+                return Failed(NET_UTILS_ERROR_PROTOCOL);
             }
             if (count > 0 && lineCode != code)
             {
-                return Fail(NET_UTILS_ERROR_PROTOCOL);
+                return Failed(NET_UTILS_ERROR_PROTOCOL);
             }
             code = lineCode;
+            m_replyCode = lineCode;
             m_lines.push_back(line.mid(4));
             if (line.size() == 3 || line[3] == ' ')
             {
                 return true;
             }
         }
-        return Fail(NET_UTILS_ERROR_PROTOCOL);
+        return Failed(NET_UTILS_ERROR_PROTOCOL);
     }
 
     bool Command(const QByteArray& command, int& code) { return Write(command + "\r\n") && Reply(code); }
@@ -473,7 +630,7 @@ private:
         }
         if (code != 250)
         {
-            return Fail(NET_UTILS_ERROR_PROTOCOL);
+            return Refused(NET_UTILS_ERROR_PROTOCOL);
         }
         m_capabilities.clear();
         for (std::size_t i = 1; i < m_lines.size(); ++i)
@@ -505,7 +662,7 @@ private:
     {
         if (!Offers("STARTTLS"))
         {
-            return Fail(NET_UTILS_ERROR_NOT_SUPPORTED);
+            return Failed(NET_UTILS_ERROR_NOT_SUPPORTED);
         }
         int code = 0;
         if (!Command("STARTTLS", code))
@@ -514,12 +671,12 @@ private:
         }
         if (code != 220)
         {
-            return Fail(NET_UTILS_ERROR_NOT_SUPPORTED);
+            return Refused(NET_UTILS_ERROR_NOT_SUPPORTED);
         }
         m_socket.startClientEncryption();
-        if (!m_socket.waitForEncrypted(static_cast<int>(m_message.connectTimeout)))
+        if (!Encrypted())
         {
-            return Fail(NET_UTILS_ERROR_TLS);
+            return Failed(NET_UTILS_ERROR_TLS);
         }
         return Hello(); // what the server offered in clear no longer holds
     }
@@ -529,7 +686,7 @@ private:
         QList<QByteArray> mechanisms;
         if (!Offers("AUTH", &mechanisms))
         {
-            return Fail(NET_UTILS_ERROR_NOT_SUPPORTED);
+            return Failed(NET_UTILS_ERROR_NOT_SUPPORTED);
         }
         const QByteArray user = QByteArray::fromStdString(m_message.userName);
         int code = 0;
@@ -571,9 +728,9 @@ private:
         }
         else
         {
-            return Fail(NET_UTILS_ERROR_NOT_SUPPORTED);
+            return Failed(NET_UTILS_ERROR_NOT_SUPPORTED);
         }
-        return code == 235 || Fail(NET_UTILS_ERROR_AUTH);
+        return code == 235 || Refused(NET_UTILS_ERROR_AUTH);
     }
 
     bool Send()
@@ -585,7 +742,7 @@ private:
         }
         if (code != 250)
         {
-            return Fail(NET_UTILS_ERROR_SENDER);
+            return Refused(NET_UTILS_ERROR_SENDER);
         }
         for (const std::string& recipient : m_message.recipients)
         {
@@ -595,7 +752,7 @@ private:
             }
             if (code != 250 && code != 251)
             {
-                return Fail(NET_UTILS_ERROR_RECIPIENT);
+                return Refused(NET_UTILS_ERROR_RECIPIENT);
             }
         }
         if (!Command("DATA", code))
@@ -604,17 +761,18 @@ private:
         }
         if (code != 354)
         {
-            return Fail(NET_UTILS_ERROR_DATA);
+            return Refused(NET_UTILS_ERROR_DATA);
         }
         if (!Write(DotStuffed(BuildMessage(m_message))) || !Reply(code))
         {
             return false;
         }
-        return code == 250 || Fail(NET_UTILS_ERROR_DATA);
+        return code == 250 || Refused(NET_UTILS_ERROR_DATA);
     }
 
     const Message& m_message;
     QSslSocket m_socket;
+    int m_replyCode = 0;
     std::vector<QByteArray> m_lines;
     QDeadlineTimer m_deadline;
     std::vector<QByteArray> m_capabilities;
@@ -632,7 +790,7 @@ int NET_SMTPCLIENT_Create(const tagNET_UTILS_SMTP_PARAM* param)
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpCreate))
     {
         Journal::Record("NET_SMTPCLIENT_Create", -1);
-        Fail(NET_UTILS_ERROR_PARAMETER);
+        FailAsTold(DaxoUtilsSim::Call::SmtpCreate, NET_UTILS_ERROR_PARAMETER);
         return -1;
     }
     auto message = std::make_shared<Message>();
@@ -681,7 +839,7 @@ bool NET_SMTPCLIENT_AddRecipient(int handle, int type, const char* address, int 
     }
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpAddRecipient))
     {
-        return Fail(NET_UTILS_ERROR_RECIPIENT);
+        return FailAsTold(DaxoUtilsSim::Call::SmtpAddRecipient, NET_UTILS_ERROR_RECIPIENT);
     }
     if (type != NET_SMTP_RECIPIENT_TO || reserved != 0 || !IsAcceptableAddress(text))
     {
@@ -702,7 +860,7 @@ bool NET_SMTPCLIENT_AddAttachment(int handle, int kind, const char* name, const 
     }
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpAddAttachment))
     {
-        return Fail(NET_UTILS_ERROR_PARAMETER);
+        return FailAsTold(DaxoUtilsSim::Call::SmtpAddAttachment, NET_UTILS_ERROR_PARAMETER);
     }
     if ((kind != NET_SMTP_ATTACHMENT_TEXT && kind != NET_SMTP_ATTACHMENT_BYTES) || nameText.empty() || length < 0 ||
         (content == nullptr && length > 0))
@@ -734,7 +892,7 @@ bool NET_SMTPCLIENT_SetMailBody(int handle, const tagSMTP_MAIL_BODY* body)
     }
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpSetMailBody))
     {
-        return Fail(NET_UTILS_ERROR_PARAMETER);
+        return FailAsTold(DaxoUtilsSim::Call::SmtpSetMailBody, NET_UTILS_ERROR_PARAMETER);
     }
     if (body == nullptr || body->dwBodyType != 0 || (body->pBody == nullptr && body->dwBodyLength > 0))
     {
@@ -759,7 +917,7 @@ bool NET_SMTPCLIENT_SendMail(int handle, int mode, int reserved)
     }
     if (DaxoUtilsHttpFails(DaxoUtilsSim::Call::SmtpSendMail))
     {
-        return Fail(NET_UTILS_ERROR_PARAMETER);
+        return FailAsTold(DaxoUtilsSim::Call::SmtpSendMail, NET_UTILS_ERROR_PARAMETER);
     }
     if (message->sender.empty())
     {
@@ -778,11 +936,20 @@ bool NET_SMTPCLIENT_Destroy(int handle)
     Journal::Record("NET_SMTPCLIENT_Destroy", handle);
     Handles& handles = TheHandles();
     std::lock_guard<std::mutex> lock(handles.mutex);
-    if (handles.messages.erase(handle) == 0)
+    const auto found = handles.messages.find(handle);
+    if (found == handles.messages.end())
     {
         return Fail(NET_UTILS_ERROR_HANDLE);
     }
+    // A send in flight holds the message itself; it sees the flag at its next slice.
+    found->second->abandoned.store(true);
+    handles.messages.erase(found);
     return true;
+}
+
+const char* NET_SMTPCLIENT_GetLastReply()
+{
+    return t_lastReply.c_str();
 }
 
 namespace DaxoUtilsSim

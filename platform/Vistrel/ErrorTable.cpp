@@ -116,6 +116,8 @@ const Row kRows[] = {
      QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server closed the connection.")},
     {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_HTTP_STATUS,
      QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server answered with an error status.")},
+    {CErrorTable::kModuleNetUtils, NET_UTILS_ERROR_REFUSED,
+     QT_TRANSLATE_NOOP("Vistrel::CErrorTable", "The server refused to serve this client.")},
 };
 
 const Row* Find(int module, int code)

@@ -2,6 +2,7 @@
 
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
@@ -227,6 +228,7 @@ TEST_F(SmtpClientTest, EachRefusalEndsTheExchangeWithItsCode)
         std::vector<std::string> receivers;
         int code;
         std::vector<QByteArray> verbs;
+        std::string reply; // the server's words behind the failure
     };
     SmtpScript wrongPassword;
     wrongPassword.password = "another";
@@ -240,22 +242,30 @@ TEST_F(SmtpClientTest, EachRefusalEndsTheExchangeWithItsCode)
     startTls.encryption = NET_SMTP_ENCRYPT_STARTTLS;
     const std::vector<std::string> one{"first@site.example"};
     const Case cases[] = {
-        {"wrong password", wrongPassword, Account{}, one, NET_UTILS_ERROR_AUTH, {"EHLO", "AUTH"}},
+        {"wrong password",
+         wrongPassword,
+         Account{},
+         one,
+         NET_UTILS_ERROR_AUTH,
+         {"EHLO", "AUTH"},
+         "535 authentication failed"},
         {"refused recipient",
          refusesSecond,
          Account{},
          {"first@site.example", "second@site.example", "third@site.example"},
          NET_UTILS_ERROR_RECIPIENT,
-         {"EHLO", "AUTH", "MAIL", "RCPT", "RCPT"}},
-        {"no AUTH offered", noAuth, Account{}, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}},
-        {"no mechanism spoken here", onlyCramMd5, Account{}, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}},
-        {"no STARTTLS offered", SmtpScript{}, startTls, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}},
+         {"EHLO", "AUTH", "MAIL", "RCPT", "RCPT"},
+         "550 no such user"},
+        {"no AUTH offered", noAuth, Account{}, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}, ""},
+        {"no mechanism spoken here", onlyCramMd5, Account{}, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}, ""},
+        {"no STARTTLS offered", SmtpScript{}, startTls, one, NET_UTILS_ERROR_NOT_SUPPORTED, {"EHLO"}, ""},
     };
     for (const Case& row : cases)
     {
         SCOPED_TRACE(row.name);
         CSmtpTestServer server(row.script);
         EXPECT_EQ(Send(server.Port(), row.account, row.receivers), row.code);
+        EXPECT_EQ(NET_SMTPCLIENT_GetLastReply(), row.reply);
         EXPECT_EQ(server.Verbs(), row.verbs);
         EXPECT_TRUE(server.Messages().empty());
     }
@@ -371,6 +381,73 @@ TEST_F(SmtpClientTest, AReplyLargerThanAnyServerSendsIsRefused)
     greeting += "220 ready\r\n";
     CRawServer server(greeting, false);
     EXPECT_EQ(Send(server.Port(), Account{}, {"first@site.example"}), NET_UTILS_ERROR_PROTOCOL);
+}
+
+// A server that will not serve this client says so in its greeting: a refusal with its own words, not a reply
+// the protocol does not allow.
+TEST_F(SmtpClientTest, AGreetingThatRefusesServiceIsARefusalWithTheServersWords)
+{
+    const struct
+    {
+        const char* greeting;
+        const char* reply;
+    } cases[] = {
+        {"554 5.7.1 no service here\r\n", "554 5.7.1 no service here"},
+        {"421-busy\r\n421 try again later\r\n", "421 busy try again later"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.greeting);
+        CRawServer server(row.greeting, false);
+        EXPECT_EQ(Send(server.Port(), Account{}, {"first@site.example"}), NET_UTILS_ERROR_REFUSED);
+        EXPECT_EQ(NET_SMTPCLIENT_GetLastReply(), std::string(row.reply));
+    }
+    // A failure that no reply made leaves no words of an earlier one.
+    unsigned short port = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        port = probe.serverPort();
+    }
+    EXPECT_EQ(Send(port, Account{}, {"first@site.example"}), NET_UTILS_ERROR_CONNECT);
+    EXPECT_STREQ(NET_SMTPCLIENT_GetLastReply(), "");
+}
+
+// The handle destroyed from another thread ends its send while the server still stalls it.
+TEST_F(SmtpClientTest, DestroyingTheHandleEndsASendInFlight)
+{
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    const tagNET_UTILS_SMTP_PARAM param = ParamFor(server.Port(), Account{});
+    const int handle = NET_SMTPCLIENT_Create(&param);
+    ASSERT_NE(handle, -1);
+    ASSERT_TRUE(NET_SMTPCLIENT_AddRecipient(handle, 0, "first@site.example", 0));
+    std::atomic<bool> returned{false};
+    std::atomic<bool> sent{true};
+    std::atomic<int> error{0};
+    std::thread sender(
+        [&]
+        {
+            sent = NET_SMTPCLIENT_SendMail(handle, 0, 0);
+            error = NET_UTILS_GetLastError();
+            returned = true;
+        });
+    tessel::test::CScopeGuard join(
+        [&]
+        {
+            server.ReleaseGreeting();
+            sender.join();
+            NET_SMTPCLIENT_Destroy(handle);
+        });
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return server.IsHoldingGreeting(); }));
+
+    EXPECT_TRUE(NET_SMTPCLIENT_Destroy(handle));
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return returned.load(); }));
+    EXPECT_TRUE(server.IsHoldingGreeting()) << "the send ended only once the server went on";
+    EXPECT_FALSE(sent.load());
+    EXPECT_EQ(error.load(), NET_UTILS_ERROR_HANDLE);
+    EXPECT_TRUE(server.Verbs().empty());
 }
 
 TEST_F(SmtpClientTest, AnUnverifiedCertificateGetsNeitherPasswordNorMessage)

@@ -142,7 +142,7 @@ void CSmtpTestServer::Converse(QSslSocket& socket)
                           });
         m_holding.store(false);
     }
-    send("220 test.local ESMTP");
+    send(m_script.greeting);
     QByteArray line;
     while (readLine(line))
     {

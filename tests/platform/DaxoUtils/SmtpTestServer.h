@@ -26,6 +26,7 @@ struct SmtpScript
     QByteArray password = "s3cret-pass";
     QList<QByteArray> refusedRecipients;
     bool holdGreeting = false; // the greeting waits for ReleaseGreeting
+    QByteArray greeting = "220 test.local ESMTP";
 };
 
 struct SmtpLine

@@ -75,18 +75,18 @@ TEST(ControllerErrorTableTest, NetworkUtilityCodesReadAsTheUtilitiesNameThem)
 {
     CPublicClientController controller;
     std::set<QString> texts;
-    for (int code = NET_UTILS_NOERROR; code <= NET_UTILS_ERROR_HTTP_STATUS; ++code)
+    for (int code = NET_UTILS_NOERROR; code <= NET_UTILS_ERROR_REFUSED; ++code)
     {
         SCOPED_TRACE(code);
         EXPECT_TRUE(Vistrel::CErrorTable::Knows(17, code));
         texts.insert(controller.GetErrorInfoByCode(17, code));
     }
-    EXPECT_EQ(texts.size(), static_cast<std::size_t>(NET_UTILS_ERROR_HTTP_STATUS + 1));
+    EXPECT_EQ(texts.size(), static_cast<std::size_t>(NET_UTILS_ERROR_REFUSED + 1));
     EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_AUTH), "The server refused the user name or password.");
     EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_TLS),
               "No encrypted connection to the server: the handshake failed or its certificate was refused.");
-    EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_HTTP_STATUS + 1),
-              QString("Unknown error (module 17, code %1).").arg(NET_UTILS_ERROR_HTTP_STATUS + 1));
+    EXPECT_EQ(controller.GetErrorInfoByCode(17, NET_UTILS_ERROR_REFUSED + 1),
+              QString("Unknown error (module 17, code %1).").arg(NET_UTILS_ERROR_REFUSED + 1));
 }
 
 TEST(ControllerSupportFlagsTest, FlagsAndDeviceTypesFollowTheManagersHandedOver)
