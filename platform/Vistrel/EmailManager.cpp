@@ -1,11 +1,17 @@
 #include <Vistrel/EmailManager.h>
 
+#include <Vistrel/ErrorTable.h>
+#include <Vistrel/InformationMgr.h>
+
 #include <DaxoUtils/DaxoUtils.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Log.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QRegularExpression>
 
 #include <cstring>
 #include <memory>
@@ -32,20 +38,6 @@ void Wipe(std::string& text)
     }
     text.clear();
 }
-
-// The record of the SMTP client with the account; it holds the password, so it wipes itself.
-struct Outgoing
-{
-    tagNET_UTILS_SMTP_PARAM param;
-    std::vector<std::string> receivers;
-    QStringList attachments;
-    std::string body;
-
-    Outgoing() { std::memset(&param, 0, sizeof(param)); }
-    ~Outgoing() { Wipe(&param, sizeof(param)); }
-    Outgoing(const Outgoing&) = delete;
-    Outgoing& operator=(const Outgoing&) = delete;
-};
 
 template <std::size_t N> bool CopyText(char (&field)[N], const std::string& text)
 {
@@ -85,74 +77,57 @@ QString OneHeaderLine(const QString& subject)
     return line;
 }
 
-void Send(const Outgoing& mail)
+// What the log says of a message: its subject and its body on one line, as the alarm it tells of.
+std::string Described(const QString& subject, const QString& body)
 {
-    const int handle = NET_SMTPCLIENT_Create(&mail.param);
-    if (handle == -1)
+    QString text = QStringLiteral("\"") + subject + QStringLiteral("\" (") + body.simplified() + QStringLiteral(")");
+    constexpr int kLongest = 300;
+    if (text.size() > kLongest)
     {
-        TLOG_ERROR(kLogCategory, "E-mail not sent: SMTP client refused the settings, error %d",
-                   NET_UTILS_GetLastError());
-        return;
+        text = text.left(kLongest) + QStringLiteral("...");
     }
-    int error = NET_UTILS_NOERROR;
-    for (const std::string& receiver : mail.receivers)
-    {
-        if (!NET_SMTPCLIENT_AddRecipient(handle, NET_SMTP_RECIPIENT_TO, receiver.c_str(), 0))
-        {
-            error = NET_UTILS_GetLastError();
-            break;
-        }
-    }
-    for (int i = 0; error == NET_UTILS_NOERROR && i < mail.attachments.size(); ++i)
-    {
-        QFile file(mail.attachments[i]);
-        if (!file.open(QIODevice::ReadOnly))
-        {
-            TLOG_WARN(kLogCategory, "E-mail attachment %s not readable, left out",
-                      OxelGUIToolkit::ConvertFromUnicode(mail.attachments[i]).c_str());
-            continue;
-        }
-        const QByteArray content = file.readAll();
-        const std::string name = QFileInfo(mail.attachments[i]).fileName().toUtf8().toStdString();
-        if (!NET_SMTPCLIENT_AddAttachment(handle, NET_SMTP_ATTACHMENT_BYTES, name.c_str(), content.constData(),
-                                          content.size()))
-        {
-            error = NET_UTILS_GetLastError();
-        }
-    }
-    if (error == NET_UTILS_NOERROR)
-    {
-        tagSMTP_MAIL_BODY body{};
-        body.dwBodyType = 0;
-        body.pBody = mail.body.c_str();
-        body.dwBodyLength = static_cast<unsigned int>(mail.body.size() + 1);
-        if (!NET_SMTPCLIENT_SetMailBody(handle, &body) || !NET_SMTPCLIENT_SendMail(handle, 0, 0))
-        {
-            error = NET_UTILS_GetLastError();
-        }
-    }
-    NET_SMTPCLIENT_Destroy(handle);
-    if (error != NET_UTILS_NOERROR)
-    {
-        TLOG_ERROR(kLogCategory, "E-mail to %zu receiver(s) through %s:%u not sent, error %d", mail.receivers.size(),
-                   mail.param.szServer, mail.param.wPort, error);
-        return;
-    }
-    TLOG_INFO(kLogCategory, "E-mail sent to %zu receiver(s) through %s:%u", mail.receivers.size(), mail.param.szServer,
-              mail.param.wPort);
+    return text.toUtf8().toStdString();
+}
+
+QString Translated(const char* text)
+{
+    return QCoreApplication::translate("CEmailManager", text);
 }
 } // namespace
+
+// The record of the SMTP client with the account; it holds the password, so it wipes itself.
+struct CEmailManager::Outgoing
+{
+    tagNET_UTILS_SMTP_PARAM param;
+    std::vector<std::string> receivers;
+    QStringList attachments;
+    std::string body;
+    QString subject;
+    std::string described; // for the log
+
+    Outgoing() { std::memset(&param, 0, sizeof(param)); }
+    ~Outgoing() { Wipe(&param, sizeof(param)); }
+    Outgoing(const Outgoing&) = delete;
+    Outgoing& operator=(const Outgoing&) = delete;
+};
 
 CEmailManager::CEmailManager(QObject* parent) : QObject(parent)
 {
     m_pool.setMaxThreadCount(1); // one message after the other, in the order they were made
     // The sender thread ends with its last message: the network library's per-thread state goes with it, not at exit.
     m_pool.setExpiryTimeout(0);
+    // The log is closed when the event loop has ended: what is not sent is logged before, and the exit does not wait
+    // for a mail server. Direct: the manager may have been made on another thread.
+    if (QCoreApplication* application = QCoreApplication::instance())
+    {
+        connect(
+            application, &QCoreApplication::aboutToQuit, this, [this] { Shutdown(); }, Qt::DirectConnection);
+    }
 }
 
 CEmailManager::~CEmailManager()
 {
-    m_pool.waitForDone();
+    Shutdown();
 }
 
 void CEmailManager::SetSettingsReader(SettingsReader reader)
@@ -183,6 +158,8 @@ bool CEmailManager::CreateEmail(QWidget* /*parent*/, const QString& subject, con
     }
 
     auto mail = std::make_shared<Outgoing>();
+    mail->subject = OneHeaderLine(subject);
+    mail->described = Described(mail->subject, body);
     for (const QString& piece : OxelGUIToolkit::ConvertToUnicode(settings.strTo.c_str()).split(';'))
     {
         const QString receiver = piece.trimmed();
@@ -216,6 +193,213 @@ bool CEmailManager::CreateEmail(QWidget* /*parent*/, const QString& subject, con
     }
     mail->attachments = attachments;
     mail->body = body.toUtf8().toStdString();
-    m_pool.start([mail] { Send(*mail); });
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bClosing)
+        {
+            TLOG_WARN(kLogCategory, "E-mail %s not sent: the client is closing", mail->described.c_str());
+            return false;
+        }
+        m_queue.push_back(std::move(mail));
+        if (m_bDraining)
+        {
+            return true;
+        }
+        m_bDraining = true;
+    }
+    m_pool.start([this] { SendQueued(); });
     return true;
+}
+
+void CEmailManager::Shutdown()
+{
+    std::deque<std::shared_ptr<Outgoing>> dropped;
+    int sending = -1;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_bClosing)
+        {
+            m_bClosing = true;
+            dropped.swap(m_queue);
+            sending = m_iSendingHandle;
+        }
+    }
+    // The send in flight gives up at once; its thread logs it.
+    if (sending != -1)
+    {
+        NET_SMTPCLIENT_Destroy(sending);
+    }
+    for (const std::shared_ptr<Outgoing>& mail : dropped)
+    {
+        TLOG_WARN(kLogCategory, "E-mail %s not sent: the client closed before its turn", mail->described.c_str());
+    }
+    m_pool.waitForDone();
+}
+
+void CEmailManager::SendQueued()
+{
+    for (;;)
+    {
+        std::shared_ptr<Outgoing> mail;
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            if (m_queue.empty() || m_bClosing)
+            {
+                m_bDraining = false;
+                return;
+            }
+            mail = std::move(m_queue.front());
+            m_queue.pop_front();
+        }
+        Send(*mail);
+    }
+}
+
+void CEmailManager::Send(const Outgoing& mail)
+{
+    const int handle = NET_SMTPCLIENT_Create(&mail.param);
+    if (handle == -1)
+    {
+        const int code = NET_UTILS_GetLastError();
+        TLOG_ERROR(kLogCategory, "E-mail %s not sent: SMTP client refused the settings, error %d",
+                   mail.described.c_str(), code);
+        TellFailure(mail, code, std::string());
+        return;
+    }
+    bool closed = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        closed = m_bClosing;
+        m_iSendingHandle = closed ? -1 : handle;
+    }
+    // Shut down before the handle was known: it is given up here.
+    if (closed)
+    {
+        NET_SMTPCLIENT_Destroy(handle);
+    }
+    int error = NET_UTILS_NOERROR;
+    bool failed = false;
+    const auto step = [&failed, &error](bool done)
+    {
+        if (!done)
+        {
+            failed = true;
+            error = NET_UTILS_GetLastError();
+        }
+        return done;
+    };
+    for (const std::string& receiver : mail.receivers)
+    {
+        if (!step(NET_SMTPCLIENT_AddRecipient(handle, NET_SMTP_RECIPIENT_TO, receiver.c_str(), 0)))
+        {
+            break;
+        }
+    }
+    for (int i = 0; !failed && i < mail.attachments.size(); ++i)
+    {
+        QFile file(mail.attachments[i]);
+        if (!file.open(QIODevice::ReadOnly))
+        {
+            TLOG_WARN(kLogCategory, "E-mail attachment %s not readable, left out",
+                      OxelGUIToolkit::ConvertFromUnicode(mail.attachments[i]).c_str());
+            continue;
+        }
+        const QByteArray content = file.readAll();
+        const std::string name = QFileInfo(mail.attachments[i]).fileName().toUtf8().toStdString();
+        step(NET_SMTPCLIENT_AddAttachment(handle, NET_SMTP_ATTACHMENT_BYTES, name.c_str(), content.constData(),
+                                          content.size()));
+    }
+    if (!failed)
+    {
+        tagSMTP_MAIL_BODY body{};
+        body.dwBodyType = 0;
+        body.pBody = mail.body.c_str();
+        body.dwBodyLength = static_cast<unsigned int>(mail.body.size() + 1);
+        step(NET_SMTPCLIENT_SetMailBody(handle, &body)) && step(NET_SMTPCLIENT_SendMail(handle, 0, 0));
+    }
+    const std::string reply = failed ? NET_SMTPCLIENT_GetLastReply() : "";
+    bool closing = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_iSendingHandle = -1;
+        closing = m_bClosing;
+    }
+    NET_SMTPCLIENT_Destroy(handle);
+    if (closing && failed)
+    {
+        TLOG_WARN(kLogCategory, "E-mail %s not sent: abandoned as the client closed", mail.described.c_str());
+        return;
+    }
+    if (failed)
+    {
+        TLOG_ERROR(kLogCategory, "E-mail %s to %zu receiver(s) through %s:%u not sent, error %d%s%s",
+                   mail.described.c_str(), mail.receivers.size(), mail.param.szServer, mail.param.wPort, error,
+                   reply.empty() ? "" : ", the server said: ", reply.c_str());
+        TellFailure(mail, error, reply);
+        return;
+    }
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_bFailureTold = false;
+    }
+    TLOG_INFO(kLogCategory, "E-mail sent to %zu receiver(s) through %s:%u", mail.receivers.size(), mail.param.szServer,
+              mail.param.wPort);
+}
+
+void CEmailManager::TellFailure(const Outgoing& mail, int code, const std::string& reply)
+{
+    bool told = false;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_bClosing)
+        {
+            return;
+        }
+        told = m_bFailureTold;
+        m_bFailureTold = true;
+    }
+    // Plain text: the subject comes from device names, the server's words from the server.
+    const QString text =
+        mail.subject + QStringLiteral(": ") + Translated("Failed to send email.") +
+        (code != NET_UTILS_NOERROR ? Vistrel::CErrorTable::Text(Vistrel::CErrorTable::kModuleNetUtils, code)
+                                   : QString()) +
+        ServerSaid(reply);
+    // Through the manager's own thread: what is still on its way when the manager goes is dropped with it.
+    QMetaObject::invokeMethod(
+        this,
+        [text, told]
+        {
+            Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
+            // A server that fails every alarm's mail pops up once; the event list keeps each.
+            if (told)
+            {
+                notices->ShowEventInformation(text);
+            }
+            else
+            {
+                notices->ShowInfoAtRightBottomANDAddEvent(text, nullptr);
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+QString CEmailManager::ServerSaid(const std::string& reply)
+{
+    static const QRegularExpression codes(QStringLiteral("(^\\d{3}\\s*)|(\\b[245]\\.\\d{1,3}\\.\\d{1,3}\\b)"));
+    QString words;
+    for (const QChar c : QString::fromUtf8(reply.c_str()))
+    {
+        words += c.isPrint() ? c : QLatin1Char(' ');
+    }
+    words = words.remove(codes).simplified();
+    if (words.isEmpty())
+    {
+        return QString();
+    }
+    constexpr int kLongest = 160;
+    if (words.size() > kLongest)
+    {
+        words = words.left(kLongest) + QStringLiteral("...");
+    }
+    return QStringLiteral(" ") + Translated("The server said: \"%1\"").arg(words);
 }

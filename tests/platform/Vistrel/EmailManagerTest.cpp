@@ -1,5 +1,5 @@
 // E-mail manager: messages with the stored settings, sent off the caller's thread, the password kept out of
-// every log line and journal entry.
+// every log line and journal entry; failures told, and nothing waiting for a mail server at the end.
 
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
 #include "tests/support/AppFolderTest.h"
@@ -10,6 +10,10 @@
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <Vistrel/EmailManager.h>
+#include <Vistrel/Sim.h>
+
+#include <QtCore/QCoreApplication>
+#include <QtNetwork/QTcpServer>
 
 #include <memory>
 
@@ -164,5 +168,103 @@ TEST_F(EmailManagerTest, SettingsItCannotUseAreRefusedAtOnce)
     EXPECT_EQ(server.FinishedConnections(), 0);
     EXPECT_TRUE(server.Verbs().empty());
     ExpectNoPasswordIn(log);
+}
+} // namespace
+
+namespace
+{
+// The end of the application, or of the manager itself, while a send is stalled by the server and two more wait:
+// it returns before the server has said a word, and each of the three is logged with its alarm.
+TEST_F(EmailManagerTest, TheEndWaitsForNoMailServerAndLogsEveryMailNotSentWithItsAlarm)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(std::unique_ptr<CEmailManager>&)> end;
+    } ends[] = {
+        {"the application quits", [](std::unique_ptr<CEmailManager>&)
+         { QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection); }},
+        {"the manager goes", [](std::unique_ptr<CEmailManager>& manager) { manager.reset(); }},
+    };
+    const char* const alarms[] = {"Motion Detection Alarm", "Video Loss Alarm", "Alarm Input Alarm"};
+    for (const auto& end : ends)
+    {
+        SCOPED_TRACE(end.name);
+        tessel::test::CLogCapture log;
+        SmtpScript script;
+        script.holdGreeting = true;
+        CSmtpTestServer server(script);
+        m_manager = std::make_unique<CEmailManager>();
+        UseSettings(SettingsFor(server.Port()));
+        for (const char* alarm : alarms)
+        {
+            ASSERT_TRUE(m_manager->CreateEmail(nullptr, alarm, "Alarm Source: Gate 1\nAlarm Detail: Door", {}, 0, 1));
+        }
+        ASSERT_TRUE(tessel::test::WaitFor([&] { return server.IsHoldingGreeting(); }));
+
+        end.end(m_manager);
+        EXPECT_TRUE(server.IsHoldingGreeting()) << "the end waited for the server";
+        for (const char* alarm : alarms)
+        {
+            EXPECT_TRUE(Logged(log, "WARN",
+                               "\"" + std::string(alarm) + "\" (Alarm Source: Gate 1 Alarm Detail: Door) not sent"))
+                << alarm;
+        }
+        if (m_manager)
+        {
+            EXPECT_FALSE(m_manager->CreateEmail(nullptr, "Late Alarm", "Body", {}, 0, 1)) << "sent after the end";
+            m_manager.reset();
+        }
+        server.ReleaseGreeting();
+        EXPECT_TRUE(server.Messages().empty());
+        EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+    }
+}
+
+// A mail that does not go out is told with its alarm and the reason, the server's own words included; a run of
+// failures pops up once, and the event list holds each.
+TEST_F(EmailManagerTest, AMailNotSentIsToldWithItsAlarmAndReasonOncePerRunOfFailures)
+{
+    unsigned short nobody = 0;
+    {
+        QTcpServer probe;
+        ASSERT_TRUE(probe.listen(QHostAddress::LocalHost, 0));
+        nobody = probe.serverPort();
+    }
+    SmtpScript refusing;
+    refusing.greeting = "554 5.7.1 no service here";
+    CSmtpTestServer refuser(refusing);
+    CSmtpTestServer good;
+    const auto events = []
+    {
+        std::vector<std::pair<VistrelSim::NoticeKind, QString>> shown;
+        for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+        {
+            shown.emplace_back(notice.kind, notice.text);
+        }
+        return shown;
+    };
+    const auto sendTo = [this](unsigned short port, const char* alarm)
+    {
+        UseSettings(SettingsFor(port));
+        ASSERT_TRUE(m_manager->CreateEmail(nullptr, alarm, "Alarm Source: Gate 1", {}, 0, 1));
+    };
+    using Kind = VistrelSim::NoticeKind;
+    const QString unreachable = "Motion Detection Alarm: Failed to send email.Connecting to the server failed.";
+    const QString refused = "Video Loss Alarm: Failed to send email.The server refused to serve this client. The "
+                            "server said: \"no service here\"";
+    const QString again = "Tamper Alarm: Failed to send email.Connecting to the server failed.";
+
+    sendTo(nobody, "Motion Detection Alarm");
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return events().size() == 1u; }));
+    sendTo(refuser.Port(), "Video Loss Alarm");
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return events().size() == 2u; }));
+    sendTo(good.Port(), "Alarm Input Alarm");
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return good.Messages().size() == 1u; }));
+    sendTo(nobody, "Tamper Alarm");
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return events().size() == 3u; }));
+    EXPECT_EQ(events(),
+              (std::vector<std::pair<Kind, QString>>{
+                  {Kind::NoticeAndEvent, unreachable}, {Kind::Event, refused}, {Kind::NoticeAndEvent, again}}));
 }
 } // namespace
