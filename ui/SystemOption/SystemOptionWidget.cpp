@@ -479,18 +479,24 @@ void CSystemOptionWidget::OnSave()
 void CSystemOptionWidget::SaveAndPrompt(Tessel::CBaseSysOpt* page)
 {
     Tessel::CBaseSysOpt::SavedResult result;
+    bool saved = true;
     try
     {
         page->Save(result);
     }
-    catch (const std::exception&)
+    catch (...)
     {
         TLOG_ERROR(kLogCategory, "dbError: local param saving failed.");
-        return;
+        saved = false;
     }
+    // Whatever the result: a save that broke off may have stored part of the page.
     if (CPublicClientController* controller = Controller())
     {
         controller->WriteOtherLog(tessel::OperationLogStruct::LOCAL_PARAM_CONFIG);
+    }
+    if (!saved)
+    {
+        return;
     }
     if (result.nResult == -1)
     {

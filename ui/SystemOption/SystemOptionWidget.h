@@ -26,6 +26,11 @@ class CAlarmSound;
 class CBaseSysOpt;
 } // namespace Tessel
 
+namespace tessel::test
+{
+class CSystemOptionTest;
+}
+
 class CSystemOptionWidget : public OxelGUIToolkit::CBaseDialog, public QSysIcon, public Tessel::COXELString
 {
     Q_OBJECT
@@ -58,6 +63,8 @@ public slots:
     void OnAlarmSoundPlay(const QString& path);
 
 private:
+    friend class tessel::test::CSystemOptionTest;
+
     void LoadSystemCfg();
     void SaveAndPrompt(Tessel::CBaseSysOpt* page);
     void PlaySound(const QString& path);

@@ -19,6 +19,7 @@
 #include <Vistrel/SystemStatusMonitor.h>
 
 #include "tests/support/FreePort.h"
+#include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QDir>
@@ -36,6 +37,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <stdexcept>
 
 namespace tessel::test
 {
@@ -157,6 +159,55 @@ TEST_F(SystemOptionDialogTest, AFreshInstallationShowsTheDefaultsAndNoChange)
     // Every page so far compares equal to the stored settings: leaving them asked nothing.
     EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
     EXPECT_EQ(List(*dialog)->currentRow(), 3);
+}
+
+// A page whose save breaks off with an exception, after storing what it had stored so far.
+class CBreakingPage final : public Tessel::CBaseSysOpt
+{
+public:
+    using CBaseSysOpt::CBaseSysOpt;
+    void UpdateUi() override {}
+    bool Load() override
+    {
+        m_bLoaded = true;
+        return true;
+    }
+    bool IsChanged() const override { return !m_bSaveTried; }
+    bool Save(SavedResult&) override
+    {
+        m_bSaveTried = true;
+        throw std::runtime_error("the settings store went away");
+    }
+    bool CheckInputValid() const override { return true; }
+
+    bool m_bSaveTried = false;
+};
+
+TEST_F(SystemOptionDialogTest, ASaveThatBreaksOffIsStillInTheOperationLogAndShowsNothing)
+{
+    CLogCapture log;
+    const auto dialog = Open(SystemOptionType::Email);
+    const int row = List(*dialog)->currentRow();
+    CBreakingPage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReplacePage(*dialog, row,
+                                        [&dialog, &page](Ui::CSysOptWidget& form)
+                                        { return page = new CBreakingPage(form, dialog.get(), -1); }));
+    Journal::Clear();
+    VistrelSim::Reset();
+    // By the Save button, and by leaving the page with a yes.
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(LocalParamLogs(), 1);
+    page->m_bSaveTried = false;
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    ClickRow(*dialog, 0);
+    EXPECT_EQ(LocalParamLogs(), 2);
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
+    int errors = 0;
+    for (const LogLine& line : log.LinesAt("ERROR"))
+    {
+        errors += line.message == "dbError: local param saving failed." ? 1 : 0;
+    }
+    EXPECT_EQ(errors, 2);
 }
 
 TEST_F(SystemOptionDialogTest, LeavingAChangedPageSavesStaysOrReloadsByTheAnswer)

@@ -6,6 +6,7 @@
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
+#include "ui/SystemOption/BaseSysOpt.h"
 #include <PluginAPI/Local/OperationLogStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -171,6 +172,16 @@ void CSystemOptionTest::SetKeyboardSwitch(bool on)
 {
     ASSERT_TRUE(OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
         Vistrel::CClientConfigManager::NetAndJoystickCheck, on ? "true" : "false", false));
+}
+
+void CSystemOptionTest::ReplacePage(CSystemOptionWidget& dialog, int row,
+                                    const std::function<Tessel::CBaseSysOpt*(Ui::CSysOptWidget&)>& make)
+{
+    ASSERT_LT(static_cast<std::size_t>(row), dialog.m_pages.size());
+    Tessel::CBaseSysOpt*& slot = dialog.m_pages[static_cast<std::size_t>(row)];
+    ASSERT_NE(slot, dialog.m_pAlarmSoundPage);
+    delete slot;
+    slot = make(*dialog.m_ui);
 }
 
 void CSystemOptionTest::LoadAccessControllerPlugin(bool loaded)

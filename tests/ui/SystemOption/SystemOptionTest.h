@@ -10,6 +10,7 @@
 
 #include <QtCore/QString>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +23,11 @@ namespace Ui
 {
 class CSysOptWidget;
 } // namespace Ui
+
+namespace Tessel
+{
+class CBaseSysOpt;
+} // namespace Tessel
 
 namespace tessel
 {
@@ -67,6 +73,10 @@ protected:
     static int LogInRecorder(const char* address, unsigned short port);
     // Loads, or unloads, an application plug-in named "AccessControllerPlugin".
     void LoadAccessControllerPlugin(bool loaded);
+    // Puts the page made on the dialog's form in the place of the page at row, which it deletes; the dialog owns
+    // the new page.
+    static void ReplacePage(CSystemOptionWidget& dialog, int row,
+                            const std::function<Tessel::CBaseSysOpt*(Ui::CSysOptWidget&)>& make);
 
     CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
     CUsersSystemManager m_system{&m_users};
