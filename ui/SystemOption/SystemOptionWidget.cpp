@@ -35,11 +35,13 @@
 #include <OxelGUIToolkit/RegExpValidator.h>
 #include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WaitWatcher.h>
 #include <OxelGUIToolkit/WarningDlg.h>
 #include <Tamber/Error.h>
 #include <Tamber/Log.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/EmailManager.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -58,6 +60,7 @@
 namespace
 {
 const char kLogCategory[] = "SystemOption";
+const char kWaitAnimation[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 
 CPublicClientController* Controller()
 {
@@ -105,12 +108,25 @@ QString DescriptionDocument(const QString& first, const QString& second)
     return text + QStringLiteral("</body></html>");
 }
 
-// Copies a text into a record field, cut so that it fits with its NUL.
-template <std::size_t N> void CopyField(char (&field)[N], const std::string& text)
+// Copies a text with its NUL into a record field; false, and nothing copied, when it does not fit: a cut server,
+// account or address would be tried as if it were the one on the page.
+template <std::size_t N> bool CopyField(char (&field)[N], const std::string& text)
 {
-    const std::size_t length = std::min(text.size(), N - 1);
-    std::memcpy(field, text.data(), length);
-    field[length] = '\0';
+    if (text.size() >= N)
+    {
+        return false;
+    }
+    std::memcpy(field, text.c_str(), text.size() + 1);
+    return true;
+}
+
+void Wipe(void* data, std::size_t size)
+{
+    volatile unsigned char* bytes = static_cast<volatile unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i)
+    {
+        bytes[i] = 0;
+    }
 }
 
 // A check box cannot wrap its text; a long one is broken into lines that fit the page.
@@ -150,6 +166,24 @@ QString AlarmNameNotCorrectText()
     return CSystemOptionWidget::tr("Save failed.") + CSystemOptionWidget::tr("Alarm sound name is not correct.");
 }
 } // namespace
+
+// A test e-mail on its way to the worker: the records and the receivers; the password goes with the record.
+struct CSystemOptionWidget::TestMail
+{
+    tagNET_UTILS_SMTP_PARAM param;
+    std::string text;
+    tagSMTP_MAIL_BODY body;
+    std::vector<std::string> receivers;
+
+    TestMail()
+    {
+        std::memset(&param, 0, sizeof(param));
+        std::memset(&body, 0, sizeof(body));
+    }
+    ~TestMail() { Wipe(&param, sizeof(param)); }
+    TestMail(const TestMail&) = delete;
+    TestMail& operator=(const TestMail&) = delete;
+};
 
 CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type type)
     : OxelGUIToolkit::CBaseDialog(parent), m_ui(std::make_unique<Ui::CSysOptWidget>()), m_firstPage(type)
@@ -206,6 +240,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     connect(GetCloseBtn(), &QPushButton::clicked, this, &CSystemOptionWidget::OnClose);
     connect(m_ui->m_pSoundTableView, &CAlarmSoundWidget::SignalPlayAlarmSound, this,
             &CSystemOptionWidget::OnAlarmSoundPlay);
+    connect(this, &CSystemOptionWidget::SignalTestEmailDone, this, &CSystemOptionWidget::OnTestEmailDone,
+            Qt::QueuedConnection);
     setFixedSize(800, 725);
 
     LoadSystemCfg();
@@ -695,44 +731,67 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
         return;
     }
 
-    tagNET_UTILS_SMTP_PARAM param;
-    std::memset(&param, 0, sizeof(param));
+    auto mail = std::make_shared<TestMail>();
+    tagNET_UTILS_SMTP_PARAM& param = mail->param;
     param.iEncryptType = ui.m_pRadioOff->isChecked()   ? NET_SMTP_ENCRYPT_NONE
                          : ui.m_pRadioSSL->isChecked() ? NET_SMTP_ENCRYPT_SSL
                                                        : NET_SMTP_ENCRYPT_STARTTLS;
     param.dwVersion = 1;
-    CopyField(param.szServer, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditSmtpServer->text()));
+    bool fits = CopyField(param.szServer, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditSmtpServer->text()));
     param.wPort = static_cast<unsigned short>(ui.m_pEditSmtpPort->text().toInt());
-    CopyField(param.szSender, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditEmailFrom->text()));
-    CopyField(param.szSubject, tr("Email Test").toUtf8().toStdString());
+    fits = CopyField(param.szSender, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditEmailFrom->text())) && fits;
+    fits = CopyField(param.szSubject, tr("Email Test").toUtf8().toStdString()) && fits;
     const bool auth = ui.m_pCheckBoxServerAuth->isChecked();
     if (auth)
     {
-        CopyField(param.szUserName, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditUserName->text()));
-        CopyField(param.szPassword, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditPassword->text()));
+        fits = CopyField(param.szUserName, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditUserName->text())) && fits;
+        fits = CopyField(param.szPassword, OxelGUIToolkit::ConvertFromUnicode(ui.m_pEditPassword->text())) && fits;
     }
     param.iServerAuth = auth ? 1 : 0;
     param.dwConnectTimeout = 30000;
     param.dwSendTimeout = 30000;
     param.dwRecvTimeout = 30000;
+    if (!fits)
+    {
+        OnTestEmailDone(NET_UTILS_ERROR_PARAMETER, QString());
+        return;
+    }
 
-    const std::string text = tr("Email test send successful.").toUtf8().toStdString();
-    tagSMTP_MAIL_BODY body;
-    std::memset(&body, 0, sizeof(body));
-    body.dwBodyType = 0;
-    body.pBody = text.c_str();
-    body.dwBodyLength = static_cast<unsigned int>(text.size() + 1);
+    mail->text = tr("Email test send successful.").toUtf8().toStdString();
+    mail->body.dwBodyType = 0;
+    mail->body.pBody = mail->text.c_str();
+    mail->body.dwBodyLength = static_cast<unsigned int>(mail->text.size() + 1);
+    mail->receivers = std::move(receivers);
 
-    const int code = SendTestEmail(param, body, receivers);
-    // The password stays no longer in memory than the exchange needs.
-    std::memset(param.szPassword, 0, sizeof(param.szPassword));
+    // The exchange may take the server's whole deadline: on a worker behind the wait, the outcome queued back.
+    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+        this, &CSystemOptionWidget::RunTestEmail, mail, this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+}
+
+void CSystemOptionWidget::RunTestEmail(std::shared_ptr<TestMail> mail)
+{
+    const int code = SendTestEmail(mail->param, mail->body, mail->receivers);
+    emit SignalTestEmailDone(code, code == 0 ? QString() : QString::fromUtf8(NET_SMTPCLIENT_GetLastReply()));
+}
+
+void CSystemOptionWidget::OnTestEmailDone(int code, const QString& reply)
+{
     if (code == 0)
     {
         Notices()->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false, false, false);
         return;
     }
-    Tamber::Error::SetLastError(17, code);
-    Notices()->ShowInfoAtRightBottomANDAddEvent(tr("Failed to send email.") + controller->GetErrorInfo(), this);
+    QString text = tr("Failed to send email.");
+    // A step that failed without a code has no text of its own; "No error." after a failure would be false.
+    if (code != kFailedWithoutCode)
+    {
+        Tamber::Error::SetLastError(17, code);
+        if (CPublicClientController* controller = Controller())
+        {
+            text += controller->GetErrorInfo();
+        }
+    }
+    Notices()->ShowInfoAtRightBottomANDAddEvent(text + CEmailManager::ServerSaid(reply.toStdString()), this);
 }
 
 int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
@@ -740,33 +799,40 @@ int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, con
 {
     const std::string name = OxelGUIToolkit::ConvertFromUnicode(tr("Test attachment name") + QStringLiteral(".txt"));
     const std::string content = OxelGUIToolkit::ConvertFromUnicode(tr("Test attachment content."));
-    const int handle = NET_SMTPCLIENT_Create(&param);
-    if (handle == -1)
-    {
-        return NET_UTILS_GetLastError();
-    }
+    // Each step's own result decides; its code is only what the failure is told with.
+    bool failed = false;
     int code = 0;
+    const auto step = [&failed, &code](bool done)
+    {
+        if (!done)
+        {
+            failed = true;
+            code = NET_UTILS_GetLastError();
+        }
+        return done;
+    };
+    const int handle = NET_SMTPCLIENT_Create(&param);
+    if (!step(handle != -1))
+    {
+        return code != 0 ? code : kFailedWithoutCode;
+    }
     for (const std::string& receiver : receivers)
     {
-        if (!NET_SMTPCLIENT_AddRecipient(handle, 0, receiver.c_str(), 0))
+        if (!step(NET_SMTPCLIENT_AddRecipient(handle, 0, receiver.c_str(), 0)))
         {
-            code = NET_UTILS_GetLastError();
             break;
         }
     }
-    if (code == 0 &&
-        !NET_SMTPCLIENT_AddAttachment(handle, 1, name.c_str(), content.c_str(), static_cast<int>(content.size() + 1)))
+    if (!failed)
     {
-        code = NET_UTILS_GetLastError();
-    }
-    if (code == 0 && !NET_SMTPCLIENT_SetMailBody(handle, &body))
-    {
-        code = NET_UTILS_GetLastError();
-    }
-    if (code == 0 && !NET_SMTPCLIENT_SendMail(handle, 0, 0))
-    {
-        code = NET_UTILS_GetLastError();
+        step(NET_SMTPCLIENT_AddAttachment(handle, 1, name.c_str(), content.c_str(),
+                                          static_cast<int>(content.size() + 1))) &&
+            step(NET_SMTPCLIENT_SetMailBody(handle, &body)) && step(NET_SMTPCLIENT_SendMail(handle, 0, 0));
     }
     NET_SMTPCLIENT_Destroy(handle);
-    return code;
+    if (!failed)
+    {
+        return 0;
+    }
+    return code != 0 ? code : kFailedWithoutCode;
 }

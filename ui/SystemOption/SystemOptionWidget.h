@@ -43,9 +43,16 @@ public:
     SystemOptionType::Type GetFirstPage() const;
     bool HasWritePermission() const { return m_bHasWritePermission; }
 
-    // 0 when the message went out, else the network library's error code.
+    // What SendTestEmail gives for a step that failed without naming a code.
+    static constexpr int kFailedWithoutCode = -1;
+    // 0 when the message went out, else the network library's error code (kFailedWithoutCode when it named none).
+    // Slow: the exchange with the server.
     int SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
                       const std::vector<std::string>& receivers);
+
+signals:
+    // The test e-mail's outcome, from the worker that sent it: SendTestEmail's code and the server's reply.
+    void SignalTestEmailDone(int code, const QString& reply);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -61,9 +68,11 @@ public slots:
     void OnSave();
     void OnClose();
     void OnAlarmSoundPlay(const QString& path);
+    void OnTestEmailDone(int code, const QString& reply);
 
 private:
     friend class tessel::test::CSystemOptionTest;
+    struct TestMail;
 
     void LoadSystemCfg();
     void SaveAndPrompt(Tessel::CBaseSysOpt* page);
@@ -75,7 +84,8 @@ private:
     // Asks about unsaved changes of the page on display; false when the page has to stay.
     bool LeaveCurrentPage();
     void WriteInfoLabels();
-    QString TestEmailPortText() const;
+    // The worker's part of a test e-mail.
+    void RunTestEmail(std::shared_ptr<TestMail> mail);
 
     std::unique_ptr<Ui::CSysOptWidget> m_ui;
     std::vector<Tessel::CBaseSysOpt*> m_pages;

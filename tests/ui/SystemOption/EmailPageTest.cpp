@@ -4,13 +4,17 @@
 #include "logical/System/EmailConfig.h"
 
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
@@ -249,5 +253,97 @@ TEST_F(EmailPageTest, AnApostropheIsRefusedInTheFirstReceiverOnly)
     ClickButton(*dialog, "m_pSaveBtn");
     EXPECT_EQ(ToolTips().back(), "SMTP port No. ranges from 1 to 65535.");
 }
+
+// The exchange runs behind a wait dialog: the GUI thread goes on while the server holds its greeting.
+TEST_F(EmailPageTest, TheTestMailWaitsOnAWorkerWhileTheGuiThreadGoesOn)
+{
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    bool waitShownWhileStalled = false;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout,
+                     [&]
+                     {
+                         const auto* wait = dialog->findChild<OxelGUIToolkit::CChaseDialog*>();
+                         if (server.IsHoldingGreeting() && wait != nullptr && wait->isVisible())
+                         {
+                             waitShownWhileStalled = true;
+                             server.ReleaseGreeting();
+                         }
+                     });
+    tick.start(20);
+    CScopeGuard stop(
+        [&]
+        {
+            tick.stop();
+            server.ReleaseGreeting();
+        });
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_TRUE(waitShownWhileStalled);
+    ASSERT_TRUE(WaitFor([] { return !NoticeTexts().empty(); }));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Email test send successful."));
+    EXPECT_EQ(server.Messages().size(), 1u);
+    EXPECT_EQ(dialog->findChild<OxelGUIToolkit::CChaseDialog*>(), nullptr);
+}
+
+// A step that fails while the library's last error reads 0 still ends the test, as a failure.
+TEST_F(EmailPageTest, AStepThatFailsWithoutACodeEndsTheTestAsAFailure)
+{
+    CSmtpTestServer server;
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    const struct
+    {
+        DaxoUtilsSim::Call call;
+        const char* name;
+    } steps[] = {
+        {DaxoUtilsSim::Call::SmtpCreate, "Create"},
+        {DaxoUtilsSim::Call::SmtpAddRecipient, "AddRecipient"},
+        {DaxoUtilsSim::Call::SmtpAddAttachment, "AddAttachment"},
+        {DaxoUtilsSim::Call::SmtpSetMailBody, "SetMailBody"},
+        {DaxoUtilsSim::Call::SmtpSendMail, "SendMail"},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        DaxoUtilsSim::Reset();
+        VistrelSim::Reset();
+        Journal::Clear();
+        DaxoUtilsSim::Fail(step.call, 0);
+        ClickButton(*dialog, "pTestEmailBtn");
+        ASSERT_TRUE(WaitFor([] { return !NoticeTexts().empty(); }));
+        EXPECT_THAT(NoticeTexts(), ElementsAre("Failed to send email."));
+        EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email."));
+        std::vector<std::string> calls = Calls("NET_SMTPCLIENT_");
+        if (step.call != DaxoUtilsSim::Call::SmtpCreate)
+        {
+            ASSERT_FALSE(calls.empty());
+            EXPECT_THAT(calls.back(), ::testing::StartsWith("Destroy"));
+            calls.pop_back();
+        }
+        ASSERT_FALSE(calls.empty());
+        EXPECT_THAT(calls.back(), ::testing::StartsWith(step.name)) << "a step after the failed one";
+        EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+    }
+    EXPECT_TRUE(server.Messages().empty());
+}
+
+// A server that will not serve: the operator reads its reason, not a word about the protocol.
+TEST_F(EmailPageTest, AServerThatRefusesItsServiceIsShownWithItsOwnReason)
+{
+    SmtpScript script;
+    script.greeting = "554 5.7.1 no service here";
+    CSmtpTestServer server(script);
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    ClickButton(*dialog, "pTestEmailBtn");
+    ASSERT_TRUE(WaitFor([] { return !EventNotices().empty(); }));
+    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email.The server refused to serve this client. The server "
+                                            "said: \"no service here\""));
+}
+
 } // namespace
 } // namespace tessel::test
