@@ -58,7 +58,7 @@ CRegExpValidator::CRegExpValidator(int number, QObject* parent)
 
 QValidator::State CRegExpValidator::validate(QString& input, int&) const
 {
-    if (input.size() > m_nMaxLength)
+    if (input.size() > m_nMaxLength && !m_bKeepsLongText)
     {
         return Invalid;
     }

@@ -9,7 +9,8 @@
 //         of the name pattern below, without '/' and '\' either;
 //   any other n (32 names, SMTP server, user and password): at most n characters of the name pattern, which
 //         refuses the apostrophe and control characters. n below 1 counts as 1.
-// Text longer than its kind allows is refused; a text that typing may still complete is intermediate.
+// Text longer than its kind allows is refused, unless the validator keeps long text (SetKeepsLongText); a text that
+// typing may still complete is intermediate.
 
 #include <QtCore/QRegularExpression>
 #include <QtGui/QValidator>
@@ -25,12 +26,16 @@ public:
 
     int GetNumber() const { return m_nNumber; }
     int GetMaxLength() const { return m_nMaxLength; }
+    // Judges long text by its characters only, so that a field keeps what was typed and the form's own check
+    // refuses its length with a message, instead of the field cutting it without a word.
+    void SetKeepsLongText(bool keeps) { m_bKeepsLongText = keeps; }
 
     State validate(QString& input, int& pos) const override;
 
 private:
     int m_nNumber;
     int m_nMaxLength;
+    bool m_bKeepsLongText = false;
     QRegularExpression m_pattern;
 };
 } // namespace OxelGUIToolkit

@@ -5,8 +5,11 @@
 #include "ui_SystemOptionWidget.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
 #include <OxelGUIToolkit/ToolTip.h>
 #include <Tamber/Singleton.h>
+
+#include <limits>
 
 namespace Tessel
 {
@@ -31,6 +34,21 @@ bool RefuseAt(QWidget* field, const QString& text)
 {
     OxelGUIToolkit::CToolTip::ShowText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
     return false;
+}
+
+constexpr int kLongestAddress = 48;
+
+// The longest text the field's validator takes. The field keeps longer text, so that this check refuses it rather
+// than the field cutting it: a cut password or address would be saved as if it were the one typed.
+int LongestOf(const QLineEdit* edit)
+{
+    const auto* validator = qobject_cast<const OxelGUIToolkit::CRegExpValidator*>(edit->validator());
+    return validator != nullptr ? validator->GetMaxLength() : std::numeric_limits<int>::max();
+}
+
+bool IsTooLong(const QLineEdit* edit, int longest)
+{
+    return edit->text().trimmed().size() > longest;
 }
 } // namespace
 
@@ -127,21 +145,40 @@ bool CSysOptEmailSettings::Save(SavedResult& result)
 bool CSysOptEmailSettings::CheckInputValid() const
 {
     const QString address = tr("Address cannot contain the following symbol (').");
+    const QString addressLength = tr("Length of Email Address must less than 48 characters.");
+    const auto lengthRange = [](const QLineEdit* edit)
+    { return tr("The length range is %1 to %2 characters.").arg(0).arg(LongestOf(edit)); };
     if (!OxelGUIToolkit::IsInputValid(m_ui.m_pEditSmtpServer->text()))
     {
         return RefuseAt(m_ui.m_pEditSmtpServer, tr("SMTP cannot contain the following symbol (')."));
+    }
+    if (IsTooLong(m_ui.m_pEditSmtpServer, LongestOf(m_ui.m_pEditSmtpServer)))
+    {
+        return RefuseAt(m_ui.m_pEditSmtpServer, lengthRange(m_ui.m_pEditSmtpServer));
     }
     if (!OxelGUIToolkit::IsInputValid(m_ui.m_pEditUserName->text()))
     {
         return RefuseAt(m_ui.m_pEditUserName, tr("Name cannot contain the following symbol (')."));
     }
+    if (IsTooLong(m_ui.m_pEditUserName, LongestOf(m_ui.m_pEditUserName)))
+    {
+        return RefuseAt(m_ui.m_pEditUserName, lengthRange(m_ui.m_pEditUserName));
+    }
     if (m_ui.m_pEditPassword->text().contains(QLatin1Char('\'')))
     {
         return RefuseAt(m_ui.m_pEditPassword, tr("Password contain the following symbol (')."));
     }
+    if (IsTooLong(m_ui.m_pEditPassword, LongestOf(m_ui.m_pEditPassword)))
+    {
+        return RefuseAt(m_ui.m_pEditPassword, lengthRange(m_ui.m_pEditPassword));
+    }
     if (!OxelGUIToolkit::IsInputValid(m_ui.m_pEditEmailFrom->text()))
     {
         return RefuseAt(m_ui.m_pEditEmailFrom, address);
+    }
+    if (IsTooLong(m_ui.m_pEditEmailFrom, kLongestAddress))
+    {
+        return RefuseAt(m_ui.m_pEditEmailFrom, addressLength);
     }
     if (!OxelGUIToolkit::IsInputValid(m_ui.m_pEditEmailTo1->text()))
     {
@@ -155,9 +192,9 @@ bool CSysOptEmailSettings::CheckInputValid() const
          {static_cast<QLineEdit*>(m_ui.m_pEditEmailTo1), static_cast<QLineEdit*>(m_ui.m_pEditEmailTo2),
           static_cast<QLineEdit*>(m_ui.m_pEditEmailTo3)})
     {
-        if (receiver->text().trimmed().size() > 48)
+        if (IsTooLong(receiver, kLongestAddress))
         {
-            return RefuseAt(receiver, tr("Length of Email Address must less than 48 characters."));
+            return RefuseAt(receiver, addressLength);
         }
     }
     return true;

@@ -212,13 +212,18 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
          {static_cast<QLineEdit*>(m_ui->m_pEditSmtpServer), static_cast<QLineEdit*>(m_ui->m_pEditUserName),
           static_cast<QLineEdit*>(m_ui->m_pEditPassword)})
     {
-        edit->setValidator(new OxelGUIToolkit::CRegExpValidator(32, edit));
+        auto* validator = new OxelGUIToolkit::CRegExpValidator(32, edit);
+        // Too long is refused by the page's check with its message: the field never cuts what was typed.
+        validator->SetKeepsLongText(true);
+        edit->setValidator(validator);
     }
     for (QLineEdit* edit :
          {static_cast<QLineEdit*>(m_ui->m_pEditEmailFrom), static_cast<QLineEdit*>(m_ui->m_pEditEmailTo1),
           static_cast<QLineEdit*>(m_ui->m_pEditEmailTo2), static_cast<QLineEdit*>(m_ui->m_pEditEmailTo3)})
     {
-        edit->setValidator(new OxelGUIToolkit::CRegExpValidator(48, edit));
+        auto* validator = new OxelGUIToolkit::CRegExpValidator(48, edit);
+        validator->SetKeepsLongText(true);
+        edit->setValidator(validator);
     }
     m_ui->m_pEditSmtpPort->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, m_ui->m_pEditSmtpPort));
     m_ui->m_pEdtWebServerPort->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, m_ui->m_pEdtWebServerPort));

@@ -345,5 +345,77 @@ TEST_F(EmailPageTest, AServerThatRefusesItsServiceIsShownWithItsOwnReason)
                                             "said: \"no service here\""));
 }
 
+// Typed input longer than a field takes stays in the field as typed and is refused with its message: nothing is
+// cut, nothing saved.
+TEST_F(EmailPageTest, OverLongInputIsKeptAsTypedAndRefusedNeverCutAndSaved)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    Find<QCheckBox>(*dialog, "m_pCheckBoxServerAuth")->setChecked(true);
+    const std::vector<std::pair<const char*, QString>> valid = {
+        {"m_pEditSmtpServer", "smtp.site.example"},
+        {"m_pEditSmtpPort", "25"},
+        {"m_pEditUserName", "operator"},
+        {"m_pEditPassword", "s3cret-pass"},
+        {"m_pEditEmailFrom", "client@site.example"},
+        {"m_pEditEmailTo1", "first@site.example"},
+        {"m_pEditEmailTo2", "second@site.example"},
+        {"m_pEditEmailTo3", "third@site.example"},
+    };
+    for (const auto& field : valid)
+    {
+        Type(*dialog, field.first, field.second);
+    }
+    ClickButton(*dialog, "m_pSaveBtn");
+    ASSERT_EQ(Email()->GetSMTPPassowrd(), "s3cret-pass");
+    const auto stored = []
+    {
+        return std::vector<std::string>{Email()->GetSMTPAddress(), Email()->GetSMTPUserName(),
+                                        Email()->GetSMTPPassowrd(), Email()->GetEmailFrom(), Email()->GetEmialTo()};
+    };
+    const std::vector<std::string> before = stored();
+
+    const QString address = QString(100, 'a') + "@site.example";
+    const QString range = "The length range is 0 to 32 characters.";
+    const QString addressLength = "Length of Email Address must less than 48 characters.";
+    const struct
+    {
+        const char* field;
+        QString typed;
+        QString refusal;
+    } cases[] = {
+        {"m_pEditSmtpServer", "smtp." + QString(40, 's') + ".example", range},
+        {"m_pEditUserName", QString(40, 'u'), range},
+        {"m_pEditPassword", "s3cret-pass-" + QString(30, 'p'), range},
+        {"m_pEditEmailFrom", address, addressLength},
+        {"m_pEditEmailTo1", address, addressLength},
+        {"m_pEditEmailTo2", address, addressLength},
+        {"m_pEditEmailTo3", address, addressLength},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        QLineEdit* edit = Find<QLineEdit>(*dialog, c.field);
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.typed) << "the field cut what was typed";
+        const std::size_t tips = ToolTips().size();
+        ClickButton(*dialog, "m_pSaveBtn");
+        ASSERT_EQ(ToolTips().size(), tips + 1);
+        EXPECT_EQ(ToolTips().back(), c.refusal);
+        EXPECT_EQ(stored(), before);
+        for (const auto& field : valid)
+        {
+            Type(*dialog, field.first, field.second);
+        }
+    }
+    // Nor does the test mail cut what does not fit its record: it is refused before any connection.
+    Journal::Clear();
+    QLineEdit* server = Find<QLineEdit>(*dialog, "m_pEditSmtpServer");
+    server->clear();
+    QTest::keyClicks(server, "smtp." + QString(300, 's') + ".example");
+    ClickButton(*dialog, "pTestEmailBtn");
+    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email.Invalid parameter."));
+    EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
+}
 } // namespace
 } // namespace tessel::test
