@@ -21,10 +21,15 @@
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tessel::test
@@ -350,6 +355,89 @@ TEST_F(MixTargetSetupDialogTest, ABasicSaveHandsTheSaverItsSwitchAndFolderBefore
     param.dwPicLen = 3;
     saver->AddItem(param);
     EXPECT_TRUE(tessel::test::WaitFor([&] { return QFile::exists(folder + QStringLiteral("/Gate/x.jpg")); }));
+}
+
+// The part of the dialog's picture that shows the indicator of a check box or radio button.
+QImage Part(const QImage& shot, const QWidget& dialog, QAbstractButton& button, QStyle::SubElement indicator)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QRect rect = button.style()->subElementRect(indicator, &option, &button);
+    return shot.copy(rect.translated(button.mapTo(&dialog, QPoint(0, 0))));
+}
+
+// Share of the pixels in which two pictures of one size clearly differ.
+double Differing(const QImage& a, const QImage& b)
+{
+    if (a.size() != b.size() || a.isNull())
+    {
+        return 0.0;
+    }
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+    {
+        for (int x = 0; x < a.width(); ++x)
+        {
+            const QColor p = a.pixelColor(x, y);
+            const QColor q = b.pixelColor(x, y);
+            differing += std::max({std::abs(p.red() - q.red()), std::abs(p.green() - q.green()),
+                                   std::abs(p.blue() - q.blue())}) > 60
+                             ? 1
+                             : 0;
+        }
+    }
+    return static_cast<double>(differing) / (a.width() * a.height());
+}
+
+TEST_F(MixTargetSetupDialogTest, TheIndicatorsShowTheChosenModeAndSwitchesAndTheCloseButtonStandsOut)
+{
+    CMixTargetSetupWid dialog(nullptr);
+    dialog.resize(859, 840);
+    dialog.show();
+    QCoreApplication::processEvents();
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    ASSERT_TRUE(f.radioSingleView->isChecked());
+    const auto radios = [&]
+    {
+        const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        return std::make_pair(Part(shot, dialog, *f.radioSingleView, QStyle::SE_RadioButtonIndicator),
+                              Part(shot, dialog, *f.radioMultiView, QStyle::SE_RadioButtonIndicator));
+    };
+    const auto [single, dual] = radios();
+    ASSERT_FALSE(single.isNull());
+    EXPECT_GT(Differing(single, dual), 0.25) << "the chosen mode looks like the other one";
+    f.radioMultiView->click();
+    const auto [singleAfter, dualAfter] = radios();
+    EXPECT_LT(Differing(dualAfter, single), 0.05) << "the chosen mode has the chosen look";
+    EXPECT_LT(Differing(singleAfter, dual), 0.05);
+
+    const auto box = [&]
+    {
+        return Part(dialog.grab().toImage().convertToFormat(QImage::Format_RGB32), dialog, *f.checkBoxSavePic,
+                    QStyle::SE_CheckBoxIndicator);
+    };
+    f.checkBoxSavePic->setChecked(false);
+    const QImage off = box();
+    f.checkBoxSavePic->setChecked(true);
+    EXPECT_GT(Differing(off, box()), 0.25) << "a ticked box looks like an empty one";
+
+    // The close button on the dialog's dark panel: some of its pixels stand far from the panel's colour.
+    const QImage shot = dialog.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRect close(f.btnClose->mapTo(&dialog, QPoint(0, 0)), f.btnClose->size());
+    const int lightest = [&]
+    {
+        int most = 0;
+        for (int y = close.top(); y <= close.bottom(); ++y)
+        {
+            for (int x = close.left(); x <= close.right(); ++x)
+            {
+                most = std::max(most, qGray(shot.pixel(x, y)));
+            }
+        }
+        return most;
+    }();
+    EXPECT_GE(lightest - qGray(qRgb(26, 35, 66)), 100) << "the close button disappears into the panel";
 }
 } // namespace
 } // namespace Tessel::test

@@ -4,6 +4,9 @@
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/Layouts.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
 
@@ -25,7 +28,12 @@
 #include "playwindow/ui/StreamPlayWindow.h"
 #include <PluginAPI/Plugin/ICamera.h>
 
+#include "ui_FaceNoPropWid.h"
+#include "ui_FacePropertyWid.h"
 #include "ui_MixedTargetDetectionAlarmDlg.h"
+#include "ui_ObjNoPropWid.h"
+#include "ui_ObjectPropertyWid.h"
+#include "ui_VehiclePropertyWid.h"
 
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PreviewICamera.h>
@@ -33,8 +41,11 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QBuffer>
 #include <QtGui/QGuiApplication>
+#include <QtGui/QImage>
 #include <QtGui/QScreen>
+#include <QtGui/QWindow>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -572,6 +583,54 @@ TEST_F(MixedTargetPageTest, TheCameraListActsOnCameraRowsSelectsByIDAndReportsIt
     EXPECT_FALSE(button->isChecked());
     EXPECT_EQ(presses, 2);
     EXPECT_EQ(list->pos(), collapsed);
+}
+
+// The page's ground, the idle live view and the title bar as the operator sees them: one plain dark colour where
+// nothing is drawn, no tiled frames, and title buttons and headings that stand out from it.
+TEST_F(MixedTargetPageTest, TheGroundIsPlainAndTheTitleAndHeadingsStandOutOfIt)
+{
+    m_page->SetGeometry(QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 768));
+    QCoreApplication::processEvents();
+    SettleLayouts();
+    const QImage shot = m_page->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    Ui_MixedTargetDetectionAlarmDlg* form = m_page->Form();
+    const auto area = [&](const QWidget* widget)
+    { return QRect(widget->mapTo(m_page.get(), QPoint(0, 0)), widget->size()); };
+    const auto spread = [&](const QRect& rect)
+    {
+        int lowest = 255;
+        int highest = 0;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+        {
+            for (int x = rect.left(); x <= rect.right(); ++x)
+            {
+                const int grey = qGray(shot.pixel(x, y));
+                lowest = std::min(lowest, grey);
+                highest = std::max(highest, grey);
+            }
+        }
+        return std::make_pair(lowest, highest);
+    };
+    const QColor ground(0x10, 0x12, 0x34);
+    const QRect above = area(form->widget_5);
+    ASSERT_FALSE(above.isEmpty());
+    EXPECT_EQ(CountPixels(shot, above, NearColour(ground, 6)), above.width() * above.height())
+        << "the ground above the title row is not plain";
+    // The idle live view: one dark colour, whatever it is.
+    const QRect idle = area(form->widgetPreview1).adjusted(4, 4, -4, -4);
+    const auto [idleLow, idleHigh] = spread(idle);
+    EXPECT_LE(idleHigh - idleLow, 40) << "the idle live view shows a pattern";
+    EXPECT_LE(idleHigh, 90) << "the idle live view is a light patch on the dark page";
+    const int groundGrey = qGray(ground.rgb());
+    for (const QWidget* shown :
+         {static_cast<const QWidget*>(form->btnSetup), static_cast<const QWidget*>(form->btnMin),
+          static_cast<const QWidget*>(form->btnClose), static_cast<const QWidget*>(form->btnFace),
+          static_cast<const QWidget*>(form->btnHuman), static_cast<const QWidget*>(form->iconLiveView),
+          static_cast<const QWidget*>(form->label_4)})
+    {
+        EXPECT_GE(spread(area(shown)).second - groundGrey, 100)
+            << shown->objectName().toStdString() << " fades into the page";
+    }
 }
 
 class MixedTargetDemoTest : public MixedTargetPageTest
