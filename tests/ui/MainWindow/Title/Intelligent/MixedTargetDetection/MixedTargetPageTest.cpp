@@ -633,6 +633,129 @@ TEST_F(MixedTargetPageTest, TheGroundIsPlainAndTheTitleAndHeadingsStandOutOfIt)
     }
 }
 
+// Every picture cell of every panel keeps a share of its panel that shows the target, at the smallest screen and in
+// full screen, with every attribute of every type chosen, so that the item captions ask for the most room.
+TEST_F(MixedTargetPageTest, EveryPanelKeepsAUsableWidthForItsPictures)
+{
+    const ::_TARGET_ATTR_TYPE_ saved[] = {
+        Tessel::CMixTargetSetupWid::m_struFace, Tessel::CMixTargetSetupWid::m_struHuman,
+        Tessel::CMixTargetSetupWid::m_struCar, Tessel::CMixTargetSetupWid::m_struTwoWheel};
+    const CScopeGuard restore(
+        [&]
+        {
+            Tessel::CMixTargetSetupWid::m_struFace = saved[0];
+            Tessel::CMixTargetSetupWid::m_struHuman = saved[1];
+            Tessel::CMixTargetSetupWid::m_struCar = saved[2];
+            Tessel::CMixTargetSetupWid::m_struTwoWheel = saved[3];
+        });
+    Tessel::CMixTargetSetupWid::m_struFace.dwPersonAttr = ::ATTR_AGE | ::ATTR_GENDER | ::ATTR_GLASSES;
+    const std::uint32_t person = ::ATTR_TOPS | ::ATTR_BOTTOMS | ::ATTR_GENDER | ::ATTR_GLASSES | ::ATTR_BACKPACK |
+                                 ::ATTR_CARRY | ::ATTR_NON_MOTOR_TYPE | ::ATTR_EXTRA_PASSENGER;
+    Tessel::CMixTargetSetupWid::m_struHuman.dwPersonAttr = person;
+    Tessel::CMixTargetSetupWid::m_struTwoWheel.dwPersonAttr = person;
+    Tessel::CMixTargetSetupWid::m_struCar.dwVehicleAttr =
+        ::ATTR_PLATE_NO | ::ATTR_VEHICLE_TYPE | ::ATTR_VEHICLE_COLOR | ::ATTR_VEHICLE_BRAND;
+
+    QImage image(60, 80, QImage::Format_RGB32);
+    image.fill(QColor(200, 120, 40));
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPEG");
+    Vistrel::AlarmPictureBufferInfo picture;
+    picture.pPicData = reinterpret_cast<unsigned char*>(jpeg.data());
+    picture.uiPicLen = static_cast<unsigned int>(jpeg.size());
+    tessel::IntelAlarmInfoStruct alarm = Every();
+    for (Face& face : alarm.vecFaceInfo)
+    {
+        face.struSubPic = picture;
+    }
+    for (std::vector<Human>* list : {&alarm.vecHumanInfo, &alarm.vecNonMotorInfo})
+    {
+        for (Human& human : *list)
+        {
+            human.struSubPic = picture;
+            human.eTopsColor = tessel::IAPD_COLOR_RED;
+            human.eBottomsColor = tessel::IAPD_COLOR_BLUE;
+        }
+    }
+    alarm.vecVehicleInfo[0].struSubPic = picture;
+    alarm.vecVehicleInfo[0].strPlate = "A12345";
+    alarm.vecVehicleInfo[0].nVehicleType = 10;
+
+    struct Cell
+    {
+        const QWidget* panel;
+        const QLabel* picture;
+    };
+    const auto cells = [&]
+    {
+        std::vector<Cell> found;
+        for (QBoxLayout* list : {m_page->FaceLayout(), m_page->HumanLayout(), m_page->VehicleLayout()})
+        {
+            for (QWidget* panel : Panels(list))
+            {
+                const QLabel* shown = nullptr;
+                if (auto* face = qobject_cast<Tessel::CFacePropertyWid*>(panel))
+                {
+                    shown = face->Form().imgFace;
+                }
+                else if (auto* object = qobject_cast<Tessel::CObjectPropertyWid*>(panel))
+                {
+                    shown = object->Form().m_pLabelImage;
+                }
+                else if (auto* vehicle = qobject_cast<Tessel::CVehiclePropertyWid*>(panel))
+                {
+                    shown = vehicle->Form().m_pLabelImage;
+                }
+                else if (auto* compactFace = qobject_cast<Tessel::CFaceNoPropWid*>(panel))
+                {
+                    shown = compactFace->Form().imgFace;
+                }
+                else if (auto* compact = qobject_cast<Tessel::CObjNoPropWid*>(panel))
+                {
+                    shown = compact->Form().m_pLabelImage;
+                }
+                found.push_back(Cell{panel, shown});
+            }
+        }
+        return found;
+    };
+    Play(m_cameras[0]);
+    for (const QSize screen : {QSize(1024, 768), QSize(1920, 1080)})
+    {
+        for (const bool attributes : {true, false})
+        {
+            const std::string name =
+                std::to_string(screen.width()) + (attributes ? " with" : " without") + " attributes: ";
+            m_page->SetGeometry(QRect(QPoint(0, 0), screen), QRect(QPoint(0, 0), screen));
+            Apply(true, true, true, false, attributes);
+            SettleLayouts();
+            m_page->ResetAlarmShow();
+            Alarm(m_cameras[0], alarm);
+            QCoreApplication::processEvents();
+            SettleLayouts();
+            const std::vector<Cell> shown = cells();
+            ASSERT_EQ(shown.size(), 6U) << name;
+            for (const Cell& cell : shown)
+            {
+                const std::string panel = name + cell.panel->metaObject()->className();
+                ASSERT_NE(cell.picture, nullptr) << panel;
+                // A third of the tile at least, or the target is a sliver beside its captions.
+                EXPECT_GE(cell.picture->width() * 10, cell.panel->width() * 3)
+                    << panel << ": " << cell.picture->width() << " of " << cell.panel->width();
+                const QPixmap pixmap = cell.picture->pixmap(Qt::ReturnByValue);
+                ASSERT_FALSE(pixmap.isNull()) << panel;
+                // Scaled to the cell it has, not to one it had on the way: it fills the cell's width or height.
+                EXPECT_TRUE(pixmap.width() >= cell.picture->width() - 1 ||
+                            pixmap.height() >= cell.picture->height() - 1)
+                    << panel << ": " << pixmap.width() << "x" << pixmap.height() << " in " << cell.picture->width()
+                    << "x" << cell.picture->height();
+            }
+        }
+    }
+}
+
 class MixedTargetDemoTest : public MixedTargetPageTest
 {
 protected:
