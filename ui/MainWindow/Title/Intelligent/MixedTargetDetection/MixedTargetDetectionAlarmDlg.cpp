@@ -93,8 +93,11 @@ QLabel* NewNoDataLabel(QWidget* parent)
 }
 } // namespace
 
+// An application window of its own, not a dialog of the client: a dialog stands transient for the client, and
+// desktops list no minimised transient in their task bars or window lists, so the minimised page could only come
+// back through its tile.
 CMixedTargetDetectionAlarmDlg::CMixedTargetDetectionAlarmDlg(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), m_pUi(std::make_unique<Ui_MixedTargetDetectionAlarmDlg>())
+    : QDialog(parent, Qt::Window | Qt::FramelessWindowHint), m_pUi(std::make_unique<Ui_MixedTargetDetectionAlarmDlg>())
 {
     InitMixedTargetResources();
     InitMixedTargetPageResources();

@@ -539,6 +539,27 @@ TEST_F(MixedTargetPageTest, TheModuleEntryOpensRestoresAndClosesItsPage)
     EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
 }
 
+// The minimised page stays an application window of its own, which the desktop's task bar and window list offer
+// beside its tile: a dialog would stand transient for the client, and desktops list no minimised transient.
+TEST_F(MixedTargetPageTest, TheMinimisedPageIsAWindowOfItsOwnAndItsTileStillRestoresIt)
+{
+    Tessel::CAlarmMixedTargetDetectionInterface entry;
+    ASSERT_TRUE(entry.ShowView());
+    CMixedTargetDetectionAlarmDlg* page = entry.GetPage();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->windowType(), Qt::Window);
+    EXPECT_TRUE(page->windowFlags().testFlag(Qt::FramelessWindowHint));
+    ASSERT_NE(page->windowHandle(), nullptr);
+    EXPECT_EQ(page->windowHandle()->transientParent(), nullptr);
+    EXPECT_EQ(page->windowTitle(), QStringLiteral("Multi-Target-Type Alarm"));
+    EXPECT_FALSE(page->windowIcon().isNull());
+    page->Form()->btnMin->click();
+    EXPECT_TRUE(page->isMinimized());
+    ASSERT_TRUE(entry.ShowView());
+    EXPECT_FALSE(page->isMinimized());
+    EXPECT_TRUE(page->isVisible());
+}
+
 TEST_F(MixedTargetPageTest, TheCameraListActsOnCameraRowsSelectsByIDAndReportsItsHandle)
 {
     Tessel::CMixTargetCameraTreeWidget* list = m_page->CameraList();
