@@ -9,6 +9,7 @@
 #include <Tamber/Error.h>
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -16,7 +17,9 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <ctime>
 #include <map>
+#include <optional>
 #include <sstream>
 
 namespace
@@ -120,6 +123,46 @@ int PersonOf(const std::string& text)
     static const QRegularExpression number("-(\\d+)(?:/|$)");
     const QRegularExpressionMatch match = number.match(QString::fromStdString(text));
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+// The task a result's data index "<task>-<n>" belongs to, else empty.
+std::string TaskOf(const std::string& text)
+{
+    static const QRegularExpression number("-(\\d+)(?:/|$)");
+    const QRegularExpressionMatch match = number.match(QString::fromStdString(text));
+    return match.hasMatch() ? text.substr(0, static_cast<std::size_t>(match.capturedStart(0))) : std::string();
+}
+
+// The span whose captures a result lists, in seconds since 1970: the span its task searched, up to now while it
+// runs (a device holds no captures from the future); the hours before now for a record no task of the device
+// names, as the device's own frequent-person alarms give.
+std::pair<std::time_t, std::time_t> CaptureSpan(const Target& target, const std::string& recordDataIndex)
+{
+    const std::time_t now = std::time(nullptr);
+    const std::string id = TaskOf(recordDataIndex);
+    const std::optional<std::pair<std::string, std::string>> searched = Sim::With(
+        [&](const State& state) -> std::optional<std::pair<std::string, std::string>>
+        {
+            const auto task = state.tasks.find(id);
+            if (task == state.tasks.end() || task->second.address != target.address || task->second.port != target.port)
+            {
+                return std::nullopt;
+            }
+            return std::make_pair(task->second.startTime, task->second.endTime);
+        });
+    const auto seconds = [](const std::string& text)
+    {
+        const QDateTime time = QDateTime::fromString(QString::fromStdString(text), Qt::ISODate);
+        return time.isValid() ? std::optional<std::time_t>(static_cast<std::time_t>(time.toSecsSinceEpoch()))
+                              : std::nullopt;
+    };
+    const std::optional<std::time_t> first = searched ? seconds(searched->first) : std::nullopt;
+    const std::optional<std::time_t> last = searched ? seconds(searched->second) : std::nullopt;
+    if (!first || !last || *last < *first)
+    {
+        return {now - 3600 * RekmoSim::kHFPDDetails, now};
+    }
+    return {*first, *first <= now && now < *last ? now : *last};
 }
 
 // A face drawn with the person's number, as the device's JPEG.
@@ -501,6 +544,8 @@ bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> ca
     std::vector<SearchTaskHFPDDeatilData> details;
     // A device's comparison captures come from its first channel.
     const std::string channel = std::to_string(target.source.channel < 0 ? 1 : target.source.channel);
+    const std::pair<std::time_t, std::time_t> span = CaptureSpan(target, recordDataIndex);
+    const std::time_t slot = (span.second - span.first) / RekmoSim::kHFPDDetails;
     for (int index = 0; index < RekmoSim::kHFPDDetails; ++index)
     {
         SearchTaskHFPDDeatilData detail;
@@ -509,7 +554,8 @@ bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> ca
         detail.fFaceTop = 0.17f;
         detail.fFaceWidth = 0.31f;
         detail.fFaceHeight = 0.54f;
-        const std::time_t when = static_cast<std::time_t>(1700000000 + 3600 * index + 60 * person);
+        // Spread over the span, one capture in each of its equal slots, the person's own minute into it.
+        const std::time_t when = span.first + slot * index + (slot > 0 ? (60 * person) % slot : 0);
         char text[32] = {};
         std::tm local{};
         localtime_r(&when, &local);

@@ -13,11 +13,13 @@
 
 #include <Tamber/Error.h>
 
+#include <QDateTime>
 #include <QImage>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace tessel::test
@@ -190,6 +192,76 @@ TEST_F(CSearchHFPDImageFileControllerTest, OneResultsDetailsComeAtOnceWithoutSig
 
     EXPECT_FALSE(m_controller.SearchHFPDTaskResult(Cameras(), "unknown", error, &m_device));
     EXPECT_EQ(error, RekmoSim::kErrorNoSuchTask);
+}
+
+// A person's captures lie inside the span its task searched, and a span that runs on past now ends at now: a
+// search over today lists today's captures with their recording, not another day's.
+TEST_F(CSearchHFPDImageFileControllerTest, APersonsCapturesLieInsideTheSearchedSpan)
+{
+    const QDateTime now = QDateTime::currentDateTime();
+    const QDateTime midnight(now.date(), QTime(0, 0));
+    struct Span
+    {
+        const char* name;
+        QDateTime from, to;
+        bool collision; // a comparison task of the device, else a search task of the camera
+    };
+    const Span spans[] = {
+        {"a past day", QDateTime(QDate(2019, 3, 1), QTime(0, 0)), QDateTime(QDate(2019, 3, 1), QTime(23, 59, 59)),
+         false},
+        {"today", midnight, midnight.addSecs(86399), false},
+        {"the last hour", now.addSecs(-3600), now.addSecs(-60), false},
+        {"a past week's comparison", QDateTime(QDate(2026, 1, 5), QTime(8, 0)),
+         QDateTime(QDate(2026, 1, 12), QTime(8, 0)), true},
+    };
+    for (const Span& span : spans)
+    {
+        const std::string from = span.from.toString(Qt::ISODate).toStdString();
+        const std::string to = span.to.toString(Qt::ISODate).toStdString();
+        std::string task;
+        if (span.collision)
+        {
+            ASSERT_TRUE(m_controller.CreatHFPDCollisionTask(Rekmo::HFPDCollisionInputData{from, to, 10, 85, 7}, task,
+                                                            nullptr, &m_device));
+        }
+        else
+        {
+            Rekmo::SearchHFPDSearchTaskParam param;
+            param.strStartTime = from;
+            param.strEndTime = to;
+            param.vecChannelNo = {"1"};
+            ASSERT_TRUE(m_controller.CreatHFPDSearchTask(&Camera(1), param, task));
+        }
+        ASSERT_EQ(ProgressUntilSettled(task), 100) << span.name;
+        unsigned int error = 0;
+        ASSERT_TRUE(m_controller.SearchHFPDTaskResult(span.collision ? std::vector<ICamera*>() : Cameras(), task + "-7",
+                                                      error, &m_device))
+            << span.name;
+        const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = m_controller.GetSearchTaskHFPDDetailData();
+        ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails)) << span.name;
+        const qint64 first = span.from.toSecsSinceEpoch();
+        const qint64 last = std::min(span.to.toSecsSinceEpoch(), QDateTime::currentDateTime().toSecsSinceEpoch());
+        for (const Rekmo::SearchTaskHFPDDeatilData& detail : details)
+        {
+            const QDateTime taken = QDateTime::fromString(QString::fromStdString(detail.strCaptureTime),
+                                                          QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+            ASSERT_TRUE(taken.isValid()) << span.name << ": " << detail.strCaptureTime;
+            EXPECT_GE(taken.toSecsSinceEpoch(), first)
+                << span.name << ": " << detail.strCaptureTime << " from " << from;
+            EXPECT_LE(taken.toSecsSinceEpoch(), last) << span.name << ": " << detail.strCaptureTime << " to " << to;
+            if (!span.collision)
+            {
+                ASSERT_NE(detail.pPlaybackFile, nullptr) << span.name;
+                EXPECT_LE(detail.pPlaybackFile->GetBeginTime(), taken.toSecsSinceEpoch()) << span.name;
+                EXPECT_GE(detail.pPlaybackFile->GetEndTime(), taken.toSecsSinceEpoch()) << span.name;
+            }
+        }
+        EXPECT_LT(QDateTime::fromString(QString::fromStdString(details.front().strCaptureTime),
+                                        QStringLiteral("yyyy-MM-dd HH:mm:ss")),
+                  QDateTime::fromString(QString::fromStdString(details.back().strCaptureTime),
+                                        QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+            << span.name << ": the captures spread over the span";
+    }
 }
 
 TEST_F(CSearchHFPDImageFileControllerTest, TheDeviceLoginGoesOnlyToTheDevicesOwnAddress)
