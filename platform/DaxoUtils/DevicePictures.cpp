@@ -16,6 +16,7 @@
 
 #include <Journal/SimState.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -55,13 +56,17 @@ void SetDevicePackage(const std::string& address, unsigned short port, const std
 
 std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
                              const std::string& name, int channel, long long time, float x, float y, float width,
-                             float height)
+                             float height, const std::string& plate)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("name"), QString::fromStdString(name));
     query.addQueryItem(QStringLiteral("channel"), QString::number(channel));
     query.addQueryItem(QStringLiteral("time"), QString::number(time));
     query.addQueryItem(QStringLiteral("rect"), QStringLiteral("%1,%2,%3,%4").arg(x).arg(y).arg(width).arg(height));
+    if (!plate.empty())
+    {
+        query.addQueryItem(QStringLiteral("plate"), QString::fromUtf8(plate.c_str()));
+    }
     return "http://" + address + ":" + std::to_string(port) + "/picture/" + kind + "?" +
            query.toString(QUrl::FullyEncoded).toStdString();
 }
@@ -88,17 +93,54 @@ std::string DevicePackage(const std::string& device, int position, int count, co
 }
 
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
-                                         float height)
+                                         float height, const std::string& plate)
 {
     QImage image(kPictureWidth, kPictureHeight, QImage::Format_RGB32);
     // A colour of its own per time, so that neighbouring results look apart.
     image.fill(QColor::fromHsv(static_cast<int>((time / 7) % 360), 90, 150));
     QPainter painter(&image);
-    painter.setPen(QPen(QColor(255, 255, 0), 3));
-    painter.drawRect(QRectF(x * kPictureWidth, y * kPictureHeight, width * kPictureWidth, height * kPictureHeight));
+    const QRectF target(x * kPictureWidth, y * kPictureHeight, width * kPictureWidth, height * kPictureHeight);
     // Text needs the fonts of a GUI application; a plain process gets the picture without it.
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+    const bool withText = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+    if (!plate.empty())
     {
+        // A car seen from the front: cabin, body, wheels and the plate, inside the vehicle's rectangle.
+        const qreal w = target.width();
+        const qreal h = target.height();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(40, 40, 40));
+        painter.drawRect(QRectF(target.left() + 0.12 * w, target.top() + 0.8 * h, 0.2 * w, 0.16 * h));
+        painter.drawRect(QRectF(target.left() + 0.68 * w, target.top() + 0.8 * h, 0.2 * w, 0.16 * h));
+        painter.setBrush(QColor(70, 80, 95));
+        painter.drawRoundedRect(QRectF(target.left() + 0.18 * w, target.top() + 0.18 * h, 0.64 * w, 0.4 * h), 4, 4);
+        painter.setBrush(QColor(180, 205, 225));
+        painter.drawRect(QRectF(target.left() + 0.26 * w, target.top() + 0.24 * h, 0.48 * w, 0.24 * h));
+        painter.setBrush(QColor(70, 80, 95));
+        painter.drawRoundedRect(QRectF(target.left() + 0.06 * w, target.top() + 0.5 * h, 0.88 * w, 0.34 * h), 4, 4);
+        painter.setBrush(QColor(255, 240, 170));
+        painter.drawEllipse(QRectF(target.left() + 0.1 * w, target.top() + 0.56 * h, 0.14 * w, 0.08 * h));
+        painter.drawEllipse(QRectF(target.left() + 0.76 * w, target.top() + 0.56 * h, 0.14 * w, 0.08 * h));
+        const QRectF plateRect(target.left() + 0.2 * w, target.top() + 0.68 * h, 0.6 * w, 0.12 * h);
+        painter.setBrush(Qt::white);
+        painter.drawRect(plateRect);
+        if (withText)
+        {
+            QFont font = painter.font();
+            font.setPixelSize(std::max(6, static_cast<int>(plateRect.height() * 0.8)));
+            font.setBold(true);
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(plateRect, Qt::AlignCenter, QString::fromUtf8(plate.c_str()));
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setRenderHint(QPainter::Antialiasing, false);
+    }
+    painter.setPen(QPen(QColor(255, 255, 0), 3));
+    painter.drawRect(target);
+    if (withText)
+    {
+        painter.setFont(QFont());
         painter.setPen(Qt::white);
         painter.drawText(QRect(8, 8, kPictureWidth - 16, 20), Qt::AlignLeft, QString::fromLocal8Bit(caption.c_str()));
         painter.drawText(QRect(8, kPictureHeight - 28, kPictureWidth - 16, 20), Qt::AlignLeft,
@@ -192,9 +234,10 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
         }
     }
     const QStringList rect = query.queryItemValue(QStringLiteral("rect")).split(QLatin1Char(','));
-    body =
-        DaxoUtilsSim::DevicePicture(caption, query.queryItemValue(QStringLiteral("time")).toLongLong(),
-                                    FractionOf(rect, 0), FractionOf(rect, 1), FractionOf(rect, 2), FractionOf(rect, 3));
+    body = DaxoUtilsSim::DevicePicture(
+        caption, query.queryItemValue(QStringLiteral("time")).toLongLong(), FractionOf(rect, 0), FractionOf(rect, 1),
+        FractionOf(rect, 2), FractionOf(rect, 3),
+        query.queryItemValue(QStringLiteral("plate"), QUrl::FullyDecoded).toUtf8().toStdString());
     status = 200;
     return true;
 }

@@ -62,19 +62,20 @@ void ScaleHttpWaits(unsigned int percent);
 // Result pictures of the simulated devices. Simulated devices open no socket: an http URL at the address and
 // port of a device of DaxoSDK/Sim.h is answered in-process, with the device's Basic challenge and its user name
 // and password checked, by the picture the URL describes. Every other URL goes over the network.
-// The URL at which a device serves a result picture; the query holds "name=" and the picture name. A URL
-// "/package/<task>?name=<file>" gives a short text naming the package and the device.
+// The URL at which a device serves a result picture; the query holds "name=" and the picture name, and the plate
+// of a vehicle picture. A URL "/package/<task>?name=<file>" gives a short text naming the package and the device.
 std::string DevicePictureUrl(const std::string& address, unsigned short port, const std::string& kind,
                              const std::string& name, int channel, long long time, float x, float y, float width,
-                             float height);
+                             float height, const std::string& plate = std::string());
 // The URL at which a device serves the data package of a result range, and the package it serves there: a
 // tab-separated sheet, a header line and one line per result of the range.
 std::string DevicePackageUrl(const std::string& address, unsigned short port, int position, int count,
                              const std::string& channels);
 std::string DevicePackage(const std::string& device, int position, int count, const std::string& channels);
-// A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked.
+// A JPEG painted with the caption, the local time and the target rectangle (fractions of the picture) marked; with
+// a plate, a vehicle carrying it fills the rectangle.
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
-                                         float height);
+                                         float height, const std::string& plate = std::string());
 // A package a device packed: served at "/package/<task>?name=<name>" of the device's address and port in place
 // of the short text, until Reset.
 void SetDevicePackage(const std::string& address, unsigned short port, const std::string& name,

@@ -177,6 +177,22 @@ bool InMemory(PictureRoad road)
     return road == PictureRoad::Face || road == PictureRoad::Vehicle || road == PictureRoad::Behavior;
 }
 
+constexpr int kAnyBrand = 65535;
+
+// The plate of a road's vehicle picture of that index; no plate off the vehicle roads.
+std::string PlateOf(PictureRoad road, int index)
+{
+    if (road == PictureRoad::Vehicle)
+    {
+        return "A" + std::to_string(10000 + index);
+    }
+    if (road == PictureRoad::VehicleORVIX)
+    {
+        return "B" + std::to_string(20000 + index);
+    }
+    return std::string();
+}
+
 // The recording of the camera around the capture, as the library keeps it.
 CPlaybackFile* Recording(const CameraSource& source, std::time_t time)
 {
@@ -207,7 +223,7 @@ CPlaybackFile* Recording(const CameraSource& source, std::time_t time)
 }
 
 unsigned char* HeldPicture(const std::string& key, const std::string& caption, std::time_t time,
-                           const SubImageInfo& head, unsigned int& length)
+                           const SubImageInfo& head, const std::string& plate, unsigned int& length)
 {
     Held& held = TheHeld();
     {
@@ -220,7 +236,7 @@ unsigned char* HeldPicture(const std::string& key, const std::string& caption, s
         }
     }
     std::vector<unsigned char> bytes =
-        DaxoUtilsSim::DevicePicture(caption, time, head.fX, head.fY, head.fWidth, head.fHeight);
+        DaxoUtilsSim::DevicePicture(caption, time, head.fX, head.fY, head.fWidth, head.fHeight, plate);
     std::lock_guard<std::mutex> lock(held.mutex);
     std::vector<unsigned char>& kept = held.pictures.emplace(key, std::move(bytes)).first->second;
     length = static_cast<unsigned int>(kept.size());
@@ -261,16 +277,17 @@ std::vector<Found> FindPictures(const std::vector<CameraSource>& sources, std::t
             head.pRecordFile = Recording(source, picture.time);
             head.iChannelNo = source.channel;
             const std::string caption = source.channelName.toLocal8Bit().toStdString();
+            const std::string plate = PlateOf(road, picture.index);
             if (InMemory(road))
             {
                 head.pPicture = HeldPicture(source.address + ":" + std::to_string(source.port) + "/" + picture.name,
-                                            caption, picture.time, head, head.dwPictureLen);
+                                            caption, picture.time, head, plate, head.dwPictureLen);
             }
             else
             {
                 picture.url = DaxoUtilsSim::DevicePictureUrl(source.address, source.port, KindName(road), picture.name,
                                                              source.channel, picture.time, head.fX, head.fY,
-                                                             head.fWidth, head.fHeight);
+                                                             head.fWidth, head.fHeight, plate);
             }
             found.push_back(picture);
         }
@@ -524,6 +541,27 @@ std::vector<HumanImageInfo> HumanRecords(const std::vector<CameraSource>& source
     return humans;
 }
 
+// A device keeps the vehicles that one of the request's filters takes, all without a filter: a plate that holds
+// the filter's text, the brand (-1 or "ALL": any), the colour and the model keywords (empty: any).
+bool MatchesVehicleModes(const VehicleORVIXImageInfo& vehicle, const std::vector<Cravel::VehicleMode>& modes)
+{
+    if (modes.empty())
+    {
+        return true;
+    }
+    for (const Cravel::VehicleMode& mode : modes)
+    {
+        if (vehicle.strPlate.find(mode.strPlate) != std::string::npos &&
+            (mode.iBrand == -1 || mode.iBrand == kAnyBrand || mode.iBrand == vehicle.iVehicleLogo) &&
+            (mode.strColor.empty() || mode.strColor == vehicle.strVehicleColor) &&
+            (mode.strModel.empty() || mode.strModel == vehicle.strVehicleType))
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<VehicleORVIXImageInfo>
 VehicleORVIXRecords(const std::vector<CameraSource>& sources,
                     const Cravel::VehicleRecognitionSearchDescriptionXML& description)
@@ -538,7 +576,7 @@ VehicleORVIXRecords(const std::vector<CameraSource>& sources,
         vehicle.strPictureUrl = picture.url;
         vehicle.strCaptureTime = IsoText(picture.time);
         vehicle.strPictureName = picture.name;
-        vehicle.strPlate = "B" + std::to_string(20000 + picture.index);
+        vehicle.strPlate = PlateOf(PictureRoad::VehicleORVIX, picture.index);
         // Brands, colours and models the client's vocabulary knows, in turn.
         static const int kBrands[] = {1028, 1037, 1060, 1047, 1553, 1083, 1140, 0};
         static const char* const kColors[] = {"white", "black", "red", "silver", "deepBlue", "gray", "unknown"};
@@ -560,7 +598,10 @@ VehicleORVIXRecords(const std::vector<CameraSource>& sources,
         }
         const int orvix = DAXO_SDKChannelToORVIX(picture.source.loginID, picture.source.channel, 1);
         vehicle.iChannelNo = orvix >= 0 ? orvix : picture.source.channel;
-        vehicles.push_back(vehicle);
+        if (MatchesVehicleModes(vehicle, description.vecVehicleModes))
+        {
+            vehicles.push_back(vehicle);
+        }
     }
     return vehicles;
 }
@@ -621,7 +662,7 @@ bool CSearchVehicleImageFile::SearchVehicleImages(const tessel::ICamera* camera,
     {
         VehicleImageInfo vehicle;
         vehicle.struHead = picture.head;
-        const std::string text = "A" + std::to_string(10000 + picture.index);
+        const std::string text = PlateOf(PictureRoad::Vehicle, picture.index);
         std::strncpy(vehicle.szPlate, text.c_str(), sizeof(vehicle.szPlate) - 1);
         vehicle.iVehicleColor = picture.index % 4;
         if (plate.empty() || text.find(plate) != std::string::npos)

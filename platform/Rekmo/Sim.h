@@ -109,6 +109,9 @@ struct PictureAnswer
 // picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
+// Vehicle pictures show a car in the vehicle's rectangle carrying its plate: "A10000", "A10001", ... on the library
+// road (whose search keeps the plates that hold its text), "B20000", "B20001", ... over the HTTP interface, where a
+// search keeps the vehicles one of its filters takes (plate holding the filter's text, brand, colour, model).
 // The request of the last vehicle search over the HTTP interface that reached a device, until Reset.
 std::optional<Cravel::VehicleRecognitionSearchDescriptionXML> LastVehicleRequest();
 // Frequent-person tasks. By default a task has this many results, each person this many captures; recorders
