@@ -38,6 +38,7 @@
 #include <QtCore/QFileInfo>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 #include <cmath>
@@ -82,9 +83,10 @@ bool DeviceLogin(const std::string& deviceGUID, tessel::AbstractNorvDeviceStruct
     return services != nullptr && services->GetAbstractDeviceStructByDeviceGUID(device, deviceGUID);
 }
 
+// Each entry of the line starts a row of its own in the narrow detail column.
 QString Entry(const QString& label, const QString& value)
 {
-    return value.isEmpty() ? QString() : label + value + QStringLiteral("  ");
+    return value.isEmpty() ? QString() : label + value + QStringLiteral("  \n");
 }
 } // namespace
 
@@ -95,6 +97,8 @@ CSmartPictureVehicleORVIXDlg::CSmartPictureVehicleORVIXDlg(QWidget* parent)
     m_pUi->setupUi(this);
     // Five by five tiles with 4 px between them and round them: the device's page of 25 fills one grid page.
     m_pUi->m_pPicResultFrame->SetSpacing(4);
+    // Each tile carries its vehicle's plate under the picture.
+    m_pUi->m_pPicResultFrame->SetPictureShowType(true);
     // The export button keeps its room while hidden, so showing it does not shrink the grid under a laid-out page.
     QSizePolicy exportPolicy = m_pUi->m_pBtn_PicExport->sizePolicy();
     exportPolicy.setRetainSizeWhenHidden(true);
@@ -347,6 +351,7 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
         channel.iChannel = record.iChannelNo;
         description.vecChannels.push_back(channel);
     }
+    const std::string plate = m_pUi->m_pLineEditVehiclePlate->text().toUtf8().toStdString();
     if (m_pUi->m_pCheckBoxVehicleType->isChecked())
     {
         if (m_pBrandProxy->rowCount(QModelIndex()) < 1)
@@ -356,7 +361,7 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
         }
         description.strEventType = m_pUi->m_pCmbVehicleEventType->currentData(Qt::UserRole).toString().toStdString();
         Cravel::VehicleMode filter;
-        filter.strPlate = m_pUi->m_pLineEditVehiclePlate->text().toUtf8().toStdString();
+        filter.strPlate = plate;
         const QString brand = m_pUi->m_pLineEditVehicleLogo->text();
         filter.iBrand = -1;
         for (const _CAR_MAPPING_LOGO_& entry : m_vecBrands)
@@ -371,6 +376,15 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
         filter.strModel = m_pUi->m_pComboBoxVehicleType->currentData(Qt::UserRole).toString().toStdString();
         description.vecVehicleModes.push_back(filter);
     }
+    else if (!plate.empty())
+    {
+        // The plate field shows in every language, the appearance only in Chinese: a plate typed without the
+        // appearance is a filter of the plate alone, any brand, colour and model.
+        Cravel::VehicleMode filter;
+        filter.strPlate = plate;
+        filter.iBrand = -1;
+        description.vecVehicleModes.push_back(filter);
+    }
     m_description = description;
     SearchPictures(1);
 }
@@ -383,6 +397,7 @@ void CSmartPictureVehicleORVIXDlg::ClearResults()
     m_pUi->m_pVehicleSearchFrameBigPicture->SetPixmap(QPixmap(), QPixmap());
     m_pUi->m_pPlayWnd->InitControls();
     m_listPictures.clear();
+    m_listPlates.clear();
 }
 
 void CSmartPictureVehicleORVIXDlg::ConnectPageSignal(bool connected)
@@ -449,8 +464,10 @@ void CSmartPictureVehicleORVIXDlg::OnSearchFileComplete()
         DeviceLogin(m_pCurrentCamera->GetDeviceGUID(), device);
     }
     m_listPictures.clear();
+    m_listPlates.clear();
     for (const Rekmo::VehicleORVIXImageInfo& record : records)
     {
+        m_listPlates.append(QString::fromUtf8(record.strPlate.c_str()));
         unsigned char* buffer = nullptr;
         unsigned int length = 0;
         QImage image;
@@ -469,6 +486,7 @@ void CSmartPictureVehicleORVIXDlg::OnSearchFileComplete()
     const QSize tile = TileSize();
     m_pUi->m_pPicResultFrame->SetPictureSize(tile.width(), tile.height());
     m_listSerials = m_pUi->m_pPicResultFrame->AddPics(m_listPictures);
+    m_pUi->m_pPicResultFrame->SetLabelTips(m_listPlates);
     m_mapRecords.clear();
     for (int i = 0; i < m_listSerials.size() && i < static_cast<int>(records.size()); ++i)
     {
@@ -588,6 +606,7 @@ void CSmartPictureVehicleORVIXDlg::ChangePictureSize()
         const QSize tile = TileSize();
         grid->SetPictureSize(tile.width(), tile.height());
         m_listSerials = grid->AddPics(m_listPictures);
+        grid->SetLabelTips(m_listPlates);
         grid->ShowPage(1);
         grid->SetCheckBoxVisible(m_bExportMode);
         if (m_bExportMode)
@@ -746,13 +765,12 @@ void CSmartPictureVehicleORVIXDlg::OnPictrueClicked(unsigned int uLsh)
         }
         const QString name =
             camera != nullptr ? OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str()) : QString();
+        // The line shows in every language: outside Chinese it was the only place a result's plate and attributes
+        // could be read.
         if (hasKeyValue)
         {
-            m_pUi->m_pLabelDetail->setText(tr("Camera:") + name + QStringLiteral("  ") + entries);
-        }
-        if (!IsChinese())
-        {
-            m_pUi->m_pLabelDetail->hide();
+            m_pUi->m_pLabelDetail->setText((tr("Camera:") + name + QStringLiteral("  \n") + entries).trimmed());
+            m_pUi->m_pScrollAreaDetail->verticalScrollBar()->setValue(0);
         }
     }
     m_pUi->m_pPlayWnd->SetPlaybackParams(camera, record.vecPlaybackFiles);

@@ -1,8 +1,8 @@
 #pragma once
 // The vehicle search page: cameras of one device, a time range and, in Chinese, the vehicle's appearance; the
 // device searches its vehicle pictures over its HTTP interface and answers 25 a page. Tiles show the vehicles
-// cut out; a click opens the marked picture, the attribute line and the recording; checked tiles export as
-// picture files. GUI thread, apart from the export worker.
+// cut out, with their plates; a click opens the marked picture, the attribute line and the recording; checked
+// tiles export as picture files. GUI thread, apart from the export worker.
 
 #include <Cravel/IntelliCap.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
@@ -130,6 +130,7 @@ private:
     int m_iPageCount = 0;
     unsigned int m_uiTotal = 0;
     QList<QPixmap> m_listPictures;
+    QList<QString> m_listPlates; // the tiles' captions, in the order of the pictures
     QList<unsigned int> m_listSerials;
     QMap<unsigned int, Rekmo::VehicleORVIXImageInfo> m_mapRecords;
     unsigned int m_uiShownSerial = 0;

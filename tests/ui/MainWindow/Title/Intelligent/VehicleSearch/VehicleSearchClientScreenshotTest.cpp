@@ -1,6 +1,6 @@
 // The vehicle search module opened from its tile by a new administrator, over the demo site's lobby recorder and
-// office camera: the entrance camera ticked, a search shows the device's vehicles as tiles, and a clicked tile shows
-// the whole picture with the vehicle marked in red.
+// office camera: the entrance camera ticked, a search shows the device's vehicles as tiles, a clicked tile shows
+// the whole picture with the vehicle marked in red, and a part of a plate keeps the vehicles whose plates hold it.
 
 #include "tests/support/RealClient.h"
 #include "tests/support/ScreenGrab.h"
@@ -78,5 +78,22 @@ TEST_F(VehicleSearchClientScreenshotTest, TheVehicleTileSearchesTheEntranceAndSh
     }
     ASSERT_FALSE(shot.isNull());
     Shoot("vehicle-client-3-detail");
+
+    // A part of a plate keeps the ten vehicles whose plates hold it: two rows of tiles, the three below empty.
+    const QRect topRows = QRect(242, 129, 505, 200).translated(origin);
+    const QRect lowerRows = QRect(242, 345, 505, 320).translated(origin);
+    ClickAt(origin + QPoint(119, 476));
+    Xdotool({"type", "--delay", "30", "B2001"});
+    ClickAt(origin + QPoint(119, 694));
+    Xdotool({"mousemove", "5", "5"});
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, topRows, tessel::test::IsYellowMark) > 1000 &&
+                   CountPixels(image, lowerRows, tessel::test::IsYellowMark) < 20;
+        },
+        std::chrono::seconds(60));
+    ASSERT_FALSE(shot.isNull()) << "the plate keeps two rows of tiles";
+    Shoot("vehicle-client-4-plate");
 }
 } // namespace

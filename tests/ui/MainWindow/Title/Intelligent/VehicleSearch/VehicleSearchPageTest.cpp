@@ -36,6 +36,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QFileDialog>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
@@ -326,6 +327,9 @@ protected:
         QCoreApplication::processEvents();
     }
 
+    // The detail line as one line: each entry is on a row of its own.
+    QString DetailLine() { return Ui().m_pLabelDetail->text().replace(QLatin1Char('\n'), QString()); }
+
     // The tiles the grid shows: a whole device page fits on one grid page.
     int Tiles() { return Ui().m_pPicResultFrame->GetShownLabels().size(); }
 
@@ -452,9 +456,22 @@ TEST_F(VehicleSearchPageTest, TheRequestCarriesTheTimesChannelsAndOnlyCheckedApp
     ASSERT_EQ(request->vecChannels.size(), 2u);
     EXPECT_EQ(request->vecChannels[0].iChannel, 1);
     EXPECT_EQ(request->vecChannels[1].iChannel, 2);
-    // Unchecked: neither plate, brand, colour, model nor event type.
-    EXPECT_TRUE(request->vecVehicleModes.empty());
+    // Unchecked: the plate alone, with any brand, colour and model, and no event type.
+    ASSERT_EQ(request->vecVehicleModes.size(), 1u);
+    EXPECT_EQ(request->vecVehicleModes[0].strPlate, "\xE4\xBA\xAC"
+                                                    "A123");
+    EXPECT_EQ(request->vecVehicleModes[0].iBrand, -1);
+    EXPECT_EQ(request->vecVehicleModes[0].strColor, "");
+    EXPECT_EQ(request->vecVehicleModes[0].strModel, "");
     EXPECT_TRUE(request->strEventType.empty());
+    // Without a plate either: no filter at all.
+    Ui().m_pLineEditVehiclePlate->clear();
+    Search();
+    request = RekmoSim::LastVehicleRequest();
+    ASSERT_TRUE(request.has_value());
+    EXPECT_TRUE(request->vecVehicleModes.empty());
+    Ui().m_pLineEditVehiclePlate->setText(QString::fromUtf8("\xE4\xBA\xAC"
+                                                            "A123"));
 
     struct Row
     {
@@ -475,7 +492,7 @@ TEST_F(VehicleSearchPageTest, TheRequestCarriesTheTimesChannelsAndOnlyCheckedApp
         ASSERT_TRUE(request.has_value());
         if (row.code == -2)
         {
-            // Nothing new reached the device: the last request is still the one without appearance.
+            // Nothing new reached the device: the last request is still the one without a plate.
             EXPECT_THAT(Notices(), ElementsAre("Enter the correct vehicle brand."));
             EXPECT_TRUE(request->vecVehicleModes.empty());
             continue;
@@ -586,7 +603,7 @@ TEST_F(VehicleSearchPageTest, AClickedTileShowsItsPictureLineAndRecordingOnce)
     Journal::Clear();
     m_page->OnPictrueClicked(serials.at(1));
     EXPECT_EQ(m_page->GetShownSerial(), serials.at(1));
-    const QString line = Ui().m_pLabelDetail->text();
+    const QString line = DetailLine();
     EXPECT_TRUE(line.startsWith("Camera:Entrance_Lobby NVR  ")) << line.toStdString();
     // The second record of the simulated recorder: "ALFA ROMEO" is not it; brand 1037 is BMW.
     EXPECT_TRUE(line.contains("Vehicle Brand:BMW  ")) << line.toStdString();
@@ -599,11 +616,99 @@ TEST_F(VehicleSearchPageTest, AClickedTileShowsItsPictureLineAndRecordingOnce)
     m_page->OnPictrueClicked(serials.at(1));
     EXPECT_EQ(Calls("NET_HTTPCLIENT_ShortLinkExchange"), downloads);
 
-    // Outside Chinese the line stays hidden, the picture still changes.
+    // Outside Chinese the line shows as well: it is where a result's plate and attributes are read.
     Chinese(false);
     m_page->OnPictrueClicked(serials.at(2));
     EXPECT_EQ(m_page->GetShownSerial(), serials.at(2));
-    EXPECT_TRUE(Ui().m_pLabelDetail->isHidden());
+    EXPECT_FALSE(Ui().m_pLabelDetail->isHidden());
+    EXPECT_TRUE(DetailLine().contains("Plate No.:B20002  ")) << DetailLine().toStdString();
+    EXPECT_TRUE(DetailLine().contains("Vehicle Color:Red  ")) << DetailLine().toStdString();
+}
+
+TEST_F(VehicleSearchPageTest, ThePlateFiltersInEveryLanguageAndEachTileShowsItsPlate)
+{
+    // English: the appearance conditions are hidden, the plate field is not.
+    ASSERT_TRUE(Ui().m_pCheckBoxVehicleType->isHidden());
+    SetPerCamera(kNvr, 30);
+    Tick("Entrance_Lobby NVR");
+    struct Row
+    {
+        const char* plate;
+        int tiles;
+        int total;
+        const char* first; // the first tile's plate
+    };
+    const Row rows[] = {
+        {"", 25, 30, "B20000"}, {"B2001", 10, 10, "B20010"}, {"2002", 10, 10, "B20020"}, {"A12", 0, 0, ""}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.plate);
+        OxelGUIToolkitSim::Reset();
+        Ui().m_pLineEditVehiclePlate->setText(QString::fromLatin1(row.plate));
+        Search();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == row.tiles; })) << Tiles();
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), std::max(1, (row.total + 24) / 25));
+        EXPECT_EQ(Notices().contains("No file found."), row.total == 0);
+        const QList<unsigned int> serials = m_page->GetTileSerials();
+        for (int i = 0; i < row.tiles; ++i)
+        {
+            const QString plate = Ui().m_pPicResultFrame->GetLabelTip(serials.at(i));
+            EXPECT_TRUE(plate.contains(QString::fromLatin1(row.plate))) << plate.toStdString();
+            EXPECT_EQ(Ui().m_pPicResultFrame->GetShownLabels().at(i)->GetCaption(), plate);
+        }
+        if (row.tiles > 0)
+        {
+            EXPECT_EQ(Ui().m_pPicResultFrame->GetLabelTip(serials.first()), row.first);
+        }
+    }
+    // A relayout keeps the captions.
+    Ui().m_pLineEditVehiclePlate->setText(QStringLiteral("B2001"));
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 10; }));
+    m_page->resize(1200, 860);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Ui().m_pPicResultFrame->GetLabelTip(m_page->GetTileSerials().at(3)), "B20013");
+}
+
+TEST_F(VehicleSearchPageTest, TheWholeDetailLineShowsInItsColumnBesideTheFiveColumnsOfTiles)
+{
+    // The tab's room in a window of 1024 x 768, with every attribute of the line shown.
+    Chinese(true);
+    Make();
+    m_page->resize(1014, 640);
+    QCoreApplication::processEvents();
+    SetPerCamera(kNvr, 25);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; }));
+    const QWidget* grid = Ui().m_pPicResultFrame;
+    const QWidget* detail = Ui().widget_4;
+    const int detailWidth = detail->width();
+    m_page->OnPictrueClicked(m_page->GetTileSerials().at(1));
+    for (int i = 0; i < 5; ++i)
+    {
+        QCoreApplication::processEvents();
+    }
+    const QString line = Ui().m_pLabelDetail->text();
+    ASSERT_TRUE(DetailLine().contains("Passenger Safe Belt:")) << line.toStdString();
+    EXPECT_EQ(detail->width(), detailWidth);
+    // The fifth tile of the first row lies whole inside the grid, and the grid inside its area.
+    const OxelGUIToolkit::CPicBaseLabel* fifth = Ui().m_pPicResultFrame->GetShownLabels().at(4);
+    EXPECT_LE(fifth->geometry().right(), grid->width()) << fifth->geometry().right() << " " << grid->width();
+    const QRect area(Ui().widget_2->mapTo(m_page.get(), QPoint(0, 0)), Ui().widget_2->size());
+    const QRect shown(fifth->mapTo(m_page.get(), QPoint(0, 0)), fifth->size());
+    EXPECT_TRUE(area.contains(shown)) << shown.right() << " " << area.right();
+    EXPECT_LE(area.right(), QRect(detail->mapTo(m_page.get(), QPoint(0, 0)), detail->size()).left());
+    // The whole line can be read under the picture, not its first entries only: it wraps between entries in the
+    // column's width, and what the picture leaves no room for scrolls.
+    const QLabel* label = Ui().m_pLabelDetail;
+    const QRect room = label->contentsRect();
+    const int flags = label->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+    const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 10000), flags, line);
+    EXPECT_LE(needed.width(), room.width()) << line.toStdString();
+    EXPECT_LE(needed.height(), room.height()) << needed.height() << " " << room.height();
+    EXPECT_LE(QRect(label->mapTo(detail, QPoint(0, 0)), label->size()).right(), detail->width());
+    EXPECT_GE(Ui().m_pVehicleSearchFrameBigPicture->height(), detail->height() / 2);
 }
 
 TEST_F(VehicleSearchPageTest, SeveralCamerasFindTheResultCameraByItsHttpChannel)
