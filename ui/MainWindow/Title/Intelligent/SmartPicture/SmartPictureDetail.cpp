@@ -180,8 +180,33 @@ void CSmartPictureWnd::ShowLibraryResult(unsigned int key, bool withRect)
         m_uShownResultKey = key;
         const float rect[4] = {record.fX, record.fY, record.fWidth, record.fHeight};
         ShowOnePicture(picture, withRect ? rect : nullptr);
+        if (m_nSearchKind == 1)
+        {
+            ShowVehicleLine(key);
+        }
     }
     ui.m_pFrame_BigPicture->SetPlaybackParams(m_pCurrentCamera, {record.pRecordFile});
+}
+
+void CSmartPictureWnd::ShowVehicleLine(unsigned int key)
+{
+    // A vehicle result names its camera and plate in every language: the picture alone does not tell vehicles
+    // apart. The plate is the tile's caption.
+    const int index = m_listResultKeys.indexOf(key);
+    const QString plate = index >= 0 && index < m_listLabelTips.size() ? m_listLabelTips.at(index) : QString();
+    const QString name = m_pCurrentCamera != nullptr
+                             ? OxelGUIToolkit::ConvertToUnicode(m_pCurrentCamera->GetCameraName().c_str())
+                             : QString();
+    QString text = tr("Camera:") + name;
+    if (!plate.isEmpty())
+    {
+        // On a row of its own in the narrow detail column.
+        text += kTwoBlanks + QLatin1Char('\n') + tr("Plate No.:") + plate;
+    }
+    // The line wraps in the detail column instead of widening it over the result list.
+    ui.m_pLabelHumanMode->setWordWrap(true);
+    ui.m_pLabelHumanMode->show();
+    ui.m_pLabelHumanMode->SetText(text);
 }
 
 void CSmartPictureWnd::ShowFaceResult(unsigned int key)

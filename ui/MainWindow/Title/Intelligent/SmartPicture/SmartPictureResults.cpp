@@ -7,9 +7,13 @@
 
 #include "playwindow/controller/Playback/AbstractSearchFileController.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
+
 #include <QtCore/QDebug>
 
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -288,23 +292,27 @@ void CSmartPictureWnd::FillVehicles(unsigned int first, unsigned int last)
     {
         const Rekmo::SubImageInfo& head = record.struHead;
         const QImage image = Decode(head.pPicture, head.dwPictureLen);
-        const QRect target(static_cast<int>(head.fX * image.width()), static_cast<int>(head.fY * image.height()),
-                           static_cast<int>(head.fWidth * image.width()),
-                           static_cast<int>(head.fHeight * image.height()));
+        // The rectangle is a fraction of the whole picture: the tile is cut around it there. Cutting the rectangle
+        // out first and then the fractions of that piece gave a part of the box's inside.
         pictures.append(QPixmap::fromImage(
-            image.isNull() ? image
-                           : GetSubFaceImageZoom(image.copy(target), head.fX, head.fY, head.fWidth, head.fHeight)));
+            image.isNull() ? image : GetSubFaceImageZoom(image, head.fX, head.fY, head.fWidth, head.fHeight)));
     }
     SetTileSize();
     m_listResultKeys = list->AddPics(pictures);
     m_listResultPixmaps = pictures;
     m_mapResultHeads.clear();
     m_vecResultHeads.clear();
+    // The plate is the tile's caption and the detail's (ShowVehicleLine).
+    m_listLabelTips.clear();
     for (int i = 0; i < m_listResultKeys.size(); ++i)
     {
-        m_mapResultHeads.insert(m_listResultKeys.at(i), records[static_cast<std::size_t>(i)].struHead);
-        m_vecResultHeads.push_back(records[static_cast<std::size_t>(i)].struHead);
+        const Rekmo::VehicleImageInfo& record = records[static_cast<std::size_t>(i)];
+        m_mapResultHeads.insert(m_listResultKeys.at(i), record.struHead);
+        m_vecResultHeads.push_back(record.struHead);
+        const std::string plate(record.szPlate, strnlen(record.szPlate, sizeof(record.szPlate)));
+        m_listLabelTips.append(OxelGUIToolkit::ConvertToUnicode(plate.c_str()));
     }
+    list->SetLabelTips(m_listLabelTips);
     list->ShowPage(1);
     list->SetCheckBoxVisible(m_bPictureExportMode);
     FinishFill();

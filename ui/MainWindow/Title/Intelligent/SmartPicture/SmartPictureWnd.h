@@ -263,6 +263,7 @@ private:
     void ShowComparisonResult(unsigned int key);
     void ShowHumanResult(unsigned int key);
     void ShowLibraryResult(unsigned int key, bool withRect);
+    void ShowVehicleLine(unsigned int key);
     void ForgetShownCamera();
     // Where a result's picture comes from for a search by it (none, human body, face by URL, in memory).
     int ResultPictureSource(bool secondSearch) const;
