@@ -297,7 +297,7 @@ TEST_F(CRoadTrafficExportTest, TheDevicesRecordsOfThePeriodAndPlateAreWrittenOne
     Export();
     ASSERT_EQ(m_asked.size(), 1u);
     EXPECT_EQ(m_asked[0].caption, QStringLiteral("Export Vehicle Data"));
-    EXPECT_EQ(m_asked[0].filter, QStringLiteral("Excel File (*.xlsx)"));
+    EXPECT_EQ(m_asked[0].filter, QStringLiteral("CSV File (*.csv)"));
     const QString day = QDate::currentDate().toString(QStringLiteral("yyyyMMdd"));
     EXPECT_EQ(m_asked[0].name, day + QStringLiteral("000000-") + day + QStringLiteral("235959"));
     EXPECT_EQ(m_asked[0].name.size(), 29);
@@ -317,6 +317,39 @@ TEST_F(CRoadTrafficExportTest, TheDevicesRecordsOfThePeriodAndPlateAreWrittenOne
     Form().m_pLineEditPlateNo->setText(QStringLiteral("AB123"));
     Export();
     EXPECT_EQ(Notices().back(), QStringLiteral("No data is returned."));
+}
+
+TEST_F(CRoadTrafficExportTest, TheFileIsOfferedAndNamedAsTheCommaSeparatedTextItIs)
+{
+    DaxoSim::AddVehicleRecord(kAddress, kPort, 1, Vehicle(1, "AB123", 2, 3, 1, 8));
+    ClickCamera();
+    struct Row
+    {
+        const char* chosen;
+        const char* written;
+    };
+    const Row rows[] = {{"vehicles", "vehicles.csv"},
+                        {"vehicles.CSV", "vehicles.CSV"},
+                        {"gate.csv", "gate.csv"},
+                        {"gate.xlsx", "gate.xlsx.csv"}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.chosen);
+        m_asked.clear();
+        m_path = QString::fromStdString(PathOf(row.chosen));
+        Export();
+        ASSERT_EQ(m_asked.size(), 1u);
+        // The chooser offers what the file holds, never a workbook type.
+        EXPECT_EQ(m_asked[0].filter, QStringLiteral("CSV File (*.csv)"));
+        const QString written = QString::fromStdString(PathOf(row.written));
+        EXPECT_EQ(m_page->GetExportFilePath(), QDir::toNativeSeparators(written));
+        EXPECT_THAT(Lines(written),
+                    ElementsAre(kHeader, "1,Gate Lane,'00042,AB123," + Time(8) + ",Germany,2,Forward,91%,Whitelist"));
+        if (QString::fromLatin1(row.chosen) != QString::fromLatin1(row.written))
+        {
+            EXPECT_FALSE(QFile::exists(m_path));
+        }
+    }
 }
 
 TEST_F(CRoadTrafficExportTest, TheConditionCarriesThePeriodThePlateBoundedAndTheFixedByte)
@@ -447,7 +480,7 @@ TEST_F(CRoadTrafficExportTest, ARefusedFetchOrAFileThatCannotBeOpenedReportsNoSu
     DaxoSim::SucceedRemoteCommand(DAXO_GET_VEHICLE_INFO);
 
     // The chosen path is a folder: nothing written, the records stay.
-    m_path = QString::fromStdString(PathOf("taken"));
+    m_path = QString::fromStdString(PathOf("taken.csv"));
     ASSERT_TRUE(QDir().mkpath(m_path));
     DaxoSim::ScriptVehicleInfo(m_login, {DaxoSim::VehicleInfoReport(Vehicle(1, "AB123", 2, 3, 1)),
                                          DaxoSim::VehicleInfoStatus(DAXO_CALLBACK_STATUS_SUCCESS)});

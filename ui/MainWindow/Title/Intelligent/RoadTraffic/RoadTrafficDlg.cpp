@@ -62,6 +62,7 @@ const char kItemSeparator[] = "###";
 const char kSizeSeparator[] = "***";
 
 constexpr int kMaxExportPath = 219; // a path of this length or more is refused
+const QString kCsvSuffix = QStringLiteral(".csv");
 
 CRoadTrafficDlg::FolderDialogHook& Hook()
 {
@@ -636,12 +637,18 @@ void CRoadTrafficDlg::OnExportVehicleInformation()
     }
     const QString caption = tr("Export Vehicle Data");
     const QString name = SetExcelFileName();
-    const QString filter = QStringLiteral("Excel File (*.xlsx)");
-    const QString path =
+    // The file is comma-separated text: offered and named as such, since a spreadsheet program refuses it under a
+    // workbook's name.
+    const QString filter = tr("CSV File (*.csv)");
+    QString path =
         SaveHook() ? SaveHook()(caption, name, filter) : QFileDialog::getSaveFileName(this, caption, name, filter);
     if (path.isEmpty())
     {
         return;
+    }
+    if (!path.endsWith(kCsvSuffix, Qt::CaseInsensitive))
+    {
+        path += kCsvSuffix;
     }
     m_strFilePath = QDir::toNativeSeparators(path);
     if (m_strFilePath.size() >= kMaxExportPath)
