@@ -84,12 +84,22 @@ std::string DevicePackageUrl(const std::string& address, unsigned short port, in
 
 std::string DevicePackage(const std::string& device, int position, int count, const std::string& channels)
 {
-    std::string sheet = "Number\tDevice\tChannels\n";
+    const auto text = [](const QString& value)
+    { return QStringLiteral("<Cell><Data ss:Type=\"String\">%1</Data></Cell>").arg(value.toHtmlEscaped()); };
+    QString sheet = QStringLiteral("<?xml version=\"1.0\"?>\n"
+                                   "<Workbook xmlns=\"urn:schemas-microsoft-com:office:spreadsheet\" "
+                                   "xmlns:ss=\"urn:schemas-microsoft-com:office:spreadsheet\">\n"
+                                   "<Worksheet ss:Name=\"ExportAlarmResult\"><Table>\n<Row>") +
+                    text(QStringLiteral("Number")) + text(QStringLiteral("Device")) + text(QStringLiteral("Channels")) +
+                    QStringLiteral("</Row>\n");
     for (int index = 0; index < count; ++index)
     {
-        sheet += std::to_string(position + index + 1) + "\t" + device + "\t" + channels + "\n";
+        sheet += QStringLiteral("<Row><Cell><Data ss:Type=\"Number\">%1</Data></Cell>").arg(position + index + 1) +
+                 text(QString::fromUtf8(device.c_str())) + text(QString::fromUtf8(channels.c_str())) +
+                 QStringLiteral("</Row>\n");
     }
-    return sheet;
+    sheet += QStringLiteral("</Table></Worksheet>\n</Workbook>\n");
+    return sheet.toUtf8().toStdString();
 }
 
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,

@@ -68,7 +68,8 @@ std::string DevicePictureUrl(const std::string& address, unsigned short port, co
                              const std::string& name, int channel, long long time, float x, float y, float width,
                              float height, const std::string& plate = std::string());
 // The URL at which a device serves the data package of a result range, and the package it serves there: a
-// tab-separated sheet, a header line and one line per result of the range.
+// workbook in the XML spreadsheet format of 2003 (what spreadsheet programs open under an ".xls" name), a header
+// row and one row per result of the range.
 std::string DevicePackageUrl(const std::string& address, unsigned short port, int position, int count,
                              const std::string& channels);
 std::string DevicePackage(const std::string& device, int position, int count, const std::string& channels);

@@ -21,6 +21,7 @@
 
 #include "tests/support/ClientPath.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/XmlWorkbook.h"
 #include "tests/ui/MainWindow/Title/Intelligent/DemoCameraLogin.h"
 #include "tests/ui/SystemOption/RealPointer.h"
 
@@ -852,10 +853,12 @@ void WalkThePath()
                 }
                 const QStringList sheets = Exported("ExportAlarmResult*.xls");
                 QFile sheet(ExportFolder() + "/" + sheets.value(0));
-                const bool opened = sheet.open(QIODevice::ReadOnly);
-                const QList<QByteArray> lines = opened ? sheet.readAll().split('\n') : QList<QByteArray>();
+                QList<QStringList> rows;
+                const bool workbook =
+                    sheet.open(QIODevice::ReadOnly) && tessel::test::ReadXmlWorkbook(sheet.readAll(), rows);
                 Note("Exported.: " + std::to_string(sheets.size()) + " package, " +
-                     std::to_string(qMax(0, lines.size() - 2)) + " rows, header " + lines.value(0).toStdString());
+                     (workbook ? "a workbook" : "no workbook") + " of " + std::to_string(qMax(0, rows.size() - 1)) +
+                     " rows, header " + rows.value(0).join(QStringLiteral(", ")).toStdString());
                 Click(*face->ui.m_pBtn_Download);
                 ++step;
                 return;
@@ -1180,7 +1183,7 @@ TEST(SmartPictureClientPathTest, AResultShowsInDetailExportsAndSearchesByItsPict
                           "cut texts none\n"
                           "ticked two: Export(2), Select All, Return\n"
                           "Picture(s) are downloaded.: 2 JPEGs\n"
-                          "Exported.: 1 package, 25 rows, header Number\tDevice\tChannels\n"
+                          "Exported.: 1 package, a workbook of 25 rows, header Number, Device, Channels\n"
                           "Select Export Range: 1 1-40, download button with its picture, headers fit; cut texts none\n"
                           "block exported: 2 packages\n"
                           "search by a result: its faces as search pictures, conditions Picture\n"
