@@ -165,8 +165,15 @@ void CINorvDeviceManagerModel::Refresh()
     std::vector<DeviceRow> rows;
     for (const tessel::AbstractNorvDeviceStruct& device : devices)
     {
-        if (!categories.empty() && std::find(categories.begin(), categories.end(),
-                                             static_cast<int>(device.eDeviceCategory)) == categories.end())
+        const bool listedCategory =
+            categories.empty() || std::find(categories.begin(), categories.end(),
+                                            static_cast<int>(device.eDeviceCategory)) != categories.end();
+        std::vector<DeviceRow> children;
+        if (listedCategory || !m_param.bReserved32)
+        {
+            AddElementRows(device.strDeviceGUID, static_cast<int>(device.eDeviceCategory), children);
+        }
+        if (!listedCategory && (m_param.bReserved32 || children.empty()))
         {
             continue;
         }
@@ -179,7 +186,7 @@ void CINorvDeviceManagerModel::Refresh()
         row.roles[kDeviceGUIDRole] = row.strKey;
         row.roles[kDeviceTypeNameRole] = QString::fromStdString(device.strDeviceTypeName);
         row.roles[kDeviceLoggedInRole] = device.iUserID >= 0;
-        AddElementRows(device.strDeviceGUID, static_cast<int>(device.eDeviceCategory), row.children);
+        row.children = std::move(children);
         rows.push_back(std::move(row));
     }
     SyncRows(invisibleRootItem(), rows);

@@ -13,7 +13,9 @@ struct NorvDeviceNodeParam
     bool bDevice = false;
     // Byte 8: the device categories (tessel::Device::DeviceCategory) listed; empty lists every category.
     std::vector<int> vecDeviceCategory;
-    // Byte 32: selects nothing (the model always follows the manager's reports of devices added, removed, changed).
+    // Byte 32: only the categories of the list are listed. Without it a device of another category is listed too
+    // when it holds rows of a kind flagged below: the alarm inputs of recorders and cameras beside the alarm
+    // hosts. (The model always follows the manager's reports of devices added, removed, changed.)
     bool bReserved32 = false;
     // Byte 36: 1 lists each device's encoding channels below it (node type 57; 0 name, 715 the device's GUID, 721
     // channel GUID, 720 the capture path as last written); other values select nothing.

@@ -338,6 +338,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     Vistrel::NorvDeviceNodeParam param;
     param.bDevice = true;
     param.vecDeviceCategory = {int(tessel::Device::ACS_DEVICE)};
+    param.bReserved32 = true;
     param.bAlarmInput = true;
     param.bDoor = true;
     param.bCardReader = true;
@@ -745,6 +746,7 @@ void CACSEventConfig::OnBtnCopy()
     Vistrel::NorvDeviceNodeParam param;
     param.bDevice = true;
     param.vecDeviceCategory = {int(tessel::Device::ACS_DEVICE)};
+    param.bReserved32 = true;
     param.bAlarmInput = m_eMajorType == ACS_ALARM_INPUT;
     param.bDoor = m_eMajorType == ACS_DOOR;
     param.bCardReader = m_eMajorType == ACS_CARD_READER;

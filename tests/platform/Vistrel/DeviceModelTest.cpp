@@ -188,6 +188,48 @@ TEST_F(CNorvDeviceModelTest, ElementRowsFollowTheKindFlags)
     }
 }
 
+// The category list alone decides with byte 32; without it a device of another category that holds rows of a
+// flagged kind is listed as well, with those rows, and one that holds none is not.
+TEST_F(CNorvDeviceModelTest, WithoutTheFirstFlagDevicesHoldingFlaggedRowsAreListedWhateverTheirCategory)
+{
+    AddDevice("host", "Alarm Host", static_cast<Device::DeviceCategory>(101), 3);
+    AddDevice("cam", "Camera", Device::ENCODE_DEVICE, 4);
+    m_norv.AddAlarmInput("rec", "in-rec", 1)->stRecord.strAlarmInputName = "Front Door";
+    m_norv.AddAlarmInput("acs", "in-acs", 1)->stRecord.strAlarmInputName = "Button";
+    m_norv.AddDoor("cam", "door-cam", 1)->stRecord.strDoorName = "Gate";
+    struct Case
+    {
+        const char* name;
+        bool bFirst;
+        bool bDoor;
+        QStringList devices;
+    };
+    const Case cases[] = {
+        {"alarm inputs", false, false, {"Recorder", "Entrance", "Alarm Host"}},
+        {"alarm inputs, the list alone", true, false, {"Alarm Host"}},
+        {"alarm inputs and doors", false, true, {"Recorder", "Entrance", "Alarm Host", "Camera"}},
+    };
+    for (const Case& test : cases)
+    {
+        Vistrel::NorvDeviceNodeParam param = Listing({101, 103});
+        param.bReserved32 = test.bFirst;
+        param.bAlarmInput = true;
+        param.bDoor = test.bDoor;
+        Vistrel::CINorvDeviceManagerModel model(param, &m_norv);
+        Watch(&model);
+        EXPECT_EQ(Column(model, Qt::DisplayRole), test.devices) << test.name;
+        if (!test.bFirst)
+        {
+            EXPECT_EQ(Column(model, Qt::DisplayRole, model.index(0, 0)), QStringList{"Front Door"}) << test.name;
+            EXPECT_NE(model.GetAlarmInputByGUID("in-rec"), nullptr) << test.name;
+        }
+    }
+    // Without element flags the list alone decides either way.
+    Vistrel::CINorvDeviceManagerModel plain(Listing({101}), &m_norv);
+    Watch(&plain);
+    EXPECT_EQ(Column(plain, Qt::DisplayRole), QStringList{"Alarm Host"});
+}
+
 TEST_F(CNorvDeviceModelTest, FollowsDevicesAddedAndRemovedOnTheManagersThread)
 {
     Vistrel::CINorvDeviceManagerModel model(Listing(), &m_norv);

@@ -468,6 +468,35 @@ TEST_F(ImportResourceTest, TheImportButtonsCollectTheirRows)
     EXPECT_EQ(inputs.size(), 3u);
 }
 
+// The alarm-input tab lists every device that holds alarm inputs, recorders as well as alarm hosts, each with
+// its inputs, and none that holds none; a recorder's input goes into a group as the host's do.
+TEST_F(ImportResourceTest, TheAlarmInputTabListsTheRecordersInputsBesideTheHosts)
+{
+    m_norv.AddAlarmInput("dev-guid", "input-Door", 1)->stRecord.strAlarmInputName = "Door Contact";
+    Settle();
+    ShowTab(CImportResource::ALARM_INPUT);
+    QAbstractItemModel* devices = DeviceTree()->model();
+    ASSERT_NE(devices, nullptr);
+    QStringList names;
+    for (int row = 0; row < devices->rowCount(); ++row)
+    {
+        names << devices->index(row, 0).data().toString();
+    }
+    EXPECT_EQ(names, QStringList({"NVR", "Panel"}));
+    const QList<QModelIndex> rows = Rows("NVR", {"Door Contact"});
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(devices->rowCount(DeviceRow("NVR")), 1);
+
+    Page().SetOperateGroup(m_empty->GetID());
+    DeviceTree()->selectionModel()->select(rows.front(), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    Child<QPushButton>("m_pBtnImportSelect")->click();
+    std::vector<CGroup::AlarmInputRef> inputs;
+    m_empty->GetAllAlarmInputs(inputs, true);
+    ASSERT_EQ(inputs.size(), 1u);
+    EXPECT_EQ(inputs.front()->GetAlarmInputName(), "Door Contact_NVR");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Import succeed!"));
+}
+
 // Importing a whole device: refused without the right; otherwise into the group named after it, created at the
 // end, which becomes current; a device without resources has nothing to import.
 TEST_F(ImportResourceTest, AWholeDeviceGoesIntoTheGroupNamedAfterIt)
