@@ -182,7 +182,8 @@ void CLocalLogWidget::FirstSetUp()
     OnStateChanged(true);
     BuildDeviceTree();
     m_pUi->m_pLocationViewWidget->SetView(m_pUi->m_pServerView);
-    m_pUi->pBackupBtn->hide();
+    // "Export Log" stays on show in both modes: it is the only way to a log file of the list, which the log file
+    // viewer opens again; an empty list answers "No log to backup.".
 
     connect(m_pUi->m_pClient, &QRadioButton::toggled, this, &CLocalLogWidget::OnStateChanged);
     CMutiPageWidgetEx* client = m_pUi->pClientLogWidget;

@@ -185,7 +185,7 @@ TEST_F(LocalLogPageTest, TheUserChoiceListsTheLowerRolesAndTheLoginUser)
         EXPECT_TRUE(Child<QWidget>(page, "m_pComboUser")->isHidden());
         EXPECT_EQ(Child<QLabel>(page, "m_pLblInfo")->text(), "Client Log Lists");
         EXPECT_EQ(Child<QStackedWidget>(page, "stackedWidget")->currentIndex(), 0);
-        EXPECT_TRUE(Child<QWidget>(page, "pBackupBtn")->isHidden());
+        EXPECT_FALSE(Child<QWidget>(page, "pBackupBtn")->isHidden());
         EXPECT_EQ(Child<OxelGUIToolkit::CDateTimeEdit>(page, "pEndTime")->time(), QTime(23, 59, 59));
     }
     Login("admin", "Admin#2024");
@@ -282,6 +282,8 @@ TEST_F(LocalLogPageTest, DeviceSearchesPickTheirObjectAndRefuseWhatTheyCannotSea
     }
     EXPECT_TRUE(Child<QWidget>(page, "pPicStoreBtn")->isHidden());
     EXPECT_TRUE(Child<QWidget>(page, "pFilterBtn")->isHidden());
+    // A panel's list is exported as every other device list.
+    EXPECT_FALSE(Child<QWidget>(page, "pBackupBtn")->isHidden());
     // A recorder the facade does not know: nothing is searched or logged, the columns and buttons come back.
     ChooseDevice(page, devices, 0, "unknown-guid");
     Search(page);
@@ -491,7 +493,8 @@ protected:
             });
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     }
-    static void ExportLog(QWidget& page) { QMetaObject::invokeMethod(&page, "on_pBackupBtn_clicked"); }
+    // "Export Log" as the operator presses it.
+    static void ExportLog(QWidget& page) { Child<QPushButton>(page, "pBackupBtn")->click(); }
     static void BackUp(QWidget& page, const QString& path)
     {
         QMetaObject::invokeMethod(&page, "OnBackUp", Q_ARG(QString, path));
