@@ -37,6 +37,8 @@ void CLoadLocalLogDialog::OnComboBoxChanged(const QString& text)
 
 void CLoadLocalLogDialog::ClickedOKBtn()
 {
+    // A path typed into the field is the one shown, even when no entry of the list was chosen.
+    OnComboBoxChanged(m_pUi->pCBox->currentText().trimmed());
     if (m_strFilePath.isEmpty())
     {
         OxelGUIToolkit::CToolTip::ShowText(mapToGlobal(m_pUi->pCBox->mapTo(this, QPoint(0, 0))),

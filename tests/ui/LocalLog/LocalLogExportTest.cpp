@@ -880,6 +880,47 @@ TEST_F(LocalLogExportTest, AnOpenedLogSaysWhyItGaveNoRowsOrThatItWasCutShort)
     }
 }
 
+// The path is what the field shows: typed in without choosing an entry of its list, it is opened; a path that
+// names no file is opened and said to be unreadable; only an empty field is refused at the field.
+TEST_F(LocalLogExportTest, TheFileChooserOpensThePathTypedIntoItsField)
+{
+    Write(Path("whole.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + "</Logs>\n");
+    const auto type = [](const QString& text)
+    {
+        OxelGUIToolkitSim::PushAction(
+            [text](QDialog& dialog)
+            {
+                auto* field = dialog.findChild<OxelGUIToolkit::CPathComboBox*>("pCBox");
+                ASSERT_NE(field, nullptr);
+                field->setEditText(text);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    };
+    Tessel::CLocalLogExport page(nullptr, false);
+    type("  " + Path("whole.xml") + " ");
+    page.OnImportBtnClicked();
+    EXPECT_EQ(Rows(page), 1);
+    EXPECT_THAT(ToolkitNotices(), IsEmpty());
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip), IsEmpty());
+
+    type(Path("absent.xml"));
+    page.OnImportBtnClicked();
+    EXPECT_EQ(Rows(page), 0);
+    EXPECT_THAT(ToolkitNotices(),
+                ElementsAre("Log File is not match!\n" + QDir::toNativeSeparators(Path("absent.xml")) +
+                            " cannot be read: No such file or directory"));
+
+    // Refused at the field: the dialog stays until it is closed, and nothing is opened.
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Close);
+    type("   ");
+    page.OnImportBtnClicked();
+    const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+    ASSERT_EQ(tips.size(), 1u);
+    EXPECT_EQ(tips.front().text, "File path cannot be empty.");
+    EXPECT_THAT(ToolkitNotices(), IsEmpty());
+}
+
 // A file whose rows would take more memory than the client may still use is refused before it is read.
 TEST_F(LocalLogExportTest, ALogTooLargeForTheMemoryLeftIsRefused)
 {
