@@ -15,14 +15,12 @@
 #include <DaxoSDK/DaxoFaceAlarm.h>
 #include <DaxoSDK/DaxoFishEye.h>
 #include <DaxoSDK/DaxoRuleRecords.h>
+#include <DaxoSDK/DaxoUploadResult.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/DaxoWorkStatus.h>
 #include <DaxoSDK/DaxoZeroChannel.h>
-#include <DaxoSDK/DaxoUploadResult.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -31,7 +29,9 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -89,6 +89,7 @@ struct State
     std::map<std::pair<int, int>, std::vector<unsigned char>> fishEye;
     std::map<int, DAXO_TIME> deviceClocks; // the last clock set, by login
     std::vector<DaxoSim::StdCall> stdCalls;
+    DaxoSim::RecordKeeper keeper;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -981,6 +982,32 @@ bool HasChannelConfig(State& state, int loginID, unsigned int command, int chann
     return device != state.devices.end() && device->second.channelConfigs.count({command, channel}) != 0;
 }
 
+// Under the lock: hands a record the device is about to take to the keeper; false, the write refused, when it
+// was not kept.
+bool Keep(State& state, const DaxoSim::Device& device, DaxoSim::RecordKind kind, unsigned int readCommand, int channel,
+          unsigned int group, std::vector<unsigned char> key, const unsigned char* bytes, std::size_t size,
+          const std::vector<unsigned char>* previous)
+{
+    if (!state.keeper)
+    {
+        return true;
+    }
+    DaxoSim::WrittenRecord written;
+    written.address = device.address;
+    written.port = device.port;
+    written.kind = kind;
+    written.readCommand = readCommand;
+    written.channel = channel;
+    written.group = group;
+    written.key = std::move(key);
+    written.record.assign(bytes, bytes + size);
+    if (previous != nullptr)
+    {
+        written.previous = *previous;
+    }
+    return state.keeper(written) || Refuse(state, DaxoSim::kErrorRefused);
+}
+
 // Under the lock: a write replaces the record of its read command (or is kept as it is when it has none).
 bool WriteChannelConfig(State& state, int loginID, unsigned int command, int channel, const void* inBuffer,
                         unsigned int size)
@@ -996,7 +1023,15 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
         return false;
     }
     const auto* bytes = static_cast<const unsigned char*>(inBuffer);
-    device->channelConfigs[{kept->read != 0 ? kept->read : command, channel}].assign(bytes, bytes + size);
+    const std::pair<unsigned int, int> where{kept->read != 0 ? kept->read : command, channel};
+    const auto found = device->channelConfigs.find(where);
+    const std::vector<unsigned char>* previous = found != device->channelConfigs.end() ? &found->second : nullptr;
+    if (command != DAXO_SET_PTZLOCKCFG &&
+        !Keep(state, *device, DaxoSim::RecordKind::Channel, where.first, channel, 0, {}, bytes, size, previous))
+    {
+        return false;
+    }
+    device->channelConfigs[where].assign(bytes, bytes + size);
     if (command == DAXO_SET_PTZLOCKCFG)
     {
         DaxoPrivate::PtzLockWritten(loginID, channel, bytes[4] == 1);
@@ -1091,10 +1126,22 @@ bool ChannelGroupRequest(State& state, bool read, int loginID, unsigned int comm
         }
         else if (keptGroup == 0)
         {
+            const auto found = device->channelConfigs.find({kept->read, channel});
+            if (!Keep(state, *device, DaxoSim::RecordKind::Channel, kept->read, channel, 0, {}, record, kept->size,
+                      found != device->channelConfigs.end() ? &found->second : nullptr))
+            {
+                return false;
+            }
             device->channelConfigs[{kept->read, channel}].assign(record, record + kept->size);
         }
         else
         {
+            const auto found = device->groupConfigs.find({kept->read, channel, keptGroup});
+            if (!Keep(state, *device, DaxoSim::RecordKind::Group, kept->read, channel, keptGroup, {}, record,
+                      kept->size, found != device->groupConfigs.end() ? &found->second : nullptr))
+            {
+                return false;
+            }
             device->groupConfigs[{kept->read, channel, keptGroup}].assign(record, record + kept->size);
         }
     }
@@ -1170,6 +1217,10 @@ bool WriteKeptBlock(State& state, int loginID, unsigned int readCommand, const v
         return Refuse(state, DaxoSim::kErrorParameter);
     }
     const auto* bytes = static_cast<const unsigned char*>(inBuffer);
+    if (!Keep(state, *device, DaxoSim::RecordKind::Block, readCommand, 0, 0, {}, bytes, size, &block->second))
+    {
+        return false;
+    }
     block->second.assign(bytes, bytes + size);
     return true;
 }
@@ -1442,8 +1493,8 @@ int PollFaceUpload(State& state, int handle)
 }
 } // namespace
 
-int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize,
-                        const char* fileName, void* /*outBuffer*/, unsigned int /*outSize*/)
+int DAXO_UploadFile_V40(int loginID, unsigned int uploadType, void* inBuffer, unsigned int inSize, const char* fileName,
+                        void* /*outBuffer*/, unsigned int /*outSize*/)
 {
     Journal::Record("DAXO_UploadFile_V40", loginID, uploadType, inSize);
     return Sim::With(
@@ -2341,6 +2392,10 @@ bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD
             else
             {
                 const auto* bytes = static_cast<const unsigned char*>(buffer);
+                if (!Keep(state, *device, DaxoSim::RecordKind::Rule, rule->read, 0, 0, condition, bytes, size, &kept))
+                {
+                    return false;
+                }
                 kept.assign(bytes, bytes + size);
             }
             return true;
@@ -2714,6 +2769,53 @@ void SetUserConfig(const std::string& address, unsigned short port, const std::v
                     device.userConfig = block;
                 }
             }
+        });
+}
+
+void SetRecordKeeper(RecordKeeper keeper)
+{
+    Sim::With([&](State& state) { state.keeper = std::move(keeper); });
+}
+
+bool RestoreRecord(const WrittenRecord& record)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Device* device = DeviceAt(state, record.address, record.port);
+            if (device == nullptr)
+            {
+                return false;
+            }
+            switch (record.kind)
+            {
+            case RecordKind::Channel:
+                device->channelConfigs[{record.readCommand, record.channel}] = record.record;
+                if (record.readCommand == kRecordConfigRead && record.record.size() > kRecordStreamTypeOffset)
+                {
+                    for (Channel& recorded : device->channels)
+                    {
+                        if (recorded.number == record.channel)
+                        {
+                            recorded.schedule = RecordToSchedule(record.record.data());
+                        }
+                    }
+                }
+                break;
+            case RecordKind::Group:
+                device->groupConfigs[{record.readCommand, record.channel, record.group}] = record.record;
+                break;
+            case RecordKind::Rule:
+                device->ruleRecords[{record.readCommand, record.key}] = record.record;
+                break;
+            case RecordKind::Named:
+                device->libraryRecords[std::string(record.key.begin(), record.key.end())] = record.record;
+                break;
+            case RecordKind::Block:
+                device->configBlocks[record.readCommand] = record.record;
+                break;
+            }
+            return true;
         });
 }
 
@@ -3364,9 +3466,9 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, const 
             record.byListType = static_cast<unsigned char>(report.listType);
             record.iNativePlace = report.nativePlace;
             std::memcpy(record.szName, report.name.data(), std::min(report.name.size(), sizeof(record.szName) - 1));
-            const std::string library =
-                report.library.empty() ? std::string()
-                                       : "<FDDescription><name>" + report.library + "</name></FDDescription>";
+            const std::string library = report.library.empty()
+                                            ? std::string()
+                                            : "<FDDescription><name>" + report.library + "</name></FDDescription>";
             record.dwFacePicLen = static_cast<unsigned int>(report.face.size());
             record.dwModelPicLen = static_cast<unsigned int>(report.model.size());
             record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());
@@ -3767,6 +3869,13 @@ bool NamedWrite(const std::string& name, DaxoSim::Call call, int loginID, const 
                 return false;
             }
             const auto* bytes = static_cast<const unsigned char*>(inBuffer);
+            const auto found = device->libraryRecords.find(name);
+            if (!Keep(state, *device, DaxoSim::RecordKind::Named, 0, 0, 0,
+                      std::vector<unsigned char>(name.begin(), name.end()), bytes, size,
+                      found != device->libraryRecords.end() ? &found->second : nullptr))
+            {
+                return false;
+            }
             device->libraryRecords[name].assign(bytes, bytes + size);
             return true;
         });

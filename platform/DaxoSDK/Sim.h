@@ -14,9 +14,9 @@
 // The other stand-ins (preview, playback, capabilities) find a login's device with DeviceOfLogin, move
 // PTZ positions with SetPTZPosition and the presets, and report their refusals with SetLastError.
 
-#include <DaxoSDK/DaxoHeatMap.h>
-#include <DaxoSDK/DaxoFindPicture.h>
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoFindPicture.h>
+#include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/DaxoThermometry.h>
@@ -477,6 +477,40 @@ bool SetDeviceClock(const std::string& address, unsigned short port, const std::
 bool SetClockOffset(const std::string& address, unsigned short port, long seconds);
 // True while the login is open, DAXO_SetupAlarmChan_V41 armed it and DAXO_CloseAlarmChan_V30 did not close it.
 bool IsArmed(int loginID);
+
+// What a device keeps of the configuration written to it, as its own memory keeps it across its restarts. Every
+// record a write replaces (DAXO_SetDVRConfig; a channel-group write of DAXO_SetDeviceConfig, whose group carries a
+// region ID in its top byte as Device::groupConfigs keeps it; a rule record of DAXO_SetSTDConfig; a named write; a
+// help-call record) reaches the keeper before the device takes it, on the writer's thread and under the library's
+// lock: the keeper must not call the library. A keeper that answers false refuses the write with kErrorRefused, and
+// the device takes nothing of it. The PTZ lock (3288), which runs down by itself, is no setting and is not handed
+// on. Without a keeper (so after Reset) a device keeps its records in memory only.
+enum class RecordKind
+{
+    Channel, // Device::channelConfigs, by read command (the write command when it has none) and channel
+    Group,   // Device::groupConfigs, by read command, channel and group
+    Rule,    // Device::ruleRecords, by read command and condition (key)
+    Named,   // Device::libraryRecords, by name (key)
+    Block,   // Device::configBlocks, by read command
+};
+struct WrittenRecord
+{
+    std::string address;
+    unsigned short port = 0;
+    RecordKind kind = RecordKind::Channel;
+    unsigned int readCommand = 0;
+    int channel = 0;
+    unsigned int group = 0;
+    std::vector<unsigned char> key;
+    std::vector<unsigned char> record;
+    // What the write replaces; empty when the device kept none.
+    std::vector<unsigned char> previous;
+};
+using RecordKeeper = std::function<bool(const WrittenRecord& written)>;
+void SetRecordKeeper(RecordKeeper keeper);
+// Puts a kept record back into the device at its address and port as its write left it (a recording schedule
+// takes effect again); `previous` is not read. False when there is no such device.
+bool RestoreRecord(const WrittenRecord& record);
 
 // PTZ head of a channel of a login's device (Normalised on the way in); false or nothing for an unknown
 // login or channel.

@@ -20,6 +20,7 @@
 
 #include <Zebo/Zebo.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <thread>
@@ -90,6 +91,19 @@ void SetChanCtrlLinks(const std::string& guid, const std::vector<ChanCtrlLink>& 
 std::vector<ChanCtrlLink> ChanCtrlLinks(const std::string& guid);
 
 void SetDoorTexts(const std::string& guid, int doorNo, const std::string& first, const std::string& second);
+
+// What a host keeps of the configuration written to it, as its own memory keeps it across its restarts. A write the
+// host accepts (Zebo_SetDevConfig) reaches the keeper before the host takes it, as the documents that build the
+// host's written configuration again over the host AddHost made: a clear of its rules, one 4012 per rule, its
+// channel-controller linkage (4041, for a host AddHost made) and one 4021 per door's texts. The keeper runs on the
+// writer's thread under the gateway's lock (it must not call the gateway); an answer of false refuses the write with
+// the last error (1, 1), and the host takes nothing of it. Without a keeper (so after Reset) hosts keep their
+// configuration in memory only.
+using DocumentKeeper = std::function<bool(const std::string& guid, const std::vector<std::string>& documents)>;
+void SetDocumentKeeper(DocumentKeeper keeper);
+// The host takes the documents a keeper kept, in order, as accepted writes but unrecorded in AcceptedDocuments; false
+// (the host as it was) when one of them is not a write the host accepts.
+bool RestoreHost(const std::string& guid, const std::vector<std::string>& documents);
 void SetMultiAuthTimeout(const std::string& guid, int doorNo, int seconds);
 
 // ---- Scripted answers

@@ -48,6 +48,7 @@ struct State
     std::map<std::string, Result> setResults;
     Result timeResult;
     int readDelay = 0;
+    ZeboSim::DocumentKeeper keeper;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -57,6 +58,7 @@ thread_local Tamber::Error::_ErrorCode t_lastError;
 const Tamber::Error::_ErrorCode kParameterError{1, 17};
 const Tamber::Error::_ErrorCode kNotSupported{1, 23};
 const Tamber::Error::_ErrorCode kNoSuchHost{1, 7};
+const Tamber::Error::_ErrorCode kNotKept{1, 1};
 
 int Fail(const Tamber::Error::_ErrorCode& error, int result = -1)
 {
@@ -292,6 +294,27 @@ int Accept(Host& host, const Document& document, const std::string& text)
     return 0;
 }
 
+// The documents that build the host's written configuration again over the host AddHost made.
+std::vector<std::string> Snapshot(const Host& host)
+{
+    std::vector<std::string> documents{Reply("3999", {{"clearParam", "17"}})};
+    for (const auto& rule : host.rules)
+    {
+        documents.push_back(Reply("4012", rule.second));
+    }
+    if (host.known)
+    {
+        documents.push_back(Reply("4041", host.chanCtrlItems));
+    }
+    for (const auto& [door, texts] : host.doorTexts)
+    {
+        documents.push_back(Reply(
+            "4021",
+            {{"doorNo", std::to_string(door)}, {"specialCardText1", texts.first}, {"specialCardText2", texts.second}}));
+    }
+    return documents;
+}
+
 std::string Asked(const Document& request)
 {
     for (const char* key : {"linkageID", "doorNo"})
@@ -441,9 +464,21 @@ int Zebo_SetDevConfig(const struZeboDevTarget& target, const char* document)
                     return scripted->second.result;
                 }
             }
-            const int outcome = Accept(state.hosts[guid], parsed, document);
+            // Taken into a copy first: the host keeps nothing of a write its memory did not keep.
+            Host written = state.hosts[guid];
+            const int outcome = Accept(written, parsed, document);
             error = t_lastError;
-            return outcome;
+            if (outcome != 0)
+            {
+                return outcome;
+            }
+            if (state.keeper && !state.keeper(guid, Snapshot(written)))
+            {
+                error = kNotKept;
+                return -1;
+            }
+            state.hosts[guid] = std::move(written);
+            return 0;
         });
     return result != 0 ? Fail(error, result) : 0;
 }
@@ -548,6 +583,32 @@ void AddHost(const std::string& guid, const std::string& name, HostKind kind, bo
         }
     }
     Sim::With([&](State& state) { state.hosts[guid] = host; });
+}
+
+void SetDocumentKeeper(DocumentKeeper keeper)
+{
+    Sim::With([&](State& state) { state.keeper = std::move(keeper); });
+}
+
+bool RestoreHost(const std::string& guid, const std::vector<std::string>& documents)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            Host restored = state.hosts[guid];
+            const std::vector<std::string> accepted = restored.accepted;
+            for (const std::string& text : documents)
+            {
+                Document parsed;
+                if (!parsed.Parse(text.c_str()) || Accept(restored, parsed, text) != 0)
+                {
+                    return false;
+                }
+            }
+            restored.accepted = accepted;
+            state.hosts[guid] = std::move(restored);
+            return true;
+        });
 }
 
 void SetChanCtrlLinks(const std::string& guid, const std::vector<ChanCtrlLink>& links)

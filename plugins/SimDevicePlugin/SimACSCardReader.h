@@ -19,11 +19,8 @@ public:
     bool IsOnline() const override { return Online(); }
     bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
     {
-        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+        return m_data->events.Link(codes, linked);
     }
-    bool IsEventTypeLinked(int code) const override
-    {
-        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
-    }
+    bool IsEventTypeLinked(int code) const override { return m_data->events.IsLinked(code); }
 };
 } // namespace SimDevice

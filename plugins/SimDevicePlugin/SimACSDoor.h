@@ -33,21 +33,18 @@ public:
     {
         constexpr int kDoorEvents = 1500;
         const int code = static_cast<int>(type);
-        if (code > kDoorEvents && code < kDoorEvents + 100 &&
-            !ReadEvent(m_data->eventMutex, m_data->mapEvents, code, action) && IsEventTypeLinked(code))
+        if (code > kDoorEvents && code < kDoorEvents + 100 && !m_data->events.Read(code, action) &&
+            IsEventTypeLinked(code))
         {
-            return ReadEvent(m_data->eventMutex, m_data->mapEvents, kDoorEvents, action);
+            return m_data->events.Read(kDoorEvents, action);
         }
         return CSimElementT::GetEvent(action, type);
     }
     bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
     {
-        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+        return m_data->events.Link(codes, linked);
     }
-    bool IsEventTypeLinked(int code) const override
-    {
-        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
-    }
+    bool IsEventTypeLinked(int code) const override { return m_data->events.IsLinked(code); }
     void RegisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Register(observer); }
     void UnregisterObserver(tessel::IACSDoorObserver* observer) override { m_data->doorObservers.Unregister(observer); }
 };

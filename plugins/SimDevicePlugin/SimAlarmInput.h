@@ -33,12 +33,9 @@ public:
     bool IsNameUpdatable() const override { return true; }
     bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
     {
-        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+        return m_data->events.Link(codes, linked);
     }
-    bool IsEventTypeLinked(int code) const override
-    {
-        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
-    }
+    bool IsEventTypeLinked(int code) const override { return m_data->events.IsLinked(code); }
     void RegisterObserver(tessel::IAbstractAlarmInputObserver* observer) override
     {
         m_data->inputObservers.Register(observer);

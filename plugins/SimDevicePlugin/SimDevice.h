@@ -58,7 +58,7 @@ public:
     // An access controller that was never configured has no actions yet: that is a valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        if (ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action))
+        if (m_data->events.Read(type, action))
         {
             return true;
         }
@@ -71,18 +71,13 @@ public:
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        m_data->mapEvents[type] = action;
-        return true;
+        return m_data->events.Set(type, action);
     }
     bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
     {
-        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+        return m_data->events.Link(codes, linked);
     }
-    bool IsEventTypeLinked(int code) const override
-    {
-        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
-    }
+    bool IsEventTypeLinked(int code) const override { return m_data->events.IsLinked(code); }
 
     // A simulated device with a siren or an electric lock is a door station: it answers the intercom ability
     // record (byte 418 the lock, 419 the siren) and a work-status ability of 0; other devices answer none.

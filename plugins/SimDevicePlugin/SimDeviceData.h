@@ -7,6 +7,7 @@
 #include "logical/Device/AbstractRegionObserver.h"
 #include "plugins/SimDevicePlugin/SimACSSite.h"
 #include "plugins/SimDevicePlugin/SimChannelPTZ.h"
+#include "plugins/SimDevicePlugin/SimEventSettings.h"
 #include <PluginAPI/Device/AbstractChannelObserver.h>
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
 #include <PluginAPI/Entity/TriggerActionStruct.h>
@@ -80,49 +81,11 @@ private:
 
 struct DeviceData;
 
-// The stored linkage of an event; false, action unchanged, when none is stored.
-inline bool ReadEvent(std::mutex& mutex, const std::map<int, tessel::TriggerActionStruct>& events, int type,
-                      tessel::TriggerActionStruct& action)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    const auto found = events.find(type);
-    if (found == events.end())
-    {
-        return false;
-    }
-    action = found->second;
-    return true;
-}
-
 // The event types under which the access-control event page keeps an object's client actions (device, door, card
 // reader, alarm input, zone): a never configured object has an empty record there.
 inline bool IsACSObjectEventType(int type)
 {
     return type == 500 || type == 1500 || type == 2500 || type == 1000 || type == 1001;
-}
-
-// The event codes linked to an object's client actions, kept under the object's event mutex.
-inline bool SetLinkedCodes(std::mutex& mutex, std::set<int>& linked, const std::vector<int>& codes, bool link)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    for (const int code : codes)
-    {
-        if (link)
-        {
-            linked.insert(code);
-        }
-        else
-        {
-            linked.erase(code);
-        }
-    }
-    return true;
-}
-
-inline bool IsCodeLinked(std::mutex& mutex, const std::set<int>& linked, int code)
-{
-    std::lock_guard<std::mutex> lock(mutex);
-    return linked.count(code) != 0;
 }
 
 // What every element has: its device, number, name and GUID, and the linkage of its events.
@@ -136,12 +99,9 @@ struct ElementData
     // Alarm outputs only: the open state the system last gave it.
     std::atomic<bool> bOpened{false};
 
-    mutable std::mutex eventMutex;
-    std::map<int, tessel::TriggerActionStruct> mapEvents;
-    // Zones only: the linkage of their events, with several cameras (under eventMutex).
-    std::map<int, tessel::TriggerMultiCameraActionStruct> mapZoneEvents;
-    // Access-control elements: the event codes linked to the client actions (under eventMutex).
-    std::set<int> setLinkedCodes;
+    // Zones keep their events' linkage with several cameras; access-control elements the event codes linked to
+    // their client actions.
+    CEventSettings events;
 
     // One list is used, the one of the element's kind.
     CObserverList<tessel::IAbstractChannelObserver> channelObservers;
@@ -185,11 +145,9 @@ struct DeviceData
     std::vector<std::shared_ptr<ElementData>> vecZones;
     // The manager's thread for pictures and logins; expired once the manager is gone.
     std::weak_ptr<CSimCaptureQueue> captures;
-    // The linkage of the device's own events (none is stored by the demo site).
-    mutable std::mutex eventMutex;
-    std::map<int, tessel::TriggerActionStruct> mapEvents;
-    // An access controller's own event codes linked to its client actions (under eventMutex).
-    std::set<int> setLinkedCodes;
+    // The linkage of the device's own events, and an access controller's own event codes linked to its client
+    // actions (none is set by the demo site).
+    CEventSettings events;
 
     // The device's record; the login parameters carry no password.
     tessel::AbstractNorvDeviceStruct ToStruct() const

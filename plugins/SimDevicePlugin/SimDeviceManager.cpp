@@ -47,14 +47,16 @@ std::string ElementGUID(const std::string& deviceGuid, char kind, int number)
     return deviceGuid + "-" + kind + std::to_string(number);
 }
 
+// The element with the event settings the store keeps for it.
 std::shared_ptr<ElementData> NewElement(const std::shared_ptr<DeviceData>& device, char kind, int number,
-                                        const std::string& name)
+                                        const std::string& name, const std::shared_ptr<CSimDeviceStore>& store)
 {
     auto element = std::make_shared<ElementData>();
     element->device = device;
     element->iNo = number;
     element->strName = name;
     element->strGUID = ElementGUID(device->stored.strGUID, kind, number);
+    element->events.Bind(element->strGUID, store);
     return element;
 }
 
@@ -280,8 +282,8 @@ bool CSimDevice::GetRegionStructByNo(tessel::AbstractRegionStruct& record, unsig
     return zone != nullptr;
 }
 
-CSimDeviceManager::CSimDeviceManager(CSimDeviceStore& store)
-    : m_store(store), m_pCaptures(std::make_shared<CSimCaptureQueue>())
+CSimDeviceManager::CSimDeviceManager(std::shared_ptr<CSimDeviceStore> store)
+    : m_pStore(std::move(store)), m_pCaptures(std::make_shared<CSimCaptureQueue>())
 {
     GantrelSim::SetSyncTimeHandler([this](const std::string& deviceGuid) { return SyncTime(deviceGuid); });
 }
@@ -311,22 +313,23 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
         return;
     }
     device->captures = m_pCaptures;
+    device->events.Bind(device->stored.strGUID, m_pStore);
     device->iKind = static_cast<int>(world->kind);
     device->iDeviceType = world->deviceType;
     device->iStartDChanNo = static_cast<int>(world->startChannel);
     for (const DaxoSim::Channel& channel : world->channels)
     {
-        auto element = NewElement(device, 'C', channel.number, channel.name);
+        auto element = NewElement(device, 'C', channel.number, channel.name, m_pStore);
         element->bOnline = channel.online;
         device->vecChannels.push_back(element);
     }
     for (const DaxoSim::AlarmPort& input : world->alarmInputs)
     {
-        device->vecAlarmInputs.push_back(NewElement(device, 'I', input.number, input.name));
+        device->vecAlarmInputs.push_back(NewElement(device, 'I', input.number, input.name, m_pStore));
     }
     for (const DaxoSim::AlarmPort& output : world->alarmOutputs)
     {
-        device->vecAlarmOutputs.push_back(NewElement(device, 'O', output.number, output.name));
+        device->vecAlarmOutputs.push_back(NewElement(device, 'O', output.number, output.name, m_pStore));
     }
     const auto acs = m_acsHosts.find({device->stored.strAddress, device->stored.usPort});
     if (acs != m_acsHosts.end())
@@ -334,15 +337,15 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
         device->acs = acs->second;
         for (const ACSPort& door : device->acs->vecDoors)
         {
-            device->vecDoors.push_back(NewElement(device, 'D', door.iNo, door.strName));
+            device->vecDoors.push_back(NewElement(device, 'D', door.iNo, door.strName, m_pStore));
         }
         for (const ACSPort& reader : device->acs->vecCardReaders)
         {
-            device->vecCardReaders.push_back(NewElement(device, 'R', reader.iNo, reader.strName));
+            device->vecCardReaders.push_back(NewElement(device, 'R', reader.iNo, reader.strName, m_pStore));
         }
         for (const ACSPort& zone : device->acs->vecZones)
         {
-            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
+            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName, m_pStore));
         }
         // The gateway keeps the host's linkage rules under its GUID, seeded once per process.
         const std::vector<std::string> hosts = ZeboSim::HostGuids();
@@ -354,6 +357,13 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
                                                           : ZeboSim::HostKind::AccessController,
                              true);
             ZeboSim::SetChanCtrlLinks(device->stored.strGUID, device->acs->vecChanCtrlLinks);
+            // What the host kept of the configuration written to it at earlier starts.
+            const std::vector<std::string> kept = m_pStore->HostDocuments(device->stored.strGUID);
+            if (!kept.empty() && !ZeboSim::RestoreHost(device->stored.strGUID, kept))
+            {
+                TLOG_ERROR(kLogCategory, "The kept configuration of host %s does not apply",
+                           device->stored.strGUID.c_str());
+            }
         }
     }
     const auto hostZones = m_hostZones.find({device->stored.strAddress, device->stored.usPort});
@@ -361,7 +371,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
     {
         for (const ACSPort& zone : hostZones->second)
         {
-            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName));
+            device->vecZones.push_back(NewElement(device, 'Z', zone.iNo, zone.strName, m_pStore));
         }
     }
 }
@@ -369,7 +379,7 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
 void CSimDeviceManager::Load()
 {
     std::vector<StoredDevice> stored;
-    m_store.Load(stored);
+    m_pStore->Load(stored);
     for (const StoredDevice& entry : stored)
     {
         auto device = std::make_shared<DeviceData>();
@@ -672,7 +682,7 @@ std::shared_ptr<DeviceData> CSimDeviceManager::LoginNewDevice(const std::string&
 bool CSimDeviceManager::AddLoggedIn(const std::shared_ptr<DeviceData>& device, std::string& deviceGuid)
 {
     device->stored.strGUID = Tamber::GuidUtil::CreateGuid();
-    if (!m_store.Add(device->stored))
+    if (!m_pStore->Add(device->stored))
     {
         Logout(device);
         Refuse(static_cast<int>(DaxoSim::kErrorRefused));
@@ -763,7 +773,7 @@ bool CSimDeviceManager::ApplyModified(const std::string& deviceGuid, const std::
     const std::shared_ptr<DeviceData> device = ByGUID(deviceGuid);
     StoredDevice changed = loggedIn->stored;
     changed.strGUID = deviceGuid;
-    if (!device || !m_store.UpdateDevice(changed))
+    if (!device || !m_pStore->UpdateDevice(changed))
     {
         Logout(loggedIn);
         Refuse(device ? static_cast<int>(DaxoSim::kErrorRefused) : kErrorNoSuchDevice);
@@ -801,7 +811,9 @@ bool CSimDeviceManager::RemoveDevice(const std::string& deviceGuid)
         m_vecDevices.erase(found);
     }
     Logout(device);
-    m_store.Remove(deviceGuid);
+    m_pStore->Remove(deviceGuid);
+    // Added again, the device comes under a new GUID: what it kept for the client goes with it.
+    m_pStore->ForgetSettings(deviceGuid);
     Report(tessel::IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED, deviceGuid);
     return true;
 }
@@ -832,7 +844,7 @@ bool CSimDeviceManager::ChangeLogin(const std::string& deviceGuid, const std::st
     changed.strUserName = userName;
     changed.strPassword = password;
     changed.usPort = port;
-    if (!m_store.UpdateLogin(changed))
+    if (!m_pStore->UpdateLogin(changed))
     {
         Refuse(static_cast<int>(DaxoSim::kErrorRefused));
         return false;

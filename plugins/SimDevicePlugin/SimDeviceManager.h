@@ -27,7 +27,7 @@ class CSimDeviceManager final : public tessel::IAbstractNorvDeviceManager
 public:
     static constexpr int kModuleDevice = 1; // module of the device network library's codes
 
-    explicit CSimDeviceManager(CSimDeviceStore& store);
+    explicit CSimDeviceManager(std::shared_ptr<CSimDeviceStore> store);
     ~CSimDeviceManager() override;
 
     // The access-control part of the site's controllers, by address and port; before Load.
@@ -163,7 +163,8 @@ private:
     void ReportArming(const DeviceData& device, int state, int module, int code);
     bool ACSNames(ElementList list, tessel::NumberedNames& names, const std::string& deviceGuid) const;
 
-    CSimDeviceStore& m_store;
+    // Shared with the devices' event settings, which keep their changes in it.
+    std::shared_ptr<CSimDeviceStore> m_pStore;
     ACSHosts m_acsHosts;
     AlarmHostZones m_hostZones;
     mutable std::mutex m_mutex; // guards the lists, not the devices' own state

@@ -1,7 +1,7 @@
 #include "plugins/SimDevicePlugin/SimDevicePlugin.h"
 #include "plugins/SimDevicePlugin/SimFaceReports.h"
-#include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 #include "plugins/SimDevicePlugin/SimFrequentPersonAlarms.h"
+#include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 
 #include "controller/Plugin/IImportGroup.h"
 #include "plugins/SimDevicePlugin/SimACSEvents.h"
@@ -36,12 +36,11 @@
 #include <Tamber/Log.h>
 #include <Vistrel/NorvDeviceEvent.h>
 #include <Vistrel/PublicClientController.h>
+#include <Zebo/Sim.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDate>
 #include <QtCore/QJsonArray>
-#include <QtGui/QImage>
-#include <QtGui/QPainter>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QMetaObject>
@@ -331,9 +330,9 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
         int pictures;
     };
     static const Plan plans[] = {
-        {27, 7, "A12345", 3, 1}, {27, 8, "B67890", 1, 3}, {27, 12, "C24680", 2, 1}, {27, 17, "D13579", 9, 2},
-        {28, 9, "E11223", 3, 1}, {28, 13, "F44556", 11, 2}, {28, 18, "", 12, 1},
-        {29, 10, "G77889", 2, 3}, {29, 15, "H99001", 3, 1},
+        {27, 7, "A12345", 3, 1},  {27, 8, "B67890", 1, 3},  {27, 12, "C24680", 2, 1},
+        {27, 17, "D13579", 9, 2}, {28, 9, "E11223", 3, 1},  {28, 13, "F44556", 11, 2},
+        {28, 18, "", 12, 1},      {29, 10, "G77889", 2, 3}, {29, 15, "H99001", 3, 1},
     };
     const QDate today = QDate::currentDate();
     int number = 0;
@@ -342,8 +341,8 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
         ++number;
         DaxoSim::TrafficCapture capture;
         capture.type = plan.type;
-        capture.time = DAXO_TIME{static_cast<unsigned int>(today.year()), static_cast<unsigned int>(today.month()),
-                                 static_cast<unsigned int>(today.day()), static_cast<unsigned int>(plan.hour),
+        capture.time = DAXO_TIME{static_cast<unsigned int>(today.year()),    static_cast<unsigned int>(today.month()),
+                                 static_cast<unsigned int>(today.day()),     static_cast<unsigned int>(plan.hour),
                                  static_cast<unsigned int>(number * 3 % 60), 0};
         capture.plate = plan.plate;
         capture.province = 1 + number % 34;
@@ -369,7 +368,7 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
         int match;
     };
     static const Vehicle vehicles[] = {
-        {7, "A12345", 1, 2, 3, 96, 1}, {8, "B67890", 2, 1, 17, 88, 2}, {12, "C24680", 1, 2, 0, 75, 3},
+        {7, "A12345", 1, 2, 3, 96, 1},    {8, "B67890", 2, 1, 17, 88, 2},  {12, "C24680", 1, 2, 0, 75, 3},
         {17, "D13579", 2, 8, 255, 91, 0}, {19, "K55443", 1, 0, 44, 64, 1},
     };
     unsigned int index = 0;
@@ -381,9 +380,13 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
         record.validity = vehicle.validity;
         record.direction = vehicle.direction;
         record.lane = vehicle.lane;
-        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(today.year()), static_cast<unsigned char>(today.month()),
-                                      static_cast<unsigned char>(today.day()), static_cast<unsigned char>(vehicle.hour),
-                                      static_cast<unsigned char>(index * 7 % 60), 30, 0};
+        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(today.year()),
+                                      static_cast<unsigned char>(today.month()),
+                                      static_cast<unsigned char>(today.day()),
+                                      static_cast<unsigned char>(vehicle.hour),
+                                      static_cast<unsigned char>(index * 7 % 60),
+                                      30,
+                                      0};
         record.plate = vehicle.plate;
         record.deviceNo = "00280" + std::to_string(channel);
         record.country = vehicle.country;
@@ -407,17 +410,18 @@ std::string CSimDevicePlugin::GetPluginID() const
 
 bool CSimDevicePlugin::Init()
 {
-    m_pStore = std::make_unique<CSimDeviceStore>();
+    m_pStore = std::make_shared<CSimDeviceStore>();
     if (!m_pStore->Open())
     {
         m_pStore.reset();
         return false;
     }
     ApplySeed();
-    m_pManager = std::make_unique<CSimDeviceManager>(*m_pStore);
+    m_pManager = std::make_unique<CSimDeviceManager>(m_pStore);
     m_pManager->SetAccessControllerSite(m_acsHosts);
     m_pManager->SetAlarmHostSite(m_hostZones);
     m_pManager->Load();
+    KeepWrites();
     // The access controllers' GUIDs are known from here on (the store keeps them from the first start).
     m_pACSEvents = std::make_unique<CSimACSEvents>(*m_pManager);
     m_pDBOperation = std::make_unique<CSimDBOperation>();
@@ -433,6 +437,31 @@ bool CSimDevicePlugin::Init()
     StartFaceReports();
     CPublicClientController::SetNorvDeviceManagerPluginAPI(this);
     return true;
+}
+
+void CSimDevicePlugin::KeepWrites()
+{
+    const std::weak_ptr<CSimDeviceStore> store = m_pStore;
+    // Under the libraries' locks: the store and the service's note call neither library.
+    DaxoSim::SetRecordKeeper(
+        [store](const DaxoSim::WrittenRecord& written)
+        {
+            const std::shared_ptr<CSimDeviceStore> kept = store.lock();
+            return kept && kept->KeepRecord(written);
+        });
+    ZeboSim::SetDocumentKeeper(
+        [store](const std::string& host, const std::vector<std::string>& documents)
+        {
+            const std::shared_ptr<CSimDeviceStore> kept = store.lock();
+            return kept && kept->KeepHostDocuments(host, documents);
+        });
+}
+
+void CSimDevicePlugin::StopKeepingWrites()
+{
+    // Returns once no write is being kept.
+    DaxoSim::SetRecordKeeper(nullptr);
+    ZeboSim::SetDocumentKeeper(nullptr);
 }
 
 void CSimDevicePlugin::StartFaceReports()
@@ -483,6 +512,11 @@ void CSimDevicePlugin::ApplySeed()
                 }
             }
             DaxoSim::AddDevice(device);
+            // What the device kept of the settings written to it at earlier starts.
+            for (const DaxoSim::WrittenRecord& record : m_pStore->Records(device.address, device.port))
+            {
+                DaxoSim::RestoreRecord(record);
+            }
             if (seed.logs)
             {
                 DaxoSim::SetDeviceLogs(seed.device.address, seed.device.port, *seed.logs);
@@ -565,6 +599,7 @@ void CSimDevicePlugin::ApplySeed()
 
 void CSimDevicePlugin::Uninit()
 {
+    StopKeepingWrites();
     CPublicClientController::SetNorvDeviceManagerPluginAPI(nullptr);
     delete m_pPage.data();
     m_pPage = nullptr;

@@ -71,6 +71,9 @@ private slots:
 private:
     void ApplySeed();
     void StartFaceReports();
+    // From here on the devices keep what is written to them in the store.
+    void KeepWrites();
+    void StopKeepingWrites();
 
     tessel::IAlarmCenter* m_pAlarmCenter = nullptr;
     tessel::ISystemManager* m_pSystemManager = nullptr;
@@ -78,8 +81,10 @@ private:
     tessel::IImportGroup* m_pImportGroup = nullptr;
     tessel::IGroupManager* m_pGroupManager = nullptr;
 
-    std::unique_ptr<CSimDeviceStore> m_pStore;
+    // Shared with the devices, which keep what is written to them in it.
+    std::shared_ptr<CSimDeviceStore> m_pStore;
     std::unique_ptr<CSimDeviceManager> m_pManager;
+
     // Reads the manager's devices: it goes before the manager.
     std::unique_ptr<CSimACSEvents> m_pACSEvents;
     std::unique_ptr<CSimDBOperation> m_pDBOperation;

@@ -1,12 +1,22 @@
 #pragma once
-// The plug-in's database "EncodeDevice" in the application folder: one table of the added devices and the
-// marker of the applied seed. Passwords are stored Base64(AES) under the process-wide parameters; every value
-// is bound. Failures of the wrapper are logged and answered false.
+// The plug-in's database "EncodeDevice" in the application folder: the added devices, the marker of the applied
+// seed, and what the demo's devices keep of the settings written to them (the event settings of the devices and
+// their elements, the devices' configuration records, the access-control hosts' documents), so that they keep them
+// across restarts as real devices do. Passwords are stored Base64(AES) under the process-wide parameters; every
+// value is bound. Failures of the wrapper are logged and answered false. Any thread: one call at a time.
 
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
+#include "plugins/SimDevicePlugin/SimEventSettings.h"
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
+
+#include <DaxoSDK/Sim.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,9 +31,13 @@ class CSimDeviceStore
 {
 public:
     static constexpr const char* kDatabaseName = "EncodeDevice";
+    // The cloud plug-in's own store keeps its cloud devices' event settings.
+    static constexpr const char* kCloudDatabaseName = "QueltDevice";
 
-    CSimDeviceStore();
+    explicit CSimDeviceStore(std::string databaseName = kDatabaseName);
     ~CSimDeviceStore();
+    CSimDeviceStore(const CSimDeviceStore&) = delete;
+    CSimDeviceStore& operator=(const CSimDeviceStore&) = delete;
 
     // Opens (creating when missing) the database and its tables.
     bool Open();
@@ -44,10 +58,30 @@ public:
     // Stores the seed's devices and the marker in one transaction.
     bool ApplySeed(std::vector<StoredDevice>& devices);
 
+    // The event settings kept under a device's or an element's GUID.
+    bool LoadSettings(const std::string& owner, EventSettingsData& settings);
+    bool KeepAction(const std::string& owner, int type, const tessel::TriggerActionStruct& action);
+    bool KeepZoneAction(const std::string& owner, int type, const tessel::TriggerMultiCameraActionStruct& action);
+    // Replaces the owner's linked event codes.
+    bool KeepLinkedCodes(const std::string& owner, const std::set<int>& codes);
+    // Forgets the event settings of a removed device and of its elements (GUIDs "<device GUID>-...").
+    bool ForgetSettings(const std::string& deviceGuid);
+
+    // A configuration record the device at its address and port took, replacing the one kept before.
+    bool KeepRecord(const DaxoSim::WrittenRecord& record);
+    std::vector<DaxoSim::WrittenRecord> Records(const std::string& address, unsigned short port);
+    // The documents that build an access-control host's written configuration again, replacing those kept before.
+    bool KeepHostDocuments(const std::string& host, const std::vector<std::string>& documents);
+    std::vector<std::string> HostDocuments(const std::string& host);
+
 private:
     bool Insert(StoredDevice& device);
     bool Run(const char* what, const std::function<void()>& work);
+    // Runs the work in one transaction: all of it is stored, or nothing.
+    bool RunTransaction(const char* what, const std::function<void()>& work);
 
+    const std::string m_strDatabaseName;
+    std::recursive_mutex m_mutex;
     std::unique_ptr<Quarro::CSQLite3Conn> m_conn;
 };
 } // namespace SimDevice

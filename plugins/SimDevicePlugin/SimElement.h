@@ -61,7 +61,7 @@ public:
     // valid record.
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        if (ReadEvent(this->m_data->eventMutex, this->m_data->mapEvents, type, action))
+        if (this->m_data->events.Read(type, action))
         {
             return true;
         }
@@ -72,11 +72,10 @@ public:
         }
         return false;
     }
+    // Kept by the device: false when it could not keep it.
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {
-        std::lock_guard<std::mutex> lock(this->m_data->eventMutex);
-        this->m_data->mapEvents[type] = action;
-        return true;
+        return this->m_data->events.Set(type, action);
     }
 };
 } // namespace SimDevice

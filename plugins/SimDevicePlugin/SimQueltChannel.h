@@ -76,13 +76,11 @@ public:
     bool SetKestrovaPlayBackParam(KestrovaPlayBackStruct) override { return false; }
     bool GetEvent(tessel::TriggerActionStruct& action, tessel::Event::EventType type) const override
     {
-        return ReadEvent(m_data->eventMutex, m_data->mapEvents, type, action);
+        return m_data->events.Read(type, action);
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerActionStruct& action) override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        m_data->mapEvents[type] = action;
-        return true;
+        return m_data->events.Set(type, action);
     }
     tessel::IAbstractPTZ* GetAbstractPTZ() const override { return &m_data->ptz; }
     void RegisterObserver(tessel::IAbstractChannelObserver* observer) override { m_data->observers.Register(observer); }

@@ -25,8 +25,7 @@ struct QueltChannelData
     mutable std::mutex keyMutex;
     std::string strStreamKey;
 
-    mutable std::mutex eventMutex;
-    std::map<int, tessel::TriggerActionStruct> mapEvents;
+    CEventSettings events;
     CObserverList<tessel::IAbstractChannelObserver> observers;
     CSimChannelPTZ ptz;
 };

@@ -18,7 +18,8 @@ void Refuse()
     Tamber::Error::SetLastError(CSimQueltManager::kModuleDevice, CSimQueltManager::kErrorNoSuchElement);
 }
 
-std::shared_ptr<QueltDeviceData> NewDevice(const SeedCloudAccount& account, const SeedCloudDevice& seed)
+std::shared_ptr<QueltDeviceData> NewDevice(const SeedCloudAccount& account, const SeedCloudDevice& seed,
+                                           const std::shared_ptr<CSimDeviceStore>& store)
 {
     auto device = std::make_shared<QueltDeviceData>();
     tessel::AbstractQueltStruct& record = device->record;
@@ -51,13 +52,16 @@ std::shared_ptr<QueltDeviceData> NewDevice(const SeedCloudAccount& account, cons
         head.iQueltAccountID = static_cast<int>(account.uiID);
         head.strAccountName = account.strName;
         head.bEncrypt = !seed.strStreamKey.empty();
+        // The cloud names a channel by its device's serial number and its number.
+        channel->events.Bind(seed.strSerial + "-C" + std::to_string(seedChannel.number), store);
         device->vecChannels.push_back(channel);
     }
     return device;
 }
 } // namespace
 
-CSimQueltManager::CSimQueltManager(const SeedCloud& cloud) : m_iMaxDevices(cloud.iMaxDevices)
+CSimQueltManager::CSimQueltManager(const SeedCloud& cloud, const std::shared_ptr<CSimDeviceStore>& store)
+    : m_iMaxDevices(cloud.iMaxDevices)
 {
     for (const SeedCloudAccount& account : cloud.vecAccounts)
     {
@@ -67,7 +71,7 @@ CSimQueltManager::CSimQueltManager(const SeedCloud& cloud) : m_iMaxDevices(cloud
         m_vecAccounts.push_back(record);
         for (const SeedCloudDevice& device : account.vecDevices)
         {
-            m_vecDevices.push_back(NewDevice(account, device));
+            m_vecDevices.push_back(NewDevice(account, device, store));
         }
     }
 }

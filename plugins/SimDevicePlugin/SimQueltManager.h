@@ -25,7 +25,8 @@ public:
     // A channel's ID: its device's ID times this, plus its number.
     static constexpr unsigned int kChannelsPerDevice = 1000;
 
-    explicit CSimQueltManager(const SeedCloud& cloud);
+    // The channels keep their event settings in the store.
+    CSimQueltManager(const SeedCloud& cloud, const std::shared_ptr<CSimDeviceStore>& store);
     ~CSimQueltManager() override;
 
     int GetManagerType() const override { return tessel::DeviceManager::MANAGER_QUELT; }

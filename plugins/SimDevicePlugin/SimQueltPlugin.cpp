@@ -1,5 +1,6 @@
 #include "plugins/SimDevicePlugin/SimQueltPlugin.h"
 
+#include "plugins/SimDevicePlugin/SimDeviceStore.h"
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
 #include "plugins/SimDevicePlugin/SimQueltPage.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
@@ -44,7 +45,14 @@ bool CSimQueltPlugin::Init()
             }
         }
     }
-    m_pManager = std::make_unique<CSimQueltManager>(cloud);
+    m_pStore = std::make_shared<CSimDeviceStore>(CSimDeviceStore::kCloudDatabaseName);
+    if (!m_pStore->Open())
+    {
+        // The cloud devices then refuse to keep what is written to them.
+        TLOG_ERROR(kLogCategory, "The cloud devices' store does not open");
+        m_pStore.reset();
+    }
+    m_pManager = std::make_unique<CSimQueltManager>(cloud, m_pStore);
     std::vector<tessel::AbstractQueltStruct> listed;
     m_pManager->GetDeviceList(listed);
     TLOG_INFO(kLogCategory, "Demo cloud devices: %u", static_cast<unsigned int>(listed.size()));
@@ -56,6 +64,7 @@ void CSimQueltPlugin::Uninit()
     delete m_pPage.data();
     m_pPage = nullptr;
     m_pManager.reset();
+    m_pStore.reset();
     for (const std::string& serial : m_vecKeyedSerials)
     {
         QueltSim::SetStreamKey(serial, std::string());

@@ -14,6 +14,7 @@
 
 namespace SimDevice
 {
+class CSimDeviceStore;
 class CSimQueltManager;
 class CSimQueltPage;
 
@@ -45,6 +46,8 @@ public:
 private:
     tessel::IImportGroup* m_pImportGroup = nullptr;
     tessel::IGroupManager* m_pGroupManager = nullptr;
+    // Shared with the channels, which keep their event settings in it.
+    std::shared_ptr<CSimDeviceStore> m_pStore;
     std::unique_ptr<CSimQueltManager> m_pManager;
     // A widget: a host that embeds it may delete it with its parent.
     QPointer<CSimQueltPage> m_pPage;

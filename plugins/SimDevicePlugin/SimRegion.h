@@ -22,25 +22,18 @@ public:
     // A zone that was never configured has no actions and no cameras yet: that is a valid record.
     bool GetEvent(tessel::TriggerMultiCameraActionStruct& action, tessel::Event::EventType type) const override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        const auto found = m_data->mapZoneEvents.find(type);
-        action = found != m_data->mapZoneEvents.end() ? found->second : tessel::TriggerMultiCameraActionStruct();
+        action = m_data->events.ReadZone(type);
         return true;
     }
     bool SetEvent(tessel::Event::EventType type, const tessel::TriggerMultiCameraActionStruct& action) override
     {
-        std::lock_guard<std::mutex> lock(m_data->eventMutex);
-        m_data->mapZoneEvents[type] = action;
-        return true;
+        return m_data->events.SetZone(type, action);
     }
     bool SetLinkedEventTypes(const std::vector<int>& codes, bool linked) override
     {
-        return SetLinkedCodes(m_data->eventMutex, m_data->setLinkedCodes, codes, linked);
+        return m_data->events.Link(codes, linked);
     }
-    bool IsEventTypeLinked(int code) const override
-    {
-        return IsCodeLinked(m_data->eventMutex, m_data->setLinkedCodes, code);
-    }
+    bool IsEventTypeLinked(int code) const override { return m_data->events.IsLinked(code); }
     void RegisterObserver(tessel::IAbstractRegionObserver* observer) override
     {
         m_data->regionObservers.Register(observer);

@@ -16,6 +16,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -125,10 +126,13 @@ inline void ExpectChildEnded(int status, int expected)
     }
 }
 
+// Runs the child in run.folder (with `again`, as a start of a folder that has its administrator: it logs in instead
+// of registering) and reads what it noted; a child still running after `limit` is killed. A child that ended by
+// itself with another code than run.expectedExit, or by a signal, fails the case.
+inline void RunChild(ChildRun& run, std::chrono::seconds limit, bool again);
+
 // Lays out a fresh folder as the build does, runs the child in it and reads what it noted. `pattern` is a
-// mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts; a child still
-// running after `limit` is killed. A child that ended by itself with another code than run.expectedExit, or by a
-// signal, fails the case.
+// mkdtemp pattern; `prepare`, when given, changes the laid-out folder before the child starts.
 inline void RunInFreshFolder(std::string pattern, ChildRun& run,
                              const std::function<void(const std::filesystem::path&)>& prepare = {},
                              std::chrono::seconds limit = std::chrono::seconds(150))
@@ -151,7 +155,21 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     fs::permissions(run.folder / "runtime", fs::perms::owner_all, fs::perm_options::replace);
     fs::create_directories(run.folder / "config");
     fs::create_directories(run.folder / "tmp");
+    RunChild(run, limit, false);
+}
 
+// The child again in the folder of an earlier run: the client started a second time, which logs in as "chief".
+inline void RunAgain(ChildRun& run, std::chrono::seconds limit = std::chrono::seconds(150))
+{
+    run.ended = false;
+    run.result.clear();
+    std::filesystem::remove(run.folder / "result.txt");
+    RunChild(run, limit, true);
+}
+
+inline void RunChild(ChildRun& run, std::chrono::seconds limit, bool again)
+{
+    namespace fs = std::filesystem;
     // The client's private folders for the single-instance lock and the settings store, in this process's
     // environment, which the child inherits. Its temporary folder keys the exit channel's and the stream server's
     // segments apart from other clients on the machine.
@@ -164,7 +182,8 @@ inline void RunInFreshFolder(std::string pattern, ChildRun& run,
     ASSERT_EQ(setenv(kClientWaitVariable, kClientLongestWaitMs, 1), 0);
     std::string self = fs::read_symlink("/proc/self/exe").string();
     std::string folderArgument = "--folder=" + run.folder.string() + "/";
-    char* argv[] = {self.data(), folderArgument.data(), nullptr};
+    std::string againArgument = "--again";
+    char* argv[] = {self.data(), folderArgument.data(), again ? againArgument.data() : nullptr, nullptr};
     pid_t child = -1;
     const int spawned = posix_spawn(&child, argv[0], nullptr, nullptr, argv, environ);
     // Only the child keys its segments by the folder and has its waits bound: this process's temporary files stay
@@ -221,6 +240,29 @@ inline void Register(QDialog& dialog)
     again->setText("Chief#2024");
 }
 
+// The login window of a folder whose administrator Register made.
+inline void LogIn(QDialog& dialog)
+{
+    auto* name = dialog.findChild<QComboBox*>("pUserComboBox");
+    auto* password = dialog.findChild<QLineEdit*>("pPassword");
+    if (name == nullptr || password == nullptr)
+    {
+        std::fprintf(stderr, "a %s \"%s\" came where the login was expected\n", dialog.metaObject()->className(),
+                     qPrintable(dialog.windowTitle()));
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+    name->setEditText("chief");
+    password->setText("Chief#2024");
+}
+
+// Whether the child runs as the client's second start in its folder (RunAgain).
+inline bool& Again()
+{
+    static bool again = false;
+    return again;
+}
+
 // The test executable's main: the child runs the client with `walk` started from its event loop, the parent
 // runs the tests.
 inline int Main(int argc, char** argv, void (*walk)())
@@ -231,8 +273,9 @@ inline int Main(int argc, char** argv, void (*walk)())
         if (argument.rfind("--folder=", 0) == 0)
         {
             Folder() = argument.substr(9);
+            Again() = i + 1 < argc && std::string(argv[i + 1]) == "--again";
             OxelGUIToolkit::SetTargetPath(QString::fromStdString(Folder()));
-            OxelGUIToolkitSim::PushAction(Register);
+            OxelGUIToolkitSim::PushAction(Again() ? LogIn : Register);
             OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
             qAddPreRoutine(walk);
             char* clientArgv[] = {argv[0], nullptr};

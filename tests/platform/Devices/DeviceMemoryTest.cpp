@@ -1,0 +1,257 @@
+// What the simulated devices keep of the configuration written to them: every record a write replaces reaches the
+// keeper first and is refused when it was not kept, a kept record comes back into a device as its write left it, and
+// an access-control host hands on the documents that build its configuration again.
+
+#include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
+
+#include <DaxoSDK/DaxoConfig.h>
+#include <DaxoSDK/DaxoDiskFormat.h>
+#include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
+#include <Zebo/Sim.h>
+#include <Zebo/Zebo.h>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace
+{
+using tessel::test::CScopeGuard;
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const char* const kCamera = "192.0.2.81";
+constexpr unsigned short kPort = 8000;
+constexpr unsigned int kRecordWrite = 1009;
+constexpr unsigned int kRecordSize = 2620;
+constexpr unsigned int kFaceRead = 3352;
+constexpr unsigned int kFaceWrite = 3353;
+
+DaxoSim::Device Device(DaxoSim::DeviceKind kind, const std::string& address, const std::string& password)
+{
+    DaxoSim::Device device;
+    device.kind = kind;
+    device.name = address;
+    device.address = address;
+    device.port = kPort;
+    device.userName = "admin";
+    device.password = password;
+    DaxoSim::Channel channel;
+    channel.number = 1;
+    channel.name = "Hall " + address;
+    device.channels.push_back(channel);
+    return device;
+}
+
+int Login(const std::string& address, const std::string& password)
+{
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address.c_str(), kPort, "admin", password.c_str(), &info);
+}
+
+class DeviceMemoryTest : public tessel::test::CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        DaxoSim::Reset();
+        ZeboSim::Reset();
+    }
+    void TearDown() override
+    {
+        DaxoSim::Reset();
+        ZeboSim::Reset();
+        CAppFolderTest::TearDown();
+    }
+};
+
+// One write of each kind of record, with where the device keeps it.
+struct WriteCase
+{
+    const char* name;
+    DaxoSim::RecordKind kind;
+    unsigned int readCommand;
+    std::function<bool(int loginID, unsigned char fill)> write;
+    std::function<std::optional<std::vector<unsigned char>>()> kept;
+};
+
+std::vector<WriteCase> WriteCases()
+{
+    return {
+        {"channel record", DaxoSim::RecordKind::Channel, DAXO_GET_PICCFG_V40,
+         [](int loginID, unsigned char fill)
+         {
+             tagDAXO_PICCFG_V40 picture;
+             std::memset(&picture, fill, sizeof(picture));
+             return DAXO_SetDVRConfig(loginID, DAXO_SET_PICCFG_V40, 1, &picture, sizeof(picture));
+         },
+         [] { return DaxoSim::ChannelConfig(kCamera, kPort, DAXO_GET_PICCFG_V40, 1); }},
+        {"channel group record", DaxoSim::RecordKind::Group, kFaceRead,
+         [](int loginID, unsigned char fill)
+         {
+             tagDAXO_CHANNEL_GROUP condition;
+             condition.dwSize = sizeof(condition);
+             condition.dwChannel = 1;
+             condition.dwGroup = 1;
+             std::vector<unsigned char> record(892, fill);
+             std::uint32_t status = 0;
+             return DAXO_SetDeviceConfig(loginID, kFaceWrite, 1, &condition, sizeof(condition), &status, record.data(),
+                                         static_cast<unsigned int>(record.size()));
+         },
+         [] { return DaxoSim::GroupConfig(kCamera, kPort, kFaceRead, 1, 1); }},
+        {"named record", DaxoSim::RecordKind::Named, 0,
+         [](int loginID, unsigned char fill)
+         {
+             DAXO_SCALECFG scale;
+             std::memset(&scale, fill, sizeof(scale));
+             return DAXO_SetScaleCFG_V30(loginID, &scale);
+         },
+         [] { return DaxoSim::LibraryRecord(kCamera, kPort, "DAXO_GetScaleCFG_V30"); }},
+    };
+}
+
+TEST_F(DeviceMemoryTest, EveryWrittenRecordReachesTheKeeperAndARecordItDidNotKeepIsRefused)
+{
+    DaxoSim::AddDevice(Device(DaxoSim::DeviceKind::FixedCamera, kCamera, "cam-2031"));
+    const int loginID = Login(kCamera, "cam-2031");
+    ASSERT_GE(loginID, 0);
+    std::vector<DaxoSim::WrittenRecord> offered;
+    bool keep = true;
+    DaxoSim::SetRecordKeeper(
+        [&](const DaxoSim::WrittenRecord& written)
+        {
+            offered.push_back(written);
+            return keep;
+        });
+    const CScopeGuard noKeeper([] { DaxoSim::SetRecordKeeper(nullptr); });
+    for (const WriteCase& c : WriteCases())
+    {
+        SCOPED_TRACE(c.name);
+        offered.clear();
+        keep = true;
+        ASSERT_TRUE(c.write(loginID, 0x11));
+        ASSERT_EQ(offered.size(), 1u);
+        EXPECT_EQ(offered[0].address, kCamera);
+        EXPECT_EQ(offered[0].port, kPort);
+        EXPECT_EQ(offered[0].kind, c.kind);
+        EXPECT_EQ(offered[0].readCommand, c.readCommand);
+        EXPECT_THAT(offered[0].previous, IsEmpty()) << "nothing was kept before";
+        const std::optional<std::vector<unsigned char>> first = c.kept();
+        ASSERT_TRUE(first);
+        EXPECT_EQ(offered[0].record, *first);
+
+        // Not kept: the write is refused and the device still has the first record.
+        keep = false;
+        EXPECT_FALSE(c.write(loginID, 0x22));
+        EXPECT_EQ(DAXO_GetLastError(), DaxoSim::kErrorRefused);
+        ASSERT_EQ(offered.size(), 2u);
+        EXPECT_EQ(offered[1].previous, *first);
+        EXPECT_EQ(c.kept(), first);
+    }
+}
+
+TEST_F(DeviceMemoryTest, AKeptRecordComesBackIntoANewDeviceAsItsWriteLeftIt)
+{
+    DaxoSim::AddDevice(Device(DaxoSim::DeviceKind::FixedCamera, kCamera, "cam-2031"));
+    std::vector<DaxoSim::WrittenRecord> kept;
+    DaxoSim::SetRecordKeeper(
+        [&](const DaxoSim::WrittenRecord& written)
+        {
+            kept.push_back(written);
+            return true;
+        });
+    const int loginID = Login(kCamera, "cam-2031");
+    ASSERT_GE(loginID, 0);
+    // The channel records nothing on any day: an empty schedule.
+    std::vector<unsigned char> schedule(kRecordSize, 0);
+    ASSERT_TRUE(
+        DAXO_SetDVRConfig(loginID, kRecordWrite, 1, schedule.data(), static_cast<unsigned int>(schedule.size())));
+    for (const WriteCase& c : WriteCases())
+    {
+        ASSERT_TRUE(c.write(loginID, 0x33)) << c.name;
+    }
+    ASSERT_EQ(kept.size(), 4u);
+
+    // The device again, as at the next start: it has nothing until the kept records come back.
+    DaxoSim::Reset();
+    DaxoSim::Device fresh = Device(DaxoSim::DeviceKind::FixedCamera, kCamera, "cam-2031");
+    DaxoSim::RecordSegment always;
+    fresh.channels[0].schedule = {always};
+    DaxoSim::AddDevice(fresh);
+    EXPECT_FALSE(DaxoSim::LibraryRecord(kCamera, kPort, "DAXO_GetScaleCFG_V30"));
+    for (const DaxoSim::WrittenRecord& record : kept)
+    {
+        EXPECT_TRUE(DaxoSim::RestoreRecord(record));
+    }
+    for (const WriteCase& c : WriteCases())
+    {
+        const std::optional<std::vector<unsigned char>> back = c.kept();
+        ASSERT_TRUE(back) << c.name;
+        EXPECT_EQ(back->front(), 0x33) << c.name;
+    }
+    const std::optional<DaxoSim::Device> device = DaxoSim::FindDevice(kCamera, kPort);
+    ASSERT_TRUE(device);
+    EXPECT_THAT(device->channels[0].schedule, IsEmpty()) << "the kept schedule is the channel's again";
+    DaxoSim::WrittenRecord nowhere = kept.front();
+    nowhere.address = "192.0.2.99";
+    EXPECT_FALSE(DaxoSim::RestoreRecord(nowhere));
+}
+
+// A rule document of the gateway, one devparam per value.
+std::string RuleDocument(int id, const std::string& cardNo)
+{
+    return "<table><head version=\"1.0\"/><params configCmd=\"4012\"/><data>"
+           "<devparam cfgKey=\"id\" cfgValue=\"" +
+           std::to_string(id) + "\"/><devparam cfgKey=\"cardNo\" cfgValue=\"" + cardNo + "\"/></data></table>";
+}
+
+TEST_F(DeviceMemoryTest, AHostHandsOnTheDocumentsThatBuildItsConfigurationAgainAndTakesThemBack)
+{
+    const std::string host = "host-guid";
+    ZeboSim::AddHost(host, "ACS", ZeboSim::HostKind::AccessController, true);
+    std::vector<std::string> kept;
+    bool keep = true;
+    ZeboSim::SetDocumentKeeper(
+        [&](const std::string& guid, const std::vector<std::string>& documents)
+        {
+            EXPECT_EQ(guid, host);
+            if (keep)
+            {
+                kept = documents;
+            }
+            return keep;
+        });
+    const CScopeGuard noKeeper([] { ZeboSim::SetDocumentKeeper(nullptr); });
+    Zebo::struZeboDevTarget target{};
+    std::memcpy(target.szDevice, host.data(), host.size());
+    ASSERT_EQ(Zebo::Zebo_SetDevConfig(target, RuleDocument(7, "4242").c_str()), 0);
+    const std::map<int, ZeboSim::Rule> written = ZeboSim::Rules(host);
+    ASSERT_EQ(written.count(7), 1u);
+
+    // Not kept: refused, the host as it was.
+    keep = false;
+    EXPECT_NE(Zebo::Zebo_SetDevConfig(target, RuleDocument(8, "5353").c_str()), 0);
+    EXPECT_EQ(Zebo::Zebo_GetLastError().code, 1);
+    EXPECT_EQ(ZeboSim::Rules(host), written);
+
+    // The next start: the seeded host takes back what it kept, the rules and their order included.
+    const std::vector<std::string> documents = kept;
+    ZeboSim::Reset();
+    ZeboSim::AddHost(host, "ACS", ZeboSim::HostKind::AccessController, true);
+    ASSERT_TRUE(ZeboSim::RestoreHost(host, {RuleDocument(9, "x")}));
+    ASSERT_TRUE(ZeboSim::RestoreHost(host, documents));
+    EXPECT_EQ(ZeboSim::Rules(host), written) << "the rule restored before is gone with the kept clear";
+    EXPECT_THAT(ZeboSim::AcceptedDocuments(host), IsEmpty());
+    EXPECT_FALSE(ZeboSim::RestoreHost(host, {"<table/>"}));
+    EXPECT_EQ(ZeboSim::Rules(host), written);
+}
+} // namespace
