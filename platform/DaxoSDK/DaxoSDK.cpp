@@ -1008,6 +1008,144 @@ bool Keep(State& state, const DaxoSim::Device& device, DaxoSim::RecordKind kind,
     return state.keeper(written) || Refuse(state, DaxoSim::kErrorRefused);
 }
 
+constexpr unsigned int kIPTableRead = 1062;
+constexpr int kIPSlots = 64;
+
+template <std::size_t N> std::string FieldText(const char (&field)[N])
+{
+    return std::string(field, strnlen(field, N));
+}
+
+template <std::size_t N> std::string FieldText(const unsigned char (&field)[N], std::size_t length = N)
+{
+    const auto* text = reinterpret_cast<const char*>(field);
+    return std::string(text, strnlen(text, std::min(length, N)));
+}
+
+// Under the lock: the device a resolve server names, as DAXO_GetDVRIPByResolveSvr_EX finds it.
+bool Resolved(const State& state, const std::string& server, unsigned short serverPort, const std::string& name,
+              const std::string& serial, std::string& address, unsigned short& port)
+{
+    for (const DaxoSim::ResolveEntry& entry : state.resolveEntries)
+    {
+        const bool byName = !name.empty() && entry.name == name;
+        const bool bySerial = !serial.empty() && entry.serial == serial;
+        if (entry.serverAddress == server && entry.serverPort == serverPort && (byName || bySerial))
+        {
+            address = entry.deviceAddress;
+            port = entry.devicePort;
+            return true;
+        }
+    }
+    return false;
+}
+
+// A slot of an IP-parameter record that takes a channel: a direct one naming an enabled IP device entry, or an
+// enabled one through an IP server or the dynamic DNS.
+bool SlotInUse(const tagDAXO_IPPARACFG_V40& table, int slot)
+{
+    const tagDAXO_STREAM_MODE& mode = table.struStreamMode[slot];
+    switch (mode.byGetStreamType)
+    {
+    case 0:
+    {
+        const int entry = mode.uGetStream.struChanInfo.byDeviceID - 1;
+        return entry >= 0 && entry < kIPSlots && table.struIPDevInfo[entry].byEnable != 0;
+    }
+    case 2:
+        return mode.uGetStream.struDDNSStream.byEnable == 1;
+    case 5:
+        return mode.uGetStream.struHkDDNSStream.byEnable == 1;
+    default:
+        return false;
+    }
+}
+
+// Whether a slot, and for a direct one the IP device entry it names, reads the same in both records.
+bool SameSlot(const tagDAXO_IPPARACFG_V40& before, const tagDAXO_IPPARACFG_V40& after, int slot)
+{
+    if (std::memcmp(&before.struStreamMode[slot], &after.struStreamMode[slot], sizeof(tagDAXO_STREAM_MODE)) != 0)
+    {
+        return false;
+    }
+    const int entry = after.struStreamMode[slot].uGetStream.struChanInfo.byDeviceID - 1;
+    return after.struStreamMode[slot].byGetStreamType != 0 || entry < 0 || entry >= kIPSlots ||
+           std::memcmp(&before.struIPDevInfo[entry], &after.struIPDevInfo[entry], sizeof(tagDAXO_IPDEVINFO_V31)) == 0;
+}
+
+// Under the lock: 0 when the recorder logs in to the device of the slot with the slot's user name and password,
+// else the error of the refusal.
+unsigned int SlotLoginRefusal(const State& state, const tagDAXO_IPPARACFG_V40& table, int slot)
+{
+    const tagDAXO_STREAM_MODE& mode = table.struStreamMode[slot];
+    std::vector<std::string> addresses;
+    unsigned short port = 0;
+    std::string user;
+    std::string password;
+    if (mode.byGetStreamType == 0)
+    {
+        const tagDAXO_IPDEVINFO_V31& entry = table.struIPDevInfo[mode.uGetStream.struChanInfo.byDeviceID - 1];
+        addresses = {FieldText(entry.byDomain), FieldText(entry.sIpV4), FieldText(entry.sIpV6)};
+        port = entry.wDVRPort;
+        user = FieldText(entry.sUserName);
+        password = FieldText(entry.sPassword);
+    }
+    else
+    {
+        std::string address;
+        const bool byServer = mode.byGetStreamType == 2;
+        const auto& server = mode.uGetStream.struDDNSStream;
+        const auto& ddns = mode.uGetStream.struHkDDNSStream;
+        const bool resolved = byServer ? Resolved(state, FieldText(server.sIPServerIpV4), server.wIPServerPort,
+                                                  FieldText(server.byDevName, server.wDevNameLen),
+                                                  FieldText(server.byDeviceIdentify, server.wSerialLen), address, port)
+                                       : Resolved(state, FieldText(ddns.byDDNSDomain), ddns.wPort,
+                                                  FieldText(ddns.byDeviceIdentify, ddns.wAliasLen),
+                                                  FieldText(ddns.bySerialNumber, ddns.wSerialLen), address, port);
+        if (!resolved)
+        {
+            return DaxoSim::kErrorResolve;
+        }
+        addresses = {address};
+        user = byServer ? FieldText(server.sUserName) : FieldText(ddns.sUserName);
+        password = byServer ? FieldText(server.sPassword) : FieldText(ddns.sPassword);
+    }
+    for (const auto& [key, device] : state.devices)
+    {
+        (void)key;
+        const bool here =
+            device.port == port && std::find(addresses.begin(), addresses.end(), device.address) != addresses.end();
+        if (!here || device.address.empty())
+        {
+            continue;
+        }
+        if (!device.online)
+        {
+            return DaxoSim::kErrorConnect;
+        }
+        return device.userName == user && device.password == password ? 0 : DaxoSim::kErrorUserPassword;
+    }
+    return DaxoSim::kErrorConnect;
+}
+
+// Under the lock: 0 when the recorder reaches the device of every slot the new record adds or changes.
+unsigned int IPChannelRefusal(const State& state, const std::vector<unsigned char>& previous, const void* written)
+{
+    const auto* bytes = static_cast<const unsigned char*>(written);
+    const std::vector<unsigned char> after(bytes, bytes + sizeof(tagDAXO_IPPARACFG_V40));
+    auto table = std::make_unique<tagDAXO_IPPARACFG_V40>();
+    std::memcpy(table.get(), written, sizeof(*table));
+    for (const int slot : DaxoSim::ChangedIPChannels(previous, after).added)
+    {
+        const unsigned int refusal = SlotLoginRefusal(state, *table, slot);
+        if (refusal != 0)
+        {
+            return refusal;
+        }
+    }
+    return 0;
+}
+
 // Under the lock: a write replaces the record of its read command (or is kept as it is when it has none).
 bool WriteChannelConfig(State& state, int loginID, unsigned int command, int channel, const void* inBuffer,
                         unsigned int size)
@@ -1026,6 +1164,15 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
     const std::pair<unsigned int, int> where{kept->read != 0 ? kept->read : command, channel};
     const auto found = device->channelConfigs.find(where);
     const std::vector<unsigned char>* previous = found != device->channelConfigs.end() ? &found->second : nullptr;
+    if (where.first == kIPTableRead && device->checksIPChannelLogins)
+    {
+        const unsigned int refusal =
+            IPChannelRefusal(state, previous != nullptr ? *previous : std::vector<unsigned char>(), bytes);
+        if (refusal != 0)
+        {
+            return Refuse(state, refusal);
+        }
+    }
     if (command != DAXO_SET_PTZLOCKCFG &&
         !Keep(state, *device, DaxoSim::RecordKind::Channel, where.first, channel, 0, {}, bytes, size, previous))
     {
@@ -2770,6 +2917,38 @@ void SetUserConfig(const std::string& address, unsigned short port, const std::v
                 }
             }
         });
+}
+
+IPChannelChanges ChangedIPChannels(const std::vector<unsigned char>& before, const std::vector<unsigned char>& after)
+{
+    const auto read = [](const std::vector<unsigned char>& bytes)
+    {
+        auto table = std::make_unique<tagDAXO_IPPARACFG_V40>();
+        std::memset(table.get(), 0, sizeof(*table));
+        if (!bytes.empty())
+        {
+            std::memcpy(table.get(), bytes.data(), std::min(bytes.size(), sizeof(*table)));
+        }
+        return table;
+    };
+    const std::unique_ptr<tagDAXO_IPPARACFG_V40> old = read(before);
+    const std::unique_ptr<tagDAXO_IPPARACFG_V40> now = read(after);
+    IPChannelChanges changes;
+    for (int slot = 0; slot < kIPSlots; ++slot)
+    {
+        const bool was = SlotInUse(*old, slot);
+        const bool is = SlotInUse(*now, slot);
+        const bool same = was && is && SameSlot(*old, *now, slot);
+        if (was && !same)
+        {
+            changes.removed.push_back(slot);
+        }
+        if (is && !same)
+        {
+            changes.added.push_back(slot);
+        }
+    }
+    return changes;
 }
 
 void SetRecordKeeper(RecordKeeper keeper)

@@ -336,6 +336,12 @@ struct Device
     // A help-call terminal's own calls while periodic alarms run (HelpCallSchedule); none by default.
     int helpCallEverySeconds = 0;
     int helpCallRingSeconds = 60;
+    // A network recorder whose recording service logs in to the device of every IP channel that a write of its
+    // IP-parameter record (1063) adds or changes, with the user name and password of the channel's slot: a write
+    // whose channel's device is not reached (kErrorConnect), refuses the login (kErrorUserPassword) or, for a slot
+    // through an IP server or the dynamic DNS, is not known there (kErrorResolve) is refused, and the device takes
+    // nothing of it. Slots the write leaves as they were are not asked again. Off: every well-formed write is taken.
+    bool checksIPChannelLogins = false;
 };
 
 // An entry of a resolve server: found by the name or by the serial (a non-empty key that matches).
@@ -507,6 +513,15 @@ struct WrittenRecord
     std::vector<unsigned char> previous;
 };
 using RecordKeeper = std::function<bool(const WrittenRecord& written)>;
+// The slots (0 to 63) of an IP-parameter record (1062) that a write from `before` to `after` frees and fills, in
+// order: a slot in use in both whose stream or IP device entry changed is in both lists. A record shorter than its
+// size reads as zeros beyond what it has.
+struct IPChannelChanges
+{
+    std::vector<int> removed;
+    std::vector<int> added;
+};
+IPChannelChanges ChangedIPChannels(const std::vector<unsigned char>& before, const std::vector<unsigned char>& after);
 void SetRecordKeeper(RecordKeeper keeper);
 // Puts a kept record back into the device at its address and port as its write left it (a recording schedule
 // takes effect again); `previous` is not read. False when there is no such device.

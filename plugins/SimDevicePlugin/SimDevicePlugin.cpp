@@ -15,6 +15,7 @@
 #include "plugins/SimDevicePlugin/SimPictureServer.h"
 #include "plugins/SimDevicePlugin/SimQueltData.h"
 #include "plugins/SimDevicePlugin/SimQueueSeed.h"
+#include "plugins/SimDevicePlugin/SimRecorderService.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 #include <PluginAPI/Device/AbstractDevice.h>
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
@@ -421,6 +422,7 @@ bool CSimDevicePlugin::Init()
     m_pManager->SetAccessControllerSite(m_acsHosts);
     m_pManager->SetAlarmHostSite(m_hostZones);
     m_pManager->Load();
+    m_pRecorderService = std::make_unique<CSimRecorderService>(*m_pManager);
     KeepWrites();
     // The access controllers' GUIDs are known from here on (the store keeps them from the first start).
     m_pACSEvents = std::make_unique<CSimACSEvents>(*m_pManager);
@@ -442,12 +444,18 @@ bool CSimDevicePlugin::Init()
 void CSimDevicePlugin::KeepWrites()
 {
     const std::weak_ptr<CSimDeviceStore> store = m_pStore;
+    CSimRecorderService* service = m_pRecorderService.get();
     // Under the libraries' locks: the store and the service's note call neither library.
     DaxoSim::SetRecordKeeper(
-        [store](const DaxoSim::WrittenRecord& written)
+        [store, service](const DaxoSim::WrittenRecord& written)
         {
             const std::shared_ptr<CSimDeviceStore> kept = store.lock();
-            return kept && kept->KeepRecord(written);
+            if (!kept || !kept->KeepRecord(written))
+            {
+                return false;
+            }
+            service->Taken(written);
+            return true;
         });
     ZeboSim::SetDocumentKeeper(
         [store](const std::string& host, const std::vector<std::string>& documents)
@@ -504,6 +512,8 @@ void CSimDevicePlugin::ApplySeed()
         {
             DaxoSim::Device device = seed.device;
             GiveOwnChannelRecord(device);
+            // The demo's recorders log in to the cameras of the channels written to them, as their service does.
+            device.checksIPChannelLogins = device.kind == DaxoSim::DeviceKind::NetworkRecorder;
             for (DaxoSim::PeriodicAlarm& alarm : device.alarms)
             {
                 if (alarm.type == DaxoSim::AlarmKind::FaceComparison)
@@ -600,6 +610,7 @@ void CSimDevicePlugin::ApplySeed()
 void CSimDevicePlugin::Uninit()
 {
     StopKeepingWrites();
+    m_pRecorderService.reset();
     CPublicClientController::SetNorvDeviceManagerPluginAPI(nullptr);
     delete m_pPage.data();
     m_pPage = nullptr;

@@ -26,6 +26,7 @@ class CSimDBOperation;
 class CSimDeviceManager;
 class CSimDevicePage;
 class CSimDeviceStore;
+class CSimRecorderService;
 
 // Beside its plug-in interface it gives the UI device management views (registered with the facade while
 // initialised).
@@ -84,7 +85,8 @@ private:
     // Shared with the devices, which keep what is written to them in it.
     std::shared_ptr<CSimDeviceStore> m_pStore;
     std::unique_ptr<CSimDeviceManager> m_pManager;
-
+    // Reads the manager's devices: it goes before the manager.
+    std::unique_ptr<CSimRecorderService> m_pRecorderService;
     // Reads the manager's devices: it goes before the manager.
     std::unique_ptr<CSimACSEvents> m_pACSEvents;
     std::unique_ptr<CSimDBOperation> m_pDBOperation;

@@ -1,6 +1,7 @@
 // What the simulated devices keep of the configuration written to them: every record a write replaces reaches the
-// keeper first and is refused when it was not kept, a kept record comes back into a device as its write left it, and
-// an access-control host hands on the documents that build its configuration again.
+// keeper first and is refused when it was not kept, a kept record comes back into a device as its write left it, a
+// recorder with a recording service takes only channels whose cameras it logs in to, and an access-control host
+// hands on the documents that build its configuration again.
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
@@ -28,8 +29,12 @@ using tessel::test::CScopeGuard;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
+const char* const kRecorder = "192.0.2.10";
 const char* const kCamera = "192.0.2.81";
+const char* const kOtherCamera = "192.0.2.82";
 constexpr unsigned short kPort = 8000;
+constexpr unsigned int kIPTableRead = 1062;
+constexpr unsigned int kIPTableWrite = 1063;
 constexpr unsigned int kRecordWrite = 1009;
 constexpr unsigned int kRecordSize = 2620;
 constexpr unsigned int kFaceRead = 3352;
@@ -57,6 +62,35 @@ int Login(const std::string& address, const std::string& password)
     return DAXO_Login_V30(address.c_str(), kPort, "admin", password.c_str(), &info);
 }
 
+template <std::size_t N> void Put(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+// The recorder's IP-parameter record with the camera at `address` on slot `slot`, directly through entry `slot`.
+void PutDirect(tagDAXO_IPPARACFG_V40& table, int slot, const std::string& address, const std::string& password,
+               unsigned short port = kPort)
+{
+    tagDAXO_IPDEVINFO_V31& entry = table.struIPDevInfo[slot];
+    entry.byEnable = 1;
+    Put(entry.sUserName, "admin");
+    Put(entry.sPassword, password);
+    Put(entry.sIpV4, address);
+    entry.wDVRPort = port;
+    tagDAXO_STREAM_MODE& mode = table.struStreamMode[slot];
+    mode.byGetStreamType = 0;
+    mode.uGetStream.struChanInfo.byEnable = 1;
+    mode.uGetStream.struChanInfo.byDeviceID = static_cast<unsigned char>(slot + 1);
+    mode.uGetStream.struChanInfo.byChannel = 1;
+}
+
+std::vector<unsigned char> Bytes(const tagDAXO_IPPARACFG_V40& table)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&table);
+    return std::vector<unsigned char>(bytes, bytes + sizeof(table));
+}
+
 class DeviceMemoryTest : public tessel::test::CAppFolderTest
 {
 protected:
@@ -71,6 +105,23 @@ protected:
         DaxoSim::Reset();
         ZeboSim::Reset();
         CAppFolderTest::TearDown();
+    }
+
+    // The recorder (checking its channels' logins) with the camera on slot 0, and two cameras; logged in to the
+    // recorder.
+    int RecorderWithOneChannel(tagDAXO_IPPARACFG_V40& table)
+    {
+        DaxoSim::Device recorder = Device(DaxoSim::DeviceKind::NetworkRecorder, kRecorder, "rec-2031");
+        recorder.checksIPChannelLogins = true;
+        std::memset(&table, 0, sizeof(table));
+        table.dwSize = sizeof(table);
+        table.dwStartDChan = 1;
+        PutDirect(table, 0, kCamera, "cam-2031");
+        recorder.channelConfigs[{kIPTableRead, 0}] = Bytes(table);
+        DaxoSim::AddDevice(recorder);
+        DaxoSim::AddDevice(Device(DaxoSim::DeviceKind::FixedCamera, kCamera, "cam-2031"));
+        DaxoSim::AddDevice(Device(DaxoSim::DeviceKind::FixedCamera, kOtherCamera, "other-2031"));
+        return Login(kRecorder, "rec-2031");
     }
 };
 
@@ -204,6 +255,90 @@ TEST_F(DeviceMemoryTest, AKeptRecordComesBackIntoANewDeviceAsItsWriteLeftIt)
     DaxoSim::WrittenRecord nowhere = kept.front();
     nowhere.address = "192.0.2.99";
     EXPECT_FALSE(DaxoSim::RestoreRecord(nowhere));
+}
+
+TEST_F(DeviceMemoryTest, ARecorderTakesOnlyTheChannelsWhoseCamerasItLogsInTo)
+{
+    tagDAXO_IPPARACFG_V40 seeded{};
+    const int loginID = RecorderWithOneChannel(seeded);
+    ASSERT_GE(loginID, 0);
+    DaxoSim::AddResolveEntry({"192.0.2.9", 7071, "other", "", kOtherCamera, kPort});
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(tagDAXO_IPPARACFG_V40&)> edit;
+        unsigned int error; // 0: taken
+    };
+    const auto server = [](const char* name, const char* password)
+    {
+        return [=](tagDAXO_IPPARACFG_V40& table)
+        {
+            tagDAXO_STREAM_MODE& mode = table.struStreamMode[1];
+            mode.byGetStreamType = 2;
+            auto& stream = mode.uGetStream.struDDNSStream;
+            stream.byEnable = 1;
+            Put(stream.sIPServerIpV4, "192.0.2.9");
+            stream.wIPServerPort = 7071;
+            std::memcpy(stream.byDevName, name, std::strlen(name));
+            stream.wDevNameLen = static_cast<unsigned short>(std::strlen(name));
+            Put(stream.sUserName, "admin");
+            Put(stream.sPassword, password);
+            stream.byChannel = 1;
+        };
+    };
+    const Case cases[] = {
+        {"the other camera with its password", [](auto& t) { PutDirect(t, 1, kOtherCamera, "other-2031"); }, 0},
+        {"an empty password", [](auto& t) { PutDirect(t, 1, kOtherCamera, ""); }, DaxoSim::kErrorUserPassword},
+        {"a wrong password", [](auto& t) { PutDirect(t, 1, kOtherCamera, "wrong"); }, DaxoSim::kErrorUserPassword},
+        {"no camera at the port", [](auto& t) { PutDirect(t, 1, kOtherCamera, "other-2031", 9999); },
+         DaxoSim::kErrorConnect},
+        {"no camera at the address", [](auto& t) { PutDirect(t, 1, "192.0.2.99", "other-2031"); },
+         DaxoSim::kErrorConnect},
+        {"the first camera's password changed", [](auto& t) { Put(t.struIPDevInfo[0].sPassword, "wrong"); },
+         DaxoSim::kErrorUserPassword},
+        {"through the IP server", server("other", "other-2031"), 0},
+        {"through the IP server, a wrong password", server("other", "wrong"), DaxoSim::kErrorUserPassword},
+        {"a name the IP server does not know", server("nobody", "other-2031"), DaxoSim::kErrorResolve},
+        {"the first channel removed",
+         [](auto& t) { std::memset(&t.struStreamMode[0], 0, sizeof(t.struStreamMode[0])); }, 0},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kRecorder, kPort, kIPTableRead, 0, Bytes(seeded)));
+        auto table = std::make_unique<tagDAXO_IPPARACFG_V40>(seeded);
+        c.edit(*table);
+        const bool taken = DAXO_SetDVRConfig(loginID, kIPTableWrite, 0, table.get(), sizeof(*table));
+        EXPECT_EQ(taken, c.error == 0);
+        EXPECT_EQ(DAXO_GetLastError(), c.error);
+        EXPECT_EQ(DaxoSim::ChannelConfig(kRecorder, kPort, kIPTableRead, 0), taken ? Bytes(*table) : Bytes(seeded));
+    }
+
+    // The first camera's password changed on the camera: a write that leaves its slot as it was is taken.
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kRecorder, kPort, kIPTableRead, 0, Bytes(seeded)));
+    DaxoSim::RemoveDevice(kCamera, kPort);
+    auto table = std::make_unique<tagDAXO_IPPARACFG_V40>(seeded);
+    PutDirect(*table, 1, kOtherCamera, "other-2031");
+    EXPECT_TRUE(DAXO_SetDVRConfig(loginID, kIPTableWrite, 0, table.get(), sizeof(*table)));
+}
+
+TEST_F(DeviceMemoryTest, TheChangedChannelsOfAnIPParameterRecordAreThoseFreedAndFilled)
+{
+    tagDAXO_IPPARACFG_V40 before{};
+    PutDirect(before, 0, kCamera, "cam-2031");
+    PutDirect(before, 1, kOtherCamera, "other-2031");
+    PutDirect(before, 2, "192.0.2.83", "third");
+    tagDAXO_IPPARACFG_V40 after = before;
+    std::memset(&after.struStreamMode[0], 0, sizeof(after.struStreamMode[0])); // freed
+    after.struIPDevInfo[1].wDVRPort = 9000;                                    // its entry changed
+    PutDirect(after, 5, "192.0.2.84", "fourth");                               // filled
+    const DaxoSim::IPChannelChanges changes = DaxoSim::ChangedIPChannels(Bytes(before), Bytes(after));
+    EXPECT_THAT(changes.removed, ElementsAre(0, 1));
+    EXPECT_THAT(changes.added, ElementsAre(1, 5));
+    const DaxoSim::IPChannelChanges fromNothing = DaxoSim::ChangedIPChannels({}, Bytes(before));
+    EXPECT_THAT(fromNothing.removed, IsEmpty());
+    EXPECT_THAT(fromNothing.added, ElementsAre(0, 1, 2));
 }
 
 // A rule document of the gateway, one devparam per value.

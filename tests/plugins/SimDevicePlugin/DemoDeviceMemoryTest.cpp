@@ -1,7 +1,9 @@
 // What the demo's devices keep of what is written to them: the client actions, linked event codes and zone actions
 // of a device's elements, its configuration records (an alarm input's name among them) and an access-control host's
 // rules, and the cloud camera's client actions, come back after a restart; a setting the plug-in's store cannot keep
-// is refused and the old one stays.
+// is refused and the old one stays. And the Lobby NVR's recording service: each write of its channels that it takes
+// is reported channel by channel through the client's communication manager and confirmed, and a channel whose camera
+// refuses the recorder's login is refused and reported by no one.
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 
@@ -53,6 +55,8 @@ constexpr int kDoorEvents = 1500;
 constexpr int kZoneEvent = 400;
 constexpr unsigned int kAlarmInRead = 6181;
 constexpr unsigned int kAlarmInWrite = 6182;
+constexpr unsigned int kIPTableRead = 1062;
+constexpr unsigned int kIPTableWrite = 1063;
 
 std::optional<AbstractNorvDeviceStruct> DeviceNamed(IAbstractNorvDeviceManager* manager, const std::string& name)
 {
@@ -323,5 +327,132 @@ TEST_F(DemoDeviceMemory, ASettingTheDeviceCouldNotKeepIsRefusedAndTheOldOneStays
     EXPECT_EQ(AlarmInName(*after), AlarmInName(*before));
 }
 
+// What the communication manager carried, in order: "added <channel> <name>", "removed <channel>", "set".
+class CServiceReports
+{
+public:
+    explicit CServiceReports(Tessel::CCommunicationManager* manager)
+    {
+        m_connections = {
+            QObject::connect(manager, &Tessel::CCommunicationManager::SignalChanChangeInfoEvent,
+                             [this](const Tessel::CChanChangeInfoEvent& event)
+                             {
+                                 m_reports.push_back((event.GetStateType() == 1 ? "added " : "removed ") +
+                                                     std::to_string(event.GetChannelNo()) +
+                                                     (event.GetStateType() == 1 ? " " + event.GetChannelName() : ""));
+                             }),
+            QObject::connect(manager, &Tessel::CCommunicationManager::SignalSetIPCParaSuccInfoEvent,
+                             [this](const Tessel::CSetIPCParaSuccInfoEvent&) { m_reports.push_back("set"); })};
+    }
+    ~CServiceReports()
+    {
+        for (const QMetaObject::Connection& connection : m_connections)
+        {
+            QObject::disconnect(connection);
+        }
+    }
+    // What came since the last call, once nothing more is queued.
+    std::vector<std::string> Take()
+    {
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        return std::move(m_reports);
+    }
+
+private:
+    std::vector<QMetaObject::Connection> m_connections;
+    std::vector<std::string> m_reports;
+};
+
+std::unique_ptr<tagDAXO_IPPARACFG_V40> IPTable(int loginID)
+{
+    auto table = std::make_unique<tagDAXO_IPPARACFG_V40>();
+    std::memset(table.get(), 0, sizeof(*table));
+    unsigned int returned = 0;
+    return DAXO_GetDVRConfig(loginID, kIPTableRead, 0, table.get(), sizeof(*table), &returned) ? std::move(table)
+                                                                                               : nullptr;
+}
+
+template <std::size_t N> void Put(char (&field)[N], const std::string& text)
+{
+    std::memset(field, 0, N);
+    std::memcpy(field, text.data(), std::min(text.size(), N));
+}
+
+// Slot 4 takes the camera at that address directly through a new IP device entry 5.
+void PutCamera(tagDAXO_IPPARACFG_V40& table, const std::string& address, const std::string& password)
+{
+    tagDAXO_IPDEVINFO_V31& entry = table.struIPDevInfo[4];
+    entry.byEnable = 1;
+    Put(entry.sUserName, "admin");
+    Put(entry.sPassword, password);
+    Put(entry.sIpV4, address);
+    entry.wDVRPort = 8000;
+    auto& channel = table.struStreamMode[4].uGetStream.struChanInfo;
+    table.struStreamMode[4].byGetStreamType = 0;
+    channel.byEnable = 1;
+    channel.byDeviceID = 5;
+    channel.byChannel = 1;
+}
+
+TEST_F(DemoDeviceMemory, TheLobbyRecordersServiceReportsTheChannelsItTookAndNothingOfARefusedOne)
+{
+    Start();
+    Tessel::CCommunicationManager* communication =
+        OxelGUIToolkit::CObjectSingleton<Tessel::CCommunicationManager>::Current();
+    ASSERT_NE(communication, nullptr) << "the recorder's service speaks through the client's communication manager";
+    CServiceReports reports(communication);
+    const auto lobby = DeviceNamed(Manager(), "Lobby NVR");
+    ASSERT_TRUE(lobby);
+    const std::unique_ptr<tagDAXO_IPPARACFG_V40> seeded = IPTable(lobby->iUserID);
+    ASSERT_TRUE(seeded);
+
+    struct Step
+    {
+        const char* name;
+        const char* address;
+        const char* password;
+        unsigned int error;
+        std::vector<std::string> reported;
+    };
+    const Step steps[] = {
+        {"the spare camera without its password", "192.0.2.23", "", DaxoSim::kErrorUserPassword, {}},
+        {"the spare camera with a wrong password", "192.0.2.23", "Demo.Wrong", DaxoSim::kErrorUserPassword, {}},
+        {"the spare camera with its password", "192.0.2.23", "Demo.Spare-2031", 0, {"added 5 Back Door", "set"}},
+        {"the slot changed to the office camera",
+         "192.0.2.21",
+         "Demo.Office-2031",
+         0,
+         {"removed 5", "added 5 Open Office", "set"}},
+        {"the slot freed", nullptr, nullptr, 0, {"removed 5", "set"}},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        const std::unique_ptr<tagDAXO_IPPARACFG_V40> before = IPTable(lobby->iUserID);
+        ASSERT_TRUE(before);
+        auto table = std::make_unique<tagDAXO_IPPARACFG_V40>(*seeded);
+        if (step.address != nullptr)
+        {
+            PutCamera(*table, step.address, step.password);
+        }
+        const bool taken = DAXO_SetDVRConfig(lobby->iUserID, kIPTableWrite, 0, table.get(), sizeof(*table));
+        EXPECT_EQ(taken, step.error == 0);
+        EXPECT_EQ(DAXO_GetLastError(), step.error);
+        EXPECT_EQ(reports.Take(), step.reported);
+        const std::unique_ptr<tagDAXO_IPPARACFG_V40> now = IPTable(lobby->iUserID);
+        ASSERT_TRUE(now);
+        EXPECT_EQ(std::memcmp(now.get(), taken ? table.get() : before.get(), sizeof(*now)), 0)
+            << "the recorder holds what it took";
+    }
+
+    // Another device's channel table is no business of the recorder's service.
+    const auto archive = DeviceNamed(Manager(), "Archive CVR");
+    ASSERT_TRUE(archive);
+    const std::unique_ptr<tagDAXO_IPPARACFG_V40> recorded = IPTable(archive->iUserID);
+    ASSERT_TRUE(recorded);
+    EXPECT_TRUE(DAXO_SetDVRConfig(archive->iUserID, kIPTableWrite, 0, recorded.get(), sizeof(*recorded)));
+    EXPECT_THAT(reports.Take(), IsEmpty());
+}
 } // namespace
 } // namespace tessel::test
