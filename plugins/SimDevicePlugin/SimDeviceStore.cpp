@@ -366,6 +366,7 @@ bool CSimDeviceStore::ForgetSettings(const std::string& deviceGuid)
                                                       " WHERE Owner = ? OR substr(Owner, 1, ?) = ?",
                                                   {deviceGuid, static_cast<int>(elements.size()), elements});
                               }
+                              m_conn->Execute("DELETE FROM SimHostDocument WHERE Host = ?", {deviceGuid});
                           });
 }
 

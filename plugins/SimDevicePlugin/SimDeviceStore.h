@@ -1,9 +1,10 @@
 #pragma once
-// The plug-in's database "EncodeDevice" in the application folder: the added devices, the marker of the applied
-// seed, and what the demo's devices keep of the settings written to them (the event settings of the devices and
-// their elements, the devices' configuration records, the access-control hosts' documents), so that they keep them
-// across restarts as real devices do. Passwords are stored Base64(AES) under the process-wide parameters; every
-// value is bound. Failures of the wrapper are logged and answered false. Any thread: one call at a time.
+// A plug-in's database in the application folder ("EncodeDevice" for the device plug-in, "QueltDevice" for the
+// cloud one): the added devices, the marker of the applied seed, and what the demo's devices keep of the settings
+// written to them (the event settings of the devices and their elements, the devices' configuration records, the
+// access-control hosts' documents), so that they keep them across restarts as real devices do. Passwords are stored
+// Base64(AES) under the process-wide parameters; every value is bound. Failures of the wrapper are logged and answered
+// false. Any thread: one call at a time.
 
 #include "plugins/SimDevicePlugin/SimDeviceData.h"
 #include "plugins/SimDevicePlugin/SimEventSettings.h"
@@ -64,7 +65,8 @@ public:
     bool KeepZoneAction(const std::string& owner, int type, const tessel::TriggerMultiCameraActionStruct& action);
     // Replaces the owner's linked event codes.
     bool KeepLinkedCodes(const std::string& owner, const std::set<int>& codes);
-    // Forgets the event settings of a removed device and of its elements (GUIDs "<device GUID>-...").
+    // Forgets the event settings of a removed device and of its elements (GUIDs "<device GUID>-..."), and the host
+    // documents the gateway kept under its GUID: added again, the device comes under a new GUID.
     bool ForgetSettings(const std::string& deviceGuid);
 
     // A configuration record the device at its address and port took, replacing the one kept before.

@@ -11,17 +11,22 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractChannel.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Quarro/SQLite3.h>
 #include <Tamber/Encrypt.h>
+#include <Tamber/FileUtil.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/NorvDeviceManagerPluginAPI.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
+#include <Zebo/Zebo.h>
 
 #include <QtCore/QAbstractItemModel>
 #include <QtCore/QPointer>
@@ -208,6 +213,74 @@ TEST_F(DevicePage, AddsADeviceOfTheTestsWorldAndDeletesIt)
     EXPECT_THAT(NodeNames(), Not(Contains("Test Camera/Porch_Test Camera")));
     EXPECT_THAT(DaxoSim::OpenLogins(), Not(Contains(loginId)));
     EXPECT_FALSE(Manager()->GetDeviceStructByGUID(record, guid));
+}
+
+// The rows the plug-in's store keeps for the client under a device's GUID and its elements'.
+int KeptRowsOf(const std::string& guid)
+{
+    Quarro::CSQLite3Conn store;
+    store.Open(Tamber::FileUtil::GetCurExeDirUtf8() + "EncodeDevice", true, "");
+    int rows = 0;
+    for (const char* table : {"SimEventAction", "SimZoneAction", "SimLinkedCode"})
+    {
+        Quarro::CSQLite3Recordset count;
+        store.Execute(std::string("SELECT COUNT(*) FROM ") + table + " WHERE substr(Owner, 1, ?) = ?",
+                      {static_cast<int>(guid.size()), guid}, count);
+        rows += count.GetInt(0);
+    }
+    Quarro::CSQLite3Recordset documents;
+    store.Execute("SELECT COUNT(*) FROM SimHostDocument WHERE Host = ?", {guid}, documents);
+    return rows + documents.GetInt(0);
+}
+
+// Added again, a device comes under a new GUID: nothing it kept for the client stays behind in the store.
+TEST_F(DevicePage, ADeletedDeviceLeavesNothingOfWhatItKeptForTheClient)
+{
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    std::string dome;
+    std::string controller;
+    for (const AbstractNorvDeviceStruct& device : devices)
+    {
+        dome = device.strDeviceName == "Square Dome" ? device.strDeviceGUID : dome;
+        controller = device.strDeviceName == "ACS Controller 1" ? device.strDeviceGUID : controller;
+    }
+    ASSERT_FALSE(dome.empty() || controller.empty());
+    std::vector<IAbstractChannel*> channels;
+    ASSERT_TRUE(Manager()->CreateChannelCopys(channels, dome));
+    ASSERT_FALSE(channels.empty());
+    TriggerActionStruct action;
+    action.TriggerVideo = true;
+    EXPECT_TRUE(channels.front()->SetEvent(Event::EventType(3), action));
+    for (IAbstractChannel* channel : channels)
+    {
+        Manager()->DestroyChannelCopy(channel);
+    }
+    std::vector<IAbstractACSDoor*> doors;
+    ASSERT_TRUE(Manager()->CreateDoorCopys(doors, controller, 0));
+    ASSERT_FALSE(doors.empty());
+    EXPECT_TRUE(doors.front()->SetLinkedEventTypes({1501}, true));
+    for (IAbstractACSDoor* door : doors)
+    {
+        Manager()->DestroyDoorCopy(door);
+    }
+    Zebo::struZeboDevTarget target{};
+    std::copy(controller.begin(), controller.end(), target.szDevice);
+    ASSERT_EQ(Zebo::Zebo_SetDevConfig(target, "<table><params configCmd=\"4012\"/><data>"
+                                              "<devparam cfgKey=\"id\" cfgValue=\"9\"/></data></table>"),
+              0);
+    ASSERT_EQ(KeptRowsOf(dome), 1);
+    ASSERT_GT(KeptRowsOf(controller), 1) << "its linked code and its rules";
+
+    for (const char* name : {"Square Dome", "ACS Controller 1"})
+    {
+        ASSERT_TRUE(SelectListed(QString::fromLatin1(name))) << name;
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        Button("m_pDeleteBtn")->click();
+        EXPECT_THAT(Listed(), Not(Contains(name)));
+    }
+    EXPECT_EQ(KeptRowsOf(dome), 0);
+    EXPECT_EQ(KeptRowsOf(controller), 0);
 }
 } // namespace
 } // namespace tessel::test
