@@ -138,7 +138,7 @@ void CMultiAuthRemoteController::setVisible(bool visible)
 void CMultiAuthRemoteController::FollowModalDialog()
 {
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && (modal == this || isAncestorOf(modal)))
+    if (m_bAsking || (modal != nullptr && (modal == this || isAncestorOf(modal))))
     {
         // The dialog's own question is open: it stays where it is.
         return;
@@ -173,7 +173,7 @@ void CMultiAuthRemoteController::MoveTo(QWidget* host)
 
 bool CMultiAuthRemoteController::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowBlocked && isVisible() && Events()->GetValidEventCount() > 0)
+    if (event->type() == QEvent::WindowBlocked && !m_bAsking && isVisible() && Events()->GetValidEventCount() > 0)
     {
         // After the event: the blocking dialog is still being shown.
         QTimer::singleShot(0, this,
@@ -349,8 +349,11 @@ void CMultiAuthRemoteController::OnCloseUI()
     CMultiAuthEventManager* events = Events();
     if (events->GetValidEventCount() > 0)
     {
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("The events not be processed will be ignored, continue?"), this, QPixmap()) != 1)
+        m_bAsking = true;
+        const int answer = OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
+            tr("Information"), tr("The events not be processed will be ignored, continue?"), this, QPixmap());
+        m_bAsking = false;
+        if (answer != 1)
         {
             return;
         }

@@ -71,5 +71,7 @@ private:
     // The parent given at construction, and the modal dialog the dialog is shown over meanwhile.
     QPointer<QWidget> m_pHome;
     QPointer<QWidget> m_pHost;
+    // While the dialog's own question runs: the question is modal over it, and the dialog must not follow it.
+    bool m_bAsking = false;
 };
 } // namespace Tessel

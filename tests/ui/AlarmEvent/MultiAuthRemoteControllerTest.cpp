@@ -441,6 +441,37 @@ TEST_F(MultiAuthRemoteControllerTest, RequestsDuringAModalDialogShowOverItAndTak
     EXPECT_TRUE(WaitFor([&] { return m_dialog->isVisible(); }));
 }
 
+// The dialog's own question, asked when it closes with requests pending, is modal over it: the door dialog stays
+// where it is under its question, and the operator answers it.
+TEST_F(MultiAuthRemoteControllerTest, ItsOwnCloseQuestionLeavesItInPlaceAndIsAnswered)
+{
+    TwoRequests();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    int rounds = 0;
+    bool stayed = true;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& question)
+        {
+            // Shown as its modal run shows it, then given the event loop for a while before the answer.
+            question.setWindowModality(Qt::ApplicationModal);
+            question.show();
+            for (; rounds < 50; ++rounds)
+            {
+                QCoreApplication::processEvents();
+                stayed = stayed && m_dialog->parentWidget() == nullptr && question.isVisible();
+            }
+            question.reject();
+        });
+    m_dialog->GetCloseBtn()->click();
+    Settle();
+    EXPECT_EQ(rounds, 50);
+    EXPECT_TRUE(stayed) << "the door dialog moved under its own question";
+    EXPECT_EQ(m_dialog->parentWidget(), nullptr);
+    EXPECT_TRUE(m_dialog->isVisible());
+    EXPECT_EQ(Events()->GetValidEventCount(), 2) << "the question was not confirmed";
+}
+
 // During the lock nothing but the unlock acts: a request shows, the lock's window keeps the input and stays the
 // modal one, and neither the door dialog's buttons nor its close decide anything.
 TEST_F(MultiAuthRemoteControllerTest, DuringTheLockARequestShowsAndNothingDecidesIt)
