@@ -4,6 +4,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <Tamber/Error.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -52,10 +53,9 @@ void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntell
         m_bSearching = false;
         emit SignalSearchFailed(id);
         emit SignalSearchComplete(id);
-        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-            ErrorText(true, event.GetErrorModule(), event.GetErrorCode()),
-            OxelGUIToolkit::ConvertToUnicode(event.GetCameraStruct().strCameraName.c_str()), GetSearchFailedUiInfo(),
-            ErrorParent(event.IsCounting()));
+        ShowSearchError(id, OxelGUIToolkit::ConvertToUnicode(event.GetCameraStruct().strCameraName.c_str()),
+                        ErrorText(true, event.GetErrorModule(), event.GetErrorCode()), event.GetErrorModule(),
+                        event.GetErrorCode(), ErrorParent(event.IsCounting()));
         break;
     case 4:
         m_bSearching = false;
@@ -69,12 +69,21 @@ void CAbstractSearchIntelligentController::OnSearchDataEvent(const CSearchIntell
 
 void CAbstractSearchIntelligentController::ReportRefusedStart(unsigned int cameraID, const std::string& cameraName)
 {
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
-        ErrorText(false, 0, 0), OxelGUIToolkit::ConvertToUnicode(cameraName.c_str()), GetSearchFailedUiInfo(),
-        OxelGUIToolkit::GetParentWindow(this));
+    const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
+    ShowSearchError(cameraID, OxelGUIToolkit::ConvertToUnicode(cameraName.c_str()), ErrorText(false, 0, 0),
+                    static_cast<unsigned int>(error.module), static_cast<unsigned int>(error.code),
+                    OxelGUIToolkit::GetParentWindow(this));
     emit SignalSearchStart(cameraID);
     emit SignalSearchFailed(cameraID);
     emit SignalSearchComplete(cameraID);
+}
+
+void CAbstractSearchIntelligentController::ShowSearchError(unsigned int /*cameraID*/, const QString& cameraName,
+                                                           const QString& errorText, unsigned int /*module*/,
+                                                           unsigned int /*code*/, QWidget* parent)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+        errorText, cameraName, GetSearchFailedUiInfo(), parent);
 }
 
 QWidget* CAbstractSearchIntelligentController::ErrorParent(bool counting)

@@ -46,6 +46,10 @@ protected:
     void ReportRefusedStart(unsigned int cameraID, const std::string& cameraName);
     // The error box's parent: the people counting manager's widget for counting searches.
     QWidget* ErrorParent(bool counting);
+    // The error box of one failed or refused search, with the error pair behind its text. A manager that tells
+    // its cameras' failures together takes them here instead.
+    virtual void ShowSearchError(unsigned int cameraID, const QString& cameraName, const QString& errorText,
+                                 unsigned int module, unsigned int code, QWidget* parent);
 
     std::atomic<bool> m_bSearching{false};
 };

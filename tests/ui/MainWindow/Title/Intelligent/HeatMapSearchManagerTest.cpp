@@ -4,10 +4,12 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+#include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidget.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
 
@@ -84,7 +86,8 @@ protected:
         m_group = NewGroup("Hall");
         for (int number = 1; number <= kCameras; ++number)
         {
-            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
+            m_channels.push_back(AddChannel("ch" + std::to_string(number), number));
+            m_channels.back()->stRecord.bOnline = true;
             CameraRef camera = Create(m_group, "ch" + std::to_string(number));
             ASSERT_TRUE(camera);
         }
@@ -105,13 +108,35 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
+        m_channels.clear();
         delete m_model;
         m_group = nullptr;
         CGroupTreeTest::TearDown();
         OxelGUIToolkitSim::SetLongestWait(0);
     }
 
+    // Ticks the whole group and answers which of the cameras came out ticked.
+    QVector<unsigned int> TickAll()
+    {
+        m_model->setData(m_model->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+        QVector<CameraStruct> checked;
+        m_model->GetCheckedCameraStructs(checked);
+        QVector<unsigned int> ids;
+        for (const CameraStruct& camera : checked)
+        {
+            ids.append(camera.uiCameraID);
+        }
+        return ids;
+    }
+
+    bool Tickable(int camera) const
+    {
+        const QModelIndex node = m_model->index(camera, 0, m_model->index(0, 0));
+        return (m_model->flags(node) & Qt::ItemIsEnabled) != 0;
+    }
+
     CGroupManagerDeletage m_delegate;
+    std::vector<std::shared_ptr<FakeChannelData>> m_channels;
     GroupRef m_group;
     int m_login = -1;
     CHeatMapCameraModel* m_model = nullptr;
@@ -280,5 +305,103 @@ TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerWaitsUntilCancelWhenItsSixte
     QMap<unsigned int, HeatMapDataStruct> results;
     combined.GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());
+}
+// A search over cameras whose device has no heat map analysis tells the operator once which cameras could not
+// answer, and those that no storage server records are not offered again: each used to stack a modal box of its
+// own. The second camera is recorded by a storage server, which might answer for it another time.
+TEST_F(CHeatMapSearchManagerTest, CamerasWithoutHeatMapAnalysisAreToldOnceAndNotOfferedAgain)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": false}}"));
+    m_channels[1]->stRecord.strStorageServerGUID = "archive-guid";
+    QVector<CameraStruct> searched = m_cameras.mid(0, 3);
+    searched[1].strStorageServerGUID = "archive-guid";
+    VistrelSim::Reset();
+    m_manager->SearchHeatMapData(searched, kFrom, kTo, 1);
+
+    const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+    QStringList names;
+    for (const CameraStruct& camera : searched)
+    {
+        names.append(QString::fromStdString(camera.strCameraName));
+    }
+    EXPECT_EQ(boxes[0].detail, names.join(QStringLiteral(", ")) + QStringLiteral(": No heat map analysis."));
+    EXPECT_EQ(m_manager->GetFailedCameras().size(), 3);
+
+    const QVector<unsigned int> ticked = TickAll();
+    EXPECT_EQ(ticked.size(), kCameras - 2);
+    EXPECT_FALSE(ticked.contains(searched[0].uiCameraID));
+    EXPECT_TRUE(ticked.contains(searched[1].uiCameraID));
+    EXPECT_FALSE(ticked.contains(searched[2].uiCameraID));
+    EXPECT_FALSE(Tickable(0));
+    EXPECT_TRUE(Tickable(1));
+    // The group reads ticked with every camera that can be ticked, and unticks with one click.
+    EXPECT_EQ(m_model->data(m_model->index(0, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    m_model->setData(m_model->index(0, 0), Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_EQ(TickAll().size(), kCameras - 2);
+}
+
+// Failures of different kinds: one box, one line per reason.
+TEST_F(CHeatMapSearchManagerTest, FailuresOfSeveralKindsShareOneBoxWithALinePerReason)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": false}}"));
+    QVector<CameraStruct> searched = m_cameras.mid(0, 2);
+    // An offline camera that no storage server records is refused at its start (state 3: offline).
+    m_channels[1]->stRecord.bOnline = false;
+    m_channels[1]->Report(3);
+    DrainNotifications();
+    VistrelSim::Reset();
+    m_manager->SearchHeatMapData(searched, kFrom, kTo, 1);
+
+    const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    const QStringList lines = boxes[0].detail.split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << boxes[0].detail.toStdString();
+    EXPECT_EQ(lines[0], QString::fromStdString(searched[0].strCameraName) + QStringLiteral(": No heat map analysis."));
+    EXPECT_TRUE(lines[1].startsWith(QString::fromStdString(searched[1].strCameraName) + QStringLiteral(": ")));
+    EXPECT_FALSE(lines[1].endsWith(QStringLiteral("No heat map analysis."))) << lines[1].toStdString();
+    // Only a device that said so makes a camera unavailable.
+    EXPECT_FALSE(Tickable(0));
+    EXPECT_TRUE(Tickable(1));
+}
+
+// The page asks the devices when it is shown: the cameras of a device without heat map analysis cannot be
+// ticked before any search, the others can.
+TEST_F(CHeatMapSearchManagerTest, ThePageShownOffersOnlyTheCamerasWhoseDeviceAnalysesHeat)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": false}}"));
+    m_channels[2]->stRecord.strStorageServerGUID = "archive-guid";
+    Tessel::CHeatMapWidget page;
+    page.show();
+    // Every answer of one asking comes in at once.
+    ASSERT_TRUE(WaitFor(
+        [this]
+        {
+            QCoreApplication::processEvents();
+            return !Tickable(0);
+        }));
+    const QVector<unsigned int> ticked = TickAll();
+    ASSERT_EQ(ticked.size(), 1);
+    EXPECT_EQ(ticked[0], m_cameras[2].uiCameraID);
+    const QModelIndex group = m_model->index(0, 0);
+    EXPECT_EQ(m_model->data(m_model->index(0, 0, group), Qt::ToolTipRole).toString(),
+              QStringLiteral("No heat map analysis."));
+    EXPECT_TRUE(m_model->data(m_model->index(2, 0, group), Qt::ToolTipRole).toString().isEmpty());
+}
+
+TEST_F(CHeatMapSearchManagerTest, ThePageShownLeavesEveryCameraOfADeviceThatAnalysesHeat)
+{
+    Tessel::CHeatMapWidget page;
+    page.show();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            Tessel::CHeatMapSearchManager* manager = Tessel::CHeatMapSearchManager::Current();
+            return manager != nullptr && !manager->IsCheckingHeatMapAbility();
+        }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(TickAll().size(), kCameras);
 }
 } // namespace tessel::test

@@ -98,6 +98,15 @@ CHeatMapWidget::~CHeatMapWidget()
     delete m_pUi;
 }
 
+void CHeatMapWidget::showEvent(QShowEvent* event)
+{
+    QFrame::showEvent(event);
+    if (CHeatMapSearchManager* manager = OxelGUIToolkit::CObjectSingleton<CHeatMapSearchManager>::Current())
+    {
+        manager->CheckHeatMapAbility();
+    }
+}
+
 int CHeatMapWidget::CurrentReportType() const
 {
     return m_pUi->m_pComboReportType->currentData(Qt::UserRole).toInt();

@@ -52,6 +52,10 @@ public slots:
     void OnHeatMapShowTypeChanged();
     void OnBtnExport();
 
+protected:
+    // Each showing asks the devices not answered yet whether they analyse heat.
+    void showEvent(QShowEvent* event) override;
+
 private:
     int CurrentReportType() const;
     void ShowNotice(const QString& text);

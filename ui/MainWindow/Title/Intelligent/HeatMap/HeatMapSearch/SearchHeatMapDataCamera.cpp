@@ -23,10 +23,30 @@ namespace
 const char kLogCategory[] = "HeatMap";
 constexpr int kErrorParameter = 3;
 constexpr int kErrorInterrupted = 306;
-constexpr int kErrorNoAnalysis = 23;
 } // namespace
 
 CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
+
+CSearchHeatMapDataCamera::HeatMapAbility CSearchHeatMapDataCamera::DeviceHeatMapAbility(int loginID, int channel,
+                                                                                        unsigned int& error)
+{
+    Cravel::BasicCapability basic{std::string()};
+    Cravel::VcaAbility vca{std::string()};
+    error = 0;
+    const bool basicRead = Cravel::BasicCapability::GetBasicCapability(basic, error, loginID);
+    const bool vcaRead = Cravel::VcaAbility::GetVcaAbility(vca, error, loginID, channel);
+    if (!basicRead && !vcaRead)
+    {
+        // The capability library leaves its code with the device library when it gives none here.
+        if (error == 0)
+        {
+            error = static_cast<unsigned int>(DAXO_GetLastError());
+        }
+        return HeatMapAbility::Unread;
+    }
+    return (vcaRead && (vca.bSupport || vca.bHeatMap)) || (basicRead && basic.bHeatMap) ? HeatMapAbility::Present
+                                                                                        : HeatMapAbility::Absent;
+}
 
 CSearchHeatMapDataCamera::~CSearchHeatMapDataCamera()
 {
@@ -97,23 +117,18 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
     {
         result.Clear();
         const tagDAXO_HEATMAP_QUERY_COND condition = Condition(param, static_cast<unsigned int>(param.nChannel));
-        Cravel::BasicCapability basic{std::string()};
-        Cravel::VcaAbility vca{std::string()};
         unsigned int error = 0;
-        const bool basicRead = Cravel::BasicCapability::GetBasicCapability(basic, error, param.nLoginID);
-        const bool vcaRead = Cravel::VcaAbility::GetVcaAbility(vca, error, param.nLoginID, param.nChannel);
-        if (!basicRead && !vcaRead)
+        switch (DeviceHeatMapAbility(param.nLoginID, param.nChannel, error))
         {
-            // The capability library leaves its code with the device library when it gives none here.
-            Tamber::Error::SetLastError(1, static_cast<int>(error != 0 ? error : DAXO_GetLastError()));
-        }
-        else if ((vcaRead && (vca.bSupport || vca.bHeatMap)) || (basicRead && basic.bHeatMap))
-        {
+        case HeatMapAbility::Unread:
+            Tamber::Error::SetLastError(1, static_cast<int>(error));
+            break;
+        case HeatMapAbility::Present:
             succeeded = SearchHeatMapData(result, param.nLoginID, condition);
-        }
-        else
-        {
+            break;
+        case HeatMapAbility::Absent:
             Tamber::Error::SetLastError(1, kErrorNoAnalysis);
+            break;
         }
     }
 

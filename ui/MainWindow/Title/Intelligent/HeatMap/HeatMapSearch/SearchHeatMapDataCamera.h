@@ -15,6 +15,18 @@ namespace Tessel
 class CSearchHeatMapDataCamera : public CIntelligentSearchData, public Tamber::CNonThreadSafe
 {
 public:
+    // What a camera's device tells of its heat map analysis.
+    enum class HeatMapAbility
+    {
+        Unread,  // neither capability could be read: the code says why
+        Absent,  // read, and no heat map analysis
+        Present, // the device can be asked
+    };
+    // The camera's own device only, storage servers aside. Blocks on the device: not on the GUI thread.
+    static HeatMapAbility DeviceHeatMapAbility(int loginID, int channel, unsigned int& error);
+    // The code of an answer that found no heat map analysis (module 1).
+    static constexpr int kErrorNoAnalysis = 23;
+
     CSearchHeatMapDataCamera();
     ~CSearchHeatMapDataCamera() override;
     void ClearData() override;

@@ -33,6 +33,18 @@ bool CSearchHeatMapDataController::SearchHeatMapData(const tessel::ICamera* came
     return StartedSearch(m_pSource->SearchHeatMapData(param));
 }
 
+void CSearchHeatMapDataController::ShowSearchError(unsigned int cameraID, const QString& cameraName,
+                                                   const QString& errorText, unsigned int module, unsigned int code,
+                                                   QWidget* parent)
+{
+    if (!m_bGatherErrors)
+    {
+        CStatisticsSearchController::ShowSearchError(cameraID, cameraName, errorText, module, code, parent);
+        return;
+    }
+    emit SignalSearchError(cameraID, cameraName, errorText, module, code);
+}
+
 void CSearchHeatMapDataController::GetHeatMapData(HeatMapDataStruct& data) const
 {
     data.Clear();

@@ -31,7 +31,19 @@ public:
     // Nothing while the search runs.
     void GetHeatMapData(HeatMapDataStruct& data) const;
 
+    // True: a failure is handed on by SignalSearchError instead of its own error box (false at construction).
+    void SetGatherErrors(bool gather) { m_bGatherErrors = gather; }
+
+signals:
+    void SignalSearchError(unsigned int cameraID, const QString& cameraName, const QString& errorText,
+                           unsigned int module, unsigned int code);
+
+protected:
+    void ShowSearchError(unsigned int cameraID, const QString& cameraName, const QString& errorText,
+                         unsigned int module, unsigned int code, QWidget* parent) override;
+
 private:
     CSearchHeatMapDataCamera* m_pSource;
+    bool m_bGatherErrors = false;
 };
 } // namespace Tessel
