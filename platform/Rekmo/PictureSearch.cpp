@@ -16,8 +16,8 @@
 #include <Cravel/FaceDataSearchCond.h>
 #include <Cravel/HumanRecognitionSearchDescriptionXML.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
-#include <DaxoUtils/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
+#include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <Journal/SimState.h>
 
@@ -472,10 +472,24 @@ std::vector<FCImageInfo> FaceRecords(const std::vector<CameraSource>& sources,
 {
     std::vector<FCImageInfo> faces;
     const bool comparison = description.strEventType == "faceContrast";
+    // By picture, a face counts when it is as similar as one of the pictures' thresholds asks.
+    std::optional<float> threshold;
+    if (description.bByPicture)
+    {
+        for (const Cravel::FCMode& mode : description.vecFCModes)
+        {
+            const auto asked = static_cast<float>(std::max(mode.iSimilarity, 0));
+            threshold = std::min(threshold.value_or(asked), asked);
+        }
+    }
     for (const Found& picture : FindPictures(sources, details::IsoTime(description.strStartTime),
                                              details::IsoTime(description.strEndTime), PictureRoad::FaceORVIX))
     {
         FCImageInfo face = FaceRecord(picture, false);
+        if (threshold && face.fSimilarity < *threshold)
+        {
+            continue;
+        }
         if (comparison)
         {
             // Several library faces per result, every person field filled, so both comparison dialogs show all.
@@ -520,9 +534,24 @@ std::vector<HumanImageInfo> HumanRecords(const std::vector<CameraSource>& source
                                          const Cravel::HumanRecognitionSearchDescriptionXML& description)
 {
     std::vector<HumanImageInfo> humans;
+    // A mode with a picture's model data searches by that picture, down to its threshold.
+    std::optional<unsigned int> threshold;
+    for (const Cravel::HumanMode& mode : description.vecHumanModes)
+    {
+        if (!mode.strModelData.empty())
+        {
+            const auto asked = static_cast<unsigned int>(std::max(mode.iSimilarity, 0));
+            threshold = std::min(threshold.value_or(asked), asked);
+        }
+    }
     for (const Found& picture : FindPictures(sources, details::IsoTime(description.strStartTime),
                                              details::IsoTime(description.strEndTime), PictureRoad::Human))
     {
+        const auto similarity = static_cast<unsigned int>(90 - picture.index % 30);
+        if (threshold && similarity < *threshold)
+        {
+            continue;
+        }
         HumanImageInfo human;
         human.struHead = picture.head;
         human.strPictureUrl = picture.url;
@@ -534,7 +563,7 @@ std::vector<HumanImageInfo> HumanRecords(const std::vector<CameraSource>& source
         human.strGlasses = "no";
         human.strBag = picture.index % 3 == 0 ? "yes" : "no";
         human.strRiding = "no";
-        human.uiSimilarity = static_cast<unsigned int>(90 - picture.index % 30);
+        human.uiSimilarity = similarity;
         human.iChannelNo = picture.source.channel;
         humans.push_back(human);
     }

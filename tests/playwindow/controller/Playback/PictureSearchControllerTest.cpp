@@ -28,6 +28,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <functional>
@@ -345,6 +346,60 @@ TEST_F(CPictureSearchControllerTest, LocalFacesFollowThePictureSize)
             EXPECT_NE(targets.vecTargets[0].strModelData, targets.vecTargets[1].strModelData);
         }
         ASSERT_TRUE(WaitFor([&] { return !library.IsSearching() && !http.IsSearching(); }));
+    }
+}
+
+// A search by picture over the HTTP interface answers only the hits as similar as the threshold asks, as a device
+// does: the stand-in answered its whole range (66 % to 95 % for faces, 61 % to 90 % for bodies) whatever was asked.
+TEST_F(CPictureSearchControllerTest, ASearchByPictureAnswersOnlyHitsAsSimilarAsAsked)
+{
+    struct Row
+    {
+        int threshold;
+        bool anyBelow80;
+    };
+    RekmoSim::PictureAnswer many;
+    many.perCamera = 30;
+    RekmoSim::SetPictureAnswer(kAddress, kPort, RekmoSim::PictureRoad::FaceORVIX, many);
+    RekmoSim::SetPictureAnswer(kAddress, kPort, RekmoSim::PictureRoad::Human, many);
+    for (const Row row : {Row{0, true}, Row{80, false}})
+    {
+        SCOPED_TRACE(row.threshold);
+        std::vector<float> similarities;
+        {
+            CSearchFaceImageFileByORVIXController faces;
+            CSearchSignals seen(faces);
+            Cravel::FCRecognitionSearchDescriptionXML description;
+            description.bByPicture = true;
+            Cravel::FCMode mode;
+            mode.iSimilarity = row.threshold;
+            mode.strModelData = "model-1";
+            description.vecFCModes.push_back(mode);
+            ASSERT_TRUE(faces.SearchFaceImagesBySubImageByORVIX(Cameras(), description));
+            ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+            for (const Rekmo::FCImageInfo& face : faces.GetAllSubFaces(1, kAll))
+            {
+                similarities.push_back(face.fSimilarity);
+            }
+        }
+        {
+            CSearchHumanImageFileController humans;
+            CSearchSignals seen(humans);
+            Cravel::HumanRecognitionSearchDescriptionXML description;
+            Cravel::HumanMode mode;
+            mode.iSimilarity = row.threshold;
+            mode.strModelData = "model-1";
+            description.vecHumanModes.push_back(mode);
+            ASSERT_TRUE(humans.SearchHumanImages(Cameras(), description));
+            ASSERT_TRUE(WaitFor([&] { return seen.Has("Complete"); }));
+            for (const Rekmo::HumanImageInfo& human : humans.GetAllSubHumans(1, kAll))
+            {
+                similarities.push_back(static_cast<float>(human.uiSimilarity));
+            }
+        }
+        ASSERT_FALSE(similarities.empty());
+        EXPECT_EQ(std::any_of(similarities.begin(), similarities.end(), [](float s) { return s < 80.0f; }),
+                  row.anyBelow80);
     }
 }
 
