@@ -240,6 +240,13 @@ void CControlPanelManager::GetShowPanelType(ShowPanelType& type) const
     type = m_showPanelType;
 }
 
+QString CControlPanelManager::FrameIDOf(bool ShowPanelType::*flag)
+{
+    const auto row = std::find_if(std::begin(kFilterRows), std::end(kFilterRows),
+                                  [flag](const FilterRow& candidate) { return candidate.flag == flag; });
+    return row != std::end(kFilterRows) ? QString::fromLatin1(row->frameID) : QString();
+}
+
 void CControlPanelManager::OnControlPanelManagerChanged()
 {
     const IControlPanelManagerObserver::Param param;

@@ -72,6 +72,8 @@ public:
     // flag. A frame ID the filter does not know is shown and changes no flag.
     bool FilterOperatorView(QString frameID);
     void GetShowPanelType(ShowPanelType& type) const;
+    // The frame ID of the module behind a flag; empty for the flag of no module.
+    static QString FrameIDOf(bool ShowPanelType::*flag);
 
 public slots:
     // Every observer lays out again, in registration order, before this returns.

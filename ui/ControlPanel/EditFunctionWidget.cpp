@@ -1,6 +1,7 @@
 #include "ui/ControlPanel/EditFunctionWidget.h"
 
 #include "ui/ControlPanel/ControlPanelResources.h"
+#include "ui/MainWindow/ViewElementManager.h"
 #include "ui_EditFunctionWidget.h"
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -9,6 +10,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtWidgets/QPushButton>
 
 namespace Tessel
@@ -92,6 +94,7 @@ CEditFunctionWidget::CEditFunctionWidget(QWidget* parent)
     }
     m_pUi->m_pChkMainview->setFocus();
     ApplyVisibility();
+    ApplyAvailability();
     // 560 x 560, or more where the texts of the boxes left shown need it.
     resize(sizeHint().expandedTo(QSize(560, 560)));
 }
@@ -165,5 +168,30 @@ void CEditFunctionWidget::ApplyVisibility()
     m_pUi->m_pChkMixedTargetAlarm->hide();
     m_pUi->m_pChkAlarmHumanSnap->hide();
     m_pUi->m_pChkFaceHighFreAlarm->hide();
+}
+
+void CEditFunctionWidget::ApplyAvailability()
+{
+    QSet<QString> modules;
+    QVector<CViewElement> views;
+    if (OxelGUIToolkit::CUiSingleton<CViewElementManager>::Instance()->GetViewElements(
+            IControlPanelManager::OperationView, views))
+    {
+        for (const CViewElement& view : views)
+        {
+            modules.insert(view.strFrameID);
+        }
+    }
+    for (const BoxRow& row : kBoxes)
+    {
+        // A module shown now is one this client has, whatever the catalogue says.
+        if (m_openState.*row.flag || modules.contains(CControlPanelManager::FrameIDOf(row.flag)))
+        {
+            continue;
+        }
+        OxelGUIToolkit::CCheckBox* box = (*m_pUi).*row.box;
+        box->setEnabled(false);
+        box->setToolTip(QCoreApplication::translate("CEditFunctionWidget", "Not available in this client."));
+    }
 }
 } // namespace Tessel

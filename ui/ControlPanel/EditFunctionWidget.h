@@ -40,6 +40,8 @@ public slots:
 
 private:
     void ApplyVisibility();
+    // A module this client has no entry of is offered as unavailable: ticked, it would never show.
+    void ApplyAvailability();
 
     std::unique_ptr<Ui::CEditFunctionWidget> m_pUi;
     CControlPanelManager::ShowPanelType m_openState;

@@ -208,6 +208,8 @@ TEST_F(EditFunctionTest, RefusedWritesStopNoOtherWriteAndTheChangeIsStillAnnounc
 
 TEST_F(EditFunctionTest, EachLanguageHidesItsBoxesAndAHiddenBoxIsStillSaved)
 {
+    // The live view is a module of this client: its box takes the focus.
+    const CViewElementSet set({"PrimaryLiveView"});
     const auto hidden = [](const QWidget& dialog)
     {
         std::vector<std::string> names;
@@ -281,6 +283,58 @@ TEST_F(EditFunctionTest, TheControlPanelHasLaidOutAgainBeforeTheDialogCloses)
     EXPECT_EQ(Run(again, OxelGUIToolkitSim::Answer::Confirm), 1);
     EXPECT_EQ(tiles(), QStringList({"EditFunction", "AlarmEvent"}));
     frame.SetControlPanelManager(nullptr);
+}
+// A box whose module this client has no entry of is shown unavailable and cannot be ticked: ticked, it wrote its
+// switch and no tile ever came. A module shown now stays on offer even without a catalogue entry.
+TEST_F(EditFunctionTest, OnlyTheModulesThisClientHasCanBeTicked)
+{
+    const CViewElementSet set({"EditFunction", "AlarmEvent", "HeatMap", "SmartPictureFace"});
+    ShowModule(Boxes()[10]); // playback, shown now
+    Tessel::CEditFunctionWidget dialog;
+    for (const Box& box : Boxes())
+    {
+        SCOPED_TRACE(box.objectName);
+        const std::string frameID = box.frameID;
+        const bool offered =
+            frameID == "AlarmEvent" || frameID == "HeatMap" || frameID == "SmartPictureFace" || frameID == "Playback";
+        QCheckBox* check = BoxOf(dialog, box.objectName);
+        EXPECT_EQ(check->isEnabled(), offered);
+        EXPECT_EQ(check->toolTip().isEmpty(), offered);
+        if (!offered)
+        {
+            EXPECT_EQ(check->toolTip(), "Not available in this client.");
+            EXPECT_FALSE(check->isChecked());
+        }
+    }
+}
+
+// Every module the client has is shown once its box is ticked and confirmed, whatever kinds of device it has.
+TEST_F(EditFunctionTest, EveryModuleTickedIsShown)
+{
+    QStringList frameIDs{"EditFunction"};
+    for (const Box& box : Boxes())
+    {
+        frameIDs << box.frameID;
+    }
+    const CViewElementSet set(frameIDs);
+    Tessel::CEditFunctionWidget dialog;
+    std::vector<const Box*> ticked;
+    for (const Box& box : Boxes())
+    {
+        QCheckBox* check = BoxOf(dialog, box.objectName);
+        ASSERT_TRUE(check->isEnabled()) << box.objectName;
+        // The boxes a language hides are not the operator's to tick.
+        if (!check->isHidden())
+        {
+            check->setChecked(true);
+            ticked.push_back(&box);
+        }
+    }
+    EXPECT_EQ(Run(dialog, OxelGUIToolkitSim::Answer::Confirm), 1);
+    for (const Box* box : ticked)
+    {
+        EXPECT_FALSE(Manager()->FilterOperatorView(box->frameID)) << box->frameID;
+    }
 }
 } // namespace
 } // namespace tessel::test
