@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -90,6 +91,8 @@ struct State
     std::map<int, DAXO_TIME> deviceClocks; // the last clock set, by login
     std::vector<DaxoSim::StdCall> stdCalls;
     DaxoSim::RecordKeeper keeper;
+    // By device key and channel: recorder channel names kept over a modify of their IP channel.
+    std::set<std::pair<int, int>> heldChannelNames;
 };
 
 using Sim = Journal::CSimState<State>;
@@ -1146,6 +1149,46 @@ unsigned int IPChannelRefusal(const State& state, const std::vector<unsigned cha
     return 0;
 }
 
+// Under the lock, before a recorder's IP channel table takes a write: a slot the write changes but keeps in use
+// keeps its name, as a recorder's channel does, rather than taking the one found at its new address; a slot the
+// write frees loses a name kept so.
+void HoldIPChannelNames(State& state, int deviceKey, DaxoSim::Device& recorder,
+                        const std::vector<unsigned char>& previous, const unsigned char* written)
+{
+    if (previous.size() < sizeof(tagDAXO_IPPARACFG_V40))
+    {
+        return;
+    }
+    auto table = std::make_unique<tagDAXO_IPPARACFG_V40>();
+    std::memcpy(table.get(), previous.data(), sizeof(*table));
+    const DaxoSim::IPChannelChanges changes = DaxoSim::ChangedIPChannels(
+        previous, std::vector<unsigned char>(written, written + sizeof(tagDAXO_IPPARACFG_V40)));
+    for (const int slot : changes.removed)
+    {
+        const int channel = static_cast<int>(table->dwStartDChan) + slot;
+        const std::pair<unsigned int, int> where{DAXO_GET_PICCFG_V40, channel};
+        if (std::find(changes.added.begin(), changes.added.end(), slot) == changes.added.end())
+        {
+            if (state.heldChannelNames.erase({deviceKey, channel}) != 0)
+            {
+                recorder.channelConfigs.erase(where);
+            }
+            continue;
+        }
+        if (recorder.channelConfigs.count(where) != 0)
+        {
+            continue;
+        }
+        std::vector<unsigned char> picture(sizeof(tagDAXO_PICCFG_V40), 0);
+        NameOfSourceChannel(state, recorder, channel, picture.data());
+        if (reinterpret_cast<const tagDAXO_PICCFG_V40*>(picture.data())->dwSize != 0)
+        {
+            recorder.channelConfigs[where] = std::move(picture);
+            state.heldChannelNames.insert({deviceKey, channel});
+        }
+    }
+}
+
 // Under the lock: a write replaces the record of its read command (or is kept as it is when it has none).
 bool WriteChannelConfig(State& state, int loginID, unsigned int command, int channel, const void* inBuffer,
                         unsigned int size)
@@ -1177,6 +1220,15 @@ bool WriteChannelConfig(State& state, int loginID, unsigned int command, int cha
         !Keep(state, *device, DaxoSim::RecordKind::Channel, where.first, channel, 0, {}, bytes, size, previous))
     {
         return false;
+    }
+    if (where.first == kIPTableRead && previous != nullptr)
+    {
+        HoldIPChannelNames(state, state.logins.at(loginID).deviceKey, *device, *previous, bytes);
+    }
+    else if (where.first == DAXO_GET_PICCFG_V40)
+    {
+        // A name written for the channel is its own.
+        state.heldChannelNames.erase({state.logins.at(loginID).deviceKey, channel});
     }
     device->channelConfigs[where].assign(bytes, bytes + size);
     if (command == DAXO_SET_PTZLOCKCFG)

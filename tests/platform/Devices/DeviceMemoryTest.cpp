@@ -1,7 +1,7 @@
 // What the simulated devices keep of the configuration written to them: every record a write replaces reaches the
 // keeper first and is refused when it was not kept, a kept record comes back into a device as its write left it, a
-// recorder with a recording service takes only channels whose cameras it logs in to, and an access-control host
-// hands on the documents that build its configuration again.
+// recorder with a recording service takes only channels whose cameras it logs in to and keeps a channel's name over
+// a modify, and an access-control host hands on the documents that build its configuration again.
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
@@ -339,6 +339,60 @@ TEST_F(DeviceMemoryTest, TheChangedChannelsOfAnIPParameterRecordAreThoseFreedAnd
     const DaxoSim::IPChannelChanges fromNothing = DaxoSim::ChangedIPChannels({}, Bytes(before));
     EXPECT_THAT(fromNothing.removed, IsEmpty());
     EXPECT_THAT(fromNothing.added, ElementsAre(0, 1, 2));
+}
+
+// The name a read of the recorder's channel gives.
+std::string ChannelName(int loginID, int channel)
+{
+    tagDAXO_PICCFG_V40 picture{};
+    unsigned int returned = 0;
+    if (!DAXO_GetDVRConfig(loginID, DAXO_GET_PICCFG_V40, channel, &picture, sizeof(picture), &returned))
+    {
+        return "(not read)";
+    }
+    const auto* name = reinterpret_cast<const char*>(picture.sChanName);
+    return std::string(name, strnlen(name, sizeof(picture.sChanName)));
+}
+
+TEST_F(DeviceMemoryTest, ARecorderChannelKeepsItsNameOverAModifyAndLosesItWhenFreed)
+{
+    tagDAXO_IPPARACFG_V40 seeded{};
+    const int loginID = RecorderWithOneChannel(seeded);
+    ASSERT_GE(loginID, 0);
+    // IP channels from 33, apart from the recorder's own channel 1; the camera answers on a second port too.
+    seeded.dwStartDChan = 33;
+    DaxoSim::Device secondPort = Device(DaxoSim::DeviceKind::FixedCamera, kCamera, "cam-2031");
+    secondPort.port = 9000;
+    secondPort.channels.front().name = "Yard";
+    DaxoSim::AddDevice(secondPort);
+
+    struct Case
+    {
+        const char* name;
+        std::function<void(tagDAXO_IPPARACFG_V40&)> edit;
+    };
+    const Case cases[] = {
+        {"the port changed", [](auto& t) { t.struIPDevInfo[0].wDVRPort = 9000; }},
+        {"the address changed", [](auto& t) { PutDirect(t, 0, kOtherCamera, "other-2031"); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kRecorder, kPort, kIPTableRead, 0, Bytes(seeded)));
+        ASSERT_EQ(ChannelName(loginID, 33), "Hall 192.0.2.81");
+        auto table = std::make_unique<tagDAXO_IPPARACFG_V40>(seeded);
+        c.edit(*table);
+        ASSERT_TRUE(DAXO_SetDVRConfig(loginID, kIPTableWrite, 0, table.get(), sizeof(*table)));
+        EXPECT_EQ(ChannelName(loginID, 33), "Hall 192.0.2.81");
+
+        // Freed, the slot names nothing; filled again, it is named after its camera.
+        std::memset(&table->struStreamMode[0], 0, sizeof(table->struStreamMode[0]));
+        ASSERT_TRUE(DAXO_SetDVRConfig(loginID, kIPTableWrite, 0, table.get(), sizeof(*table)));
+        EXPECT_EQ(ChannelName(loginID, 33), "");
+        PutDirect(*table, 0, kCamera, "cam-2031", 9000);
+        ASSERT_TRUE(DAXO_SetDVRConfig(loginID, kIPTableWrite, 0, table.get(), sizeof(*table)));
+        EXPECT_EQ(ChannelName(loginID, 33), "Yard");
+    }
 }
 
 // A rule document of the gateway, one devparam per value.

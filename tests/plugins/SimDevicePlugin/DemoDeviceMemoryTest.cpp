@@ -419,11 +419,12 @@ TEST_F(DemoDeviceMemory, TheLobbyRecordersServiceReportsTheChannelsItTookAndNoth
         {"the spare camera without its password", "192.0.2.23", "", DaxoSim::kErrorUserPassword, {}},
         {"the spare camera with a wrong password", "192.0.2.23", "Demo.Wrong", DaxoSim::kErrorUserPassword, {}},
         {"the spare camera with its password", "192.0.2.23", "Demo.Spare-2031", 0, {"added 5 Back Door", "set"}},
+        // A modified channel keeps its name, as a recorder's does.
         {"the slot changed to the office camera",
          "192.0.2.21",
          "Demo.Office-2031",
          0,
-         {"removed 5", "added 5 Open Office", "set"}},
+         {"removed 5", "added 5 Back Door", "set"}},
         {"the slot freed", nullptr, nullptr, 0, {"removed 5", "set"}},
     };
     for (const Step& step : steps)
