@@ -4,6 +4,7 @@
 #include "plugins/SimDevicePlugin/SimMixedTargetReports.h"
 
 #include "controller/Plugin/IImportGroup.h"
+#include "logical/Common/DamagedFiles.h"
 #include "plugins/SimDevicePlugin/SimACSEvents.h"
 #include "plugins/SimDevicePlugin/SimDBOperation.h"
 #include "plugins/SimDevicePlugin/SimDeviceManageView.h"
@@ -40,6 +41,7 @@
 #include <Zebo/Sim.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDate>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -568,6 +570,13 @@ void CSimDevicePlugin::ApplySeed()
         // The store was lost, not never filled: a new site under new GUIDs would orphan the tree's nodes.
         TLOG_ERROR(kLogCategory, "The device store holds no site but the resource tree holds this plug-in's "
                                  "channels; the demo site is not applied again");
+        // The operator sees cameras in the groups that no device answers for: told once, after login.
+        tessel::CDamagedFiles::AddNotice(
+            QCoreApplication::translate("SimDevice::CSimDevicePlugin",
+                                        "Some devices are not available: the list of network devices (%1) holds "
+                                        "none of the devices whose cameras the groups hold, so they stay offline. "
+                                        "Add the devices again, or put back a copy of that file.")
+                .arg(QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8() + m_pStore->DatabaseName())));
         return;
     }
     std::vector<StoredDevice> added;

@@ -40,6 +40,8 @@ public:
     CSimDeviceStore(const CSimDeviceStore&) = delete;
     CSimDeviceStore& operator=(const CSimDeviceStore&) = delete;
 
+    // The database's file name in the application folder.
+    const std::string& DatabaseName() const { return m_strDatabaseName; }
     // Opens (creating when missing) the database and its tables.
     bool Open();
     void Close();

@@ -883,8 +883,10 @@ TEST_P(StartupMatrixTest, EveryDamageEndsInTheMainWindowOrAMessageAndLosesNothin
             EXPECT_TRUE(named) << "no message names " << file.name << "; shown: " << ::testing::PrintToString(shown);
         }
 
+        // An emptied device store opens as a new one, but the groups still hold its devices' cameras.
+        const bool storeEmptied = std::string(file.name) == "EncodeDevice" && run.damage == Damage::Empty;
         if (result == 0 && *file.notice != '\0' &&
-            (run.damage == Damage::Half || run.damage == Damage::Random || run.damage == Damage::Deep))
+            (run.damage == Damage::Half || run.damage == Damage::Random || run.damage == Damage::Deep || storeEmptied))
         {
             const bool noticed =
                 std::any_of(shown.begin(), shown.end(),
