@@ -200,8 +200,12 @@ TEST_F(StreamKeyScreenshotTest, TheOverlayExplainsTakesTheKeyMaskedAndItsPopupOp
             continue;
         }
         EXPECT_LT(tipGeometry.height(), 2 * lineHeight) << "a short tip on one line";
-        // The tip points at the key field of the pop-up.
-        EXPECT_LT((tipGeometry.topLeft() - popupField->mapToGlobal(QPoint(0, 0))).manhattanLength(), 60);
+        // The tip stands beside the key field of the pop-up, and leaves its OK button to be clicked.
+        const QRect fieldArea = OnScreen(popupField);
+        EXPECT_GT(tipGeometry.left(), fieldArea.right());
+        EXPECT_LT(tipGeometry.left() - fieldArea.right(), 20);
+        EXPECT_TRUE(tipGeometry.top() <= fieldArea.bottom() && tipGeometry.bottom() >= fieldArea.top());
+        EXPECT_FALSE(tipGeometry.intersects(OnScreen(Child<QPushButton>(popup, "m_pBtnOK"))));
         wrong = shot;
     }
     Save(wrong, "StreamKeyWrong.png");

@@ -13,13 +13,14 @@
 #include "ui/UserManage/UserRegisterWnd.h"
 
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
-#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/WarningDlg.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
@@ -144,9 +145,9 @@ std::vector<std::string> Covered(QWidget& window, const QRect& tip)
     std::vector<std::string> covered;
     for (QWidget* control : window.findChildren<QWidget*>())
     {
-        const bool isControl = qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
-                               qobject_cast<QAbstractButton*>(control) != nullptr ||
-                               qobject_cast<QComboBox*>(control) != nullptr;
+        const bool isControl =
+            qobject_cast<QLineEdit*>(control) != nullptr || qobject_cast<QLabel*>(control) != nullptr ||
+            qobject_cast<QAbstractButton*>(control) != nullptr || qobject_cast<QComboBox*>(control) != nullptr;
         if (isControl && !control->isWindow() && control->isVisible() && OnScreen(control).intersects(tip))
         {
             covered.push_back(control->objectName().toStdString());
@@ -188,7 +189,55 @@ TEST_F(LoginScreenshotTest, FormHintsShowBesideTheirFieldInsideTheWindowAndCover
         EXPECT_GT(tip.left(), field.right()) << c.hint;
         EXPECT_TRUE(tip.top() <= field.bottom() && tip.bottom() >= field.top()) << c.hint;
         EXPECT_THAT(Covered(window, tip), ::testing::IsEmpty()) << c.hint;
-        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir::current().filePath(QString("RegisterHint-%1.png").arg(c.field)));
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir::current().filePath(QString("RegisterHint-%1.png").arg(c.field)));
+        QToolTip::hideText();
+        window.reject();
+    }
+}
+
+// The weak-password hint is too long for the column beside the fields: wherever the window stands, the hint
+// stays on the screen and leaves every control of the window to be seen and clicked (Register, Cancel, ×).
+TEST_F(LoginScreenshotTest, ALongHintCoversNoControlWhereverTheWindowStands)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under xvfb-run with QT_QPA_PLATFORM=xcb";
+    // The client's own font (COxelApplication::LoadFont), which makes the hint as long as the operator sees it.
+    const QFont previous = QApplication::font();
+    const tessel::test::CScopeGuard restoreFont([previous] { QApplication::setFont(previous); });
+    QApplication::setFont(QFont(QStringLiteral("Arial"), 12));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case
+    {
+        const char* where;
+        QPoint place;
+    };
+    const Case cases[] = {
+        {"room on the right", QPoint(450, 350)},
+        {"at the right edge", QPoint(screen.right() - 560 - 8, 350)},
+    };
+    for (const Case& c : cases)
+    {
+        CUserRegisterWnd window(nullptr);
+        Shoot(window, "RegisterWeakHint.png");
+        window.move(c.place);
+        ASSERT_TRUE(tessel::test::WaitFor(
+            [&]
+            {
+                QApplication::processEvents();
+                return window.frameGeometry().topLeft() == c.place || window.pos() == c.place;
+            },
+            std::chrono::seconds(20)))
+            << c.where;
+        QTest::keyClicks(Field<QLineEdit>(window, "m_pEditUserName"), "chief");
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), "abc");
+        QTest::keyClicks(Field<QLineEdit>(window, "pVerPassword"), "abc");
+        QTest::mouseClick(window.GetConfirmBtn(), Qt::LeftButton);
+        ASSERT_TRUE(tessel::test::WaitFor([] { return ShownHint() != nullptr; }, std::chrono::seconds(20))) << c.where;
+        EXPECT_THAT(QToolTip::text().toStdString(), ::testing::HasSubstr("Valid password range [8-16]."));
+        const QRect tip = ShownHint()->frameGeometry();
+        EXPECT_TRUE(screen.contains(tip)) << c.where;
+        EXPECT_THAT(Covered(window, tip), ::testing::IsEmpty()) << c.where;
+        QGuiApplication::primaryScreen()->grabWindow(0).save(QDir::current().filePath("RegisterWeakHint-shown.png"));
         QToolTip::hideText();
         window.reject();
     }
