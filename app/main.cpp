@@ -3,6 +3,7 @@
 
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/OxelApplication/OxelApplication.h"
+#include "ui/resources/icons/SharedPictures.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -75,6 +76,8 @@ int main(int argc, char** argv)
         Tessel::COxelApplication application(QStringLiteral("Tessel Application"), argc, argv);
         // The logo for the window manager's title bars and task bar.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tessel/Title/Images/System/Title/EyeAbout.png")));
+        // Pictures of modules without resources of their own (the record schedule's and the accounts' tiles).
+        Tessel::InitSharedPictures();
 
         struct sigaction ignore
         {
