@@ -1,5 +1,6 @@
 #include <Vistrel/PublicClientController.h>
 
+#include <DaxoSDK/Sim.h>
 #include <Vistrel/AlarmInputLogicModel.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/ClientConfigManager.h>
@@ -20,7 +21,6 @@
 #include <Vistrel/SimHooks.h>
 #include <Vistrel/StreamMediaServerMgrModel.h>
 #include <Vistrel/SupportFlags.h>
-#include <DaxoSDK/Sim.h>
 
 #include <PluginAPI/Alarm/AlarmFacadeLookup.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
@@ -1184,14 +1184,21 @@ bool CPublicClientController::ShowRemoteConfig(const std::string& deviceGUID, QW
     {
         return false;
     }
-    // The basic record only: the login parameters hold the password.
-    const QString text =
-        tr("Name: %1\nAddress: %2:%3\nSerial number: %4\nVersion: %5")
-            .arg(QString::fromStdString(record.strDeviceName), QString::fromStdString(record.strIPAddress),
-                 QString::number(record.usPort), QString::fromStdString(record.strSN),
-                 QString::fromStdString(record.strSoftwareVersion));
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(tr("Remote Configuration"),
-                                                                                        text, parent);
+    // The basic record only: the login parameters hold the password. A value the device did not give has no
+    // line, rather than a label with nothing after it.
+    QStringList lines;
+    lines << tr("Name: %1").arg(QString::fromStdString(record.strDeviceName))
+          << tr("Address: %1:%2").arg(QString::fromStdString(record.strIPAddress), QString::number(record.usPort));
+    if (!record.strSN.empty())
+    {
+        lines << tr("Serial number: %1").arg(QString::fromStdString(record.strSN));
+    }
+    if (!record.strSoftwareVersion.empty())
+    {
+        lines << tr("Version: %1").arg(QString::fromStdString(record.strSoftwareVersion));
+    }
+    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(
+        tr("Remote Configuration"), lines.join(QLatin1Char('\n')), parent);
     return true;
 }
 

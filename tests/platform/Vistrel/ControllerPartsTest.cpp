@@ -348,4 +348,40 @@ TEST(ControllerRemovalWatchTest, AWatchThatGoesFirstLeavesNoObserverBehind)
     norv.ReportDevice(kRemoved, "dev-1");
     EXPECT_EQ(removals, 1);
 }
+// A device's remote configuration names what the device told of itself; a value it did not give has no line.
+TEST(ControllerRemoteConfigTest, TheMessageNamesOnlyTheValuesTheDeviceGave)
+{
+    struct Case
+    {
+        const char* version;
+        const char* serial;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"V4.1.0 build 200101", "SIMNVR0001",
+         "Name: Lobby NVR\nAddress: 192.0.2.11:8000\nSerial number: SIMNVR0001\nVersion: V4.1.0 build 200101"},
+        {"", "SIMNVR0001", "Name: Lobby NVR\nAddress: 192.0.2.11:8000\nSerial number: SIMNVR0001"},
+        {"", "", "Name: Lobby NVR\nAddress: 192.0.2.11:8000"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.expected);
+        test::CFakeNorvDeviceManager norv("norv");
+        const auto device = norv.AddDevice("dev-guid", 7);
+        device->stRecord.strDeviceName = "Lobby NVR";
+        device->stRecord.strIPAddress = "192.0.2.11";
+        device->stRecord.usPort = 8000;
+        device->stRecord.strSN = c.serial;
+        device->stRecord.strSoftwareVersion = c.version;
+        CPublicClientController controller;
+        controller.InitAlarmListener(&norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(controller.ShowRemoteConfig("dev-guid", nullptr, 0, false, false));
+        const std::vector<VistrelSim::Notice> shown = VistrelSim::Notices();
+        ASSERT_EQ(shown.size(), 1u);
+        EXPECT_EQ(shown.front().kind, VistrelSim::NoticeKind::Message);
+        EXPECT_EQ(shown.front().text.toStdString(), c.expected);
+    }
+}
 } // namespace
