@@ -3,7 +3,9 @@
 #include "ui_AdvancedRecordCfg.h"
 
 #include <OxelGUIToolkit/IntValidator.h>
+#include <OxelGUIToolkit/ToolTip.h>
 
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 #include <QtCore/QVariant>
@@ -101,6 +103,12 @@ CAdvancedRecordCfg::CAdvancedRecordCfg(QWidget* parent, bool bStorageServer)
     SetTitle(tr("Advanced Settings"));
     // The values are read back before the dialog is accepted.
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));
+    // A digit the range refuses is dropped by the field: the operator is told the range there.
+    QLineEdit* duration = m_pUi->m_plineEdit_Duration;
+    connect(duration, &QLineEdit::inputRejected, this,
+            [duration] {
+                OxelGUIToolkit::CToolTip::ShowText(duration->mapToGlobal(QPoint(0, 0)), duration->toolTip(), duration);
+            });
 
     FillPreRecord(true);
     for (int code = 0; code < kPostRecordCount; ++code)

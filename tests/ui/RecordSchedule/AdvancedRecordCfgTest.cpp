@@ -2,6 +2,7 @@
 
 #include <OxelGUIToolkit/Sim.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -339,6 +340,42 @@ TEST_F(AdvancedRecordCfgTest, TheDurationIsBoundedByTheLockRange)
         dialog.SetRecordLockTime(min, max);
         EXPECT_EQ(min, c.lockRange ? c.min : 0);
         EXPECT_EQ(max, c.lockRange ? c.max : 60);
+    }
+}
+
+// A keystroke the duration's range refuses is not dropped without a word: the range is shown at the field.
+TEST_F(AdvancedRecordCfgTest, AKeystrokeOutOfTheRangeShowsTheRangeAtTheField)
+{
+    struct TypedCase
+    {
+        const char* typed;
+        const char* kept;
+        int hints;
+    };
+    const TypedCase cases[] = {
+        {"99999", "9", 4},
+        {"45", "45", 0},
+        {"600", "60", 1},
+    };
+    for (const TypedCase& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        OxelGUIToolkitSim::Reset();
+        CAdvancedRecordCfg dialog(nullptr, false);
+        dialog.m_nDuration = 0;
+        dialog.ShowAdvancedInfo({false, true, true});
+        auto* edit = Child<QLineEdit>(dialog, kDurationRow.input);
+        edit->clear();
+        QTest::keyClicks(edit, QString::fromLatin1(c.typed));
+        EXPECT_EQ(edit->text(), c.kept);
+        const auto hints = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_EQ(static_cast<int>(hints.size()), c.hints);
+        for (const auto& hint : hints)
+        {
+            EXPECT_EQ(hint.text, "Duration ranges from 0 to 60.");
+            EXPECT_EQ(hint.place, edit->mapToGlobal(QPoint(0, 0)));
+            EXPECT_EQ(hint.widget, edit);
+        }
     }
 }
 
