@@ -46,8 +46,11 @@
 #include <Vistrel/ShowNoPrivilegeWay.h>
 
 #include <QtGui/QIcon>
-#include <QtWidgets/QAbstractItemView>
 #include <QtGui/QPixmap>
+#include <QtWidgets/QAbstractItemView>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 #include <list>
@@ -218,8 +221,8 @@ CCameraEvent::CCameraEvent(Ui::CEventManagement& form, QWidget* frame, PageFacto
     // The closed combo shows a usual type whole; the list shows every type whole.
     m_ui.m_pComboBoxCameraEventType->setMinimumContentsLength(18);
     m_ui.m_pComboBoxCameraEventType->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_ui.m_pComboBoxCameraEventType->setMinimumWidth(std::max(m_ui.m_pComboBoxCameraEventType->minimumWidth(),
-                                                              m_ui.m_pComboBoxCameraEventType->sizeHint().width()));
+    m_ui.m_pComboBoxCameraEventType->setMinimumWidth(
+        std::max(m_ui.m_pComboBoxCameraEventType->minimumWidth(), m_ui.m_pComboBoxCameraEventType->sizeHint().width()));
     m_ui.m_pComboBoxCameraEventType->setMaximumWidth(m_ui.m_pComboBoxCameraEventType->minimumWidth());
     m_ui.m_pComboBoxCameraEventType->view()->setMinimumWidth(
         m_ui.m_pComboBoxCameraEventType->view()->sizeHintForColumn(0) + 24);
@@ -508,10 +511,25 @@ void CCameraEvent::LoadConfigUI()
 
 void CCameraEvent::FitClientActionTexts()
 {
-    // The row texts are read whole; the sound box beside row 0 takes what is left.
+    // The row texts are read whole, and the sound box of row 0 has a column of its own width beside them: squeezed
+    // into what the texts left, it showed as a stray sliver of a column past them. The texts' column takes what
+    // the table has beyond the box, and the table asks for room for both.
     for (int type = 0; type < kTypeCount; ++type)
     {
-        ClientActionTable(type)->resizeColumnToContents(0);
+        OxelGUIToolkit::CTableWidget* table = ClientActionTable(type);
+        QHeaderView* header = table->horizontalHeader();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Interactive);
+        table->resizeColumnToContents(0);
+        const int textWidth = table->columnWidth(0);
+        const QComboBox* sound = SoundCombo(type);
+        const int soundWidth =
+            std::max(sound != nullptr ? sound->minimumSizeHint().width() : 0, header->minimumSectionSize());
+        header->setSectionResizeMode(1, QHeaderView::Fixed);
+        header->resizeSection(1, soundWidth);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        table->setMinimumWidth(textWidth + soundWidth + 2 * table->frameWidth() +
+                               table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table));
     }
 }
 
@@ -784,6 +802,8 @@ void CCameraEvent::OnAlarmSoundChanged()
             page->UpdateAlarmSound();
         }
     }
+    // The sound boxes' names decide the room they need.
+    FitClientActionTexts();
 }
 
 void CCameraEvent::OnRowsAboutToBeRemoved(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)

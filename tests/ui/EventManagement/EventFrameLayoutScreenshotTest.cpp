@@ -14,9 +14,13 @@
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTableWidget>
 
 #include <gmock/gmock.h>
 
@@ -194,6 +198,53 @@ TEST(EventFrameLayoutScreenshotTest, EveryTabReadsWholeAndKeepsItsControlsApartA
                                   .arg(sub));
                 }
             }
+        }
+    }
+}
+
+// The camera pages' client actions at both sizes: the sound box beside "Audio Warning" shows whole in its column,
+// and no sliver of a column runs past the row texts.
+TEST(EventFrameLayoutScreenshotTest, TheClientActionsShowTheirSoundBoxWholeAtBothScreenSizes)
+{
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setKerning(false);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    const QFont formerFont = QApplication::font();
+    QApplication::setFont(font);
+    CScopeGuard restoreFont([formerFont] { QApplication::setFont(formerFont); });
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    std::unique_ptr<CPublicClientController> dropFacade(facade);
+    for (const FrameSize& size : kSizes)
+    {
+        QWidget window(nullptr, Qt::FramelessWindowHint);
+        window.setGeometry(QRect(QPoint(0, 0), size.size));
+        Tessel::CEventManagement& frame = *new Tessel::CEventManagement(&window);
+        frame.setGeometry(window.rect());
+        window.show();
+        auto* cameraPages = frame.findChild<QStackedWidget*>(QStringLiteral("m_pStackedWidgetCameraEvent"));
+        ASSERT_NE(cameraPages, nullptr);
+        for (int sub = 0; sub < cameraPages->count(); ++sub)
+        {
+            cameraPages->setCurrentIndex(sub);
+            QWidget* page = cameraPages->currentWidget();
+            ASSERT_TRUE(WaitFor([&] { return frame.isVisible() && page->isVisible() && page->width() > 0; }));
+            ASSERT_TRUE(LayoutSettles(page));
+            const std::string where = std::string(size.name) + " page " + std::to_string(sub);
+            int soundBoxes = 0;
+            for (QTableWidget* table : page->findChildren<QTableWidget*>())
+            {
+                auto* sound = qobject_cast<QComboBox*>(table->cellWidget(0, 1));
+                if (sound == nullptr || !Shown(table, page))
+                {
+                    continue;
+                }
+                ++soundBoxes;
+                const QRect cell = table->visualRect(table->model()->index(0, 1));
+                EXPECT_TRUE(table->viewport()->rect().contains(cell)) << where;
+                EXPECT_GE(table->columnWidth(1), sound->minimumSizeHint().width()) << where;
+                EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0) << where;
+            }
+            EXPECT_GT(soundBoxes, 0) << where;
         }
     }
 }
