@@ -8,6 +8,7 @@
 #include <Vistrel/InformationMgr.h>
 
 #include <QtCore/QAbstractItemModel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 
 namespace Tessel
@@ -23,6 +24,17 @@ CAddGroup::CAddGroup(QWidget* parent, bool renameMode)
     ReConnect(GetCloseBtn(), SIGNAL(clicked()), this, SLOT(OnAbouttoClose()));
 
     m_pUi->m_pEditName->setValidator(new OxelGUIToolkit::CRegExpValidator(kMaxNameLength, m_pUi->m_pEditName));
+    // The field drops what is typed past the longest name: the operator is told so there.
+    QLineEdit* name = m_pUi->m_pEditName;
+    connect(name, &QLineEdit::inputRejected, this,
+            [name]
+            {
+                if (name->text().size() >= kMaxNameLength)
+                {
+                    OxelGUIToolkit::CToolTip::ShowText(name->mapToGlobal(QPoint(0, 0)),
+                                                       tr("Input cannot exceed 64 characters."), name);
+                }
+            });
     m_pUi->m_pEditName->setFocus();
     connect(m_pUi->m_pCheckbox, &QCheckBox::stateChanged, this, &CAddGroup::OnCheckStateChanged);
 

@@ -11,6 +11,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 
 #include <gmock/gmock.h>
 
@@ -185,6 +186,40 @@ TEST_F(AddGroupTest, UncheckingGivesBackAnEmptyNameFieldAndCancellingClearsTheSe
     ASSERT_EQ(finished.count(), 1);
     EXPECT_EQ(finished.front().front().toInt(), 0);
     EXPECT_EQ(search->GetFilterText(), QString());
+}
+
+// A name typed past the 64 characters the field takes is not cut without a word: the field says so at itself.
+// A character the field refuses for what it is gets no such word.
+TEST_F(AddGroupTest, TypingPastTheLongestNameSaysSoAtTheField)
+{
+    struct TypedCase
+    {
+        const char* what;
+        QString typed;
+        int kept;
+        std::vector<std::string> hints;
+    };
+    const TypedCase cases[] = {
+        {"102 characters", QString(102, QLatin1Char('x')), 64,
+         std::vector<std::string>(38, "Input cannot exceed 64 characters.")},
+        {"64 characters", QString(64, QLatin1Char('x')), 64, {}},
+        {"a slash", QStringLiteral("Gate/2"), 5, {}},
+    };
+    for (const TypedCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        OxelGUIToolkitSim::Reset();
+        Tessel::CAddGroup dialog(nullptr, false);
+        dialog.show();
+        auto* edit = Part<OxelGUIToolkit::CValidateLineEdit>(dialog, "m_pEditName");
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text().size(), c.kept);
+        EXPECT_EQ(Shown(OxelGUIToolkitSim::Kind::ToolTip), c.hints);
+        for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip))
+        {
+            EXPECT_EQ(shown.place, edit->mapToGlobal(QPoint(0, 0)));
+        }
+    }
 }
 } // namespace
 } // namespace tessel::test
