@@ -9,8 +9,12 @@
 
 #include <OxelGUIToolkit/FilterLineEdit.h>
 
+#include <QtGui/QHelpEvent>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QToolTip>
 
 #include <QtWidgets/QTabWidget>
 
@@ -176,6 +180,30 @@ TEST_F(GroupTabTest, ChoosingInTheGroupPanelFillsTheTableAndARenameKeepsTheCount
     ASSERT_TRUE(Manager()->DeleteCamera(m_cameras[0]));
     ProcessEvents();
     EXPECT_EQ(Title(), "Resources of Group North Gate(9)");
+}
+
+// A group of the longest name: the title reads as far as the table's width allows and ends in an ellipsis, with
+// the whole title on its tool tip; it widens nothing, and the page's own calls still read it whole.
+TEST_F(GroupTabTest, ALongGroupNameShortensTheTitleToItsRoomAndItsTipReadsWhole)
+{
+    const QString longName = QString(64, QLatin1Char('x'));
+    ASSERT_TRUE(m_gate->SetName(longName.toStdString()));
+    ProcessEvents();
+    Page().resize(800, 500);
+    Page().show();
+    Page().OnGroupResourceItemClicked(GateID(), -1);
+    ProcessEvents();
+    auto* title = Child<QLabel>("m_pLabelTitle");
+    ASSERT_NE(title, nullptr);
+    const QString whole = "Resources of Group " + longName + "(10)";
+    EXPECT_EQ(Title().toStdString(), whole.toStdString());
+    ASSERT_GT(title->fontMetrics().horizontalAdvance(whole), title->contentsRect().width()) << "the case needs a name "
+                                                                                               "longer than its room";
+    EXPECT_LE(title->minimumSizeHint().width(), title->width()) << "a long title widens the page";
+    QHelpEvent help(QEvent::ToolTip, QPoint(5, 5), title->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(title, &help);
+    EXPECT_EQ(QToolTip::text().toStdString(), whole.toStdString());
+    QToolTip::hideText();
 }
 
 TEST_F(GroupTabTest, AGroupOfOtherMakersShowsTransportChannelsAndATransportCameraHasNoConfig)
