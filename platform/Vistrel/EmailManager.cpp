@@ -250,9 +250,30 @@ void CEmailManager::SendQueued()
             }
             mail = std::move(m_queue.front());
             m_queue.pop_front();
+            m_pSending = mail;
         }
         Send(*mail);
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_pSending.reset();
     }
+}
+
+std::vector<CEmailManager::QueuedMail> CEmailManager::QueuedMails()
+{
+    std::vector<QueuedMail> mails;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const auto add = [&mails](const Outgoing& mail, bool sending) {
+        mails.push_back({mail.subject, static_cast<int>(mail.receivers.size()), sending});
+    };
+    if (m_pSending)
+    {
+        add(*m_pSending, true);
+    }
+    for (const std::shared_ptr<Outgoing>& mail : m_queue)
+    {
+        add(*mail, false);
+    }
+    return mails;
 }
 
 void CEmailManager::Send(const Outgoing& mail)

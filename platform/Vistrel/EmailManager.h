@@ -15,6 +15,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 class QWidget;
 
@@ -61,6 +62,16 @@ public:
     // mail server does.
     void Shutdown();
 
+    // A message of the queue as the operator sees it (the message queue dialog).
+    struct QueuedMail
+    {
+        QString subject;
+        int iReceivers = 0;
+        bool bSending = false;
+    };
+    // The message being sent, then those waiting, in the order they go out.
+    std::vector<QueuedMail> QueuedMails();
+
     // " The server said: "…"" with the words of a server's reply (NET_SMTPCLIENT_GetLastReply): without its
     // reply and status codes, printable characters only, cut to a line's length; empty when there are none.
     static QString ServerSaid(const std::string& reply);
@@ -76,9 +87,10 @@ private:
     std::mutex m_mutex;
     SettingsReader m_reader;
     std::deque<std::shared_ptr<Outgoing>> m_queue;
-    bool m_bDraining = false;    // a task of the pool takes the queue
-    int m_iSendingHandle = -1;   // the SMTP handle of the message being sent
-    bool m_bClosing = false;     // shut down: nothing is sent any more
-    bool m_bFailureTold = false; // the running failures were shown as a notice
+    std::shared_ptr<Outgoing> m_pSending; // the message being sent, null between messages
+    bool m_bDraining = false;             // a task of the pool takes the queue
+    int m_iSendingHandle = -1;            // the SMTP handle of the message being sent
+    bool m_bClosing = false;              // shut down: nothing is sent any more
+    bool m_bFailureTold = false;          // the running failures were shown as a notice
     QThreadPool m_pool;
 };

@@ -10,10 +10,14 @@
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <Vistrel/EmailManager.h>
+#include <Vistrel/EmailMgrDialog.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtNetwork/QTcpServer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QTreeWidget>
 
 #include <memory>
 
@@ -119,6 +123,50 @@ TEST_F(EmailManagerTest, SendsWithTheStoredSettingsWithoutHoldingTheCaller)
     EXPECT_TRUE(message.contains(QByteArray::fromStdString(picture).toBase64()));
     EXPECT_TRUE(message.contains(QByteArray("Camera Gate 1").toBase64()));
     ExpectNoPasswordIn(log);
+}
+
+// The message queue dialog lists what the manager still has to send: the message the server holds first, then
+// those waiting, each with its receivers; and says when nothing waits.
+TEST_F(EmailManagerTest, TheMessageQueueShowsTheMailBeingSentAndThoseWaiting)
+{
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    UseSettings(SettingsFor(server.Port()));
+    CEmailMgrDialog dialog;
+    dialog.SetEmailManager(m_manager.get());
+    dialog.show();
+    const auto rows = [&dialog]
+    {
+        QApplication::processEvents();
+        std::vector<std::string> texts;
+        const auto* list = dialog.findChild<QTreeWidget*>(QStringLiteral("m_pMailList"));
+        for (int row = 0; list != nullptr && list->isVisible() && row < list->topLevelItemCount(); ++row)
+        {
+            const QTreeWidgetItem* item = list->topLevelItem(row);
+            texts.push_back((item->text(0) + " | " + item->text(1) + " | " + item->text(2)).toStdString());
+        }
+        return texts;
+    };
+    const auto* empty = dialog.findChild<QLabel*>(QStringLiteral("m_pEmptyLabel"));
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(rows().empty());
+    EXPECT_TRUE(empty->isVisible());
+    EXPECT_EQ(empty->text(), "No e-mail is waiting to be sent.");
+
+    for (const char* subject : {"Motion Detection Alarm", "Video Loss Alarm", "Tamper Alarm"})
+    {
+        ASSERT_TRUE(m_manager->CreateEmail(nullptr, subject, "Camera Gate 1", {}, 0, 1));
+    }
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return server.IsHoldingGreeting(); }));
+    const std::vector<std::string> queued = {"Motion Detection Alarm | 2 | Sending", "Video Loss Alarm | 2 | Waiting",
+                                             "Tamper Alarm | 2 | Waiting"};
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return rows() == queued; }));
+    EXPECT_EQ(rows(), queued);
+    EXPECT_FALSE(empty->isVisible());
+
+    server.ReleaseGreeting();
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return rows().empty() && empty->isVisible(); }));
 }
 
 TEST_F(EmailManagerTest, AFailedSendIsLoggedWithoutThePassword)
