@@ -40,7 +40,7 @@ COperationPanelFrameLayout::COperationPanelFrameLayout(IControlPanelManager::Vie
     for (int index = 0; index < kTilesPerPage; ++index)
     {
         auto* placeholder = new QToolButton(frame);
-        placeholder->setFixedSize(288, 92);
+        placeholder->setFixedSize(kTileWidth, kTileHeight);
         placeholder->setEnabled(false);
         placeholder->setCheckable(false);
         placeholder->setStyleSheet(QString());

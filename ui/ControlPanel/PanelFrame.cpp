@@ -9,8 +9,10 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QEvent>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 
 namespace Tessel
 {
@@ -29,6 +31,7 @@ CPanelFrame::CPanelFrame(QWidget* parent) : QFrame(parent), m_pUi(std::make_uniq
         m_pUi->scrollArea->resize(shown->geometry().size());
     }
     m_pUi->m_pOperationFrame->setFixedHeight(kOperationFrameHeight);
+    m_pUi->scrollArea->viewport()->installEventFilter(this);
     if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
     {
         connect(facade, &CPublicClientController::ClearPanel, this, &CPanelFrame::OnClearPanel);
@@ -37,6 +40,7 @@ CPanelFrame::CPanelFrame(QWidget* parent) : QFrame(parent), m_pUi(std::make_uniq
 
 CPanelFrame::~CPanelFrame()
 {
+    m_pUi->scrollArea->viewport()->removeEventFilter(this);
     // The operation layout unregisters from a manager that may still be there.
     RemoveLayouts();
 }
@@ -67,6 +71,7 @@ void CPanelFrame::SetControlPanelManager(IControlPanelManager* manager)
     m_pManagementLayout->InitLayout();
     connect(m_pManagementLayout, &CPanelFrameLayout::SignalItemClicked, this, &CPanelFrame::OnItemClicked);
     connect(m_pManagementLayout, &CPanelFrameLayout::SignalItemEnter, this, &CPanelFrame::OnItemEnter);
+    FitTiles();
 }
 
 IControlPanelManager* CPanelFrame::GetControlPanelManager() const
@@ -135,6 +140,36 @@ void CPanelFrame::showEvent(QShowEvent* event)
         m_pCurrentItem->SetSelect(false);
     }
     QFrame::showEvent(event);
+}
+
+bool CPanelFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_pUi->scrollArea->viewport() && event->type() == QEvent::Resize)
+    {
+        FitTiles();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void CPanelFrame::FitTiles()
+{
+    // The contents may be wider than what shows (the titles' minimum widths): the tiles share the shown width, the
+    // panels keeping the contents' left margin on the right too.
+    const int shown = m_pUi->scrollArea->viewport()->width();
+    const int margin = m_pUi->scrollAreaWidgetContents->layout()->contentsMargins().left();
+    for (CPanelFrameLayout* layout :
+         {static_cast<CPanelFrameLayout*>(m_pOperationLayout.data()), m_pManagementLayout.data()})
+    {
+        if (layout == nullptr)
+        {
+            continue;
+        }
+        const QMargins grid = layout->contentsMargins();
+        const int frame = 2 * static_cast<QFrame*>(layout->parentWidget())->frameWidth();
+        const int room = shown - 2 * margin - frame - grid.left() - grid.right() -
+                         (CPanelFrameLayout::kColumns - 1) * layout->horizontalSpacing();
+        layout->SetTileWidth(room / CPanelFrameLayout::kColumns);
+    }
 }
 
 void CPanelFrame::RemoveLayouts()

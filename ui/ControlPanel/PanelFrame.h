@@ -45,9 +45,13 @@ public slots:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // Follows the width the panel shows, for the tiles.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void RemoveLayouts();
+    // Shares the shown width among the three columns, so that the tiles' names read whole where there is room.
+    void FitTiles();
 
     std::unique_ptr<Ui::CPanelFrameClass> m_pUi;
     // The maintenance tiles are made anew at each lay-out: the pointer follows a tile that goes.

@@ -4,12 +4,6 @@
 
 namespace Tessel
 {
-namespace
-{
-constexpr int kTileWidth = 288;
-constexpr int kTileHeight = 92;
-} // namespace
-
 CPanelFrameLayout::CPanelFrameLayout(IControlPanelManager::ViewType type, IControlPanelManager* manager, QWidget* frame)
     : QGridLayout(frame), m_eViewType(type), m_pManager(manager)
 {
@@ -89,8 +83,32 @@ CPanelItemLabel* CPanelFrameLayout::CreateTile(const PanelElementStruct& element
     return tile;
 }
 
+void CPanelFrameLayout::SetTileWidth(int width)
+{
+    m_iTileWidth = qMax(kTileWidth, width);
+    for (int index = 0; index < count(); ++index)
+    {
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        getItemPosition(index, &row, &column, &rows, &columns);
+        QWidget* widget = itemAt(index)->widget();
+        if (widget != nullptr && row < kTilesPerPage / kColumns)
+        {
+            widget->setFixedSize(m_iTileWidth, kTileHeight);
+        }
+    }
+}
+
+int CPanelFrameLayout::GetTileWidth() const
+{
+    return m_iTileWidth;
+}
+
 void CPanelFrameLayout::AddCell(QWidget* widget, int index)
 {
+    widget->setFixedSize(m_iTileWidth, kTileHeight);
     addWidget(widget, index / kColumns, index % kColumns);
 }
 } // namespace Tessel

@@ -18,6 +18,8 @@ class CPanelFrameLayout : public QGridLayout
 public:
     static constexpr int kColumns = 3;
     static constexpr int kTilesPerPage = 6;
+    static constexpr int kTileWidth = 288;
+    static constexpr int kTileHeight = 92;
 
     // The grid goes onto the frame; the manager is not owned.
     CPanelFrameLayout(IControlPanelManager::ViewType type, IControlPanelManager* manager, QWidget* frame);
@@ -29,6 +31,10 @@ public:
     // Takes the tile of the module out of the grid; null when there is none.
     QLayoutItem* TakeItem(QString frameID, QString pluginID);
 
+    // The width of every cell (tiles and placeholders), never below the tiles' own 288; the height stays.
+    void SetTileWidth(int width);
+    int GetTileWidth() const;
+
 signals:
     void SignalItemClicked(CPanelItemLabel* item);
     void SignalItemEnter(CPanelItemLabel* item);
@@ -36,7 +42,7 @@ signals:
 protected:
     // A hidden tile of the element on the frame, relayed through this layout's signals.
     CPanelItemLabel* CreateTile(const PanelElementStruct& element);
-    // The cell of the index-th tile.
+    // The cell of the index-th tile, at the cells' width.
     void AddCell(QWidget* widget, int index);
 
     IControlPanelManager::ViewType m_eViewType;
@@ -44,5 +50,6 @@ protected:
 
 private:
     QList<QPointer<CPanelItemLabel>> m_tiles;
+    int m_iTileWidth = kTileWidth;
 };
 } // namespace Tessel

@@ -11,13 +11,17 @@
 #include "ui/ControlPanel/PanelFrameLayout.h"
 #include "ui/ControlPanel/PanelItemLabel.h"
 
+#include "tests/support/ClientFont.h"
+#include "tests/support/Layouts.h"
 #include "tests/support/ScreenPixels.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QPointer>
 #include <QtGui/QFontMetrics>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
@@ -41,7 +45,7 @@ struct Shown
     std::vector<bool> pages;
 };
 
-Shown ShownIn(const QGridLayout& layout)
+Shown ShownIn(const Tessel::CPanelFrameLayout& layout)
 {
     std::map<std::pair<int, int>, QString> cells;
     Shown shown;
@@ -77,7 +81,7 @@ Shown ShownIn(const QGridLayout& layout)
         else if (auto* placeholder = qobject_cast<QToolButton*>(widget))
         {
             EXPECT_FALSE(placeholder->isEnabled());
-            EXPECT_EQ(placeholder->size(), QSize(288, 92));
+            EXPECT_EQ(placeholder->size(), QSize(layout.GetTileWidth(), 92));
             cells[{row, column}] = "-";
         }
     }
@@ -208,9 +212,64 @@ TEST_F(PanelFrameTest, AModuleWithoutATileTakesNoCellAndTheMaintenancePanelStops
 
     const auto tiles = TilesOf(*m_frame->GetManagementLayout());
     ASSERT_FALSE(tiles.empty());
-    EXPECT_EQ(tiles.front()->size(), QSize(288, 92));
+    EXPECT_EQ(tiles.front()->size(), QSize(m_frame->GetManagementLayout()->GetTileWidth(), 92));
     EXPECT_EQ(tiles.front()->toolTip(), "Maintenance0 description");
     EXPECT_EQ(tiles.front()->GetPairData(CPanelItemLabel::kPluginIDKey).toString(), "Plugin");
+}
+
+// The client's own font, the names of its longest tiles, and the width the main window's page gives the panel at
+// full screen on 1280 x 1024 and at the least window of 1024 x 768.
+TEST_F(PanelFrameTest, TheTilesShareTheShownWidthSoTheirNamesReadWholeAt1280AndAllFitAt1024)
+{
+    const CClientFont clientFont;
+    QPixmap icon(48, 48);
+    icon.fill(QColor(40, 160, 90));
+    const auto named = [&](const QStringList& names)
+    {
+        QVector<Tessel::PanelElementStruct> tiles;
+        for (const QString& name : names)
+        {
+            tiles.append({name, "Plugin", name, "Display Face Picture Comparison Alarm Info.", icon});
+        }
+        return tiles;
+    };
+    m_manager.m_operation = m_manager.m_filtered =
+        named({"Face Picture Comparison Alarm", "Multi-Target-Type Alarm", "Frequently Appeared Person",
+               "Face Recognition Check-in", "Vehicle Recogination", "Target Capture Alarm"});
+    m_manager.m_management = named({"Device Management", "Event Management", "Record Schedule", "Account Management",
+                                    "Log Search", "System Option"});
+    QFont bold = QApplication::font();
+    bold.setWeight(75);
+    const QFontMetrics metrics(bold);
+    for (const int width : {1278, 1022})
+    {
+        SCOPED_TRACE(width);
+        Build();
+        m_frame->resize(width, 900);
+        SettleLayouts();
+        const QWidget* shown = m_frame->findChild<QScrollArea*>("scrollArea")->viewport();
+        for (const Tessel::CPanelFrameLayout* layout :
+             {static_cast<const Tessel::CPanelFrameLayout*>(m_frame->GetOperationLayout()),
+              static_cast<const Tessel::CPanelFrameLayout*>(m_frame->GetManagementLayout())})
+        {
+            const auto tiles = TilesOf(*layout);
+            ASSERT_EQ(tiles.size(), 6u);
+            for (const CPanelItemLabel* tile : tiles)
+            {
+                SCOPED_TRACE(tile->GetPairData(CPanelItemLabel::kFrameIDKey).toString().toStdString());
+                EXPECT_EQ(tile->height(), 92);
+                EXPECT_GE(tile->width(), 288);
+                EXPECT_LE(tile->mapTo(shown, QPoint(tile->width(), 0)).x(), shown->width());
+                const int band = tile->width() - 2 - (48 + 5) - 2;
+                if (width > 1024)
+                {
+                    EXPECT_LE(metrics.horizontalAdvance(tile->GetPairData(CPanelItemLabel::kFrameIDKey).toString()),
+                              band);
+                }
+            }
+        }
+        m_frame.reset();
+    }
 }
 
 TEST_F(PanelFrameTest, AClickOpensTheModuleAndMarksItsTileUntilThePointerEntersAnotherOrThePanelIsShownAgain)
