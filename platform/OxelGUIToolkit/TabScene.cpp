@@ -4,12 +4,17 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
 #include <QtWidgets/QGraphicsSceneMouseEvent>
+#include <QtWidgets/QScrollBar>
+#include <QtWidgets/QShortcut>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionGraphicsItem>
+#include <QtWidgets/QToolButton>
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +27,7 @@ constexpr qreal kTabHeight = 40;
 constexpr qreal kSideTabWidth = 44;
 constexpr qreal kSideTabHeight = 90;
 constexpr qreal kCloseSize = 12;
+constexpr int kArrowSide = 24;
 
 std::function<Qt::DropAction(QDrag&)>& DragRunner()
 {
@@ -586,7 +592,8 @@ void CTabScene::dropEvent(QGraphicsSceneDragDropEvent* event)
     }
 }
 
-CTabView::CTabView(CTabScene* scene, QWidget* parent) : QGraphicsView(scene, parent)
+CTabView::CTabView(CTabScene* scene, QWidget* parent)
+    : QGraphicsView(scene, parent), m_pPrevious(new QToolButton(this)), m_pNext(new QToolButton(this))
 {
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -594,5 +601,170 @@ CTabView::CTabView(CTabScene* scene, QWidget* parent) : QGraphicsView(scene, par
     setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
     setMouseTracking(true);
+
+    for (QToolButton* button : {m_pPrevious, m_pNext})
+    {
+        button->setIconSize(QSize(16, 16));
+        button->setAutoRaise(true);
+        button->setAutoRepeat(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+    }
+    connect(m_pPrevious, &QToolButton::clicked, this, &CTabView::OnScrollPrevious);
+    connect(m_pNext, &QToolButton::clicked, this, &CTabView::OnScrollNext);
+    for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()})
+    {
+        connect(bar, &QScrollBar::valueChanged, this, &CTabView::UpdateArrows);
+        connect(bar, &QScrollBar::rangeChanged, this, &CTabView::UpdateArrows);
+    }
+    if (scene != nullptr)
+    {
+        connect(scene, &QGraphicsScene::sceneRectChanged, this, &CTabView::UpdateArrows);
+        connect(scene, &CTabScene::SignalCurrentChanged, this, &CTabView::ShowTab);
+    }
+    // The window's shortcut: the keys reach the bar wherever the focus is in the window.
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    next->setContext(Qt::WindowShortcut);
+    connect(next, &QShortcut::activated, this, &CTabView::OnNextTab);
+    // Shift with Tab comes as Backtab from most keyboards, as Tab from some: either key steps back once (a press
+    // that both match reaches one of them as an ambiguous one).
+    for (const int key : {Qt::Key_Backtab, Qt::Key_Tab})
+    {
+        auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | key), this);
+        previous->setContext(Qt::WindowShortcut);
+        connect(previous, &QShortcut::activated, this, &CTabView::OnPreviousTab);
+        connect(previous, &QShortcut::activatedAmbiguously, this, &CTabView::OnPreviousTab);
+    }
+}
+
+QToolButton* CTabView::GetPreviousButton() const
+{
+    return m_pPrevious;
+}
+
+QToolButton* CTabView::GetNextButton() const
+{
+    return m_pNext;
+}
+
+QRectF CTabView::ShownRect() const
+{
+    return mapToScene(viewport()->rect()).boundingRect();
+}
+
+void CTabView::OnScrollPrevious()
+{
+    const CTabScene* bar = Scene();
+    const QRectF shown = ShownRect();
+    for (int n = bar != nullptr ? bar->GetCount() - 1 : -1; n >= 0; --n)
+    {
+        const QRectF tab = bar->TabRect(n);
+        if ((IsSide() ? tab.top() - shown.top() : tab.left() - shown.left()) < -0.5)
+        {
+            ScrollBy(IsSide() ? tab.top() - shown.top() : tab.left() - shown.left());
+            return;
+        }
+    }
+}
+
+void CTabView::OnScrollNext()
+{
+    const CTabScene* bar = Scene();
+    const QRectF shown = ShownRect();
+    for (int n = 0; bar != nullptr && n < bar->GetCount(); ++n)
+    {
+        const QRectF tab = bar->TabRect(n);
+        if ((IsSide() ? tab.bottom() - shown.bottom() : tab.right() - shown.right()) > 0.5)
+        {
+            ScrollBy(IsSide() ? tab.bottom() - shown.bottom() : tab.right() - shown.right());
+            return;
+        }
+    }
+}
+
+void CTabView::OnNextTab()
+{
+    CTabScene* bar = Scene();
+    if (bar != nullptr && bar->GetCount() > 1)
+    {
+        bar->SetCurrentIndex((bar->GetCurrentIndex() + 1) % bar->GetCount());
+    }
+}
+
+void CTabView::OnPreviousTab()
+{
+    CTabScene* bar = Scene();
+    if (bar != nullptr && bar->GetCount() > 1)
+    {
+        bar->SetCurrentIndex((bar->GetCurrentIndex() + bar->GetCount() - 1) % bar->GetCount());
+    }
+}
+
+void CTabView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    UpdateArrows();
+    if (const CTabScene* bar = Scene())
+    {
+        ShowTab(bar->GetCurrentIndex());
+    }
+}
+
+CTabScene* CTabView::Scene() const
+{
+    return qobject_cast<CTabScene*>(scene());
+}
+
+bool CTabView::IsSide() const
+{
+    const CTabScene* bar = Scene();
+    return bar != nullptr && bar->GetTabPosition() == 1;
+}
+
+void CTabView::UpdateArrows()
+{
+    const bool side = IsSide();
+    const QRectF tabs = sceneRect();
+    const bool cut = side ? tabs.height() > height() : tabs.width() > width();
+    const QMargins margins = !cut   ? QMargins()
+                             : side ? QMargins(0, 0, 0, 2 * kArrowSide)
+                                    : QMargins(0, 0, 2 * kArrowSide, 0);
+    if (viewportMargins() != margins)
+    {
+        setViewportMargins(margins);
+    }
+    if (side)
+    {
+        m_pPrevious->setGeometry(0, height() - 2 * kArrowSide, width(), kArrowSide);
+        m_pNext->setGeometry(0, height() - kArrowSide, width(), kArrowSide);
+    }
+    else
+    {
+        m_pPrevious->setGeometry(width() - 2 * kArrowSide, 0, kArrowSide, height());
+        m_pNext->setGeometry(width() - kArrowSide, 0, kArrowSide, height());
+    }
+    // The style's arrow pictures: a tool button's own arrow is drawn too small to find at the end of the bar.
+    m_pPrevious->setIcon(style()->standardIcon(side ? QStyle::SP_ArrowUp : QStyle::SP_ArrowLeft));
+    m_pNext->setIcon(style()->standardIcon(side ? QStyle::SP_ArrowDown : QStyle::SP_ArrowRight));
+    const QScrollBar* bar = side ? verticalScrollBar() : horizontalScrollBar();
+    m_pPrevious->setEnabled(bar->value() > bar->minimum());
+    m_pNext->setEnabled(bar->value() < bar->maximum());
+    m_pPrevious->setVisible(cut);
+    m_pNext->setVisible(cut);
+}
+
+void CTabView::ShowTab(int index)
+{
+    const CTabScene* bar = Scene();
+    if (bar != nullptr && index >= 0 && index < bar->GetCount())
+    {
+        ensureVisible(bar->TabRect(index), 0, 0);
+    }
+}
+
+void CTabView::ScrollBy(qreal delta)
+{
+    QScrollBar* bar = IsSide() ? verticalScrollBar() : horizontalScrollBar();
+    bar->setValue(bar->value() + static_cast<int>(delta > 0 ? std::ceil(delta) : std::floor(delta)));
 }
 } // namespace OxelGUIToolkit

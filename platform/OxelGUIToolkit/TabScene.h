@@ -15,6 +15,7 @@
 
 class QDrag;
 class QMimeData;
+class QToolButton;
 
 namespace OxelGUIToolkit
 {
@@ -129,12 +130,41 @@ private:
     QPointF m_pressPoint;
 };
 
+// Shows the bar from its start. When the tabs are longer than the view, two arrow buttons at its end scroll the
+// bar a tab at a time; the current tab is always scrolled into view, and Ctrl+Tab and Ctrl+Shift+Tab anywhere in
+// the view's window make the next or the previous tab current.
 class CTabView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
     CTabView(CTabScene* scene, QWidget* parent = nullptr);
+
+    // The arrow buttons (hidden while every tab shows), for the tests.
+    QToolButton* GetPreviousButton() const;
+    QToolButton* GetNextButton() const;
+    // The part of the bar that shows, in scene coordinates.
+    QRectF ShownRect() const;
+
+public slots:
+    // The first tab cut at the start or the end, brought wholly into view.
+    void OnScrollPrevious();
+    void OnScrollNext();
+    void OnNextTab();
+    void OnPreviousTab();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    CTabScene* Scene() const;
+    bool IsSide() const;
+    void UpdateArrows();
+    void ShowTab(int index);
+    void ScrollBy(qreal delta);
+
+    QToolButton* m_pPrevious;
+    QToolButton* m_pNext;
 };
 } // namespace OxelGUIToolkit
 

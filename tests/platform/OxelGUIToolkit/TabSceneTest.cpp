@@ -10,6 +10,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -286,5 +287,77 @@ TEST(TabSceneTest, AHorizontalTabWidensToItsNameUpToALimit)
     scene.SetTabPosition(1);
     EXPECT_EQ(scene.TabRect(1).size(), scene.TabRect(2).size());
     EXPECT_EQ(scene.TabRect(2).top(), scene.TabRect(1).bottom());
+}
+
+// More tabs than the view holds: arrow buttons at the bar's end bring the cut tabs into view one at a time, the
+// current tab is always scrolled into view, and Ctrl+Tab and Ctrl+Shift+Tab step through the tabs, round the end.
+TEST(TabSceneTest, ABarLongerThanItsViewScrollsByItsArrowsAndItsKeysAndShowsTheCurrentTab)
+{
+    Bar bar;
+    bar.view.resize(400, 45);
+    bar.view.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bar.view));
+    bar.scene.InsertTab(0, QIcon(), "Control Panel", Data("CP"), true);
+    EXPECT_TRUE(bar.view.GetNextButton()->isHidden());
+    EXPECT_TRUE(bar.view.GetPreviousButton()->isHidden());
+    for (int n = 1; n < 6; ++n)
+    {
+        bar.scene.InsertTab(n, QIcon(), "Module " + QString::number(n), Data("M" + QString::number(n)), false);
+    }
+    ASSERT_GT(bar.scene.sceneRect().width(), 400);
+    QToolButton* next = bar.view.GetNextButton();
+    QToolButton* previous = bar.view.GetPreviousButton();
+    ASSERT_FALSE(next->isHidden());
+    ASSERT_FALSE(previous->isHidden());
+    // The arrows take their own room: no tab lies under them.
+    EXPECT_LE(bar.view.viewport()->geometry().right(), previous->geometry().left());
+    const auto wholly = [&](int index)
+    { return bar.view.ShownRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(bar.scene.TabRect(index)); };
+    EXPECT_TRUE(wholly(0));
+    EXPECT_FALSE(wholly(5));
+    EXPECT_FALSE(previous->isEnabled());
+    EXPECT_TRUE(next->isEnabled());
+
+    // Each click brings the next cut tab wholly into view, until the last one shows.
+    int clicks = 0;
+    while (next->isEnabled() && clicks < 10)
+    {
+        QTest::mouseClick(next, Qt::LeftButton);
+        ++clicks;
+    }
+    EXPECT_GE(clicks, 2);
+    EXPECT_TRUE(wholly(5));
+    EXPECT_FALSE(wholly(0));
+    EXPECT_TRUE(previous->isEnabled());
+    while (previous->isEnabled() && clicks < 20)
+    {
+        QTest::mouseClick(previous, Qt::LeftButton);
+        ++clicks;
+    }
+    EXPECT_TRUE(wholly(0));
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 0); // scrolling chooses no tab
+
+    QSignalSpy current(&bar.scene, &CTabScene::SignalCurrentChanged);
+    bar.scene.SetCurrentIndex(5);
+    EXPECT_TRUE(wholly(5));
+    QTest::keyClick(&bar.view, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 0);
+    EXPECT_TRUE(wholly(0));
+    QTest::keyClick(&bar.view, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 5);
+    QTest::keyClick(&bar.view, Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 4);
+    QTest::keyClick(&bar.view, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(&bar.view, Qt::Key_Tab, Qt::ControlModifier);
+    QTest::keyClick(&bar.view, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 1);
+    EXPECT_EQ(current.count(), 4 + 3);
+
+    // Room for every tab again: no arrows, the bar from its start.
+    bar.view.resize(1200, 45);
+    EXPECT_TRUE(next->isHidden());
+    EXPECT_TRUE(previous->isHidden());
+    EXPECT_TRUE(wholly(0));
+    EXPECT_TRUE(wholly(5));
 }
 } // namespace

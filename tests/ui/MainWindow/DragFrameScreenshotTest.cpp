@@ -1,5 +1,7 @@
 // A main frame with three tabs and an auxiliary frame as real windows on an X server: each shows its title strip,
 // its tab bar and the current tab's page below, and the page of a tab clicked in the bar replaces the one shown.
+// A main frame of the least window with more tabs than its bar holds reaches every tab by the bar's arrows and by
+// Ctrl+Tab, with the real pointer and keyboard.
 // Screenshots are checked by their pixels; with TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
 
 #include "ui/MainWindow/BaseDragFrame/AuxiliaryDragFrame.h"
@@ -13,6 +15,7 @@
 #include "ui/Public/PublicWidget/CustomEvent.h"
 
 #include "tests/support/ScreenPixels.h"
+#include "tests/support/Spawn.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/TabScene.h>
@@ -24,6 +27,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -77,9 +81,24 @@ void SaveScreen(const char* name)
     const QByteArray folder = qgetenv("TESSEL_SCREENSHOT_DIR");
     if (!folder.isEmpty())
     {
+        // What the test saw is painted before the picture is taken.
+        QApplication::processEvents();
         QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
                                                      QString::fromLocal8Bit(folder) + "/" + name});
     }
+}
+
+// The entries become the registry's modules and the view elements the frames sort their tabs by.
+void Register(const std::vector<std::unique_ptr<CColourEntry>>& entries)
+{
+    auto* registry = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
+    for (const auto& entry : entries)
+    {
+        registry->AddOperationAbstractWidget(entry.get(), QString());
+    }
+    QVector<Tessel::AbstractWidgetParam> widgets;
+    registry->GetAllAbstractWidgetParams(widgets);
+    OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance()->Init(widgets, {}, {});
 }
 
 void Open(QWidget* frame, const QString& frameID)
@@ -114,14 +133,7 @@ TEST(DragFrameScreenshotTest, FramesShowTheirTabBarAndTheCurrentPage)
     entries.push_back(std::make_unique<CColourEntry>("ResourceManagement", "Resource Management", kResources));
     entries.push_back(std::make_unique<CColourEntry>("LocalLog", "Log Search", kLogs));
     entries.push_back(std::make_unique<CColourEntry>("EventManagement", "Event Management", kEvents));
-    auto* registry = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
-    for (const auto& entry : entries)
-    {
-        registry->AddOperationAbstractWidget(entry.get(), QString());
-    }
-    QVector<Tessel::AbstractWidgetParam> widgets;
-    registry->GetAllAbstractWidgetParams(widgets);
-    OxelGUIToolkit::CUiSingleton<Tessel::CViewElementManager>::Instance()->Init(widgets, {}, {});
+    Register(entries);
 
     QWidget window;
     window.setWindowFlags(Qt::FramelessWindowHint);
@@ -183,6 +195,98 @@ TEST(DragFrameScreenshotTest, FramesShowTheirTabBarAndTheCurrentPage)
                    mainVisible.width() * mainVisible.height();
         }));
     SaveScreen("h36b_frames_2.png");
+}
+
+void Xdotool(const QStringList& arguments)
+{
+    ASSERT_TRUE(RunAndWait(QStringLiteral("xdotool"), arguments).ended) << arguments.join(' ').toStdString();
+}
+
+void ClickAt(const QWidget& widget)
+{
+    const QPoint at = widget.mapToGlobal(widget.rect().center());
+    Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
+}
+
+TEST(DragFrameScreenshotTest, EveryTabOfAFullBarIsReachedByItsArrowsAndByCtrlTab)
+{
+    std::vector<std::unique_ptr<CColourEntry>> entries;
+    entries.push_back(std::make_unique<CColourEntry>("ControlPanel", "Control Panel", kControlPanel));
+    QStringList modules;
+    for (int n = 1; n <= 8; ++n)
+    {
+        modules << QStringLiteral("Module%1").arg(n);
+        entries.push_back(std::make_unique<CColourEntry>(modules.back(),
+                                                         QStringLiteral("Picture Search Module %1").arg(n),
+                                                         QColor(20 * n, 200 - 15 * n, 60 + 10 * n)));
+    }
+    Register(entries);
+
+    QWidget window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    window.setGeometry(0, 0, 1024, 768);
+    auto* mainFrame = new Tessel::CMainDragFrame(&window);
+    Open(mainFrame, "ControlPanel");
+    for (const QString& frameID : modules)
+    {
+        Open(mainFrame, frameID);
+    }
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* scene = mainFrame->findChild<OxelGUIToolkit::CTabScene*>();
+    auto* view = mainFrame->findChild<OxelGUIToolkit::CTabView*>();
+    ASSERT_NE(scene, nullptr);
+    ASSERT_NE(view, nullptr);
+    ASSERT_EQ(scene->GetCount(), 9);
+    ASSERT_GT(scene->sceneRect().width(), view->width());
+    QToolButton* next = view->GetNextButton();
+    QToolButton* previous = view->GetPreviousButton();
+    ASSERT_TRUE(next->isVisible());
+    ASSERT_TRUE(previous->isVisible());
+    const auto wholly = [&](int index)
+    { return view->ShownRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(scene->TabRect(index)); };
+    // The bar shows the current tab: the first one, from the start of the bar.
+    const int last = scene->GetCount() - 1;
+    scene->SetCurrentIndex(0);
+    ASSERT_TRUE(WaitFor([&] { return wholly(0); }));
+    EXPECT_FALSE(wholly(last));
+
+    // The arrows at the bar's end bring the last tab into view, one tab a click, and the first one back.
+    for (int clicks = 0; clicks < 12 && !wholly(last); ++clicks)
+    {
+        ClickAt(*next);
+        (void)WaitFor([&] { return !next->isEnabled() || wholly(last); }, std::chrono::milliseconds(300));
+    }
+    ASSERT_TRUE(WaitFor([&] { return wholly(last); }));
+    SaveScreen("h17_tabs_scrolled.png");
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scene->TabRect(last).center()));
+    ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == last; }));
+    for (int clicks = 0; clicks < 12 && !wholly(0); ++clicks)
+    {
+        ClickAt(*previous);
+        (void)WaitFor([&] { return wholly(0); }, std::chrono::milliseconds(300));
+    }
+    ASSERT_TRUE(WaitFor([&] { return wholly(0); }));
+
+    // Ctrl+Tab goes on from the last tab to the first, showing its page; Ctrl+Shift+Tab goes back round.
+    const QRect page(1, 75, 1022, 692);
+    const auto showing = [&](QColor colour)
+    {
+        return WaitFor(
+            [&] {
+                return CountPixels(GrabScreen(), page, [&](QColor c) { return Near(c, colour); }) ==
+                       page.width() * page.height();
+            });
+    };
+    Xdotool({"key", "ctrl+Tab"});
+    ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == 0; }));
+    EXPECT_TRUE(showing(kControlPanel));
+    Xdotool({"key", "ctrl+shift+Tab"});
+    ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == last; }));
+    EXPECT_TRUE(WaitFor([&] { return wholly(last); }));
+    SaveScreen("h17_tabs_ctrltab.png");
 }
 } // namespace
 } // namespace tessel::test
