@@ -8,10 +8,12 @@ namespace Tessel
 {
 namespace
 {
-QPixmap Picture(const char* path)
+// The edit function has pictures of its own: the disk pictures the other entries show are Disk Management's, and a
+// tile that opens the dialog of the control panel's tiles read as the recorder's disks.
+QPixmap Picture(const QString& frameID, const char* disk, const char* editFunction)
 {
     InitControlPanelResources();
-    return QPixmap(QString::fromLatin1(path));
+    return QPixmap(QString::fromLatin1(frameID == QLatin1String("EditFunction") ? editFunction : disk));
 }
 } // namespace
 
@@ -27,17 +29,20 @@ QString CControlPanelDialogEntry::GetMenuName() const
 
 QPixmap CControlPanelDialogEntry::GetPanelIcon() const
 {
-    return Picture(":/Tessel/ControlPanel/Images/ControlPanel/Disk.png");
+    return Picture(GetFrameID(), ":/Tessel/ControlPanel/Images/ControlPanel/Disk.png",
+                   ":/Tessel/ControlPanel/Images/ControlPanel/EditFunction.png");
 }
 
 QPixmap CControlPanelDialogEntry::GetTabIcon() const
 {
-    return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png");
+    return Picture(GetFrameID(), ":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png",
+                   ":/Tessel/Navigate/Images/Public/Component/Navigate/EditFunction.png");
 }
 
 QPixmap CControlPanelDialogEntry::GetMenuIcon() const
 {
-    return Picture(":/Tessel/Menu/Images/System/Menu/disk.png");
+    return Picture(GetFrameID(), ":/Tessel/Menu/Images/System/Menu/disk.png",
+                   ":/Tessel/Menu/Images/System/Menu/EditFunction.png");
 }
 
 QWidget* CControlPanelDialogEntry::GetOperatorView()

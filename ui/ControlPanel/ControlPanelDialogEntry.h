@@ -1,6 +1,7 @@
 #pragma once
-// What the control panel's dialog entries (edit function, access-control client, video-wall client) share: the
-// disk pictures, the module's name as panel, tab and menu name, no page and no work of their own.
+// What the control panel's dialog entries (edit function, access-control client, video-wall client) share: their
+// pictures (the disk, or the edit function's own), the module's name as panel, tab and menu name, no page and no
+// work of their own.
 
 #include "ui/MainWindow/AbstractDialog.h"
 

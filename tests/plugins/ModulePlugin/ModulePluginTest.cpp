@@ -29,6 +29,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <iterator>
+
 namespace tessel::test
 {
 namespace
@@ -161,6 +164,40 @@ TEST_F(ModulePluginTest, ItsEditFunctionEntryBecomesATileThatOpensTheDialog)
     EXPECT_EQ(shown.front().title, "Edit Function");
     frame.SetControlPanelManager(nullptr);
 }
+// An operator tells the modules apart by their pictures: no two modules of the plug-in share their tile's, their
+// tab's or their menu entry's picture.
+TEST_F(ModulePluginTest, NoTwoOfItsModulesShareATileTabOrMenuPicture)
+{
+    CViewElementSet::Registry()->Init();
+    QVector<Tessel::AbstractWidgetParam> all;
+    CViewElementSet::Registry()->GetAllAbstractWidgetParams(all);
+    QVector<Tessel::AbstractWidgetParam> modules;
+    std::copy_if(all.begin(), all.end(), std::back_inserter(modules),
+                 [](const Tessel::AbstractWidgetParam& param) { return param.strPluginID == "ModulePlugin"; });
+    ASSERT_GT(modules.size(), 20);
+    const std::pair<const char*, QPixmap (IAbstractWidget::*)() const> kinds[] = {
+        {"tile", &IAbstractWidget::GetPanelIcon},
+        {"tab", &IAbstractWidget::GetTabIcon},
+        {"menu", &IAbstractWidget::GetMenuIcon}};
+    for (const auto& [kind, picture] : kinds)
+    {
+        SCOPED_TRACE(kind);
+        std::vector<std::pair<QString, QImage>> seen;
+        for (const Tessel::AbstractWidgetParam& param : modules)
+        {
+            const QImage image = (param.pWidget->*picture)().toImage();
+            const QString frameID = param.pWidget->GetFrameID();
+            EXPECT_FALSE(image.isNull()) << frameID.toStdString();
+            for (const auto& [other, otherImage] : seen)
+            {
+                EXPECT_FALSE(!image.isNull() && image == otherImage)
+                    << frameID.toStdString() << " and " << other.toStdString();
+            }
+            seen.emplace_back(frameID, image);
+        }
+    }
+}
+
 TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenTheirWindowsOnce)
 {
     std::vector<IClientAppPluginAPI*> plugins;

@@ -12,6 +12,8 @@
 #include "ui/OxelApplication/Layout/DefaultClientControlPanelAPI.h"
 
 #include <QtCore/QPointer>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QDialog>
 
 #include <gmock/gmock.h>
@@ -71,6 +73,28 @@ TEST_F(ModuleEntriesTest, EachEntryAnswersItsNamesTextsAndPictures)
             entry.InitUi();
             entry.Close();
         }
+    }
+}
+
+// The disk pictures are Disk Management's: the edit function's tile, tab and menu entry show pictures of their own,
+// while the companion clients keep the disk.
+TEST_F(ModuleEntriesTest, TheEditFunctionShowsPicturesOfItsOwnAndNotDiskManagements)
+{
+    const Tessel::CEditFunctionInterface edit;
+    const Tessel::CACSClientInterface client;
+    const QImage disks[] = {QPixmap(":/Tessel/ControlPanel/Images/ControlPanel/Disk.png").toImage(),
+                            QPixmap(":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png").toImage(),
+                            QPixmap(":/Tessel/Menu/Images/System/Menu/disk.png").toImage()};
+    const QImage own[] = {edit.GetPanelIcon().toImage(), edit.GetTabIcon().toImage(), edit.GetMenuIcon().toImage()};
+    const QImage kept[] = {client.GetPanelIcon().toImage(), client.GetTabIcon().toImage(),
+                           client.GetMenuIcon().toImage()};
+    for (int n = 0; n < 3; ++n)
+    {
+        SCOPED_TRACE(n);
+        ASSERT_FALSE(disks[n].isNull());
+        ASSERT_FALSE(own[n].isNull());
+        EXPECT_NE(own[n], disks[n]);
+        EXPECT_EQ(kept[n], disks[n]);
     }
 }
 

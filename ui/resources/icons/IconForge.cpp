@@ -693,6 +693,31 @@ QByteArray SpinnerGif(const Entry& entry, const Source& source)
 
 // A PNG at "scale" is the same drawing on a canvas "scale" times the entry's size on each side: vector
 // sources stay sharp, and lines and borders keep their proportions.
+// A second theme icon over the lower right of the first, what tells apart modules of one kind (a car that is
+// searched, a car that is counted). Its place is cleared first with a margin, so that it reads over the icon
+// on any background.
+bool PaintBadge(QPainter& painter, const Entry& entry, const Source& source, const QString& themes)
+{
+    Source mark = ParseSource(source.options.value(QStringLiteral("badge")));
+    mark.options.insert(QStringLiteral("color"), source.options.value(QStringLiteral("badgecolor")));
+    const QByteArray svg = ThemeSvg(themes, mark);
+    const QRectF icon = IconRect(entry.size, source);
+    const qreal side = std::round(icon.width() * 0.6);
+    const QRectF place(icon.right() - side, icon.bottom() - side, side, side);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_Clear);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    const qreal margin = qMax<qreal>(1, side / 10);
+    painter.drawRoundedRect(place.adjusted(-margin, -margin, margin, margin), margin * 2, margin * 2);
+    painter.restore();
+    if (svg.isEmpty() || !RenderSvg(painter, svg, place)) {
+        Fail(QStringLiteral("line %1: no badge icon %2").arg(entry.line).arg(mark.name));
+        return false;
+    }
+    return true;
+}
+
 bool Render(const Entry& entry, const QString& file, const QString& root, const QString& themes, int scale = 1)
 {
     const Source source = ParseSource(entry.source);
@@ -711,6 +736,10 @@ bool Render(const Entry& entry, const QString& file, const QString& root, const 
         // An SVG picture stays an SVG: the theme's own, scaled into a frame of the entry's size.
         if (source.kind != QLatin1String("breeze") && source.kind != QLatin1String("breeze-dark")) {
             Fail(QStringLiteral("line %1: an .svg picture needs a theme icon").arg(entry.line));
+            return false;
+        }
+        if (source.options.contains(QStringLiteral("badge"))) {
+            Fail(QStringLiteral("line %1: a badge is drawn into PNG pictures only").arg(entry.line));
             return false;
         }
         QByteArray svg = ThemeSvg(themes, source);
@@ -773,6 +802,8 @@ bool Render(const Entry& entry, const QString& file, const QString& root, const 
         ok = !svg.isEmpty() && RenderSvg(painter, svg, IconRect(entry.size, source));
         if (!ok)
             Fail(QStringLiteral("line %1: no icon %2").arg(entry.line).arg(entry.source));
+        if (ok && source.options.contains(QStringLiteral("badge")))
+            ok = PaintBadge(painter, entry, source, themes);
     } else if (source.kind == QLatin1String("svg")) {
         QFile svg(QDir(root).filePath(source.name));
         ok = svg.open(QIODevice::ReadOnly);
