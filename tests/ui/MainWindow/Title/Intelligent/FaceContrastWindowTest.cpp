@@ -21,6 +21,7 @@
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/ClientConfigManager.h>
@@ -695,6 +696,28 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
 INSTANTIATE_TEST_SUITE_P(Languages, FaceContrastColumnTest, ::testing::Values(0, 1),
                          [](const ::testing::TestParamInfo<int>& info)
                          { return info.param == 0 ? std::string("English") : std::string("Chinese"); });
+
+// The three buttons under the live view say what they do with a picture of their own and a tool tip.
+TEST_F(FaceContrastQueueTest, TheLiveViewButtonsShowTheirPicturesAndToolTips)
+{
+    const std::pair<const char*, const char*> buttons[] = {
+        {"m_pBtnStopPreview", "Stop Viewing"}, {"m_pBtnCutMore", "Screen"}, {"m_pBtnFullScreen", "Full Screen"}};
+    std::vector<QImage> pictures;
+    for (const auto& [name, tip] : buttons)
+    {
+        SCOPED_TRACE(name);
+        const auto* button = m_window->findChild<QToolButton*>(QLatin1String(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip(), QLatin1String(tip));
+        const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
+        ASSERT_FALSE(picture.isNull());
+        for (const QImage& other : pictures)
+        {
+            EXPECT_NE(picture, other);
+        }
+        pictures.push_back(picture);
+    }
+}
 
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)
 {
