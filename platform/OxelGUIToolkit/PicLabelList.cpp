@@ -2,6 +2,7 @@
 #include <OxelGUIToolkit/PicDataModel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 
+#include <QtGui/QIcon>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -549,17 +550,23 @@ bool CPicLabelList::PushFromLabel(CPicBaseLabel* label)
 
 void CPicLabelList::DecorateHFPD(CPicBaseLabel* label)
 {
+    // Each button shows its picture where the page carries it (its letter otherwise) and says what it does.
     struct Kind
     {
         const char* name;
         const char* text;
+        QString toolTip;
+        const char* picture;
         void (CPicLabelList::*signal)();
         int slot; // from the right edge
         bool shown;
     };
     const Kind kinds[] = {
-        {kDetailButtonName, "+", &CPicLabelList::SignalHFPDDetailClicked, 1, m_bHFPDButtons && m_bHFPDLook},
-        {kAddButtonName, "F", &CPicLabelList::SignalHFPDAddFDLibClicked, m_bHFPDLook ? 2 : 1, m_bHFPDButtons},
+        {kDetailButtonName, "+", tr("Details"), ":/OxelGUIToolkit/PicLabel/Images/PicLabel/Details.png",
+         &CPicLabelList::SignalHFPDDetailClicked, 1, m_bHFPDButtons && m_bHFPDLook},
+        {kAddButtonName, "F", tr("Add to Face Picture Library"),
+         ":/OxelGUIToolkit/PicLabel/Images/PicLabel/AddToFaceLibrary.png", &CPicLabelList::SignalHFPDAddFDLibClicked,
+         m_bHFPDLook ? 2 : 1, m_bHFPDButtons},
     };
     for (const Kind& kind : kinds)
     {
@@ -568,7 +575,17 @@ void CPicLabelList::DecorateHFPD(CPicBaseLabel* label)
         {
             button = new QToolButton(label);
             button->setObjectName(QLatin1String(kind.name));
-            button->setText(QLatin1String(kind.text));
+            const QIcon picture(QLatin1String(kind.picture));
+            if (!picture.availableSizes().isEmpty())
+            {
+                button->setIcon(picture);
+                button->setIconSize(QSize(16, 16));
+            }
+            else
+            {
+                button->setText(QLatin1String(kind.text));
+            }
+            button->setToolTip(kind.toolTip);
             button->setFixedSize(18, 18);
             auto signal = kind.signal;
             connect(button, &QToolButton::clicked, this,

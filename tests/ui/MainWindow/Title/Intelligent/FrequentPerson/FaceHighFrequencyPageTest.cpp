@@ -586,6 +586,29 @@ TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsTheElevenCapturesTenAPage
     EXPECT_EQ(seen.timeAfterPaging, seen.time) << "paging keeps the scene side";
 }
 
+// A tile's two buttons show pictures and say what they do, where they showed only "+" and "F".
+TEST_F(FaceHighFrequencyPageTest, EachTilesButtonsShowAPictureAndSayWhatTheyDo)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    const std::pair<const char*, const char*> buttons[] = {{"m_pHFPDDetailButton", "Details"},
+                                                           {"m_pHFPDAddFDLibButton", "Add to Face Picture Library"}};
+    for (const OxelGUIToolkit::CPicBaseLabel* tile : Ui().m_pPicResultFrame->GetShownLabels())
+    {
+        for (const auto& [name, tip] : buttons)
+        {
+            SCOPED_TRACE(name);
+            const auto* button = tile->findChild<QToolButton*>(QLatin1String(name));
+            ASSERT_NE(button, nullptr);
+            EXPECT_EQ(button->toolTip(), QLatin1String(tip));
+            EXPECT_TRUE(button->text().isEmpty()) << button->text().toStdString();
+            EXPECT_FALSE(button->icon().pixmap(button->iconSize()).isNull());
+        }
+    }
+}
+
 TEST_F(FaceHighFrequencyPageTest, TheCollisionDetailsFindTheCameraOnTheComparisonDevice)
 {
     Ui().tabWidget->setCurrentIndex(1);
