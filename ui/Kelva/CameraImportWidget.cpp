@@ -43,6 +43,7 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHeaderView>
 
 #include <algorithm>
 #include <cstring>
@@ -165,10 +166,12 @@ CCameraImportWidget::CCameraImportWidget(QWidget* parent)
     m_pProxy->setFilterKeyColumn(3);
     m_pUi->m_pTreeView->setSortingEnabled(false);
     m_pUi->m_pTreeView->setModel(m_pProxy);
+    // Each column's own width, or its header's where that needs more ("Device Channel No." is cut otherwise).
     const int widths[] = {100, 120, 150, 150};
     for (int column = 0; column < 4; ++column)
     {
-        m_pUi->m_pTreeView->setColumnWidth(column, widths[column]);
+        m_pUi->m_pTreeView->setColumnWidth(
+            column, std::max(widths[column], m_pUi->m_pTreeView->header()->sectionSizeHint(column)));
     }
     m_pUi->m_pTreeView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_pUi->m_pTreeView->setCurrentIndex(m_pProxy->index(0, 0));

@@ -34,6 +34,8 @@ constexpr int kPollMs = 1000;
 constexpr unsigned int kMaxDisks = 33;
 const char kUsedColour[] = "#0000ff";
 const char kFreeColour[] = "#ff00ff";
+constexpr int kColumns = 7;
+constexpr int kWidths[kColumns] = {80, 100, 120, 120, 120, 120, 120};
 
 Vistrel::CInformationMgr* Information()
 {
@@ -49,6 +51,17 @@ bool HasRight(int right, QWidget* parent, Vistrel::ShowNoPrivilegeWay way)
 unsigned int DiskCount(const DAXO_HDCFG& disks)
 {
     return std::min(disks.dwHDCount, kMaxDisks);
+}
+
+// Each column's own width, or what its header or its cells need where that is more: a header cut at both ends
+// ("sed Space(ME") or a state cut to "Normal ..." reads as nothing.
+void FitColumns(OxelGUIToolkit::CTableWidget& table)
+{
+    for (int column = 0; column < kColumns; ++column)
+    {
+        table.resizeColumnToContents(column);
+        table.setColumnWidth(column, std::max(kWidths[column], table.columnWidth(column)));
+    }
 }
 } // namespace
 
@@ -69,13 +82,12 @@ CDiskConfigWidget::CDiskConfigWidget(QWidget* parent)
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pHDDTreeView;
     const QString headers[] = {tr("HDD No."),        tr("Disk Driver"),    tr("Capacikty(MB)"), tr("Used Space(MB)"),
                                tr("Free Space(MB)"), tr("Status"),         tr("Type")};
-    const int widths[] = {80, 100, 120, 120, 120, 120, 120};
-    table->SetColumnCount(7);
-    for (int column = 0; column < 7; ++column)
+    table->SetColumnCount(kColumns);
+    for (int column = 0; column < kColumns; ++column)
     {
         table->SetHeaderLabel(column, headers[column]);
-        table->setColumnWidth(column, widths[column]);
     }
+    FitColumns(*table);
     m_pFormatTimer = new QTimer(this);
     connect(m_pFormatTimer, &QTimer::timeout, this, &CDiskConfigWidget::FormatOnTimer);
     GetDeviceConfig_HDD();
@@ -145,6 +157,7 @@ void CDiskConfigWidget::ShowDeviceInfo_HDD()
         table->SetUserDefineData(row, 3, QString::fromLatin1(kUsedColour), kColourRole);
         table->SetUserDefineData(row, 4, QString::fromLatin1(kFreeColour), kColourRole);
     }
+    FitColumns(*table);
 }
 
 void CDiskConfigWidget::OnSelectionChanged(const QItemSelection& /*selected*/, const QItemSelection& /*deselected*/)

@@ -29,6 +29,8 @@
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
 
+#include <QtWidgets/QHeaderView>
+
 #include <gmock/gmock.h>
 
 #include <cstring>
@@ -197,7 +199,9 @@ TEST_F(CCameraImportWidgetTest, TheTableListsEveryUsableSlotOfEachWayWithNamesAn
         EXPECT_EQ(Model()->headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
         EXPECT_FALSE(Model()->item(0, column)->isEditable());
     }
-    EXPECT_EQ(Form().m_pTreeView->columnWidth(2), 150);
+    // At least its own 150, and its header's width where that needs more.
+    EXPECT_GE(Form().m_pTreeView->columnWidth(2), 150);
+    EXPECT_GE(Form().m_pTreeView->columnWidth(2), Form().m_pTreeView->header()->sectionSizeHint(2));
     EXPECT_TRUE(Form().m_pRefreshBtn->isEnabled());
     EXPECT_FALSE(Form().m_pImportBtn->isVisibleTo(m_pPanel.get()));
     EXPECT_TRUE(NoticeTexts().empty());

@@ -3,6 +3,7 @@
 #include "ui/Kelva/DiskConfigInterface.h"
 #include "ui/Kelva/DiskConfigWidget.h"
 
+#include "tests/support/ClientFont.h"
 #include "tests/ui/Kelva/KelvaWorld.h"
 #include "ui_CDiskConfig.h"
 
@@ -15,6 +16,8 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QHeaderView>
 
 #include <gmock/gmock.h>
 
@@ -115,7 +118,7 @@ TEST_F(CDiskConfigWidgetTest, TheTableShowsEachDiskWithItsStateAndTypeAndCutsThe
     {
         EXPECT_EQ(Form().m_pHDDTreeView->horizontalHeaderItem(column)->text(), headers[column]);
     }
-    EXPECT_EQ(Form().m_pHDDTreeView->columnWidth(0), 80);
+    EXPECT_GE(Form().m_pHDDTreeView->columnWidth(0), 80);
     EXPECT_FALSE(Form().m_pHDDTreeView->GetCheckState(0, 0));
     EXPECT_EQ(m_pPage->GetHDDIndexByNo(2), 2);
     EXPECT_EQ(m_pPage->GetHDDIndexByNo(-1), -1);
@@ -129,6 +132,28 @@ TEST_F(CDiskConfigWidgetTest, TheTableShowsEachDiskWithItsStateAndTypeAndCutsThe
     EXPECT_EQ(slices[0].value, 1200);
     EXPECT_EQ(slices[1].colour, QColor("#ff00ff"));
     EXPECT_EQ(slices[1].value, 800);
+}
+
+// In the client's font every header and state reads whole ("Used Space(MB)" showed as "sed Space(ME"): a
+// column keeps its own width or takes what its header or cells need where that is more.
+TEST_F(CDiskConfigWidgetTest, EveryHeaderAndCellReadsWholeInTheClientsFont)
+{
+    const tessel::test::CClientFont clientFont;
+    SetDisks(Disks(8));
+    Open();
+    OxelGUIToolkit::CTableWidget& table = *Form().m_pHDDTreeView;
+    const int own[] = {80, 100, 120, 120, 120, 120, 120};
+    for (int column = 0; column < 7; ++column)
+    {
+        SCOPED_TRACE(column);
+        EXPECT_GE(table.columnWidth(column), own[column]);
+        EXPECT_GE(table.columnWidth(column), table.horizontalHeader()->sectionSizeHint(column));
+        for (int row = 0; row < table.rowCount(); ++row)
+        {
+            EXPECT_GE(table.columnWidth(column), table.fontMetrics().horizontalAdvance(table.item(row, column)->text()))
+                << table.item(row, column)->text().toStdString();
+        }
+    }
 }
 
 TEST_F(CDiskConfigWidgetTest, ARefusedReadIsToldAndNoDiskLeavesFormatDisabled)
