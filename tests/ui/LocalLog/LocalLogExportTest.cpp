@@ -964,6 +964,7 @@ TEST_F(LocalLogExportTest, TheListsAreReadOnly)
         Tessel::CFilterTreeViewEx* view = List(page)->GetTreeView();
         for (int column : {3, 6})
         {
+            view->scrollTo(view->model()->index(0, column));
             const QPoint at = view->visualRect(view->model()->index(0, column)).center();
             ASSERT_TRUE(view->viewport()->rect().contains(at)) << column;
             for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,

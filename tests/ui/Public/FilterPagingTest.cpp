@@ -318,6 +318,31 @@ TEST_F(FilterTreeViewExTest, HiddenColumnsStayHiddenAcrossRepaging)
     EXPECT_FALSE(view.isColumnHidden(5));
 }
 
+// A log list's headers and cells read whole: every column is at least as wide as its header and the shown rows
+// need.
+TEST_F(FilterTreeViewExTest, EveryColumnTakesTheWidthItsHeaderAndShownRowsNeed)
+{
+    const QStringList headers{"Operation time",  "Major Type",     "Minor Type",
+                              "Remote Operator", "Local Operator", "Remote Host Address"};
+    for (int column = 0; column < headers.size(); ++column)
+    {
+        model.setHeaderData(column, Qt::Horizontal, headers.at(column));
+    }
+    view.resize(800, 400);
+    view.show();
+    QList<OxelGUIToolkit::CTreeViewItem*> items;
+    items << new OxelGUIToolkit::CTreeViewItem(
+        {"2026-01-01 10:00:00", "Information", "Stop Recording", "admin", "administrator of the site", "192.0.2.11"});
+    view.AddTopLevelItems(items);
+    for (int column = 0; column < headers.size(); ++column)
+    {
+        SCOPED_TRACE(headers.at(column).toStdString());
+        EXPECT_GE(view.columnWidth(column), view.header()->sectionSizeHint(column));
+        const QString cell = view.model()->index(0, column).data().toString();
+        EXPECT_GE(view.columnWidth(column), view.fontMetrics().horizontalAdvance(cell));
+    }
+}
+
 // Child rows carry no tag and follow their parent onto its page.
 TEST_F(FilterTreeViewExTest, ChildRowsFollowTheirParent)
 {

@@ -10,6 +10,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
+#include <algorithm>
+
 namespace Tessel
 {
 namespace
@@ -49,8 +51,18 @@ void CFilterTreeViewEx::SetModel(OxelGUIToolkit::CTreeViewModel* model)
     m_pKeywordProxy->setSourceModel(model);
     m_pPageProxy->setSourceModel(m_pKeywordProxy);
     setModel(m_pPageProxy);
-    resizeColumnToContents(0);
+    FitColumns();
     ApplyHiddenColumns();
+}
+
+void CFilterTreeViewEx::FitColumns()
+{
+    resizeColumnToContents(0);
+    for (int column = 1; column < header()->count(); ++column)
+    {
+        setColumnWidth(column,
+                       std::max({columnWidth(column), header()->sectionSizeHint(column), sizeHintForColumn(column)}));
+    }
 }
 
 void CFilterTreeViewEx::ApplyHiddenColumns()
@@ -178,7 +190,7 @@ void CFilterTreeViewEx::DoPaging()
     setModel(m_pPageProxy);
     header()->setSortIndicator(iSortSection, eSortOrder);
     m_bPaging = false;
-    resizeColumnToContents(0);
+    FitColumns();
     ApplyHiddenColumns();
     for (int c = 0; c < iColumns; ++c)
     {

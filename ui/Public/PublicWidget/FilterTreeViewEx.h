@@ -73,6 +73,9 @@ protected:
 
 private:
     void ApplyHiddenColumns();
+    // Column 0 takes its contents' width; every other column grows to its header and the shown rows where they
+    // need more, so that no header or cell of a log list is cut ("Remote Ope").
+    void FitColumns();
 
     OxelGUIToolkit::CTreeViewModel* m_pSourceModel = nullptr;
     CFilterProxyModelEx* m_pPageProxy;
