@@ -75,56 +75,102 @@ bool CPicBaseLabel::IsSelected() const
     return m_bSelected;
 }
 
+namespace
+{
+constexpr int kMaxRows = 6;
+
+// A row too wide for the tile: a "label: value" line gives up its label before its value, so that the name, the
+// library or the count still reads ("Na…: Maria Lopez", not "Name: … Lopez"); any other line elides in its middle.
+QString FitRow(const QString& row, const QFontMetrics& metrics, int room)
+{
+    if (metrics.horizontalAdvance(row) <= room)
+    {
+        return row;
+    }
+    const int colon = row.indexOf(QStringLiteral(": "));
+    if (colon > 0)
+    {
+        const QString value = row.mid(colon + 2);
+        const QString label =
+            metrics.elidedText(row.left(colon), Qt::ElideRight, room - metrics.horizontalAdvance(": " + value));
+        if (!label.isEmpty())
+        {
+            return label + QStringLiteral(": ") + value;
+        }
+        return metrics.elidedText(value, Qt::ElideMiddle, room);
+    }
+    return metrics.elidedText(row, Qt::ElideMiddle, room);
+}
+} // namespace
+
+QFont CPicBaseLabel::CaptionFont() const
+{
+    // Captions are drawn a little smaller than the widget's font, so a label and its value fit a tile.
+    QFont captionFont = font();
+    captionFont.setPointSizeF(std::max(7.0, captionFont.pointSizeF() * 0.8));
+    return captionFont;
+}
+
+QStringList CPicBaseLabel::CaptionRows() const
+{
+    // Each caption line on its own row; a line too wide breaks at its blanks, in at most six rows and a little over
+    // half the tile, so the picture keeps its room. When that is too few, each caption line keeps one row instead, as
+    // many as fit, the last taking the rest.
+    if (m_strCaption.isEmpty())
+    {
+        return {};
+    }
+    const QRect area = rect().adjusted(2, 2, -2, -2);
+    const QFontMetrics metrics(CaptionFont());
+    const int room = area.width() - 4;
+    const int rowBudget = area.height() * 11 / 20 / metrics.height();
+    const int fitRows = std::max(1, std::min(kMaxRows, rowBudget));
+    const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
+    QStringList rows;
+    for (const QString& line : lines)
+    {
+        QString row;
+        for (const QString& word : line.split(QLatin1Char(' ')))
+        {
+            const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
+            if (!row.isEmpty() && metrics.horizontalAdvance(longer) > room)
+            {
+                rows << row;
+                row = word;
+            }
+            else
+            {
+                row = longer;
+            }
+        }
+        rows << row;
+    }
+    if (rows.size() > fitRows)
+    {
+        const int shown = std::max(1, std::min(static_cast<int>(lines.size()), rowBudget));
+        rows = lines.mid(0, shown);
+        if (shown < lines.size())
+        {
+            rows[shown - 1] += QStringLiteral(" ") + lines.mid(shown).join(QLatin1Char(' '));
+        }
+    }
+    for (QString& row : rows)
+    {
+        row = FitRow(row, metrics, room);
+    }
+    return rows;
+}
+
 void CPicBaseLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     QRect area = rect().adjusted(2, 2, -2, -2);
-    if (!m_strCaption.isEmpty())
+    const QStringList rows = CaptionRows();
+    if (!rows.isEmpty())
     {
-        // Captions are drawn a little smaller than the widget's font, so a label and its value fit a tile. Each
-        // caption line on its own row; a line too wide breaks at its blanks, in at most six rows and a little over
-        // half the tile, so the picture keeps its room. When that is too few, each caption line keeps one row
-        // instead, as many as fit, the last taking the rest: a line elides in its middle, so it keeps its label
-        // and value.
-        constexpr int kMaxRows = 6;
-        QFont captionFont = font();
-        captionFont.setPointSizeF(std::max(7.0, captionFont.pointSizeF() * 0.8));
-        painter.setFont(captionFont);
-        const QFontMetrics metrics(captionFont);
-        const int room = area.width() - 4;
-        const int lineHeight = metrics.height();
-        const int rowBudget = area.height() * 11 / 20 / lineHeight;
-        const int fitRows = std::max(1, std::min(kMaxRows, rowBudget));
-        const QStringList lines = m_strCaption.split(QLatin1Char('\n'));
-        QStringList rows;
-        for (const QString& line : lines)
-        {
-            QString row;
-            for (const QString& word : line.split(QLatin1Char(' ')))
-            {
-                const QString longer = row.isEmpty() ? word : row + QLatin1Char(' ') + word;
-                if (!row.isEmpty() && metrics.horizontalAdvance(longer) > room)
-                {
-                    rows << row;
-                    row = word;
-                }
-                else
-                {
-                    row = longer;
-                }
-            }
-            rows << row;
-        }
-        if (rows.size() > fitRows)
-        {
-            const int shown = std::max(1, std::min(static_cast<int>(lines.size()), rowBudget));
-            rows = lines.mid(0, shown);
-            if (shown < lines.size())
-            {
-                rows[shown - 1] += QStringLiteral(" ") + lines.mid(shown).join(QLatin1Char(' '));
-            }
-        }
+        painter.setFont(CaptionFont());
+        const int lineHeight = painter.fontMetrics().height();
         const int textHeight = lineHeight * rows.size() + 4;
         const QRect strip(area.left(), area.bottom() - textHeight + 1, area.width(), textHeight);
         area.setBottom(strip.top() - 1);
@@ -133,7 +179,7 @@ void CPicBaseLabel::paintEvent(QPaintEvent*)
         for (int i = 0; i < rows.size(); ++i)
         {
             const QRect line(strip.left() + 2, strip.top() + 2 + i * lineHeight, strip.width() - 4, lineHeight);
-            painter.drawText(line, Qt::AlignCenter, metrics.elidedText(rows.at(i), Qt::ElideMiddle, room));
+            painter.drawText(line, Qt::AlignCenter, rows.at(i));
         }
         painter.setFont(font());
     }

@@ -4,6 +4,7 @@
 
 #include <OxelGUIToolkit/Label.h>
 
+#include <QtCore/QStringList>
 #include <QtGui/QPixmap>
 
 namespace OxelGUIToolkit
@@ -22,6 +23,8 @@ public:
     // A line drawn under the picture; empty: the picture takes the whole label.
     void SetCaption(const QString& caption);
     QString GetCaption() const { return m_strCaption; }
+    // The rows the caption is drawn in at the label's size, as they read.
+    QStringList CaptionRows() const;
     QString GetPicturePath() const;
     int GetPictureNo() const;
     bool HasPicture() const;
@@ -35,6 +38,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QFont CaptionFont() const;
     QString m_strPath;
     QString m_strCaption;
     QPixmap m_pixmap;

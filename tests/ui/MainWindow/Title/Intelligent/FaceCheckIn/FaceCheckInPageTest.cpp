@@ -3,6 +3,8 @@
 // worker's record ranges and channel texts, downloads, the range export with its failures and cancel, and the
 // download thread.
 
+#include "tests/support/ClientFont.h"
+#include "tests/support/Layouts.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
@@ -652,6 +654,41 @@ TEST_F(FaceCheckInPageTest, CaptionsNameTheLibraryOnlyWhenTheCameraHasItAndTiles
     {
         EXPECT_GE(label->width(), 1);
         EXPECT_GE(label->height(), 1);
+    }
+}
+
+// In the client's font, at the page the least window (1024 x 768) and full screen on 1280 x 1024 give: every
+// caption row keeps the library, the person's name and the count whole, shortening a label before its value.
+TEST_F(FaceCheckInPageTest, EveryCaptionKeepsItsLibraryNameAndCountWholeAtTheLeastWindowAndFullScreen)
+{
+    const CClientFont clientFont;
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    for (const QSize page : {QSize(1022, 657), QSize(1278, 913)})
+    {
+        SCOPED_TRACE(page.width());
+        m_page->resize(page);
+        m_page->show();
+        SettleLayouts();
+        m_page->OnBtnSearch();
+        ASSERT_EQ(Tiles(), 18);
+        for (const OxelGUIToolkit::CPicBaseLabel* label : Ui().m_pPicResultFrame->GetShownLabels())
+        {
+            SCOPED_TRACE(label->GetCaption().toStdString());
+            const QStringList rows = label->CaptionRows();
+            QFont captionFont = label->font();
+            captionFont.setPointSizeF(captionFont.pointSizeF() * 0.8);
+            for (const QString& row : rows)
+            {
+                EXPECT_LE(QFontMetrics(captionFont).horizontalAdvance(row), label->width() - 8) << row.toStdString();
+            }
+            const QString shown = rows.join(QLatin1Char(' '));
+            for (const QString& line : label->GetCaption().split(QLatin1Char('\n')))
+            {
+                const QString value = line.mid(line.indexOf(QStringLiteral(": ")) + 2);
+                EXPECT_TRUE(shown.contains(value)) << shown.toStdString() << " lacks " << value.toStdString();
+            }
+        }
     }
 }
 
