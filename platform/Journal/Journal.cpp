@@ -1,5 +1,6 @@
 #include <Journal/Journal.h>
 
+#include <deque>
 #include <mutex>
 
 namespace Journal
@@ -11,10 +12,22 @@ std::mutex& Lock()
     static std::mutex lock;
     return lock;
 }
-std::vector<Entry>& Store()
+std::deque<Entry>& Store()
 {
-    static std::vector<Entry> entries;
+    static std::deque<Entry> entries;
     return entries;
+}
+std::size_t& Bound()
+{
+    static std::size_t bound = kDefaultCapacity;
+    return bound;
+}
+void TrimNTS()
+{
+    while (Store().size() > Bound())
+    {
+        Store().pop_front();
+    }
 }
 } // namespace
 
@@ -22,12 +35,13 @@ void Append(const std::string& name, const std::string& args)
 {
     std::lock_guard<std::mutex> guard(Lock());
     Store().push_back(Entry{name, args});
+    TrimNTS();
 }
 
 std::vector<Entry> Entries()
 {
     std::lock_guard<std::mutex> guard(Lock());
-    return Store();
+    return std::vector<Entry>(Store().begin(), Store().end());
 }
 
 std::vector<std::string> Names()
@@ -46,5 +60,18 @@ void Clear()
 {
     std::lock_guard<std::mutex> guard(Lock());
     Store().clear();
+}
+
+void SetCapacity(std::size_t entries)
+{
+    std::lock_guard<std::mutex> guard(Lock());
+    Bound() = entries;
+    TrimNTS();
+}
+
+std::size_t Capacity()
+{
+    std::lock_guard<std::mutex> guard(Lock());
+    return Bound();
 }
 } // namespace Journal

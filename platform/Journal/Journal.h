@@ -2,6 +2,7 @@
 // Process-wide, thread-safe record of the calls made into the stand-in libraries, in the order they
 // were made. Tests clear it, run the system code and compare the names (and key arguments) they expect.
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,6 +19,13 @@ void Append(const std::string& name, const std::string& args);
 std::vector<Entry> Entries();
 std::vector<std::string> Names();
 void Clear();
+
+// Only tests read the journal, yet every process writes it: a client that runs for weeks keeps only the newest
+// calls. The test main lifts the bound, so that a case reads every call since its Clear.
+constexpr std::size_t kDefaultCapacity = 4096;
+// Keeps at most that many entries, the newest; older ones go at once when it is lowered.
+void SetCapacity(std::size_t entries);
+std::size_t Capacity();
 
 namespace details
 {

@@ -3,6 +3,7 @@
 // one, the singletons it made are destroyed and the simulated worlds and the call journal start afresh, so the
 // next case starts as in a new process, in any order.
 
+#include <Journal/Journal.h>
 #include <Journal/Reset.h>
 
 #include <gmock/gmock.h>
@@ -11,6 +12,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 // GCC names the address sanitizer with a macro, clang as a feature.
 #if defined(__SANITIZE_ADDRESS__)
@@ -111,6 +113,8 @@ int main(int argc, char** argv)
     }
     // Must come before anything touches SQLite; the application start-up does the same.
     sqlite3_config(SQLITE_CONFIG_SERIALIZED);
+    // A case reads every call it made since its Clear, however many.
+    Journal::SetCapacity(std::numeric_limits<std::size_t>::max());
     ::testing::InitGoogleMock(&argc, argv);
 #ifdef TESSEL_TEST_QT
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
