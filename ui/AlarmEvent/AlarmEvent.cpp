@@ -74,8 +74,8 @@ const char kHelpCallCidOther[] = "1976";
 constexpr int kAlarmColumnWidths[] = {30, 140, 180, 200, 200, 60, 60, 60};
 
 #define ALARM_IMAGE(name) ":/Tessel/Alarm/Images/Alarm/" name
-const char kIconOn[] = "image: url(" ALARM_IMAGE("AlarmOn.png") ");";
-const char kIconOff[] = "image: url(" ALARM_IMAGE("AlarmOff.png") ");";
+const char kIconOn[] = ALARM_IMAGE("AlarmOn.png");
+const char kIconOff[] = ALARM_IMAGE("AlarmOff.png");
 const char kShowStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Show.png") "); }";
 const char kHideStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Hide.png") "); }";
 const char kDingStyle[] = "QPushButton{border: none;margin:0;border-image:url(" ALARM_IMAGE("Ding.png") "); }";
@@ -176,6 +176,9 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     view->setSortingEnabled(true);
     view->setAutoScroll(false);
+    // Each alarm row fits the columns again: measured over every row of the full list (1,000, and several
+    // columns), that took the GUI thread whole under a dozen alarms a second. The rows on show give the widths.
+    view->header()->setResizeContentsPrecision(0);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     m_pAlarmModel = new CAlarmModel(this);
@@ -224,6 +227,11 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     // 4. Blinking and the buttons of the lists.
     m_pBlinkTimer = new QTimer(this);
     m_pBlinkTimer->setObjectName(QStringLiteral("m_pBlinkTimer"));
+    // The icon flips between two pictures made once: a style sheet set at every flip made the style load the
+    // picture again each time and keep every copy (about 2 kB a flip, twice a second while alarms are active).
+    m_alarmIconOn = QIcon(QString::fromLatin1(kIconOn));
+    m_alarmIconOff = QIcon(QString::fromLatin1(kIconOff));
+    ShowAlarmIcon(true);
     connect(m_pBlinkTimer, &QTimer::timeout, this, &CAlarmEvent::AlarmOnTimer);
     connect(m_ui.m_pBtnAlarm, &QAbstractButton::clicked, this, &CAlarmEvent::OnAlarmbtnClicked);
     connect(m_ui.m_pBtnEvents, &QAbstractButton::clicked, this, &CAlarmEvent::OnEventbtnClicked);
@@ -842,8 +850,14 @@ void CAlarmEvent::StopBlinking()
     if (m_pBlinkTimer->isActive())
     {
         m_pBlinkTimer->stop();
-        m_ui.m_pLabelAlarmIcon->setStyleSheet(QString::fromLatin1(kIconOn));
+        ShowAlarmIcon(true);
     }
+}
+
+void CAlarmEvent::ShowAlarmIcon(bool lit)
+{
+    QLabel* label = m_ui.m_pLabelAlarmIcon;
+    label->setPixmap((lit ? m_alarmIconOn : m_alarmIconOff).pixmap(label->size()));
 }
 
 void CAlarmEvent::OnAlarmRowRemoved(const QModelIndex& /*parent*/, int /*first*/, int /*last*/)
@@ -880,7 +894,7 @@ void CAlarmEvent::AlarmOnTimer()
 {
     const bool wasSet = m_bBlinkPhase;
     m_bBlinkPhase = !m_bBlinkPhase;
-    m_ui.m_pLabelAlarmIcon->setStyleSheet(QString::fromLatin1(wasSet ? kIconOn : kIconOff));
+    ShowAlarmIcon(wasSet);
     m_ui.m_pLabelAlarmIcon->repaint();
 }
 

@@ -21,6 +21,7 @@
 #include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVector>
+#include <QtGui/QIcon>
 #include <QtWidgets/QFrame>
 
 #include <ctime>
@@ -171,6 +172,7 @@ private:
     // The proxy row holding the newest of the inserted rows.
     int NewestRow(int first, int last) const;
     void StopBlinking();
+    void ShowAlarmIcon(bool lit);
     // Moves the window to the centre of the panel's screen.
     void CentreOnHome(QWidget& window);
     void SendAlarmEmail(const QModelIndex& index);
@@ -198,6 +200,8 @@ private:
     QTimer* m_pBlinkTimer = nullptr;
     int m_iActiveAlarms = 0;
     bool m_bBlinkPhase = false;
+    QIcon m_alarmIconOn;
+    QIcon m_alarmIconOff;
     OxelGUIToolkit::CMenu* m_pMenu = nullptr;
     QHash<unsigned int, QString> m_parkedNotes;
     CAlarmPreviewDlg* m_pPreviewDlg = nullptr;

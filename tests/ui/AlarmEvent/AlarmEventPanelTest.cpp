@@ -31,6 +31,9 @@
 #include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTimer>
 #include <QtGui/QBrush>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -38,12 +41,14 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QStyledItemDelegate>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -290,6 +295,52 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
     EXPECT_EQ(view->columnWidth(3), 77);
     AddAlarm(*Model(panel), 2, 3);
     EXPECT_EQ(view->columnWidth(3), 77);
+}
+
+// A new row fits the columns by the rows on show: measured over every row of the list (up to its 1,000), each
+// alarm held the GUI thread for tens of milliseconds, and a dozen alarms a second held it whole.
+TEST_F(AlarmEventPanelTest, ANewRowFitsTheColumnsByTheRowsOnShowNotByTheWholeList)
+{
+    class CCountingDelegate final : public QStyledItemDelegate
+    {
+    public:
+        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+        {
+            ++measured;
+            return QStyledItemDelegate::sizeHint(option, index);
+        }
+        mutable int measured = 0;
+    };
+    // Made before the panel, so that it outlives the view that uses it.
+    CCountingDelegate counting;
+    CAlarmEvent panel(nullptr);
+    panel.resize(1024, 300);
+    panel.show();
+    ListButton(panel, "Alarm")->click();
+    constexpr unsigned int kRows = 150;
+    for (unsigned int id = 1; id <= kRows; ++id)
+    {
+        AddAlarm(*Model(panel), 3, id);
+    }
+    OxelGUIToolkit::CTableView* view = View(panel);
+    QAbstractItemDelegate* former = view->itemDelegate();
+    view->setItemDelegate(&counting);
+    CScopeGuard restore([view, former] { view->setItemDelegate(former); });
+    AddAlarm(*Model(panel), 3, kRows + 1);
+    EXPECT_GT(counting.measured, 0);
+    EXPECT_LT(counting.measured, static_cast<int>(kRows));
+    // The rows on show still fit.
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+    {
+        const QModelIndex content = Shown(panel)->index(row, 4);
+        if (!view->visualRect(content).intersects(shown))
+        {
+            continue;
+        }
+        const QString text = content.data().toString();
+        EXPECT_GE(view->columnWidth(4), view->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+    }
 }
 
 TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInView)
@@ -573,25 +624,49 @@ TEST_F(AlarmEventPanelTest, TheIconBlinksWhileAlarmsAreActive)
     }
 }
 
+// The icon flips between the two pictures it made once: no style sheet is set again, each of which made the style
+// load the picture anew and keep that copy for good.
 TEST_F(AlarmEventPanelTest, TheBlinkingIconAlternatesAndEndsLit)
 {
     CAlarmEvent panel(nullptr);
     auto* icon = Child<QLabel>(panel, "m_pLabelAlarmIcon");
-    const QString on = QStringLiteral("image: url(:/Tessel/Alarm/Images/Alarm/AlarmOn.png);");
-    const QString off = QStringLiteral("image: url(:/Tessel/Alarm/Images/Alarm/AlarmOff.png);");
+    const auto picture = [icon](const char* name)
+    { return QIcon(QStringLiteral(":/Tessel/Alarm/Images/Alarm/") + name).pixmap(icon->size()).toImage(); };
+    const QImage on = picture("AlarmOn.png");
+    const QImage off = picture("AlarmOff.png");
+    ASSERT_FALSE(on.isNull());
+    ASSERT_NE(on, off);
+    std::set<qint64> shown;
+    const auto showing = [&](const QImage& expected)
+    {
+        const QPixmap* now = icon->pixmap();
+        if (now == nullptr || now->toImage() != expected)
+        {
+            return false;
+        }
+        shown.insert(now->cacheKey());
+        return true;
+    };
+    EXPECT_TRUE(showing(on));
+    const QString styleSheet = icon->styleSheet();
     // The listener drives the count as the model does.
     emit Tessel::CAlarmEventAlarmListener::Instance()->SignalAlarmStatusChanged(true);
-    // Its half second checked, the blink runs faster so that three flips take less than its second and a half.
+    // Its half second checked, the blink runs faster so that the flips take less than its seconds.
     QTimer* blink = Timer(panel, "m_pBlinkTimer");
     ASSERT_TRUE(blink->isActive());
     EXPECT_EQ(blink->interval(), 500);
-    blink->setInterval(50);
-    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
-    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == on; }));
-    ASSERT_TRUE(WaitFor([&] { return icon->styleSheet() == off; }));
+    blink->setInterval(20);
+    for (int flip = 0; flip < 4; ++flip)
+    {
+        ASSERT_TRUE(WaitFor([&] { return showing(off); }));
+        ASSERT_TRUE(WaitFor([&] { return showing(on); }));
+    }
     emit Model(panel)->SignalAlarmStatusChanged(false);
-    EXPECT_EQ(icon->styleSheet(), on);
+    EXPECT_TRUE(showing(on));
     EXPECT_FALSE(Timer(panel, "m_pBlinkTimer")->isActive());
+    EXPECT_EQ(icon->styleSheet(), styleSheet);
+    // The same two pictures at every flip.
+    EXPECT_EQ(shown.size(), 2u);
 }
 
 // ---- The two switches
