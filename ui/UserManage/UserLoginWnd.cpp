@@ -1,14 +1,13 @@
 #include "ui/UserManage/UserLoginWnd.h"
 
 #include "logical/System/SystemManager.h"
-#include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
 #include "ui/UserManage/UserLogin.h"
 #include "ui/UserManage/UserLoginMgr.h"
 #include "ui_UserLoginWidget.h"
 
-#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ToolTip.h>
 #include <Tamber/Singleton.h>
 
 CUserLoginWnd::CUserLoginWnd(QWidget* parent) : CUserLoginWnd(false, parent) {}
@@ -47,27 +46,22 @@ bool CUserLoginWnd::CheckIsValid()
         ShowFieldMessage(m_pUi->pUserComboBox, tr("User name cannot be empty."));
         return false;
     }
-    const tessel::CUserConfig* users = Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetUserConfig();
-    const tessel::CUser* user =
-        users != nullptr ? users->FindUserByName(OxelGUIToolkit::ConvertFromUnicode(name, nullptr)) : nullptr;
-    if (user == nullptr)
-    {
-        ShowFieldMessage(m_pUi->pUserComboBox, tr("User does not exist."));
-        return false;
-    }
     const QString password = m_pUi->pPassword->text();
     if (password.isEmpty())
     {
         ShowFieldMessage(m_pUi->pPassword, tr("Password cannot be empty."));
         return false;
     }
-    // The store compares in constant time.
+    // An unknown name and a wrong password get the same answer, so that a failed login does not tell which names
+    // exist; the store compares in constant time.
+    const tessel::CUserConfig* users = Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetUserConfig();
     unsigned int id = 0;
-    if (!users->CheckUser(id, OxelGUIToolkit::ConvertFromUnicode(name, nullptr),
+    if (users == nullptr ||
+        !users->CheckUser(id, OxelGUIToolkit::ConvertFromUnicode(name, nullptr),
                           OxelGUIToolkit::ConvertFromUnicode(CUserLogin::PasswordDigest(password), nullptr)))
     {
         m_pUi->pPassword->clear();
-        ShowFieldMessage(m_pUi->pPassword, tr("Password is incorrect."));
+        ShowFieldMessage(m_pUi->pPassword, tr("Incorrect username or password, please try again."));
         return false;
     }
     return true;

@@ -296,10 +296,12 @@ TEST_F(LoginWindowsTest, LoginRefusalsAndReturn)
     };
     const Case cases[] = {
         {"", "Root#2024", "User name cannot be empty.", "Root#2024"},
-        {"ghost", "Root#2024", "User does not exist.", "Root#2024"},
-        {" root", "Root#2024", "User does not exist.", "Root#2024"},
+        // A failed login does not tell whether the name exists: an unknown name and a wrong password read alike.
+        {"ghost", "Root#2024", "Incorrect username or password, please try again.", ""},
+        {" root", "Root#2024", "Incorrect username or password, please try again.", ""},
+        {"ghost", "", "Password cannot be empty.", ""},
         {"root", "", "Password cannot be empty.", ""},
-        {"root", "Root#2025", "Password is incorrect.", ""},
+        {"root", "Root#2025", "Incorrect username or password, please try again.", ""},
     };
     for (const Case& item : cases)
     {
@@ -370,6 +372,30 @@ TEST_F(LoginWindowsTest, SwitchWindowAcceptsTheSameUserAndSwitchesToAnother)
     EXPECT_EQ(window.result(), QDialog::Accepted);
     EXPECT_EQ(LoggedIn(), "root");
     EXPECT_THAT(Logs(), ElementsAre("1", "0"));
+}
+
+TEST_F(LoginWindowsTest, SwitchWindowAnswersAnUnknownNameAsAWrongPassword)
+{
+    MakeUsers();
+    ASSERT_TRUE(System()->GetUserConfig()->UserLogin("op", Digest("Oper#2024")));
+    Journal::Clear();
+    CUserSwitchWnd window(nullptr);
+    window.show();
+    auto* users = Field<QComboBox>(window, "pUserComboBox");
+    QLineEdit* password = Field<QLineEdit>(window, "pPassword");
+    const std::pair<const char*, const char*> attempts[] = {{"ghost", "Root#2024"}, {"root", "Oper#2024"}};
+    for (const auto& [name, typed] : attempts)
+    {
+        OxelGUIToolkitSim::Reset();
+        users->setEditText(name);
+        password->setText(typed);
+        QTest::keyClick(password, Qt::Key_Return);
+        EXPECT_THAT(ToolTips(), ElementsAre("Incorrect username or password, please try again.")) << name;
+        EXPECT_TRUE(password->text().isEmpty()) << name;
+        EXPECT_TRUE(window.isVisible()) << name;
+    }
+    EXPECT_EQ(LoggedIn(), "op");
+    EXPECT_THAT(Logs(), IsEmpty());
 }
 
 TEST_F(LoginWindowsTest, RetrievePasswordShowsTheCodeAndCopiesItTrimmed)
