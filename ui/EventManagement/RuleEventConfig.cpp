@@ -499,6 +499,11 @@ bool CRuleEventConfig::GroupRule() const
     return m_eRule == Rule::Traverse || m_eRule == Rule::Intrusion;
 }
 
+const Cravel::EventCap& CRuleEventConfig::GroupCap() const
+{
+    return m_eRule == Rule::Intrusion ? m_pEventAbility->stIntrusion : m_pEventAbility->stLineCrossing;
+}
+
 int CRuleEventConfig::SegmentsPerDay() const
 {
     if (GroupRule())
@@ -797,6 +802,11 @@ void CRuleEventConfig::Clear()
         const QSignalBlocker blocker(m_w.pDuration);
         m_w.pDuration->clear();
     }
+    if (m_w.pRate != nullptr)
+    {
+        const QSignalBlocker blocker(m_w.pRate);
+        m_w.pRate->clear();
+    }
     if (m_pPlayWindow->IsLiveViewWorking() && m_uiCameraID != kNoCamera)
     {
         m_pPlayWindow->StopLiveView();
@@ -907,12 +917,24 @@ void CRuleEventConfig::OnBtnSave()
 
 bool CRuleEventConfig::DurationAccepted() const
 {
-    if (m_eRule == Rule::Loitering && m_w.pDuration->isVisible() && m_w.pDuration->text().isEmpty())
+    // Intrusion asks for its duration first, then its rate; loitering for its duration.
+    std::vector<QLineEdit*> required;
+    if (m_eRule == Rule::Intrusion)
     {
-        m_w.pDuration->setFocus();
-        OxelGUIToolkit::CToolTip::ShowText(m_w.pDuration->mapToGlobal(QPoint(0, 0)), m_w.pDuration->toolTip(),
-                                           m_w.pDuration);
-        return false;
+        required = {m_w.pDuration, m_w.pRate};
+    }
+    else if (m_eRule == Rule::Loitering)
+    {
+        required = {m_w.pDuration};
+    }
+    for (QLineEdit* edit : required)
+    {
+        if (edit->isVisible() && edit->text().isEmpty())
+        {
+            edit->setFocus();
+            OxelGUIToolkit::CToolTip::ShowText(edit->mapToGlobal(QPoint(0, 0)), edit->toolTip(), edit);
+            return false;
+        }
     }
     if (m_eRule == Rule::Parking)
     {
@@ -1052,8 +1074,7 @@ void CRuleEventConfig::ReadGroupRules()
         m_pPTZAbility = std::make_unique<Cravel::PTZAbility>(std::string());
         Cravel::PTZAbility::GetPTZAbility(*m_pPTZAbility, code, m_nLoginID, m_nChannel);
     }
-    const Cravel::EventCap& cap =
-        m_eRule == Rule::Intrusion ? m_pEventAbility->stIntrusion : m_pEventAbility->stLineCrossing;
+    const Cravel::EventCap& cap = GroupCap();
     m_struRegionCap = Cravel::RegionCap();
     m_struRegionCap.bSupport = cap.bSupport;
     m_struRegionCap.stValue = cap.stSensitivity;
@@ -1407,7 +1428,15 @@ void CRuleEventConfig::GetConfigParameters()
         RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) =
             std::uint8_t(m_w.pSensitivity->value());
     }
-    if (m_w.pDualVCA->isVisible())
+    if (m_eRule == Rule::Intrusion && m_w.pEnable->isChecked() && m_w.pRegionID->currentIndex() >= 0)
+    {
+        // What the edits show is taken whether or not their editing has finished.
+        tagDAXO_RULE_REGION& region = m_pRule->struRegion[RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())];
+        region.wTimeThreshold = std::uint16_t(m_w.pDuration->text().toInt());
+        region.byRes[kAreaExtraByte] = std::uint8_t(m_w.pRate->text().toUInt());
+    }
+    // The capability decides, not whether the box is on screen: a page collected while hidden keeps the choice.
+    if (GroupRule() && GroupCap().bDualVCA)
     {
         m_pRule->byRes1[0] = m_w.pDualVCA->isChecked() ? 1 : 0;
     }
@@ -1494,9 +1523,7 @@ void CRuleEventConfig::CopyRemoteParameters()
 void CRuleEventConfig::ShowIntrusionEventCfg()
 {
     m_w.pEnable->setChecked(m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0);
-    const Cravel::EventCap& groupCap =
-        m_eRule == Rule::Intrusion ? m_pEventAbility->stIntrusion : m_pEventAbility->stLineCrossing;
-    if (GroupRule() && groupCap.bDualVCA)
+    if (GroupRule() && GroupCap().bDualVCA)
     {
         m_w.pDualVCA->setChecked(m_pRule->byRes1[0] != 0);
         m_w.pDualVCA->show();

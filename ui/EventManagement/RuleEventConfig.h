@@ -56,6 +56,7 @@ class ScheduleCap;
 class EventTriggerCap;
 class PTZAbility;
 class EventAbility;
+struct EventCap;
 } // namespace Cravel
 
 namespace Tessel
@@ -227,6 +228,8 @@ private:
     void OfferDrawing();
     // Intrusion and line crossing: the channel-group family.
     bool GroupRule() const;
+    // The event capability of intrusion or line crossing.
+    const Cravel::EventCap& GroupCap() const;
     int SegmentsPerDay() const;
     // The region or line ID of the group requests: 1 when the capability keeps the rule per region.
     std::uint8_t GroupReadID() const;

@@ -416,3 +416,92 @@ TEST_F(GroupRuleEventConfigSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroup
     EXPECT_EQ(third.dwRelRecordChan[0], IPGroups::kFirstIPChannel + 128);
 }
 } // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+std::vector<QString> ToolTips()
+{
+    std::vector<QString> texts;
+    for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip))
+    {
+        texts.push_back(shown.text);
+    }
+    return texts;
+}
+} // namespace
+
+// Intrusion asks for an empty duration first, then for an empty rate, with the edit's range; nothing is written.
+TEST_F(GroupRuleEventConfigSiteTest, AnEmptyDurationOrRateStopsTheIntrusionSaveWithTheEditsRange)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry(false)));
+    auto page = MakePage(Rule::Intrusion);
+    m_frame.show();
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    m_ui.m_pcheckBox_Intrusion->setChecked(true);
+    struct Case
+    {
+        const char* duration;
+        const char* rate;
+        QString tip;
+    };
+    const Case cases[] = {
+        {"", "", QStringLiteral("0-10")}, {"", "30", QStringLiteral("0-10")}, {"4", "", QStringLiteral("0-100")}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(std::string(each.duration) + "/" + each.rate);
+        m_ui.m_plineEditIntrusionDur->setText(QString::fromLatin1(each.duration));
+        m_ui.m_plineEditRPercent->setText(QString::fromLatin1(each.rate));
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        EXPECT_THAT(ToolTips(), ElementsAre(each.tip));
+        EXPECT_TRUE(Notices().empty());
+        EXPECT_TRUE(GroupRequests("DAXO_SetDeviceConfig:condition", 3363).empty());
+    }
+    m_ui.m_plineEditIntrusionDur->setText(QStringLiteral("4"));
+    m_ui.m_plineEditRPercent->setText(QStringLiteral("30"));
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_TRUE(ToolTips().empty());
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+}
+
+// The save takes what the duration and rate edits show, also when their editing has not finished, and the
+// dual-VCA box by the capability, also while the page is not on screen; a load without camera empties them.
+TEST_F(GroupRuleEventConfigSiteTest, IntrusionCollectsTheShownDurationRateAndDualVcaChoice)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"events": {
+        "intrusion": {"support": true, "sensitivity": [1, 100], "duration": [0, 10], "rate": [0, 100],
+                      "segments": 8, "linkage": true, "regions": 4, "dualVCA": true}}})"));
+    auto record = Empty<tagDAXO_VCA_FIELD_RECORD>();
+    record.byEnable = 1;
+    record.dwHandleType = 0x04;
+    record.struRegion[0].bySensitivity = 40;
+    record.struRegion[0].wDuration = 3;
+    record.struRegion[0].byRate = 20;
+    KeepGroup(3362, 0, Bytes(record));
+    auto page = MakePage(Rule::Intrusion);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    ASSERT_FALSE(page->IsChanged());
+    m_ui.m_plineEditIntrusionDur->setText(QStringLiteral("6"));
+    m_ui.m_plineEditRPercent->setText(QStringLiteral("33"));
+    m_ui.m_pCheckBox_DualVCA_Instrusion->setChecked(true);
+    ASSERT_TRUE(page->IsChanged());
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    const auto saved = FromBytes<tagDAXO_VCA_FIELD_RECORD>(KeptGroup(3362, 0));
+    EXPECT_EQ(saved.struRegion[0].wDuration, 6);
+    EXPECT_EQ(saved.struRegion[0].byRate, 33);
+    EXPECT_EQ(saved.byDualVCA, 1);
+    EXPECT_FALSE(page->IsChanged());
+
+    // A load that finds no camera empties the rate with the other edits.
+    EXPECT_FALSE(page->Load(static_cast<unsigned int>(-1)));
+    EXPECT_TRUE(m_ui.m_plineEditIntrusionDur->text().isEmpty());
+    EXPECT_TRUE(m_ui.m_plineEditRPercent->text().isEmpty());
+}
+
+} // namespace tessel::test
