@@ -953,8 +953,8 @@ bool CRuleEventConfig::DurationAccepted() const
 
 void CRuleEventConfig::OnCopyto()
 {
-    // Only the region entrance page leaves other makers' cameras out of the tree.
-    ChooseCopies(m_values.page, m_values.copyKind, true, m_eRule == Rule::Entrance);
+    // Region entrance, intrusion and line crossing leave other makers' cameras out of the tree.
+    ChooseCopies(m_values.page, m_values.copyKind, true, m_eRule == Rule::Entrance || GroupRule());
 }
 
 void CRuleEventConfig::GetRemoteParameters()

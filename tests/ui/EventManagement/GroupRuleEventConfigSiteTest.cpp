@@ -12,7 +12,12 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/LineEdit.h>
+#include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/Sim.h>
+
+#include <QtCore/QSortFilterProxyModel>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QTreeView>
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -430,6 +435,14 @@ std::vector<QString> ToolTips()
     }
     return texts;
 }
+
+// The edit the tree of the copy dialog filters through, below the dialog's own filter on the loaded camera.
+const QAbstractItemModel* CopyTreeSource(QDialog& dialog)
+{
+    auto* tree = dialog.findChild<QTreeView*>(QStringLiteral("m_pCopyTree"));
+    const auto* own = tree != nullptr ? qobject_cast<const QSortFilterProxyModel*>(tree->model()) : nullptr;
+    return own != nullptr ? own->sourceModel() : nullptr;
+}
 } // namespace
 
 // Intrusion asks for an empty duration first, then for an empty rate, with the edit's range; nothing is written.
@@ -504,4 +517,35 @@ TEST_F(GroupRuleEventConfigSiteTest, IntrusionCollectsTheShownDurationRateAndDua
     EXPECT_TRUE(m_ui.m_plineEditRPercent->text().isEmpty());
 }
 
+// Intrusion and line crossing offer only the maker's cameras as copy targets; the standard rules every camera.
+TEST_F(GroupRuleEventConfigSiteTest, TheCopyTreeOfTheChannelGroupRulesLeavesOtherMakersCamerasOut)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry(false)));
+    for (const Rule rule : {Rule::Intrusion, Rule::Traverse, Rule::Loitering})
+    {
+        SCOPED_TRACE(int(rule));
+        auto page = MakePage(rule);
+        if (rule == Rule::Loitering)
+        {
+            ASSERT_TRUE(SetDomeEntry(R"({"rules": {"loitering": {"value": [1, 100], "timeThreshold": [1, 600],
+                                        "regions": 1}}})"));
+        }
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        OxelGUIToolkitSim::Reset();
+        bool secondary = false;
+        int role = -1;
+        OxelGUIToolkitSim::PushAction(
+            [&](QDialog& dialog)
+            {
+                const auto* source = qobject_cast<const QSortFilterProxyModel*>(CopyTreeSource(dialog));
+                secondary = dynamic_cast<const OxelGUIToolkit::CSecondarySortFilterModel*>(source) != nullptr;
+                role = source != nullptr ? source->filterRole() : -1;
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+        page->OnCopyto();
+        EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+        EXPECT_EQ(secondary, rule != Rule::Loitering);
+        EXPECT_EQ(role, rule != Rule::Loitering ? 670 : 719);
+    }
+}
 } // namespace tessel::test
