@@ -722,41 +722,9 @@ bool CRuleEventConfig::IsChanged()
 
 bool CRuleEventConfig::Save()
 {
-    if (GroupRule())
-    {
-        return SaveCamera(m_values.eventKind, m_bCopyItems[4] || m_bCopyItems[5]);
-    }
-    tessel::ICamera* camera = CurrentCamera();
-    if (camera == nullptr)
-    {
-        return false;
-    }
-    m_nLoginID = camera->GetUserID();
-    if (m_nLoginID == -1)
-    {
-        StartLogin(camera);
-    }
-    m_struParameter = ParameterStruct();
-    m_struParameter.nLoginID = m_nLoginID;
-    m_struParameter.nNo = m_nChannel;
-    m_struParameter.strName = m_strName;
-    m_lstCopyParams.clear();
-    const unsigned int cameraID = m_uiCameraID;
-    EventPage::RunWithWaitDialog(m_pParent, [this] { SaveRemoteParameters(); });
-    if (!m_failed.Contains(cameraID))
-    {
-        camera = m_pCameraModel->FindCameraByCameraID(cameraID);
-        if (camera != nullptr && !camera->SetEvent(tessel::Event::EventType(m_values.eventKind), m_struTrigger))
-        {
-            m_failed.AddFirst(cameraID, m_strName);
-        }
-    }
-    if (m_bCopyItems[4] || m_bCopyItems[5])
-    {
-        CopyLocalParameters();
-    }
-    m_lstErrorItems = m_failed.Names();
-    return true;
+    // The copy targets still there are written by the device copy (intrusion, line crossing) and get their
+    // operation log entry after the save.
+    return SaveCamera(m_values.eventKind, m_bCopyItems[4] || m_bCopyItems[5]);
 }
 
 bool CRuleEventConfig::CheckInputValid() const

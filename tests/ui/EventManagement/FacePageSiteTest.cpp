@@ -1,4 +1,5 @@
 #include "tests/ui/EventManagement/FacePageSiteTest.h"
+#include "tests/ui/EventManagement/RulePageSiteTest.h"
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/SystemDBConn.h"
@@ -185,16 +186,7 @@ int CFacePageSiteTest::DVRReads(unsigned int command)
 
 std::vector<unsigned int> CFacePageSiteTest::LoggedCameras() const
 {
-    std::vector<unsigned int> cameras;
-    const std::string prefix = std::to_string(CPublicClientController::kEventConfigLogType) + ", ";
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        if (entry.name == "WriteLog" && entry.args.rfind(prefix, 0) == 0)
-        {
-            cameras.push_back(static_cast<unsigned int>(std::stoul(entry.args.substr(prefix.size()))));
-        }
-    }
-    return cameras;
+    return EventConfigLoggedObjects();
 }
 
 std::vector<std::string> CFacePageSiteTest::Notices() const

@@ -10,12 +10,17 @@
 #include "tests/support/Wait.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
+#include "ui/EventManagement/LoiteringEventConfig.h"
+
+#include <PluginAPI/Entity/TriggerActionStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/LineEdit.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
@@ -809,5 +814,45 @@ TEST_F(RuleEventConfigSiteTest, ARefusedFirstIPGroupIsToldWithTheLibrarysTextAnd
                                     : m_ui.m_pTableWidget_Loitering_Record;
         EXPECT_THAT(IPGroups::Rows(records, "IP Camera"), IsEmpty());
     }
+}
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+// The choice the copy dialog leaves: the targets and the client action linkage.
+class CCopyingLoitering : public CLoiteringEventConfig
+{
+public:
+    using CLoiteringEventConfig::CLoiteringEventConfig;
+    void ChooseClientCopy(unsigned int target)
+    {
+        m_vecCopyCameraIDs = {target};
+        m_bCopyItems[4] = true;
+    }
+};
+} // namespace
+
+// A standard rule's copy to another camera writes the target's operation log entry after the loaded camera's.
+TEST_F(RuleEventConfigSiteTest, AClientLinkageCopyLogsTheTargetAfterTheLoadedCamera)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(11);
+    auto page = std::make_unique<CCopyingLoitering>(m_ui, &m_frame);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    // The target keeps a linkage of the rule's event type to copy into.
+    tessel::ICamera* target = page->CameraModel()->FindCameraByCameraID(CameraID(kOffice));
+    ASSERT_NE(target, nullptr);
+    ASSERT_TRUE(target->SetEvent(tessel::Event::EventType(108), tessel::TriggerActionStruct()));
+    page->ChooseClientCopy(CameraID(kOffice));
+    ASSERT_TRUE(page->IsChanged());
+    Journal::Clear();
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_THAT(EventConfigLoggedObjects(), ElementsAre(CameraID(kSquare), CameraID(kOffice)));
+    // The choice is spent: the next save has nothing to do.
+    EXPECT_FALSE(page->IsChanged());
 }
 } // namespace tessel::test

@@ -254,6 +254,20 @@ std::vector<std::string> CRulePageSiteTest::RuleCalls(const char* call, unsigned
     return found;
 }
 
+std::vector<unsigned int> EventConfigLoggedObjects()
+{
+    std::vector<unsigned int> cameras;
+    const std::string prefix = std::to_string(CPublicClientController::kEventConfigLogType) + ", ";
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "WriteLog" && entry.args.rfind(prefix, 0) == 0)
+        {
+            cameras.push_back(static_cast<unsigned int>(std::stoul(entry.args.substr(prefix.size()))));
+        }
+    }
+    return cameras;
+}
+
 std::vector<std::string> CRulePageSiteTest::Notices() const
 {
     std::vector<std::string> texts;

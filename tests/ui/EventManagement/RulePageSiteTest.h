@@ -72,6 +72,10 @@ template <class Record> Record FromBytes(const std::vector<unsigned char>& bytes
     return record;
 }
 
+// The objects of the event configuration entries the operation log got since the journal was last cleared, in
+// order.
+std::vector<unsigned int> EventConfigLoggedObjects();
+
 // A region whose first `points` points lie on a small square at (x, y).
 tagDAXO_RULE_REGION Region(std::uint32_t points, float x, float y, std::uint8_t sensitivity);
 } // namespace tessel::test
