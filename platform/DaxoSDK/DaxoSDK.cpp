@@ -4435,6 +4435,13 @@ std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& a
         });
 }
 
+bool SetRegionGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                          unsigned int group, unsigned int regionID, const std::vector<unsigned char>& record)
+{
+    return SetGroupConfig(address, port, readCommand, channel,
+                          regionID <= 1 ? group : group + regionID * kRegionKeyStep, record);
+}
+
 bool SetGroupStatus(const std::string& address, unsigned short port, unsigned int command, int channel,
                     unsigned int group, unsigned int status)
 {

@@ -421,6 +421,8 @@ bool SetGroupStatus(const std::string& address, unsigned short port, unsigned in
 std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& address, unsigned short port,
                                                             unsigned int readCommand, int channel, unsigned int group,
                                                             unsigned int regionID);
+bool SetRegionGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
+                          unsigned int group, unsigned int regionID, const std::vector<unsigned char>& record);
 std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
                                                         unsigned int readCommand, int channel);
 bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,

@@ -293,6 +293,18 @@ template <class Record> Record EmptyGroupRecord()
     return record;
 }
 
+// A line of the working record (two points and the direction byte) as the area editor takes it.
+tagOXEL_LINE_EX EditorLine(const tagDAXO_RULE_REGION& region)
+{
+    tagOXEL_LINE_EX line;
+    line.struStart.fX = region.struPos[0].fX;
+    line.struStart.fY = region.struPos[0].fY;
+    line.struEnd.fX = region.struPos[1].fX;
+    line.struEnd.fY = region.struPos[1].fY;
+    line.iDirect = region.byRes[kAreaExtraByte];
+    return line;
+}
+
 // The draw mode the area editor takes for a line keyword of the capability.
 int LineDrawMode(const std::string& keyword)
 {
@@ -492,6 +504,11 @@ bool CRuleEventConfig::LaterRule() const
 {
     return m_eRule == Rule::Loitering || m_eRule == Rule::Rapid || m_eRule == Rule::Parking ||
            m_eRule == Rule::UnBaggage;
+}
+
+bool CRuleEventConfig::KeepsPointCount() const
+{
+    return LaterRule() || m_eRule == Rule::Intrusion;
 }
 
 bool CRuleEventConfig::GroupRule() const
@@ -1051,6 +1068,7 @@ void CRuleEventConfig::ReadGroupRules()
     m_struRegionCap.bPTZ = cap.bPerRegion;
     m_bPerRegion = cap.bPerRegion;
     m_iGroupSegments = cap.iSegmentsPerDay;
+    m_iAreaReads = cap.iAreaReadCount;
     m_iRateMin = cap.stRate.bSupport ? cap.stRate.iMin : 0;
     m_iRateMax = cap.stRate.bSupport ? cap.stRate.iMax : 0;
     m_iDrawMode = LineDrawMode(cap.strDrawMode);
@@ -1205,39 +1223,60 @@ void CRuleEventConfig::ShowGroupLinkage()
     }
 }
 
-void CRuleEventConfig::ReadGroupArea(int region)
+void CRuleEventConfig::ReadGroupAreas(int first, int count, bool keepEdited)
 {
-    // A rule kept per region holds each region under its own ID: the chosen one is read again from there.
+    if (count <= 0)
+    {
+        return;
+    }
+    // A rule kept per region holds each region under its own ID: the regions are read again from there.
     auto readFamily = [&](auto& groups, auto& groupsRead)
     {
         using Record = typename std::decay_t<decltype(groups)>::value_type;
-        auto scratch = std::make_unique<Record>(EmptyGroupRecord<Record>());
-        tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(m_nChannel, 0);
-        DAXO_SetGroupConditionID(condition, std::uint8_t(region + 1));
-        bool read = false;
+        std::vector<Record> scratch(std::size_t(count), EmptyGroupRecord<Record>());
+        std::vector<bool> read(std::size_t(count), false);
         const int login = m_nLoginID;
+        const int channel = m_nChannel;
         EventPage::RunWithWaitDialog(m_pParent,
-                                     [&] { read = GroupRead(*m_pStreamCfg, login, &condition, scratch.get()) == 0; });
-        if (!read)
+                                     [&]
+                                     {
+                                         for (int index = 0; index < count; ++index)
+                                         {
+                                             tagDAXO_CHANNEL_GROUP condition = EventPage::GroupCondition(channel, 0);
+                                             DAXO_SetGroupConditionID(condition, std::uint8_t(first + index + 1));
+                                             read[std::size_t(index)] = GroupRead(*m_pStreamCfg, login, &condition,
+                                                                                  &scratch[std::size_t(index)]) == 0;
+                                         }
+                                     });
+        for (int index = 0; index < count; ++index)
         {
-            // What the page shows stays, but nothing of it is written until a clean load.
-            m_bRecordUnreadable = true;
-            return;
-        }
-        tagDAXO_RULE_CFG areas = *m_pRule;
-        tagDAXO_RULE_SCHEDULE schedule = *m_pSchedule;
-        tagDAXO_RULE_LINKAGE linkage = *m_pLinkage;
-        FromGroup(*scratch, areas, schedule, linkage);
-        m_pRule->struRegion[region] = areas.struRegion[region];
-        m_pRuleRead->struRegion[region] = areas.struRegion[region];
-        for (auto* list : {&groups, &groupsRead})
-        {
-            for (Record& group : *list)
+            if (!read[std::size_t(index)])
             {
-                tagDAXO_RULE_CFG patched = *m_pRule;
-                AreasFromGroup(group, patched);
-                patched.struRegion[region] = areas.struRegion[region];
-                AreasToGroup(patched, group);
+                // What the page shows stays, but nothing of it is written until a clean load.
+                m_bRecordUnreadable = true;
+                continue;
+            }
+            const int region = first + index;
+            if (keepEdited && std::memcmp(&m_pRule->struRegion[region], &m_pRuleRead->struRegion[region],
+                                          sizeof(tagDAXO_RULE_REGION)) != 0)
+            {
+                continue;
+            }
+            tagDAXO_RULE_CFG areas = *m_pRule;
+            tagDAXO_RULE_SCHEDULE schedule = *m_pSchedule;
+            tagDAXO_RULE_LINKAGE linkage = *m_pLinkage;
+            FromGroup(scratch[std::size_t(index)], areas, schedule, linkage);
+            m_pRule->struRegion[region] = areas.struRegion[region];
+            m_pRuleRead->struRegion[region] = areas.struRegion[region];
+            for (auto* list : {&groups, &groupsRead})
+            {
+                for (Record& group : *list)
+                {
+                    tagDAXO_RULE_CFG patched = *m_pRule;
+                    AreasFromGroup(group, patched);
+                    patched.struRegion[region] = areas.struRegion[region];
+                    AreasToGroup(patched, group);
+                }
             }
         }
     };
@@ -1249,20 +1288,36 @@ void CRuleEventConfig::ReadGroupArea(int region)
     {
         readFamily(m_vecPlaneGroups, m_vecPlaneGroupsRead);
     }
+}
+
+void CRuleEventConfig::ReadGroupArea(int region)
+{
+    ReadGroupAreas(region, 1, false);
     if (!m_pPlayWindow->IsLiveViewWorking() || region >= kDrawnRegions)
     {
         return;
     }
     if (m_eRule == Rule::Traverse)
     {
-        ShowLines();
+        // Only the chosen line is the device's again: the others keep what the operator drew.
+        QVector<tagOXEL_LINE_EX> lines;
+        m_pPlayWindow->GetPlaneArea(lines);
+        if (region < lines.size())
+        {
+            lines[region] = EditorLine(m_pRule->struRegion[region]);
+            m_pPlayWindow->SetPlaneArea(lines);
+            if (region < m_shownLines.size())
+            {
+                m_shownLines[region] = lines[region];
+            }
+        }
         return;
     }
     QVector<tagOXEL_POLYGON_EX> polygons;
     m_pPlayWindow->GetPolygonArea(polygons);
     if (region < polygons.size())
     {
-        polygons[region] = EditorPolygon(m_pRule->struRegion[region], false);
+        polygons[region] = EditorPolygon(m_pRule->struRegion[region], KeepsPointCount());
         m_pPlayWindow->SetPolygonArea(polygons);
         if (region < m_shownPolygons.size())
         {
@@ -1276,12 +1331,7 @@ void CRuleEventConfig::ShowLines()
     QVector<tagOXEL_LINE_EX> lines(kDrawnRegions);
     for (int index = 0; index < kDrawnRegions; ++index)
     {
-        const tagDAXO_RULE_REGION& region = m_pRule->struRegion[index];
-        lines[index].struStart.fX = region.struPos[0].fX;
-        lines[index].struStart.fY = region.struPos[0].fY;
-        lines[index].struEnd.fX = region.struPos[1].fX;
-        lines[index].struEnd.fY = region.struPos[1].fY;
-        lines[index].iDirect = region.byRes[kAreaExtraByte];
+        lines[index] = EditorLine(m_pRule->struRegion[index]);
     }
     m_pPlayWindow->SetPlaneArea(lines);
     m_shownLines = lines;
@@ -1491,15 +1541,12 @@ void CRuleEventConfig::CopyRemoteParameters()
 void CRuleEventConfig::ShowIntrusionEventCfg()
 {
     m_w.pEnable->setChecked(m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0);
+    // The device's dual-VCA state is kept on the box, which is never offered.
     if (GroupRule() && GroupCap().bDualVCA)
     {
         m_w.pDualVCA->setChecked(m_pRule->byRes1[0] != 0);
-        m_w.pDualVCA->show();
     }
-    else
-    {
-        m_w.pDualVCA->hide();
-    }
+    m_w.pDualVCA->hide();
     {
         const QSignalBlocker blocker(m_w.pRegionID);
         m_w.pRegionID->clear();
@@ -1573,7 +1620,15 @@ void CRuleEventConfig::ShowIntrusionEventCfg()
         m_pDurationValidator = new OxelGUIToolkit::CIntValidator(minimum, maximum, this);
         m_w.pDuration->setValidator(m_pDurationValidator);
         m_w.pDuration->setToolTip(QStringLiteral("%1-%2").arg(minimum).arg(maximum));
-        m_w.pRate->setValidator(new OxelGUIToolkit::CIntValidator(m_iRateMin, m_iRateMax, m_w.pRate));
+        // A rule without a rate range shows no rate.
+        const bool rated = m_iRateMin != 0 || m_iRateMax != 0;
+        for (QWidget* widget : std::initializer_list<QWidget*>{m_ui.m_plabelRPercent, m_w.pRate, m_ui.m_plabelRPcent})
+        {
+            widget->setVisible(rated);
+        }
+        const QValidator* previous = m_w.pRate->validator();
+        m_w.pRate->setValidator(new OxelGUIToolkit::CIntValidator(m_iRateMin, m_iRateMax, this));
+        delete previous;
         m_w.pRate->setToolTip(QStringLiteral("%1-%2").arg(m_iRateMin).arg(m_iRateMax));
     }
     if (HasLongThreshold())
@@ -1776,8 +1831,9 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
     if (m_eRule == Rule::Traverse)
     {
         const QSignalBlocker blocker(m_w.pDirection);
+        // A direction the list does not hold shows none.
         m_w.pDirection->setCurrentIndex(
-            std::max(0, m_w.pDirection->findData(int(m_pRule->struRegion[region].byRes[kAreaExtraByte]))));
+            m_w.pDirection->findData(int(m_pRule->struRegion[region].byRes[kAreaExtraByte])));
     }
     if (GroupRule())
     {
@@ -1785,6 +1841,7 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
         if (drawn)
         {
             m_pPlayWindow->SetOperateID(region);
+            RedrawAreas();
             OfferDrawing();
         }
         return;
@@ -1813,10 +1870,23 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
         return;
     }
     m_pPlayWindow->SetOperateID(region);
+    RedrawAreas();
+    OfferDrawing();
+}
+
+void CRuleEventConfig::RedrawAreas()
+{
+    // The editor draws the area at its operate ID once it is handed its areas again.
+    if (m_eRule == Rule::Traverse)
+    {
+        QVector<tagOXEL_LINE_EX> lines;
+        m_pPlayWindow->GetPlaneArea(lines);
+        m_pPlayWindow->SetPlaneArea(lines);
+        return;
+    }
     QVector<tagOXEL_POLYGON_EX> polygons;
     m_pPlayWindow->GetPolygonArea(polygons);
     m_pPlayWindow->SetPolygonArea(polygons);
-    OfferDrawing();
 }
 
 void CRuleEventConfig::OfferDrawing()
@@ -1884,21 +1954,27 @@ void CRuleEventConfig::SetArmRegion()
     const bool pal = m_pVideoOut->byData[kVideoStandardByte] == 0;
     m_pPlayWindow->SetVideoFormat(pal);
     m_w.pPreview->setFixedHeight(pal ? 288 : 240);
+    // A rule kept per region hands the editor each region as its own ID holds it.
+    if (GroupRule() && m_bPerRegion && m_nLoginID != -1)
+    {
+        // A region the operator changed and has not saved keeps the change.
+        ReadGroupAreas(0, std::clamp(m_iAreaReads, 0, int(DAXO_VCA_AREAS)), true);
+    }
+    // The area type first: the operate ID reaches the handler of the type set.
+    m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(m_eRule == Rule::Traverse ? 4 : 3));
     m_pPlayWindow->SetOperateID(std::clamp(m_w.pRegionID->currentData().toInt(), 0, kDrawnRegions - 1));
     if (m_eRule == Rule::Traverse)
     {
-        m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(4));
         m_pPlayWindow->SetDrawModeType(m_iDrawMode);
         ShowLines();
         m_pPlayWindow->StartDrawEventArea();
         OfferDrawing();
         return;
     }
-    m_pPlayWindow->SetEventAreaType(CEventAreaController::EventAreaType(3));
     QVector<tagOXEL_POLYGON_EX> polygons(kDrawnRegions);
     for (int index = 0; index < kDrawnRegions; ++index)
     {
-        polygons[index] = EditorPolygon(m_pRule->struRegion[index], LaterRule());
+        polygons[index] = EditorPolygon(m_pRule->struRegion[index], KeepsPointCount());
     }
     m_pPlayWindow->SetPolygonArea(polygons);
     m_shownPolygons = polygons;

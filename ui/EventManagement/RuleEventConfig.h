@@ -220,12 +220,16 @@ private:
     // Loitering, fast moving, parking and unattended baggage: the editor gets a region's own point count and
     // their lock is written without being read first.
     bool LaterRule() const;
+    // The rules whose regions reach the editor with the device's own point count.
+    bool KeepsPointCount() const;
     // Long-form time thresholds (object removal, unattended baggage).
     bool HasLongThreshold() const;
     // A one-byte duration per region (loitering, parking).
     bool HasShortDuration() const;
     bool SensitivityFollowsCapability() const;
     void OfferDrawing();
+    // Hands the editor its own areas back, so that it draws the one at its operate ID.
+    void RedrawAreas();
     // Intrusion and line crossing: the channel-group family.
     bool GroupRule() const;
     // The event capability of intrusion or line crossing.
@@ -242,6 +246,10 @@ private:
     void ShowGroupLinkage();
     // The chosen area of a rule kept per region, read under the area's own ID.
     void ReadGroupArea(int region);
+    // Regions first to first + count - 1 of a rule kept per region, each under its own ID, into the working and
+    // loaded records (with keepEdited, not over a region changed since the load); a refused read leaves its region
+    // and marks the records unread.
+    void ReadGroupAreas(int first, int count, bool keepEdited);
     void ShowLines();
     void TakeLines();
     // The save button's own input checks.
@@ -273,6 +281,8 @@ private:
     std::unique_ptr<Cravel::PTZAbility> m_pPTZAbility;
     std::unique_ptr<Cravel::EventAbility> m_pEventAbility;
     int m_iGroupSegments = 0;
+    // The regions a rule kept per region reads one by one when its areas are drawn.
+    int m_iAreaReads = 0;
     // The rule's rate range and line draw mode (intrusion, line crossing).
     int m_iRateMin = 0;
     int m_iRateMax = 0;

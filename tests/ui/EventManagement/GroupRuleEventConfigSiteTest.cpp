@@ -54,18 +54,12 @@ std::string Entry(bool perRegion)
 
 template <class Record> Record Empty()
 {
-    Record record;
-    std::memset(&record, 0, sizeof(record));
-    record.dwSize = sizeof(record);
-    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), 0xFFFFFFFF);
-    std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), 0xFFFFFFFF);
-    return record;
+    return EmptyGroupRecord<Record>();
 }
 
 template <class Record> std::vector<unsigned char> Bytes(const Record& record)
 {
-    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-    return std::vector<unsigned char>(bytes, bytes + sizeof(record));
+    return RecordBytes(record);
 }
 
 // The groups of the channel-group requests of one command, in order.

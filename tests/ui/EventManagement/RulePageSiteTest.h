@@ -76,6 +76,23 @@ template <class Record> Record FromBytes(const std::vector<unsigned char>& bytes
 // order.
 std::vector<unsigned int> EventConfigLoggedObjects();
 
+// A channel-group rule record (intrusion, line crossing) with its size and empty linked lists.
+template <class Record> Record EmptyGroupRecord()
+{
+    Record record;
+    std::memset(static_cast<void*>(&record), 0, sizeof(record));
+    record.dwSize = sizeof(record);
+    std::fill(std::begin(record.dwRelAlarmOut), std::end(record.dwRelAlarmOut), 0xFFFFFFFF);
+    std::fill(std::begin(record.dwRelRecordChan), std::end(record.dwRelRecordChan), 0xFFFFFFFF);
+    return record;
+}
+
+template <class Record> std::vector<unsigned char> RecordBytes(const Record& record)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
+    return std::vector<unsigned char>(bytes, bytes + sizeof(record));
+}
+
 // A region whose first `points` points lie on a small square at (x, y).
 tagDAXO_RULE_REGION Region(std::uint32_t points, float x, float y, std::uint8_t sensitivity);
 } // namespace tessel::test

@@ -1,0 +1,282 @@
+// The intrusion and line crossing pages against the simulated dome: what the area editor is handed when the
+// operator picks a region or line, the per-region reads of a rule kept per region, what the display shows of the
+// dual-VCA box, the rate and the direction.
+
+#include "tests/ui/EventManagement/RulePageSiteTest.h"
+
+#include "playwindow/ui/EventArea/EventAreaController.h"
+#include "playwindow/ui/EventArea/EventPlayWindow.h"
+#include "tests/support/Wait.h"
+
+#include <DaxoSDK/DaxoVcaRuleRecords.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <string>
+
+namespace tessel::test
+{
+namespace
+{
+using Rule = CRuleEventConfig::Rule;
+
+constexpr int kAreaWidth = 352;
+
+// The dome's intrusion and line crossing, with the rate range, the per-region flag and its reads, and the
+// dual-VCA flag given.
+std::string Entry(const std::string& rate, bool perRegion, int areaReads, bool dualVCA)
+{
+    const std::string flags = std::string(R"("perRegion": )") + (perRegion ? "true" : "false") + R"(, "areaReads": )" +
+                              std::to_string(areaReads) + R"(, "dualVCA": )" + (dualVCA ? "true" : "false");
+    return R"({"events": {
+        "intrusion": {"support": true, "sensitivity": [1, 100], "duration": [0, 10], )" +
+           rate + R"("segments": 8, "linkage": true, "regions": 4, )" + flags + R"(},
+        "lineCrossing": {"support": true, "sensitivity": [1, 100], "segments": 8, "linkage": true, "regions": 4, )" +
+           flags + R"(, "drawMode": "vectorMode"}},
+        "ptz": {"lock": true, "ruleWords": ["fieldDetection", "traversingVirtualPlane"]}})";
+}
+
+void Square(tagDAXO_VCA_FIELD_REGION& region, float x)
+{
+    region.struRegion.dwPointNum = 4;
+    const float corners[4][2] = {{x, 0.2f}, {x + 0.2f, 0.2f}, {x + 0.2f, 0.4f}, {x, 0.4f}};
+    for (int point = 0; point < 4; ++point)
+    {
+        region.struRegion.struPos[point] = {corners[point][0], corners[point][1]};
+    }
+}
+
+void Line(tagDAXO_VCA_PLANE_LINE& line, float x)
+{
+    line.struStart = {x, 0.1f};
+    line.struEnd = {x, 0.9f};
+}
+
+// The x of the first point the editor last drew for its current area, in picture pixels; -1 when it drew none.
+class CDrawnShapes
+{
+public:
+    explicit CDrawnShapes(CEventPlayWindow* window)
+        : m_connection(QObject::connect(window->GetEventAreaController(), &CEventAreaController::SignalDrawRegin,
+                                        [this](const QVector<Medrion::Sharp>& shapes) { m_last = shapes; }))
+    {
+    }
+    ~CDrawnShapes() { QObject::disconnect(m_connection); }
+    int FirstX() const
+    {
+        // A line is drawn after its start marker.
+        return m_last.isEmpty() || m_last.back().vecPoints.empty() ? -1 : m_last.back().vecPoints.front().x;
+    }
+
+private:
+    QVector<Medrion::Sharp> m_last;
+    QMetaObject::Connection m_connection;
+};
+} // namespace
+
+class RuleAreaLockSiteTest : public CRulePageSiteTest
+{
+protected:
+    void KeepGroup(unsigned int command, unsigned int regionID, const std::vector<unsigned char>& bytes)
+    {
+        ASSERT_TRUE(DaxoSim::SetRegionGroupConfig(kDome, kPort, command, ChannelOf(kSquare), 0, regionID, bytes));
+    }
+    // Regions (lines) 1 and 2 side by side at x 0.1 and 0.5, under the channel's own record.
+    void KeepTwoAreas(Rule rule)
+    {
+        if (rule == Rule::Intrusion)
+        {
+            auto record = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+            Square(record.struRegion[0], 0.1f);
+            Square(record.struRegion[1], 0.5f);
+            KeepGroup(3362, 0, RecordBytes(record));
+        }
+        else
+        {
+            auto record = EmptyGroupRecord<tagDAXO_VCA_PLANE_RECORD>();
+            Line(record.struLine[0], 0.1f);
+            Line(record.struLine[1], 0.5f);
+            KeepGroup(3360, 0, RecordBytes(record));
+        }
+    }
+};
+
+// Picking another region or line makes the editor draw that one, with and without the per-region reads.
+TEST_F(RuleAreaLockSiteTest, ThePickedRegionOrLineIsTheOneTheEditorDraws)
+{
+    for (const bool perRegion : {false, true})
+    {
+        ASSERT_TRUE(SetDomeEntry(Entry(R"("rate": [0, 100], )", perRegion, 0, false)));
+        for (const Rule rule : {Rule::Intrusion, Rule::Traverse})
+        {
+            SCOPED_TRACE(std::string(rule == Rule::Intrusion ? "intrusion" : "line crossing") +
+                         (perRegion ? " per region" : ""));
+            ASSERT_NO_FATAL_FAILURE(KeepTwoAreas(rule));
+            if (perRegion)
+            {
+                // Area 2 as the device keeps it under its own ID.
+                if (rule == Rule::Intrusion)
+                {
+                    auto own = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+                    Square(own.struRegion[1], 0.5f);
+                    KeepGroup(3362, 2, RecordBytes(own));
+                }
+                else
+                {
+                    auto own = EmptyGroupRecord<tagDAXO_VCA_PLANE_RECORD>();
+                    Line(own.struLine[1], 0.5f);
+                    KeepGroup(3360, 2, RecordBytes(own));
+                }
+            }
+            auto page = MakePage(rule);
+            ASSERT_TRUE(page->Load(CameraID(kSquare)));
+            CEventPlayWindow* window = page->GetEventPlayWindow();
+            ASSERT_TRUE(window->IsLiveViewWorking());
+            const CDrawnShapes drawn(window);
+            QComboBox* areas = rule == Rule::Intrusion ? m_ui.m_pcomboBox_InRegionID : m_ui.m_pcomboBoxTPlaneLID;
+            areas->setCurrentIndex(1);
+            EXPECT_EQ(drawn.FirstX(), int(0.5f * kAreaWidth));
+            areas->setCurrentIndex(0);
+            EXPECT_EQ(drawn.FirstX(), int(0.1f * kAreaWidth));
+        }
+    }
+}
+
+// A rule kept per region hands the editor each region as its own ID holds it, as many as the capability reads.
+TEST_F(RuleAreaLockSiteTest, ARuleKeptPerRegionDrawsEachRegionAsItsOwnIDHoldsIt)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry(R"("rate": [0, 100], )", true, 3, false)));
+    auto first = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+    Square(first.struRegion[0], 0.1f);
+    Square(first.struRegion[1], 0.1f);
+    Square(first.struRegion[2], 0.1f);
+    KeepGroup(3362, 0, RecordBytes(first));
+    for (unsigned int id : {2u, 3u})
+    {
+        auto own = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+        Square(own.struRegion[id - 1], 0.2f * float(id));
+        own.struRegion[id - 1].bySensitivity = std::uint8_t(10 * id);
+        KeepGroup(3362, id, RecordBytes(own));
+    }
+    auto page = MakePage(Rule::Intrusion);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    CEventPlayWindow* window = page->GetEventPlayWindow();
+    ASSERT_TRUE(window->IsLiveViewWorking());
+    QVector<tagOXEL_POLYGON_EX> polygons;
+    window->GetPolygonArea(polygons);
+    ASSERT_EQ(polygons.size(), 4);
+    EXPECT_FLOAT_EQ(polygons[0].struPos[0].fX, 0.1f);
+    EXPECT_FLOAT_EQ(polygons[1].struPos[0].fX, 0.4f);
+    EXPECT_FLOAT_EQ(polygons[2].struPos[0].fX, 0.6f);
+    // What was read is the page's loaded state: nothing counts as changed.
+    EXPECT_FALSE(page->IsChanged());
+}
+
+// Picking a line of a rule kept per region reads that line again, and leaves the lines the operator drew.
+TEST_F(RuleAreaLockSiteTest, PickingALineKeptPerRegionLeavesTheOtherDrawnLines)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry("", true, 0, false)));
+    ASSERT_NO_FATAL_FAILURE(KeepTwoAreas(Rule::Traverse));
+    auto page = MakePage(Rule::Traverse);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    CEventPlayWindow* window = page->GetEventPlayWindow();
+    ASSERT_TRUE(window->IsLiveViewWorking());
+    // The operator's new line 1, as the editor keeps it after a drawing.
+    QVector<tagOXEL_LINE_EX> lines;
+    window->GetPlaneArea(lines);
+    ASSERT_EQ(lines.size(), 4);
+    lines[0].struStart = {0.3f, 0.2f};
+    lines[0].struEnd = {0.7f, 0.8f};
+    window->SetPlaneArea(lines);
+    m_ui.m_pcomboBoxTPlaneLID->setCurrentIndex(1);
+    QVector<tagOXEL_LINE_EX> after;
+    window->GetPlaneArea(after);
+    ASSERT_EQ(after.size(), 4);
+    EXPECT_FLOAT_EQ(after[0].struStart.fX, 0.3f);
+    EXPECT_FLOAT_EQ(after[0].struEnd.fX, 0.7f);
+    m_ui.m_pcheckBox_TPlane->setChecked(true);
+    OxelGUIToolkitSim::Reset();
+    page->OnBtnSave();
+    EXPECT_EQ(Notices(), std::vector<std::string>{"Save successful."});
+    const auto saved =
+        FromBytes<tagDAXO_VCA_PLANE_RECORD>(DaxoSim::RegionGroupConfig(kDome, kPort, 3360, ChannelOf(kSquare), 0, 2)
+                                                .value_or(std::vector<unsigned char>()));
+    EXPECT_FLOAT_EQ(saved.struLine[0].struStart.fX, 0.3f);
+    EXPECT_FLOAT_EQ(saved.struLine[0].struEnd.fX, 0.7f);
+}
+
+// A device region of seven points reaches the intrusion editor with its own count and its first four points.
+TEST_F(RuleAreaLockSiteTest, AnIntrusionRegionKeepsItsPointCountInTheEditor)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry(R"("rate": [0, 100], )", false, 0, false)));
+    auto record = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+    Square(record.struRegion[0], 0.1f);
+    record.struRegion[0].struRegion.dwPointNum = 7;
+    KeepGroup(3362, 0, RecordBytes(record));
+    auto page = MakePage(Rule::Intrusion);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    QVector<tagOXEL_POLYGON_EX> polygons;
+    page->GetEventPlayWindow()->GetPolygonArea(polygons);
+    ASSERT_FALSE(polygons.isEmpty());
+    EXPECT_EQ(polygons[0].dwPointNum, 7u);
+    EXPECT_FLOAT_EQ(polygons[0].struPos[3].fX, 0.1f);
+    EXPECT_FALSE(page->IsChanged());
+}
+
+// The dual-VCA box keeps the device's state and is never shown; the rate shows only with a range.
+TEST_F(RuleAreaLockSiteTest, TheDisplayHidesTheDualVCABoxAndARateWithoutRange)
+{
+    struct Case
+    {
+        std::string rate;
+        bool shown;
+    };
+    const Case cases[] = {{R"("rate": [0, 100], )", true}, {"", false}, {R"("rate": [0, 0], )", false}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.rate);
+        ASSERT_TRUE(SetDomeEntry(Entry(each.rate, false, 0, true)));
+        auto record = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+        record.byDualVCA = 1;
+        KeepGroup(3362, 0, RecordBytes(record));
+        auto page = MakePage(Rule::Intrusion);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_TRUE(m_ui.m_pCheckBox_DualVCA_Instrusion->isHidden());
+        EXPECT_TRUE(m_ui.m_pCheckBox_DualVCA_Instrusion->isChecked());
+        for (QWidget* widget :
+             std::initializer_list<QWidget*>{m_ui.m_plabelRPercent, m_ui.m_plineEditRPercent, m_ui.m_plabelRPcent})
+        {
+            EXPECT_EQ(widget->isHidden(), !each.shown) << widget->objectName().toStdString();
+        }
+        EXPECT_FALSE(page->IsChanged());
+    }
+}
+
+// A line direction the list does not hold shows no direction.
+TEST_F(RuleAreaLockSiteTest, ALineDirectionOutsideTheListShowsNone)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry("", false, 0, false)));
+    auto record = EmptyGroupRecord<tagDAXO_VCA_PLANE_RECORD>();
+    record.struLine[0].dwCrossDirection = 5;
+    record.struLine[1].dwCrossDirection = 2;
+    KeepGroup(3360, 0, RecordBytes(record));
+    auto page = MakePage(Rule::Traverse);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_EQ(m_ui.m_pcomboBoxTPDirection->currentIndex(), -1);
+    m_ui.m_pcomboBoxTPlaneLID->setCurrentIndex(1);
+    EXPECT_EQ(m_ui.m_pcomboBoxTPDirection->currentData().toInt(), 2);
+    m_ui.m_pcomboBoxTPlaneLID->setCurrentIndex(0);
+    EXPECT_EQ(m_ui.m_pcomboBoxTPDirection->currentIndex(), -1);
+    EXPECT_FALSE(page->IsChanged());
+}
+
+} // namespace tessel::test
