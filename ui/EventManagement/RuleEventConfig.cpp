@@ -1692,6 +1692,7 @@ void CRuleEventConfig::SupportPtzLock()
     const int login = m_nLoginID;
     const int channel = m_nChannel;
     long handle = -1;
+    bool held = false;
     if (m_eRule == Rule::Group || LaterRule())
     {
         EventPage::RunWithWaitDialog(m_pParent, [&] { SendLock(login, channel, true); });
@@ -1701,27 +1702,47 @@ void CRuleEventConfig::SupportPtzLock()
     else
     {
         EndLockSession();
-        // Intrusion and line crossing read the lock first and leave a lock the device already holds.
+        // Intrusion and line crossing read the lock first and leave a lock the device already holds; a lock that
+        // cannot be read is not offered.
         const bool readFirst = GroupRule();
+        bool unreadable = false;
         EventPage::RunWithWaitDialog(m_pParent,
                                      [&]
                                      {
-                                         bool held = false;
                                          if (readFirst)
                                          {
                                              tagDAXO_PTZ_LOCKCFG record;
                                              Zero(record);
-                                             held = m_pStreamCfg->GetPtzLockInfo(login, channel, &record) >= 0 &&
-                                                    record.byData[4] == 1;
+                                             if (m_pStreamCfg->GetPtzLockInfo(login, channel, &record) < 0)
+                                             {
+                                                 unreadable = true;
+                                                 return;
+                                             }
+                                             held = record.byData[4] != 0;
+                                             if (!held)
+                                             {
+                                                 // The record's other fields go back as the device gave them.
+                                                 record.byData[4] = 1;
+                                                 m_pStreamCfg->SetPtzLockInfo(login, channel, &record);
+                                             }
                                          }
-                                         if (!held)
+                                         else
                                          {
                                              SendLock(login, channel, true);
                                          }
                                          handle = OpenLockSession(login, channel);
                                      });
+        if (unreadable)
+        {
+            m_w.pLockPtz->hide();
+            return;
+        }
     }
-    m_bPtzLocked = true;
+    // A lock the device already held becomes the page's when the device reports its time.
+    if (!held)
+    {
+        m_bPtzLocked = true;
+    }
     m_lLockHandle = handle;
     if (handle >= 0)
     {
@@ -1749,23 +1770,19 @@ void CRuleEventConfig::OnLockPtz()
         }
         return;
     }
-    long handle = -1;
-    EventPage::RunWithWaitDialog(m_pParent,
-                                 [&]
-                                 {
-                                     done = SendLock(login, channel, true);
-                                     if (done)
-                                     {
-                                         handle = OpenLockSession(login, channel);
-                                     }
-                                 });
-    if (done)
+    EventPage::RunWithWaitDialog(m_pParent, [&] { done = SendLock(login, channel, true); });
+    if (!done)
     {
-        m_lLockHandle = handle;
-        if (handle >= 0)
-        {
-            m_bPtzLocked = true;
-        }
+        return;
+    }
+    // One lock-time session at a time: one still open is ended first, or its reports would outlive the page.
+    EndLockSession();
+    long handle = -1;
+    EventPage::RunWithWaitDialog(m_pParent, [&] { handle = OpenLockSession(login, channel); });
+    m_lLockHandle = handle;
+    if (handle >= 0)
+    {
+        m_bPtzLocked = true;
     }
 }
 

@@ -1,6 +1,6 @@
 // The intrusion and line crossing pages against the simulated dome: what the area editor is handed when the
 // operator picks a region or line, the per-region reads of a rule kept per region, what the display shows of the
-// dual-VCA box, the rate and the direction.
+// dual-VCA box, the rate and the direction, and the PTZ lock that is read before it is taken.
 
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
 
@@ -13,10 +13,12 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -29,6 +31,9 @@ namespace
 {
 using Rule = CRuleEventConfig::Rule;
 
+constexpr unsigned int kRefused = 23;
+constexpr unsigned int kLockRead = 3287;
+constexpr unsigned int kLockTime = 3290;
 constexpr int kAreaWidth = 352;
 
 // The dome's intrusion and line crossing, with the rate range, the per-region flag and its reads, and the
@@ -107,6 +112,15 @@ protected:
             Line(record.struLine[1], 0.5f);
             KeepGroup(3360, 0, RecordBytes(record));
         }
+    }
+    static int LockWrites()
+    {
+        int writes = 0;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            writes += entry.name == "DAXO_SetDVRConfig" && entry.args.find(", 3288, ") != std::string::npos ? 1 : 0;
+        }
+        return writes;
     }
 };
 
@@ -277,6 +291,45 @@ TEST_F(RuleAreaLockSiteTest, ALineDirectionOutsideTheListShowsNone)
     m_ui.m_pcomboBoxTPlaneLID->setCurrentIndex(0);
     EXPECT_EQ(m_ui.m_pcomboBoxTPDirection->currentIndex(), -1);
     EXPECT_FALSE(page->IsChanged());
+}
+
+// Intrusion and line crossing read the lock before they take it: a lock that cannot be read is not offered, and
+// one read unlocked is written back with the device's other fields.
+TEST_F(RuleAreaLockSiteTest, ALockThatCannotBeReadIsNotOfferedAndARecordReadIsWrittenBackWhole)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry("", false, 0, false)));
+    const int ch = ChannelOf(kSquare);
+    for (const Rule rule : {Rule::Intrusion, Rule::Traverse})
+    {
+        SCOPED_TRACE(rule == Rule::Intrusion ? "intrusion" : "line crossing");
+        QPushButton* lock = rule == Rule::Intrusion ? m_ui.m_pBtnLockPtz_region : m_ui.m_pBtnLockPtz_plane;
+        {
+            DaxoSim::FailConfigChannel(kLockRead, ch, kRefused);
+            const auto succeed = qScopeGuard([] { DaxoSim::SucceedConfig(kLockRead); });
+            auto page = MakePage(rule);
+            lock->show();
+            Journal::Clear();
+            ASSERT_TRUE(page->Load(CameraID(kSquare)));
+            EXPECT_TRUE(lock->isHidden());
+            EXPECT_EQ(LockWrites(), 0);
+            EXPECT_EQ(DaxoSim::OpenCallbackSessions(kLockTime), 0);
+            EXPECT_FALSE(page->IsPtzLocked());
+        }
+        std::vector<unsigned char> unlocked(128, 0);
+        unlocked[20] = 0x5A;
+        unlocked[127] = 0xA5;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, kLockRead, ch, unlocked));
+        auto page = MakePage(rule);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_FALSE(lock->isHidden());
+        EXPECT_TRUE(page->IsPtzLocked());
+        const std::vector<unsigned char> written =
+            DaxoSim::ChannelConfig(kDome, kPort, kLockRead, ch).value_or(std::vector<unsigned char>());
+        ASSERT_EQ(written.size(), 128u);
+        EXPECT_EQ(written[4], 1);
+        EXPECT_EQ(written[20], 0x5A);
+        EXPECT_EQ(written[127], 0xA5);
+    }
 }
 
 } // namespace tessel::test
