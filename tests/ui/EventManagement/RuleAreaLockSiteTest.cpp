@@ -1,6 +1,6 @@
 // The intrusion and line crossing pages against the simulated dome: what the area editor is handed when the
 // operator picks a region or line, the per-region reads of a rule kept per region, what the display shows of the
-// dual-VCA box, the rate and the direction, and the PTZ lock that is read before it is taken.
+// dual-VCA box, the rate and the direction, the PTZ lock that is read before it is taken, and the arming schedule.
 
 #include "tests/ui/EventManagement/RulePageSiteTest.h"
 
@@ -8,10 +8,14 @@
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
 #include "tests/support/Wait.h"
 
+#include "ui/EventManagement/EventSchedule.h"
+
+#include <DaxoSDK/DaxoRuleRecords.h>
 #include <DaxoSDK/DaxoVcaRuleRecords.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 
 #include <QtCore/QScopeGuard>
 #include <QtWidgets/QCheckBox>
@@ -332,4 +336,127 @@ TEST_F(RuleAreaLockSiteTest, ALockThatCannotBeReadIsNotOfferedAndARecordReadIsWr
     }
 }
 
+// A lock another client holds is left to its reports; the Lock button then takes it with one session only.
+TEST_F(RuleAreaLockSiteTest, ALockTheDeviceHoldsIsTheOperatorsOnlyByItsReportsAndLockKeepsOneSession)
+{
+    ASSERT_TRUE(SetDomeEntry(Entry("", false, 0, false)));
+    DaxoSim::SetPtzLockTiming(30, 0);
+    const int ch = ChannelOf(kSquare);
+    std::vector<unsigned char> held(128, 0);
+    held[4] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, kLockRead, ch, held));
+    auto page = MakePage(Rule::Intrusion);
+    Journal::Clear();
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_EQ(LockWrites(), 0);
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(kLockTime), 1);
+    EXPECT_FALSE(page->IsPtzLocked());
+    // "Lock" takes the lock and replaces the session the display opened.
+    page->OnLockPtz();
+    EXPECT_EQ(LockWrites(), 1);
+    EXPECT_TRUE(page->IsPtzLocked());
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(kLockTime), 1);
+    QPushButton* lock = m_ui.m_pBtnLockPtz_region;
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(30)"); }));
+}
+// The arming schedule of a rule: a device schedule equal to a template selects it, one equal to none is "Custom"
+// and goes back unchanged (24:00 included), and another template chosen is what the next save writes.
+TEST_F(RuleAreaLockSiteTest, TheArmScheduleShowsItsTemplateOrCustomAndASaveWritesTheChoice)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"loitering": {"value": [1, 100], "timeThreshold": [1, 600],
+                                            "regions": 2}},
+        "events": {"intrusion": {"support": true, "sensitivity": [1, 100], "segments": 8, "linkage": true,
+                                 "regions": 4}}})"));
+    CScheduleDbMgr* store = OxelGUIToolkit::CUiSingleton<CScheduleDbMgr>::Instance();
+    struct Page
+    {
+        Rule rule;
+        CScheduleDbMgr::ScheduleType type;
+        QComboBox* combo;
+        QCheckBox* enable;
+    };
+    const Page pages[] = {{Rule::Intrusion, CScheduleDbMgr::IntrusionSchedule, m_ui.m_pcomboBox_IntrusionSchedule,
+                           m_ui.m_pcheckBox_Intrusion},
+                          {Rule::Loitering, CScheduleDbMgr::LoiteringSchedule, m_ui.m_pcomboBox_LoiteringSchedule,
+                           m_ui.m_pcheckBox_Loitering}};
+    for (const Page& each : pages)
+    {
+        SCOPED_TRACE(each.rule == Rule::Intrusion ? "intrusion" : "loitering");
+        // The schedule the device keeps, and the one it holds after a save.
+        auto keep = [&](const std::uint8_t* schedule)
+        {
+            if (each.rule == Rule::Intrusion)
+            {
+                auto record = EmptyGroupRecord<tagDAXO_VCA_FIELD_RECORD>();
+                std::memcpy(record.struAlarmSched, schedule, EventPage::kScheduleBytes);
+                KeepGroup(3362, 0, RecordBytes(record));
+                return;
+            }
+            tagDAXO_RULE_SCHEDULE record;
+            std::memset(&record, 0, sizeof(record));
+            record.dwSize = sizeof(record);
+            std::memcpy(record.struAlarmSched, schedule, EventPage::kScheduleBytes);
+            Keep(3527, &record, sizeof(record));
+        };
+        auto kept = [&]
+        {
+            std::vector<unsigned char> schedule(EventPage::kScheduleBytes, 0);
+            if (each.rule == Rule::Intrusion)
+            {
+                const auto record =
+                    FromBytes<tagDAXO_VCA_FIELD_RECORD>(DaxoSim::GroupConfig(kDome, kPort, 3362, ChannelOf(kSquare), 0)
+                                                            .value_or(std::vector<unsigned char>()));
+                std::memcpy(schedule.data(), record.struAlarmSched, schedule.size());
+            }
+            else
+            {
+                const auto record = FromBytes<tagDAXO_RULE_SCHEDULE>(Kept(3527));
+                std::memcpy(schedule.data(), record.struAlarmSched, schedule.size());
+            }
+            return schedule;
+        };
+        std::uint8_t wholeWeek[EventPage::kScheduleBytes] = {};
+        for (int day = 0; day < EventPage::kScheduleDays; ++day)
+        {
+            wholeWeek[day * 32 + 2] = 24;
+        }
+        keep(wholeWeek);
+        auto page = MakePage(each.rule);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        ASSERT_GT(each.combo->count(), 2);
+        EXPECT_EQ(each.combo->currentData().toInt(), 0);
+        EXPECT_EQ(each.combo->itemText(each.combo->count() - 1), QStringLiteral("Custom"));
+        EXPECT_EQ(each.combo->itemData(each.combo->count() - 1).toInt(), EventPage::kCustomSchedule);
+        EXPECT_TRUE(store->m_templateMaps.value(each.type).isEmpty());
+
+        // Monday 08:00 to 24:00 and Wednesday 13:15 to 14:45: no template.
+        std::uint8_t custom[EventPage::kScheduleBytes] = {};
+        const std::uint8_t monday[] = {8, 0, 24, 0};
+        const std::uint8_t wednesday[] = {13, 15, 14, 45};
+        std::memcpy(custom, monday, 4);
+        std::memcpy(custom + 2 * 32, wednesday, 4);
+        keep(custom);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EXPECT_EQ(each.combo->currentData().toInt(), EventPage::kCustomSchedule);
+        const auto week = store->m_templateMaps.value(each.type);
+        ASSERT_TRUE(week.contains(0));
+        EXPECT_EQ(week.value(0).front().endTime, QTime(23, 59, 59));
+        EXPECT_FALSE(page->IsChanged());
+        each.enable->setChecked(true);
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        EXPECT_EQ(Notices(), std::vector<std::string>{"Save successful."});
+        EXPECT_EQ(kept(), std::vector<unsigned char>(custom, custom + EventPage::kScheduleBytes));
+
+        // Another template replaces the device's segments at the next save.
+        each.combo->setCurrentIndex(1);
+        ASSERT_TRUE(page->IsChanged());
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        std::vector<unsigned char> expected(EventPage::kScheduleBytes, 0);
+        EventPage::ScheduleToRecord(store->GetTemplateDataByType(each.type, 1, false), expected.data());
+        EXPECT_EQ(kept(), expected);
+        EXPECT_NE(expected, std::vector<unsigned char>(custom, custom + EventPage::kScheduleBytes));
+    }
+}
 } // namespace tessel::test
