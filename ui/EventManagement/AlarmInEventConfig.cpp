@@ -11,8 +11,8 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
-#include "ui/EventManagement/EventSoundList.h"
 #include "ui/EventManagement/EventSchedule.h"
+#include "ui/EventManagement/EventSoundList.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/CheckedAlarmInModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
@@ -292,13 +292,12 @@ bool CAlarmInEventConfig::Load(unsigned int /*resourceID*/)
     }
     const unsigned int id = unsigned(m_nAlarmInID);
     m_bRecordUnread = false;
-    m_bShowReadError = false;
+    m_vecReadErrors.clear();
     EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    if (m_bShowReadError)
+    CPublicClientController* facade = Facade();
+    for (unsigned int error : m_vecReadErrors)
     {
-        CPublicClientController* facade = Facade();
-        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(m_uiReadError))
-                                                           : QString(),
+        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(error)) : QString(),
                                          QString(), QString(), this);
     }
 
@@ -334,12 +333,9 @@ void CAlarmInEventConfig::GetRemoteParameters()
     if (readDevice)
     {
         m_nLoginID = login;
+        // The device record, the first IP channel group and the outputs: each refused read is told.
         unsigned int error = 0;
-        if (!EventPage::ReadDeviceLevelData(*m_pDeviceCfgBusiness, m_nLoginID, m_device, error))
-        {
-            m_uiReadError = error;
-            m_bShowReadError = true;
-        }
+        EventPage::ReadDeviceLevelData(*m_pDeviceCfgBusiness, m_nLoginID, m_device, error, &m_vecReadErrors);
         m_eventAbility = std::make_unique<Cravel::EventAbility>(std::string());
         unsigned int status = 0;
         Cravel::EventAbility::GetEventAbility(*m_eventAbility, status, m_nLoginID, 1);
@@ -365,8 +361,7 @@ void CAlarmInEventConfig::GetRemoteParameters()
             if (read < 0 || Word(records.struAlarmInCfg.byData, DaxoAlarmIn::kSize) == 0)
             {
                 m_bRecordUnread = true;
-                m_uiReadError = DAXO_GetLastError();
-                m_bShowReadError = true;
+                m_vecReadErrors.push_back(DAXO_GetLastError());
             }
         }
     }
@@ -378,9 +373,9 @@ void CAlarmInEventConfig::GetRemoteParameters()
         Zero(*alarms);
         if (m_pStreamCfgBusiness->GetAuxAlarmInfo(m_nLoginID, m_nRelatedChanNo, alarms.get()) == -1)
         {
+            // Told also without a login: the camera's settings are read whatever the login gave.
             m_bRecordUnread = true;
-            m_uiReadError = DAXO_GetLastError();
-            m_bShowReadError = m_nLoginID != -1;
+            m_vecReadErrors.push_back(DAXO_GetLastError());
             return;
         }
         // An input whose record the camera does not hold has nothing to show or write back.
@@ -865,7 +860,8 @@ void CAlarmInEventConfig::OnAlarmInCheckStateChanged()
 
 void CAlarmInEventConfig::OnAlarmSoundChanged()
 {
-    EventPage::FillSoundList(m_ui.m_pComboxAlarmInputSound, tr("Alarm Input Sound"), kAlarmInputSound, m_struTriggerAction.TriggerSoundID);
+    EventPage::FillSoundList(m_ui.m_pComboxAlarmInputSound, tr("Alarm Input Sound"), kAlarmInputSound,
+                             m_struTriggerAction.TriggerSoundID);
 }
 
 void CAlarmInEventConfig::SetArmSchedule()

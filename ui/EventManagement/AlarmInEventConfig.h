@@ -164,6 +164,6 @@ private:
     bool m_bHolidayRead = false;
     // The loaded input's own record could not be read: nothing is written to it.
     bool m_bRecordUnread = false;
-    unsigned int m_uiReadError = 0;
-    bool m_bShowReadError = false;
+    // The device library's error of each refused read of the last load, shown in order once the wait has ended.
+    std::vector<unsigned int> m_vecReadErrors;
 };

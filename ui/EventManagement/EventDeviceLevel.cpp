@@ -27,9 +27,11 @@ DeviceLinkage DeviceLevelData::Linkage() const
     return device;
 }
 
-bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error)
+bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error,
+                         std::vector<unsigned int>* failures)
 {
     data.Clear();
-    return ReadDeviceLinkage(config, loginID, data.struDevice, data.vecIPGroups, data.struLocal, &data.struIP, error);
+    return ReadDeviceLinkage(config, loginID, data.struDevice, data.vecIPGroups, data.struLocal, &data.struIP, error,
+                             failures);
 }
 } // namespace EventPage

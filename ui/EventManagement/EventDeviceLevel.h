@@ -30,6 +30,8 @@ struct DeviceLevelData
     tagDAXO_IPALARMOUTCFG_V40 struIP;
 };
 
-// False, with the library's error, when the device has IP channels and their first group cannot be read.
-bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error);
+// False, with the library's error, when the device has IP channels and their first group cannot be read. With
+// `failures`, the error of every refused read (device record, first group, outputs) in that order.
+bool ReadDeviceLevelData(Tessel::CDeviceCfgBusiness& config, int loginID, DeviceLevelData& data, unsigned int& error,
+                         std::vector<unsigned int>* failures = nullptr);
 } // namespace EventPage

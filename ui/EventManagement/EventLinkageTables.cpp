@@ -73,11 +73,21 @@ QString IPOutputName(const DeviceLinkage& device, const tagDAXO_IPALARMOUTINFO_V
 
 bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEVICECFG_V40& device,
                        std::vector<tagDAXO_IPPARACFG_V40>& ipGroups, DAXO_ALARMOUTCFG_V30* localOutputs,
-                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error)
+                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error, std::vector<unsigned int>* failures)
 {
+    const auto failed = [failures]
+    {
+        if (failures != nullptr)
+        {
+            failures->push_back(DAXO_GetLastError());
+        }
+    };
     bool read = true;
     std::memset(static_cast<void*>(&device), 0, sizeof(device));
-    config.GetDeviceV40Parameters(loginID, &device);
+    if (config.GetDeviceV40Parameters(loginID, &device) < 0)
+    {
+        failed();
+    }
     ipGroups.clear();
     if (device.byData[131] != 0 || device.byData[170] != 0)
     {
@@ -87,6 +97,7 @@ bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEV
         {
             error = DAXO_GetLastError();
             read = false;
+            failed();
         }
         else
         {
@@ -107,7 +118,10 @@ bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEV
     }
     std::memset(static_cast<void*>(localOutputs), 0, sizeof(DAXO_ALARMOUTCFG_V30) * kLocalOutputRecords);
     std::memset(static_cast<void*>(ipOutputs), 0, sizeof(*ipOutputs));
-    config.GetAlarmOutputV40Settings(loginID, localOutputs, ipOutputs, nullptr);
+    if (config.GetAlarmOutputV40Settings(loginID, localOutputs, ipOutputs, nullptr) < 0)
+    {
+        failed();
+    }
     return read;
 }
 

@@ -40,10 +40,13 @@ constexpr int kLocalOutputRecords = 96;
 // The device-level records of the linkage tables, read once per login: the device record, its IP channel groups
 // (when it has IP channels; every group in its place, a later one that cannot be read left empty) and the
 // alarm-output settings (96 local records and the IP list), each cleared first. False, with the library's error,
-// when the first IP channel group cannot be read; no further group is read then. Worker only.
+// when the first IP channel group cannot be read; no further group is read then. With `failures`, the library's
+// error of each refused read of the device record, the first group or the outputs is added there in that order.
+// Worker only.
 bool ReadDeviceLinkage(Tessel::CDeviceCfgBusiness& config, int loginID, DAXO_DEVICECFG_V40& device,
                        std::vector<tagDAXO_IPPARACFG_V40>& ipGroups, DAXO_ALARMOUTCFG_V30* localOutputs,
-                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error);
+                       tagDAXO_IPALARMOUTCFG_V40* ipOutputs, unsigned int& error,
+                       std::vector<unsigned int>* failures = nullptr);
 
 // One group's linked list: count and 64 entries.
 struct GroupList

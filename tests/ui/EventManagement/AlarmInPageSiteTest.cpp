@@ -16,6 +16,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -271,6 +272,46 @@ TEST_F(CAlarmInPageSiteTest, ARefusedReadLeavesThePageDisabledAndWritesNothing)
     Journal::Clear();
     m_pAlarmIn->OnBtnSave();
     EXPECT_EQ(Writes(kAlarmInWrite), 0);
+}
+
+TEST_F(CAlarmInPageSiteTest, EveryRefusedReadOfALoadIsTold)
+{
+    struct Case
+    {
+        unsigned int command;
+        unsigned int error;
+        // The refused reads the operator is told of, each with the device library's error.
+        std::size_t told;
+    };
+    // The device record (1100) also holds back the outputs and the input's own record; 6181 is the record alone.
+    for (const Case& test : {Case{1100, DaxoSim::kErrorNotLoggedIn, 3}, Case{kAlarmInRead, DaxoSim::kErrorRefused, 1}})
+    {
+        SCOPED_TRACE(test.command);
+        // A fresh page reads the device again.
+        m_pAlarmIn.reset();
+        m_pAlarmIn = std::make_unique<CAlarmInEventConfig>(m_ui, &m_frame);
+        DaxoSim::FailConfig(test.command, test.error);
+        CScopeGuard restore([&] { DaxoSim::SucceedConfig(test.command); });
+        VistrelSim::Reset();
+        for (std::size_t answer = 0; answer < test.told; ++answer)
+        {
+            OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        }
+
+        Choose(QStringLiteral("Gate Contact"));
+
+        std::vector<VistrelSim::Notice> errors = VistrelSim::Notices();
+        errors.erase(std::remove_if(errors.begin(), errors.end(),
+                                    [](const VistrelSim::Notice& notice)
+                                    { return notice.kind != VistrelSim::NoticeKind::LastError; }),
+                     errors.end());
+        ASSERT_EQ(errors.size(), test.told);
+        for (const VistrelSim::Notice& error : errors)
+        {
+            EXPECT_EQ(error.detail, m_controller->GetErrorInfoByCode(1, int(test.error)));
+        }
+        EXPECT_FALSE(m_ui.m_pBtnAlarmInSave->isEnabled());
+    }
 }
 
 TEST_F(CAlarmInPageSiteTest, TheClientActionsAreKeptWithTheInput)
