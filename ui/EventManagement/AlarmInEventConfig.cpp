@@ -769,7 +769,8 @@ void CAlarmInEventConfig::GetConfigParameters()
 
 bool CAlarmInEventConfig::IsChanged()
 {
-    if (m_nAlarmInID == -1 || m_pAlarmInput == nullptr || m_nAlarmInNo == -1)
+    // A record that was not read is never written: the form's zeroes, collected, are no edit of the operator's.
+    if (m_nAlarmInID == -1 || m_pAlarmInput == nullptr || m_nAlarmInNo == -1 || !OwnRecordRead())
     {
         return false;
     }

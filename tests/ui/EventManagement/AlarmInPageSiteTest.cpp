@@ -314,6 +314,24 @@ TEST_F(CAlarmInPageSiteTest, EveryRefusedReadOfALoadIsTold)
     }
 }
 
+TEST_F(CAlarmInPageSiteTest, AnInputWhoseRecordWasNotReadAsksNothingWhenLeft)
+{
+    DaxoSim::FailConfig(kAlarmInRead, DaxoSim::kErrorRefused);
+    CScopeGuard restore([] { DaxoSim::SucceedConfig(kAlarmInRead); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // the device library's error
+    Choose(QStringLiteral("Gate Contact"));
+    ASSERT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    DaxoSim::SucceedConfig(kAlarmInRead);
+    // Taken by a question about changes, should one come.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+
+    EXPECT_FALSE(m_pAlarmIn->IsChanged());
+    Choose(QStringLiteral("Front Door"));
+
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_EQ(m_ui.m_pEdit_AlarmIn_Name->text().toStdString(), "Front Door");
+}
+
 TEST_F(CAlarmInPageSiteTest, TheClientActionsAreKeptWithTheInput)
 {
     Choose(QStringLiteral("Gate Contact"));

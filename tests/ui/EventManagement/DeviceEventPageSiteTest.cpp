@@ -403,6 +403,24 @@ TEST_F(CDeviceEventPageSiteTest, AnUnreadBlockIsNeverOfferedNorWritten)
     EXPECT_EQ(Writes(kExceptionWrite), 0);
 }
 
+TEST_F(CDeviceEventPageSiteTest, ADeviceWhoseBlockWasNotReadAsksNothingWhenLeft)
+{
+    DaxoSim::FailConfig(kExceptionRead, DaxoSim::kErrorRefused);
+    CScopeGuard restore([] { DaxoSim::SucceedConfig(kExceptionRead); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // the device library's error
+    Choose(QStringLiteral("Yard DVR"));
+    ASSERT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    DaxoSim::SucceedConfig(kExceptionRead);
+    // Taken by a question about changes, should one come.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+
+    EXPECT_FALSE(m_pDevicePage->IsChanged());
+    Choose(QStringLiteral("Lobby NVR"));
+
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+    EXPECT_TRUE(m_ui.m_pBtnDeviceSave->isEnabled());
+}
+
 TEST_F(CDeviceEventPageSiteTest, TheTypesFollowTheCapabilityOrTheDefaultsOfTheDeviceKind)
 {
     struct Case
