@@ -256,7 +256,8 @@ bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int cha
     if (command == kAlarmInRead || command == kAlarmInHolidayRead)
     {
         const auto input = std::find_if(device.alarmInputs.begin(), device.alarmInputs.end(),
-                                        [channel](const DaxoSim::AlarmPort& port) { return port.number == channel; });
+                                        [channel](const DaxoSim::AlarmPort& port)
+                                        { return port.type <= 1 && port.number == channel; });
         if (input == device.alarmInputs.end() || size < 4)
         {
             return false;

@@ -747,9 +747,10 @@ constexpr int kAnalogueAlarmPorts = 32;
 
 unsigned char AnaloguePorts(const std::vector<DaxoSim::AlarmPort>& ports)
 {
-    const auto count = std::count_if(ports.begin(), ports.end(),
-                                     [](const DaxoSim::AlarmPort& port)
-                                     { return port.number >= 1 && port.number <= kAnalogueAlarmPorts; });
+    const auto count =
+        std::count_if(ports.begin(), ports.end(),
+                      [](const DaxoSim::AlarmPort& port)
+                      { return port.type <= 1 && port.number >= 1 && port.number <= kAnalogueAlarmPorts; });
     return static_cast<unsigned char>(count);
 }
 

@@ -193,6 +193,10 @@ struct AlarmPort
 {
     int number = 1;
     std::string name;
+    // Inputs only: 0 a port of the device itself; 2 a wireless alarm (number = its wireless ID) and 3 the call for
+    // help of a network camera's channel, kept in that channel's auxiliary alarms (3209) and not counted as ports.
+    int type = 0;
+    int channel = -1;
 };
 
 // The alarm types of the 268-byte DAXO_ALARMINFO_V30 record that the simulated devices raise, and the face

@@ -16,9 +16,9 @@ public:
     std::string GetAlarmInputGUID() const override { return m_data->strGUID; }
     int GetAlarmInputNo() const override { return m_data->iNo; }
     std::string GetAlarmInputName() const override { return m_data->strName; }
-    int GetAlarmInputType() const override { return 0; }
+    int GetAlarmInputType() const override { return m_data->iInputType; }
     bool IsOnline() const override { return Online(); }
-    int GetRelatedChannelNo() const override { return -1; }
+    int GetRelatedChannelNo() const override { return m_data->iRelatedChannel; }
     tessel::AbstractAlarmInputStruct ToStruct() const override
     {
         tessel::AbstractAlarmInputStruct record;
@@ -27,6 +27,8 @@ public:
         record.uiAlarmInputID = GetAlarmInputID();
         record.iAlarmInputNo = m_data->iNo;
         record.strAlarmInputName = m_data->strName;
+        record.iAlarmInputType = m_data->iInputType;
+        record.iRelatedChannelNo = m_data->iRelatedChannel;
         record.bOnline = Online();
         return record;
     }

@@ -96,6 +96,9 @@ struct ElementData
     std::string strName;
     std::string strGUID;
     bool bOnline = true; // the element's own switch; the device must be logged in too
+    // Alarm inputs only: the input's type (2 wireless, 3 call for help) and the camera channel that keeps them.
+    int iInputType = 0;
+    int iRelatedChannel = -1;
     // Alarm outputs only: the open state the system last gave it.
     std::atomic<bool> bOpened{false};
 

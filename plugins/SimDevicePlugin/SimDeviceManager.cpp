@@ -325,7 +325,10 @@ void CSimDeviceManager::FillElements(const std::shared_ptr<DeviceData>& device) 
     }
     for (const DaxoSim::AlarmPort& input : world->alarmInputs)
     {
-        device->vecAlarmInputs.push_back(NewElement(device, 'I', input.number, input.name, m_pStore));
+        auto element = NewElement(device, 'I', input.number, input.name, m_pStore);
+        element->iInputType = input.type;
+        element->iRelatedChannel = input.channel;
+        device->vecAlarmInputs.push_back(element);
     }
     for (const DaxoSim::AlarmPort& output : world->alarmOutputs)
     {

@@ -3,6 +3,7 @@
 #include "plugins/SimDevicePlugin/SimRecorderSeed.h"
 
 #include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoAlarmInRecords.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Log.h>
@@ -161,6 +162,43 @@ void AddRecordedCamera(const QXmlStreamAttributes& attributes, DaxoSim::Device& 
     device.channelConfigs[{DAXO_GET_ALARM_PIC_SWITCH, static_cast<int>(device.startChannel) + entry}] = switches;
 }
 
+// The channel's wireless alarms (second entry, by wireless ID, enabled, uploaded and linked to the first output)
+// and its call for help (third entry, enabled and uploaded), as the camera's inputs of types 2 and 3 name them.
+void AddAuxAlarmInputs(const DaxoSim::Device& device, int channel, std::vector<unsigned char>& record)
+{
+    constexpr std::size_t kWirelessEntry = 1;
+    constexpr std::size_t kCallHelpEntry = 2;
+    const auto payload = [&record](std::size_t entry)
+    { return record.data() + 8 + entry * tagDAXO_IPC_AUX_ALARMCFG::kEntrySize; };
+    std::size_t wireless = 0;
+    for (const DaxoSim::AlarmPort& input : device.alarmInputs)
+    {
+        if (input.channel != channel)
+        {
+            continue;
+        }
+        if (input.type == 2 && wireless < std::size_t(DaxoWirelessAlarm::kPerEntry))
+        {
+            record[4 + kWirelessEntry * tagDAXO_IPC_AUX_ALARMCFG::kEntrySize] = tagDAXO_IPC_AUX_ALARMCFG::kWireless;
+            unsigned char* single = payload(kWirelessEntry) + wireless * sizeof(tagDAXO_IPC_SINGLE_WIRELESS_ALARMCFG);
+            std::memcpy(single + DaxoWirelessAlarm::kName, input.name.data(),
+                        std::min(input.name.size(), DaxoWirelessAlarm::kNameBytes));
+            single[DaxoWirelessAlarm::kEnable] = 1;
+            single[DaxoWirelessAlarm::kNumber] = static_cast<unsigned char>(input.number);
+            DaxoRecord::SetWord(single, DaxoWirelessAlarm::kHandleType, 0x04 | 0x08);
+            single[DaxoWirelessAlarm::kOutputs] = 1;
+            ++wireless;
+        }
+        else if (input.type == 3)
+        {
+            record[4 + kCallHelpEntry * tagDAXO_IPC_AUX_ALARMCFG::kEntrySize] = tagDAXO_IPC_AUX_ALARMCFG::kCallHelp;
+            unsigned char* help = payload(kCallHelpEntry);
+            help[DaxoCallHelpAlarm::kEnable] = 1;
+            DaxoRecord::SetWord(help, DaxoCallHelpAlarm::kHandleType, 0x04);
+        }
+    }
+}
+
 // A network camera's event records as the camera keeps them: the PIR alarm in the first entry of its channel's
 // auxiliary alarms (armed all week, uploaded to the centre, named "PIR 前门" in GBK), and its audio exception
 // with every level in the middle of its range.
@@ -185,6 +223,7 @@ void AddCameraEventRecords(DaxoSim::Device& device)
     DaxoRecord::SetWord(record.data(), 0, sizeof(tagDAXO_IPC_AUX_ALARMCFG));
     record[4] = tagDAXO_IPC_AUX_ALARMCFG::kPir;
     std::memcpy(record.data() + 8, &pir, sizeof(pir));
+    AddAuxAlarmInputs(device, channel, record);
     device.channelConfigs[{kAuxAlarmRead, channel}] = record;
 
     tagDAXO_AUDIO_EXCEPTION audio{};
@@ -401,7 +440,8 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     }
     else if (name == QLatin1String("AlarmInput"))
     {
-        device.alarmInputs.push_back({Number(attributes, "No", 1), Text(attributes, "Name")});
+        device.alarmInputs.push_back({Number(attributes, "No", 1), Text(attributes, "Name"),
+                                      Number(attributes, "Type", 0), Number(attributes, "Channel", -1)});
     }
     else if (name == QLatin1String("AlarmOutput"))
     {
@@ -446,10 +486,10 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
     else if (name == QLatin1String("FaceLibrary"))
     {
         // A face picture library with the check-ins of its persons, named from two short lists in turn.
-        static const char* const kFirst[] = {"Alex",  "Maria", "Sam", "Priya", "Tom",  "Lena",
-                                             "Omar",  "Grace", "Ivan", "Julia", "Ken", "Nora"};
-        static const char* const kLast[] = {"Chen",  "Lopez", "Taylor", "Nair",  "Becker",
-                                            "Novak", "Haddad", "Kim",   "Petrov", "Rossi"};
+        static const char* const kFirst[] = {"Alex", "Maria", "Sam",  "Priya", "Tom", "Lena",
+                                             "Omar", "Grace", "Ivan", "Julia", "Ken", "Nora"};
+        static const char* const kLast[] = {"Chen",  "Lopez",  "Taylor", "Nair",   "Becker",
+                                            "Novak", "Haddad", "Kim",    "Petrov", "Rossi"};
         CravelSim::CheckInLibrary library{Text(attributes, "ID"), Text(attributes, "Name")};
         const int count = std::clamp(Number(attributes, "CheckIns"), 0, 500);
         const int offset = Number(attributes, "NameOffset");
@@ -457,8 +497,8 @@ void ReadChild(const QXmlStreamReader& xml, DaxoSim::Device& device)
         for (int i = 0; i < count; ++i)
         {
             const int n = i + offset;
-            persons.push_back({std::string(kFirst[n % 12]) + " " + kLast[(n / 12 + n) % 10], library.id,
-                               1 + (n * 7) % 23});
+            persons.push_back(
+                {std::string(kFirst[n % 12]) + " " + kLast[(n / 12 + n) % 10], library.id, 1 + (n * 7) % 23});
         }
         CravelSim::SetFaceLibrary(device.address, device.port, library, persons);
     }

@@ -33,6 +33,12 @@ namespace
 {
 constexpr const char* kYard = "192.0.2.12";
 constexpr const char* kLobbyAddress = "192.0.2.11";
+constexpr const char* kOfficeAddress = "192.0.2.21";
+constexpr unsigned int kAuxAlarmRead = 3209;
+constexpr unsigned int kAuxAlarmWrite = 3210;
+// The camera keeps its wireless alarms in the second entry of its auxiliary alarms, the call for help in the third.
+constexpr std::size_t kWirelessAt = 8 + 1 * 1908;
+constexpr std::size_t kCallHelpAt = 8 + 2 * 1908;
 constexpr unsigned short kSitePort = 8000;
 constexpr unsigned int kAlarmInRead = 6181;
 constexpr unsigned int kAlarmInWrite = 6182;
@@ -110,6 +116,21 @@ protected:
             std::memcpy(&record, kept->data(), sizeof(record));
         }
         return record;
+    }
+
+    // The auxiliary alarms of the office camera's channel as the camera keeps them.
+    static std::vector<unsigned char> KeptAux()
+    {
+        const auto kept = DaxoSim::ChannelConfig(kOfficeAddress, kSitePort, kAuxAlarmRead, 1);
+        return kept ? *kept : std::vector<unsigned char>();
+    }
+
+    static std::size_t LastErrorsTold()
+    {
+        const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+        return std::size_t(std::count_if(notices.begin(), notices.end(),
+                                         [](const VistrelSim::Notice& notice)
+                                         { return notice.kind == VistrelSim::NoticeKind::LastError; }));
     }
 
     static int Calls(const char* name)
@@ -330,6 +351,92 @@ TEST_F(CAlarmInPageSiteTest, AnInputWhoseRecordWasNotReadAsksNothingWhenLeft)
 
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
     EXPECT_EQ(m_ui.m_pEdit_AlarmIn_Name->text().toStdString(), "Front Door");
+}
+
+TEST_F(CAlarmInPageSiteTest, TheCameraInputsShowTheirOwnRecordWithoutStatusOrSchedule)
+{
+    struct Case
+    {
+        const char* input;
+        bool named;
+    };
+    for (const Case& test : {Case{"Wireless Door", true}, Case{"Call for Help", false}})
+    {
+        SCOPED_TRACE(test.input);
+        Choose(QString::fromLatin1(test.input));
+
+        EXPECT_EQ(m_ui.m_pLabelTitle_AlarmIn->text().toStdString(),
+                  std::string(test.input) + "_Office Camera Event Configuration");
+        EXPECT_EQ(m_ui.m_pEdit_AlarmIn_Name->isHidden(), !test.named);
+        if (test.named)
+        {
+            EXPECT_EQ(m_ui.m_pEdit_AlarmIn_Name->text().toStdString(), test.input);
+        }
+        for (QWidget* hidden :
+             {static_cast<QWidget*>(m_ui.m_pRadioButtonNC), static_cast<QWidget*>(m_ui.m_pRadioButtonNO),
+              static_cast<QWidget*>(m_ui.m_pcomboBox_AlarmInSchedule),
+              static_cast<QWidget*>(m_ui.m_pBtnTemplate_AlarmIn)})
+        {
+            EXPECT_TRUE(hidden->isHidden()) << hidden->objectName().toStdString();
+        }
+        EXPECT_TRUE(m_ui.m_pcheckBox_AlarmIn->isChecked());
+        EXPECT_TRUE(m_ui.m_pBtnAlarmInSave->isEnabled());
+        EXPECT_FALSE(m_pAlarmIn->IsChanged());
+    }
+    // The wireless alarm links the camera's output.
+    Choose(QStringLiteral("Wireless Door"));
+    ASSERT_GE(m_ui.m_pTableWidget_AlarmIn_Alarmout->rowCount(), 1);
+    EXPECT_EQ(m_ui.m_pTableWidget_AlarmIn_Alarmout->item(0, 0)->checkState(), Qt::Checked);
+}
+
+TEST_F(CAlarmInPageSiteTest, ACameraInputIsWrittenInPlaceInTheCamerasAuxiliaryAlarms)
+{
+    const std::vector<unsigned char> before = KeptAux();
+    ASSERT_EQ(before.size(), sizeof(tagDAXO_IPC_AUX_ALARMCFG));
+
+    // The wireless alarm: Enable clears its enable byte only, and the name is stored; its neighbour stays.
+    Choose(QStringLiteral("Wireless Door"));
+    m_ui.m_pcheckBox_AlarmIn->setChecked(false);
+    m_ui.m_pEdit_AlarmIn_Name->setText(QStringLiteral("Side Door"));
+    Journal::Clear();
+    m_pAlarmIn->OnBtnSave();
+
+    EXPECT_EQ(Writes(kAuxAlarmWrite), 1);
+    std::vector<unsigned char> expected = before;
+    unsigned char* door = expected.data() + kWirelessAt;
+    door[DaxoWirelessAlarm::kEnable] = 0;
+    std::memset(door + DaxoWirelessAlarm::kName, 0, DaxoWirelessAlarm::kNameBytes);
+    std::memcpy(door + DaxoWirelessAlarm::kName, "Side Door", 9);
+    EXPECT_EQ(KeptAux(), expected);
+
+    // The call for help keeps its enable byte: only its upload bit follows the box.
+    Choose(QStringLiteral("Call for Help"));
+    m_ui.m_pcheckBox_AlarmIn->setChecked(false);
+    m_pAlarmIn->OnBtnSave();
+
+    unsigned char* help = expected.data() + kCallHelpAt;
+    DaxoRecord::SetWord(help, DaxoCallHelpAlarm::kHandleType,
+                        DaxoRecord::Word(help, DaxoCallHelpAlarm::kHandleType) & ~0x04u);
+    EXPECT_EQ(KeptAux(), expected);
+    EXPECT_EQ(help[DaxoCallHelpAlarm::kEnable], 1);
+}
+
+TEST_F(CAlarmInPageSiteTest, ACameraInputWithoutALoginTellsItsRefusedRead)
+{
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kOffice));
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm); // the device library's error
+    CScopeGuard answers([] { OxelGUIToolkitSim::Reset(); });
+
+    Choose(QStringLiteral("Wireless Door"));
+
+    EXPECT_EQ(LastErrorsTold(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    const std::vector<std::string> notices = Notices();
+    EXPECT_NE(
+        std::find(notices.begin(), notices.end(), "Wireless Door_Office Camera: Failed to connect to the device."),
+        notices.end());
+    EXPECT_FALSE(m_ui.m_pBtnAlarmInSave->isEnabled());
 }
 
 TEST_F(CAlarmInPageSiteTest, TheClientActionsAreKeptWithTheInput)
