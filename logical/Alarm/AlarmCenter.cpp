@@ -225,7 +225,8 @@ bool IsPictureSource(const IAlarm* alarm)
     const IAlarm::ObjectType type = alarm->GetObjectType();
     return type == IAlarm::OBJECT_CHANNEL || IsAcsObject(type) || type == IAlarm::OBJECT_CALVOR_FIRST ||
            type == IAlarm::OBJECT_CALVOR_SECOND ||
-           (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == Alarm::AlarmCID);
+           (type == IAlarm::OBJECT_DEVICE_INFO && alarm->GetAlarmType() == Alarm::AlarmCID) ||
+           CarriesPicturesOfUrlChannel(alarm);
 }
 
 bool IsPushedAtBegin(const IAlarm* alarm)

@@ -55,6 +55,13 @@ void FinishAndDelete(std::list<CUploadAlarm*>& tasks)
 }
 } // namespace
 
+bool CarriesPicturesOfUrlChannel(const IAlarm* alarm)
+{
+    return alarm->GetObjectType() == IAlarm::OBJECT_CHANNEL_URL &&
+           alarm->GetAlarmPictureUrlType() == AlarmPictureUrlType::ALARM_PICTURE_BY_ID &&
+           alarm->GetAlarmPicID() != kNoPicture;
+}
+
 CAlarmImageUploader::~CAlarmImageUploader()
 {
     EndThread();
@@ -268,7 +275,7 @@ CUploadAlarm* CAlarmImageUploader::MakeTask(IAlarm* alarm)
         return new CUploadAlarmWithMultiPic(pluginID, alarmID, objectGUID, pulseNo, picID, objectGUID, subIDs);
     };
 
-    if (type == IAlarm::OBJECT_CHANNEL)
+    if (type == IAlarm::OBJECT_CHANNEL || CarriesPicturesOfUrlChannel(alarm))
     {
         CGroupManager::GroupRef group;
         CGroupManager::CameraRef source;

@@ -76,6 +76,10 @@ private:
     std::atomic<bool> m_bRunning{false};
 };
 
+// A channel alarm whose pictures came with its report although its pulses carry a URL (a face comparison
+// sent with its pictures): its pictures are uploaded as a channel alarm's are, so that its log row gets them.
+bool CarriesPicturesOfUrlChannel(const IAlarm* alarm);
+
 namespace details
 {
 extern unsigned int uPicIDRefCount;

@@ -361,8 +361,8 @@ void CFaceContrastAlarmFactory::ProduceEIT(const RawFaceContrastAlarm& raw)
         freeAll();
         throw;
     }
-    // The record keeps no captured face ID; its face reaches the windows through the picture buffer.
-    details::FreeKeptPicture(raw.uiFacePicID);
+    // The record keeps the captured face ID (the windows show the face from the picture buffer): the face goes
+    // to the storage server with the library face and the scene, so that the alarm log shows it.
     details::PushOneAlarm(alarm);
 }
 } // namespace tessel

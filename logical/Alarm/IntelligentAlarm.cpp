@@ -130,13 +130,13 @@ CFaceContrastAlarm::CFaceContrastAlarm(Alarm::AlarmType alarmType, const std::st
                                        const std::string& deviceName, Device::DeviceCategory category,
                                        const std::string& pluginID, std::time_t occurredTime,
                                        const std::string& channelGUID, const std::string& channelName,
-                                       std::time_t triggerTime, const std::string& details, unsigned int /*picID*/,
+                                       std::time_t triggerTime, const std::string& details, unsigned int picID,
                                        std::vector<unsigned int> picSubIDs,
                                        const std::vector<AlarmPictureBufferInfo>& picBuffers,
                                        const IntelAlarmInfoStruct& info)
     : CChannelIntelUrlAlarm(alarmType, deviceGUID, deviceName, category, pluginID, occurredTime, channelGUID,
                             channelName, triggerTime, FaceContrastPulseUrl(info), info),
-      m_details(details), m_vecPicSubIDs(std::move(picSubIDs)), m_vecPicBuffers(picBuffers)
+      m_details(details), m_uiFacePicID(picID), m_vecPicSubIDs(std::move(picSubIDs)), m_vecPicBuffers(picBuffers)
 {
     // The pulse URL is never empty; without either picture URL the pictures are known by ID.
     if (info.strScenePicUrl.empty() && info.strLibraryPicUrl.empty())

@@ -489,8 +489,9 @@ private:
     CFaceSnapAlarmDetails m_details;
 };
 
-// A face comparison: its pictures are known by URL (pulse URL "scene##library") or by the sub IDs and
-// buffers it carries; its own picture IDs are both no ID.
+// A face comparison: its pictures are known by URL (pulse URL "scene##library") or, sent with the report, by
+// the captured face's picture ID, the sub IDs (library face, scene) and the buffers it carries. The captured
+// face is kept under its ID so that it is uploaded with the others; the second picture ID is no ID.
 class CFaceContrastAlarm final : public CChannelIntelUrlAlarm
 {
     TESSEL_ALARM_POOL(CFaceContrastAlarm);
@@ -503,11 +504,13 @@ public:
                        const std::vector<AlarmPictureBufferInfo>& picBuffers, const IntelAlarmInfoStruct& info);
 
     const IAlarmDetails* GetAlarmDetails() const override { return &m_details; }
+    unsigned int GetAlarmPicID() const override { return m_uiFacePicID; }
     std::vector<unsigned int> GetAlarmPicSubIDs() const override { return m_vecPicSubIDs; }
     std::vector<AlarmPictureBufferInfo> GetAlarmPicBufferInfo() const override { return m_vecPicBuffers; }
 
 private:
     CFaceContrastAlarmDetails m_details;
+    unsigned int m_uiFacePicID;
     std::vector<unsigned int> m_vecPicSubIDs;
     std::vector<AlarmPictureBufferInfo> m_vecPicBuffers;
 };

@@ -5,6 +5,7 @@
 #include "logical/Alarm/AlarmUploaders.h"
 #include "logical/Alarm/ChannelAlarm.h"
 #include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -385,6 +386,28 @@ TEST_F(AlarmCenterTest, PicturesNeverHandedOnAreFreedWhenTheAlarmEnds)
     center->ClearAlarm();
     EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "P 1/1 t1000", "E 1"));
     EXPECT_THAT(uploaders.Calls(), ElementsAre("begin 1/1", "free 5", "free 6"));
+}
+
+// A face comparison whose pictures came with the report has them uploaded as a channel alarm's, so that its
+// log row gets their URLs; one whose pictures are reached by URL keeps the pulse URL alone, and its pictures
+// (none here) are the centre's.
+TEST_F(AlarmCenterTest, AFaceComparisonSentWithItsPicturesHandsThemToTheUploaders)
+{
+    const auto faceComparison = [](const std::string& channel, unsigned int facePicID, std::vector<unsigned int> subIDs,
+                                   const std::string& sceneUrl)
+    {
+        IntelAlarmInfoStruct info;
+        info.strScenePicUrl = sceneUrl;
+        return new CFaceContrastAlarm(static_cast<Alarm::AlarmType>(100103), "dev", "dev", kEncoder, "plugin", 1000,
+                                      channel, "ch", 1000, "match", facePicID, std::move(subIDs), {}, info);
+    };
+    center->PushAlarm(faceComparison("ch-1", 5, {6, ALARM_NO_ID}, ""));
+    center->PushAlarm(faceComparison("ch-2", ALARM_NO_ID, {}, "http://dev/scene"));
+    center->Run();
+    center->ClearAlarm();
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "P 1/1 t1000", "U 1 ##", "B 2", "P 2/2 t1000",
+                                              "U 2 http://dev/scene##", "E 1", "E 2"));
+    EXPECT_THAT(uploaders.Calls(), ElementsAre("push 1", "begin 1/1"));
 }
 
 TEST_F(AlarmCenterTest, LateListenerGetsReplaysBeforeNewAlarms)

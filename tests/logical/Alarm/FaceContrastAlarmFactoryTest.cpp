@@ -256,7 +256,7 @@ TEST_F(FaceContrastAlarmFactoryTest, MemoryModeCarriesTheLibraryFaceAndTheScene)
 
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].type, 100103);
-    EXPECT_EQ(seen[0].picID, ALARM_NO_ID);
+    EXPECT_EQ(seen[0].picID, before + 1);
     EXPECT_THAT(seen[0].subIDs, ElementsAre(before + 2, before + 3));
     ASSERT_EQ(seen[0].pictures.size(), 2u);
     EXPECT_EQ(seen[0].pictures[0].bytes, "face!");
@@ -268,14 +268,15 @@ TEST_F(FaceContrastAlarmFactoryTest, MemoryModeCarriesTheLibraryFaceAndTheScene)
               "Age Group:Youth, Wear Glasses, Name:Person 1, Similarity:86%, Gender:Male, ID Type:ID Card, Dept:Sales, "
               "Tel:5");
     EXPECT_EQ(seen[1].type, 100506);
+    EXPECT_EQ(seen[1].picID, before + 4);
     EXPECT_THAT(seen[1].subIDs, ElementsAre(ALARM_NO_ID, ALARM_NO_ID));
     ASSERT_EQ(seen[1].pictures.size(), 1u);
     EXPECT_EQ(seen[1].pictures[0].bytes, "lib.");
-    // The store holds what the records carry: not the captured faces.
-    EXPECT_FALSE(store.Holds(before + 1));
+    // The store holds what the records carry, the captured faces among them: they are uploaded with the rest.
+    EXPECT_TRUE(store.Holds(before + 1));
     EXPECT_TRUE(store.Holds(before + 2));
     EXPECT_TRUE(store.Holds(before + 3));
-    EXPECT_FALSE(store.Holds(before + 4));
+    EXPECT_TRUE(store.Holds(before + 4));
     EXPECT_EQ(store.Push(), before + 5);
 }
 

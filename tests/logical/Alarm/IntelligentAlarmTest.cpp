@@ -194,7 +194,7 @@ TEST(IntelligentAlarmTest, FaceContrastKeepsItsPicturesInListsAndItsInformation)
     const auto record = FaceContrast(Info("s", "l"));
     EXPECT_EQ(record->GetAlarmType(), 100103);
     EXPECT_EQ(record->GetObjectType(), IAlarm::OBJECT_CHANNEL_URL);
-    EXPECT_EQ(record->GetAlarmPicID(), ALARM_NO_ID);
+    EXPECT_EQ(record->GetAlarmPicID(), 5u); // the captured face
     EXPECT_EQ(record->GetAlarmPicID2(), ALARM_NO_ID);
     EXPECT_THAT(record->GetAlarmPicSubIDs(), ElementsAre(11u, 12u));
     ASSERT_EQ(record->GetAlarmPicBufferInfo().size(), 1u);

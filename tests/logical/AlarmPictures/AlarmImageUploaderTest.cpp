@@ -1,6 +1,7 @@
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/AlarmLogsSave.h"
 #include "logical/Alarm/AlarmUrlUploader.h"
+#include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Alarm/UploadAlarm.h"
 #include "logical/InterfaceSet.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
@@ -68,6 +69,7 @@ struct DecisionCase
     const char* channel; // the task's channel GUID, or "" for no task
     std::vector<std::string> uploads;
     std::vector<bool> keptUntilRun; // per stored picture, in order: still stored right after PushAlarm
+    AlarmPictureUrlType::enumAlarmPictureUrlType urlType = AlarmPictureUrlType::ALARM_PICTURE_BY_ID;
 };
 
 std::ostream& operator<<(std::ostream& out, const DecisionCase& c)
@@ -93,8 +95,10 @@ TEST_P(AlarmImageUploaderDecisionTest, PicksTheTaskAndFreesWhatNoTaskTakes)
     const CameraRef sameChannel = Create(other, "ch-1");
     ASSERT_TRUE(a && b && sameChannel);
 
-    test::CTestAlarm alarm(c.type, c.type == IAlarm::OBJECT_CHANNEL ? "ch-1" : "obj-guid", kNorvPlugin);
+    const bool onChannel = c.type == IAlarm::OBJECT_CHANNEL || c.type == IAlarm::OBJECT_CHANNEL_URL;
+    test::CTestAlarm alarm(c.type, onChannel ? "ch-1" : "obj-guid", kNorvPlugin);
     alarm.SetAlarmID(42);
+    alarm.SetAlarmPictureUrlType(c.urlType);
     alarm.eAlarmType = static_cast<Alarm::AlarmType>(c.alarmType);
     const std::map<char, unsigned int> cameraIDs{
         {'A', a->GetID()}, {'B', b->GetID()}, {'C', sameChannel->GetID()}, {'-', kNone}};
@@ -208,7 +212,8 @@ INSTANTIATE_TEST_SUITE_P(
         DecisionCase{"DoorWithoutCamera", IAlarm::OBJECT_ACS_DOOR, 3, '-', {"", ""}, {}, kNone, "", {}, {}},
         DecisionCase{
             "PanelCaptures", IAlarm::OBJECT_CALVOR_SECOND, 3, 'A', {"", ""}, {}, kNone, "ch-1", {Captured()}, {}},
-        DecisionCase{"ChannelUrlAlarmGetsNothing",
+        // Pictures reached by URL are not uploaded again.
+        DecisionCase{"ChannelUrlAlarmByUrlGetsNothing",
                      IAlarm::OBJECT_CHANNEL_URL,
                      3,
                      'A',
@@ -217,7 +222,40 @@ INSTANTIATE_TEST_SUITE_P(
                      kNone,
                      "",
                      {},
+                     {false, false},
+                     AlarmPictureUrlType::ALARM_PICTURE_BY_URL},
+        // A face comparison sent with its pictures: the captured face, the library face and the scene (missing).
+        DecisionCase{"ChannelUrlAlarmWithItsPicturesUploadsThem",
+                     IAlarm::OBJECT_CHANNEL_URL,
+                     100103,
+                     'A',
+                     {"F1", ""},
+                     {"L2", ""},
+                     9,
+                     "ch-1",
+                     {"F1", "L2"},
+                     {true, true}},
+        DecisionCase{"ChannelUrlAlarmLinkedElsewhereCaptures",
+                     IAlarm::OBJECT_CHANNEL_URL,
+                     100103,
+                     'B',
+                     {"F1", ""},
+                     {"L2", ""},
+                     9,
+                     "ch-2",
+                     {Captured()},
                      {false, false}},
+        // Without a first picture there is nothing of its own to upload, and nothing is captured for it.
+        DecisionCase{"ChannelUrlAlarmWithoutFirstPictureGetsNothing",
+                     IAlarm::OBJECT_CHANNEL_URL,
+                     100103,
+                     'A',
+                     {"", ""},
+                     {"L2"},
+                     9,
+                     "",
+                     {},
+                     {false}},
         DecisionCase{"CloudChannelGetsNothing",
                      IAlarm::OBJECT_QUELT_CHANNEL,
                      3,
@@ -499,6 +537,44 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     {
         EXPECT_FALSE(DaxoSim::GetUpload(handle)->open) << "handle " << handle;
     }
+}
+
+// A face comparison sent with its pictures: the captured face, then one slot per sub-picture (the library face,
+// and the scene the report lacked), as the alarm log search reads them (snapshot, contrast picture, third).
+TEST_F(AlarmImageUploaderTest, AFaceComparisonsOwnPicturesReachTheAlarmLogInTheirOrder)
+{
+    AddCamera(1);
+    RecordOnServer(0, 1);
+    const GroupRef group = NewGroup("G");
+    const CameraRef camera = Create(group, "ch-1");
+    CAlarmLogsSave writer(&m_log);
+    ASSERT_TRUE(Urls()->RegisterListener(&writer));
+    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
+
+    const unsigned int face = Store("face");
+    const unsigned int library = Store("library");
+    CFaceContrastAlarm alarm(static_cast<Alarm::AlarmType>(100103), "dev-guid", "Office", Device::ENCODE_DEVICE,
+                             kNorvPlugin, 1000, "ch-1", "Open Office", 1000, "Name:Ann", face, {library, kNone}, {},
+                             IntelAlarmInfoStruct());
+    ASSERT_EQ(alarm.GetAlarmPictureUrlType(), AlarmPictureUrlType::ALARM_PICTURE_BY_ID);
+    alarm.SetAlarmID(31);
+    alarm.SetPulseNo(4);
+    alarm.SetCameraID(camera->GetID());
+    ASSERT_TRUE(Uploader()->PushAlarm(&alarm));
+    ASSERT_TRUE(Urls()->PushBeginAlarm(31, 4, camera->GetID(), 1500));
+    Uploader()->Run();
+    Uploader()->Run();
+    Urls()->Run();
+
+    EXPECT_THAT(UploadedPictures(), ElementsAre("face", "library"));
+    std::vector<std::string> texts;
+    for (const test::UrlUpdate& update : m_log.Urls())
+    {
+        texts.push_back(update.url + " @" + std::to_string(update.alarmID) + "/" + std::to_string(update.pulseNo));
+    }
+    EXPECT_THAT(texts, ElementsAre("pic://0/0##pic://0/1## @31/4"));
+    EXPECT_FALSE(IsStored(face));
+    EXPECT_FALSE(IsStored(library));
 }
 
 TEST_F(AlarmImageUploaderTest, AnUnexpectedStateEndsTheTaskWithItsLine)

@@ -7,13 +7,17 @@
 #include "controller/Plugin/AlarmCenterDelegate.h"
 #include "controller/Plugin/ControllerAlarmListener.h"
 #include "controller/Plugin/PluginManager.h"
+#include "logical/Alarm/AlarmCenter.h"
+#include "logical/Alarm/AlarmLogsSave.h"
 #include "logical/Alarm/Internal/AlarmPictrueHelper.h"
+#include "logical/Local/AlarmLogStruct.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include <PluginAPI/Alarm/AlarmDefine.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 #include <PluginAPI/Device/AbstractNorvDeviceObserver.h>
+#include <PluginAPI/Local/LogcalLog.h>
 
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/Sim.h>
@@ -164,6 +168,135 @@ TEST_F(SimSiteAlarm, TheSquareDomesFaceComparisonsCarryServedPicturesAndItsStora
     EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 1, DaxoSim::FaceComparisonPictures()));
     EXPECT_FALSE(DaxoSim::RaiseFaceComparison("192.0.2.22", kPort, 2, *face->pictures));
     EXPECT_FALSE(DaxoSim::RaiseAlarm("192.0.2.22", kPort, DaxoSim::AlarmKind::FaceComparison, 1));
+}
+
+// The alarm log as the log writer leaves it: its rows and the picture URL texts they are given.
+class CRecordedAlarmLog : public ILogcalLog
+{
+public:
+    void AddAlarmLog(const AlarmLogStruct& log) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_rows.push_back(log);
+    }
+    void AddThermometricLog(const ThermometricLogStruct& /*log*/) override {}
+    void AddOperationLog(const OperationLogStruct& /*log*/) override {}
+    void AddSystemLog(const SystemLogStruct& /*log*/) override {}
+    unsigned int MakeAlarmLogID() override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return ++m_uiLastID;
+    }
+    void SetAlarmLogUrl(const std::string& url, unsigned int alarmID, unsigned int /*pulseNo*/,
+                        long /*occurTime*/) override
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_urls.emplace_back(alarmID, url);
+    }
+    void SetAlarmLogComment(const std::string&, unsigned int, unsigned int, long) override {}
+    void SetAlarmLogDetail(const std::string&, unsigned int, unsigned int, long) override {}
+
+    std::vector<AlarmLogStruct> Rows() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_rows;
+    }
+    std::vector<std::pair<unsigned int, std::string>> Urls() const
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        return m_urls;
+    }
+
+private:
+    mutable std::mutex m_mutex;
+    unsigned int m_uiLastID = 0;
+    std::vector<AlarmLogStruct> m_rows;
+    std::vector<std::pair<unsigned int, std::string>> m_urls;
+};
+
+// The bytes a storage server answers for a picture URL; empty when it has none.
+std::vector<unsigned char> FromStorageServer(int loginID, const std::string& url)
+{
+    std::vector<char> buffer(1 << 20);
+    unsigned int returned = 0;
+    if (url.empty() ||
+        !DAXO_GetPicture_V30(loginID, url.c_str(), buffer.data(), static_cast<unsigned int>(buffer.size()), &returned))
+    {
+        return {};
+    }
+    return std::vector<unsigned char>(buffer.begin(), buffer.begin() + returned);
+}
+
+std::vector<std::string> SplitUrls(const std::string& text)
+{
+    std::vector<std::string> parts;
+    std::size_t from = 0;
+    for (std::size_t at = text.find("##"); at != std::string::npos; at = text.find("##", from))
+    {
+        parts.push_back(text.substr(from, at - from));
+        from = at + 2;
+    }
+    parts.push_back(text.substr(from));
+    return parts;
+}
+
+TEST_F(SimSiteAlarm, TheOfficeCamerasFaceMatchesGoWithTheirPicturesToTheArchiveCVRAndTheirLogRows)
+{
+    Start();
+    DaxoSim::StopPeriodicAlarms();
+    const auto camera = CameraNamed("Open Office_Office Camera");
+    ASSERT_TRUE(camera);
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
+    const auto archive = std::find_if(devices.begin(), devices.end(), [](const AbstractNorvDeviceStruct& device)
+                                      { return device.strDeviceName == "Archive CVR"; });
+    ASSERT_NE(archive, devices.end());
+    EXPECT_EQ(camera->GetStorageServerGUID(), archive->strDeviceGUID);
+
+    CRecordedAlarmLog log;
+    CAlarmLogsSave writer(&log);
+    CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
+    ASSERT_TRUE(center->RegisterListener(&writer));
+    CScopeGuard unregister([center, &writer] { center->UnregisterListener(&writer); });
+
+    // A match with the captured face and the library face in the report, as the Office Camera sends them.
+    DaxoSim::FaceComparisonReport report;
+    report.similarity = 0.9F;
+    report.name = "Ann Road";
+    report.library = "Staff";
+    report.face.assign(600, 'F');
+    report.model.assign(700, 'L');
+    ASSERT_TRUE(DaxoSim::RaiseFaceComparison("192.0.2.21", kPort, report));
+
+    // The row's URL text: the captured face, the library face, and an empty slot for the scene it lacked.
+    std::vector<std::string> parts;
+    unsigned int alarmID = 0;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            for (const auto& [id, url] : log.Urls())
+            {
+                const std::vector<std::string> split = SplitUrls(url);
+                if (FromStorageServer(archive->iUserID, split.front()) == report.face)
+                {
+                    parts = split;
+                    alarmID = id;
+                    return true;
+                }
+            }
+            return false;
+        }))
+        << log.Urls().size() << " URL texts, last " << (log.Urls().empty() ? "" : log.Urls().back().second);
+    ASSERT_EQ(parts.size(), 3u);
+    EXPECT_EQ(FromStorageServer(archive->iUserID, parts[1]), report.model);
+    EXPECT_EQ(parts[2], "");
+    const std::vector<AlarmLogStruct> rows = log.Rows();
+    const auto row = std::find_if(rows.begin(), rows.end(),
+                                  [alarmID](const AlarmLogStruct& written) { return written.AlarmID == alarmID; });
+    ASSERT_NE(row, rows.end());
+    EXPECT_EQ(static_cast<int>(row->LogType), 100103);
+    EXPECT_EQ(row->StorageServerGUID, archive->strDeviceGUID);
+    EXPECT_EQ(row->ElementID, static_cast<int>(camera->GetID()));
 }
 
 TEST_F(SimSiteAlarm, ALoggedOutDeviceRaisesNothing)
