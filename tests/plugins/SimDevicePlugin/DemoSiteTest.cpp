@@ -202,7 +202,7 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     EXPECT_TRUE(devices.empty());
 }
 
-TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)
+TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeAndTheOfficeCameraOnItsFirstIPChannels)
 {
     Start();
     const auto bytes = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1062, 0);
@@ -211,26 +211,32 @@ TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeOnItsFirstIPChannel)
     std::memcpy(&table, bytes->data(), sizeof(table));
     EXPECT_EQ(table.dwGroupNum, 1u);
     EXPECT_EQ(table.dwStartDChan, 33u);
-    const auto& entry = table.struStreamMode[0];
-    EXPECT_EQ(entry.byGetStreamType, 0);
-    EXPECT_EQ(entry.uGetStream.struChanInfo.byDeviceID, 1);
-    EXPECT_EQ(entry.uGetStream.struChanInfo.byChannel, 1);
-    EXPECT_EQ(table.struIPDevInfo[0].byEnable, 1);
-    EXPECT_STREQ(table.struIPDevInfo[0].sIpV4, "192.0.2.22");
-    EXPECT_EQ(table.struIPDevInfo[0].wDVRPort, 8000);
-    EXPECT_EQ(table.struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
-    // It records that channel, its first digital one.
-    const auto record = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1008, 33);
-    ASSERT_TRUE(record && record->size() == sizeof(DAXO_RECORD_V40));
-    EXPECT_EQ(DaxoRecord::Word(record->data(), 4), 1u);
-    // And stores its pictures, alarm pictures among them, so the dome's captures are uploaded there.
-    const auto switches = DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 33);
-    ASSERT_TRUE(switches && switches->size() == sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG));
-    tagDAXO_STORAGE_SERVER_SWITCH_CFG stored{};
-    std::memcpy(&stored, switches->data(), sizeof(stored));
-    EXPECT_EQ(stored.dwSize, sizeof(stored));
-    EXPECT_EQ(stored.byPicEnable[0], 1);
-    EXPECT_FALSE(DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 34));
+    const char* const addresses[] = {"192.0.2.22", "192.0.2.21"};
+    for (int entry = 0; entry < 2; ++entry)
+    {
+        SCOPED_TRACE(addresses[entry]);
+        const auto& stream = table.struStreamMode[entry];
+        EXPECT_EQ(stream.byGetStreamType, 0);
+        EXPECT_EQ(stream.uGetStream.struChanInfo.byDeviceID, entry + 1);
+        EXPECT_EQ(stream.uGetStream.struChanInfo.byChannel, 1);
+        EXPECT_EQ(table.struIPDevInfo[entry].byEnable, 1);
+        EXPECT_STREQ(table.struIPDevInfo[entry].sIpV4, addresses[entry]);
+        EXPECT_EQ(table.struIPDevInfo[entry].wDVRPort, 8000);
+        // It records each channel, its first digital ones.
+        const auto record = DaxoSim::ChannelConfig("192.0.2.31", 8000, 1008, 33 + entry);
+        ASSERT_TRUE(record && record->size() == sizeof(DAXO_RECORD_V40));
+        EXPECT_EQ(DaxoRecord::Word(record->data(), 4), 1u);
+        // And stores their pictures, alarm pictures among them, so the cameras' captures and face comparisons are
+        // uploaded there.
+        const auto switches = DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 33 + entry);
+        ASSERT_TRUE(switches && switches->size() == sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG));
+        tagDAXO_STORAGE_SERVER_SWITCH_CFG stored{};
+        std::memcpy(&stored, switches->data(), sizeof(stored));
+        EXPECT_EQ(stored.dwSize, sizeof(stored));
+        EXPECT_EQ(stored.byPicEnable[0], 1);
+    }
+    EXPECT_EQ(table.struStreamMode[2].uGetStream.struChanInfo.byDeviceID, 0);
+    EXPECT_FALSE(DaxoSim::ChannelConfig("192.0.2.31", 8000, DAXO_GET_ALARM_PIC_SWITCH, 35));
 }
 
 // The face captures of the site carry a drawn face as a JPEG picture.
