@@ -1,6 +1,8 @@
 // The alarm log tool walked by a new administrator in the built client under a window manager: Tools → "Search Alarm
 // Log" lists the demo dome's face captures with their pictures, two ticked rows are exported to a file with a
-// picture folder beside it, and Tools → "Open Alarm Log" opens that file with the two rows and their pictures.
+// picture folder beside it, and Tools → "Open Alarm Log" opens that file with the two rows and their pictures. The
+// Office Camera's face comparisons are listed with their captured faces, and a match's pictures window shows the
+// library face too.
 
 #include "tests/support/RealClient.h"
 #include "tests/support/ScreenGrab.h"
@@ -55,6 +57,11 @@ constexpr QPoint kDialogOk(150, 153);
 // The first row's picture: after the tick column in search mode, first in open mode.
 const QRect kSearchPicture(58, 190, 84, 82);
 const QRect kOpenPicture(22, 190, 84, 82);
+constexpr QPoint kAlarmTypeBox(870, 94);
+// The pictures window of a row: its snapshot and, for a match, the library face beside it.
+constexpr QSize kDetailSize(900, 600);
+const QRect kDetailSnapshot(60, 100, 320, 300);
+const QRect kDetailLibraryFace(513, 100, 320, 300);
 
 class AlarmLogClientScreenshotTest : public tessel::test::real::CRealClientTest
 {
@@ -212,5 +219,55 @@ TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpen
     EXPECT_EQ(
         CountPixels(shot, kOpenPicture.translated(tool->topLeft() + QPoint(0, 2 * kRowHeight)), NearColour(kSkin, 30)),
         0);
+}
+
+// The Office Camera's face comparisons come with their pictures in the report: their rows show the captured face,
+// and the pictures window of a match shows the library face beside it, as the storage server keeps them.
+TEST_F(AlarmLogClientScreenshotTest, TheFaceComparisonsShowTheirCapturedFacesAndAMatchItsLibraryFace)
+{
+    // Comparisons of the Office Camera every two seconds (a match first, then a face without match), none of the
+    // Square Dome's, whose pictures come by URL.
+    ASSERT_NO_FATAL_FAILURE(SetAlarmEvery("FaceMatch", 2));
+    ASSERT_NO_FATAL_FAILURE(SetAlarmEvery("FaceComparison", 100000));
+    ASSERT_TRUE(StartAndRegister());
+    const QPoint origin = m_window.topLeft();
+
+    std::optional<QRect> tool = ChooseTool(origin, kSearchAlarmLogEntry, "Search Alarm Log");
+    ASSERT_TRUE(tool.has_value());
+    ClickAt(tool->topLeft() + kAlarmTypeBox);
+    Xdotool({"sleep", "0.5"});
+    Xdotool({"key", "Down", "Return"});
+    Xdotool({"sleep", "0.5"});
+    const QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) == 2)
+            {
+                return true;
+            }
+            ClickAt(tool->topLeft() + kSearchButton);
+            Xdotool({"mousemove", "5", "5"});
+            return false;
+        },
+        std::chrono::seconds(120));
+    Shoot("alarmlog-client-4-face-comparisons");
+    ASSERT_FALSE(shot.isNull()) << "no face comparison row shows its captured face";
+
+    // The first row is the first comparison, a match: its captured face and the matched library face.
+    ClickAt(tool->topLeft() + kSearchPicture.center());
+    const std::optional<QRect> detail = WaitForWindow("Detail", kDetailSize);
+    if (!detail)
+    {
+        Shoot("alarmlog-client-no-detail");
+    }
+    ASSERT_TRUE(detail.has_value());
+    const QImage pictures = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, kDetailSnapshot.translated(detail->topLeft()), NearColour(kSkin, 30)) > 5000 &&
+                   CountPixels(image, kDetailLibraryFace.translated(detail->topLeft()), NearColour(kSkin, 30)) > 5000;
+        });
+    Shoot("alarmlog-client-5-face-comparison-detail");
+    EXPECT_FALSE(pictures.isNull()) << "the pictures window lacks the captured or the library face";
 }
 } // namespace
