@@ -117,6 +117,44 @@ protected:
         }
         return faces;
     }
+
+    // Presses Search until the first two rows show their faces (each press shows the rows found so far), and takes
+    // the rows once they have stayed for a while with no press: the grab may show the rows of an earlier press while
+    // the last press is still queued in a loaded client, whose search clears the list, ticks and all. A null image
+    // when they do not come and stay.
+    static QImage SearchUntilTwoFaces(const QRect& tool)
+    {
+        const QRect pictures = kSearchPicture.translated(tool.topLeft());
+        const QImage found = GrabScreenWhen(
+            [&](const QImage& image)
+            {
+                if (FacesIn(image, pictures, 2) == 2)
+                {
+                    return true;
+                }
+                ClickAt(tool.topLeft() + kSearchButton);
+                Xdotool({"mousemove", "5", "5"});
+                return false;
+            },
+            std::chrono::seconds(120));
+        if (found.isNull())
+        {
+            return found;
+        }
+        std::optional<std::chrono::steady_clock::time_point> shownSince;
+        return GrabScreenWhen(
+            [&](const QImage& image)
+            {
+                if (FacesIn(image, pictures, 2) != 2)
+                {
+                    shownSince.reset();
+                    return false;
+                }
+                shownSince = shownSince.value_or(std::chrono::steady_clock::now());
+                return std::chrono::steady_clock::now() - *shownSince >= kSettled;
+            },
+            std::chrono::seconds(60));
+    }
 };
 
 TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpenToolShowsThemWithTheirPictures)
@@ -127,35 +165,8 @@ TEST_F(AlarmLogClientScreenshotTest, TheSearchExportsTwoTickedCapturesAndTheOpen
     // Search until two captures have come in; each press shows the rows found so far.
     std::optional<QRect> tool = ChooseTool(origin, kSearchAlarmLogEntry, "Search Alarm Log");
     ASSERT_TRUE(tool.has_value());
-    QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) == 2)
-            {
-                return true;
-            }
-            ClickAt(tool->topLeft() + kSearchButton);
-            Xdotool({"mousemove", "5", "5"});
-            return false;
-        },
-        std::chrono::seconds(120));
-    ASSERT_FALSE(shot.isNull());
-    // The grab may show the rows of an earlier press while the last press is still queued in a loaded client: its
-    // search clears the list, ticks and all. The rows are taken once they have stayed for a while with no press.
-    std::optional<std::chrono::steady_clock::time_point> shownSince;
-    shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) != 2)
-            {
-                shownSince.reset();
-                return false;
-            }
-            shownSince = shownSince.value_or(std::chrono::steady_clock::now());
-            return std::chrono::steady_clock::now() - *shownSince >= kSettled;
-        },
-        std::chrono::seconds(60));
-    ASSERT_FALSE(shot.isNull()) << "the two found rows did not stay";
+    QImage shot = SearchUntilTwoFaces(*tool);
+    ASSERT_FALSE(shot.isNull()) << "two rows with their faces did not come and stay";
     Shoot("alarmlog-client-1-search");
 
     // Tick the first two rows, each seen drawn, and export them.
@@ -238,18 +249,7 @@ TEST_F(AlarmLogClientScreenshotTest, TheFaceComparisonsShowTheirCapturedFacesAnd
     Xdotool({"sleep", "0.5"});
     Xdotool({"key", "Down", "Return"});
     Xdotool({"sleep", "0.5"});
-    const QImage shot = GrabScreenWhen(
-        [&](const QImage& image)
-        {
-            if (FacesIn(image, kSearchPicture.translated(tool->topLeft()), 2) == 2)
-            {
-                return true;
-            }
-            ClickAt(tool->topLeft() + kSearchButton);
-            Xdotool({"mousemove", "5", "5"});
-            return false;
-        },
-        std::chrono::seconds(120));
+    const QImage shot = SearchUntilTwoFaces(*tool);
     Shoot("alarmlog-client-4-face-comparisons");
     ASSERT_FALSE(shot.isNull()) << "no face comparison row shows its captured face";
 
