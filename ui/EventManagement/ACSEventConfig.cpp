@@ -685,24 +685,19 @@ std::vector<std::function<bool()>> CACSEventConfig::CopyJobs() const
         return jobs;
     }
     const auto type = tessel::Event::EventType(info->eventType);
-    auto copy = [this, type](auto& object)
+    EventPage::CopiedItems items;
+    items.clientActions = m_struCopyItems.bLocalLinkage;
+    items.camera = m_struCopyItems.bLinkCamera;
+    items.tvWall = true;
+    auto copy = [this, type, items](auto& object)
     {
-        tessel::TriggerActionStruct action;
+        bool read = false;
+        bool written = EventPage::CopyOnto(object, type, m_struTriggerAction, items, read);
         // A target whose own record cannot be read is not overwritten with defaults.
-        if (!ReadActions(object, action, type))
+        if (!read)
         {
             return false;
         }
-        const tessel::TriggerActionStruct& source = m_struTriggerAction;
-        if (m_struCopyItems.bLinkCamera)
-        {
-            action.TriggerCameraID = source.TriggerCameraID;
-        }
-        if (m_struCopyItems.bLocalLinkage)
-        {
-            EventPage::CopyActionFlags(action, source, true);
-        }
-        bool written = WriteActions(object, action, type);
         if (m_struCopyItems.bEnable)
         {
             written = WriteLinkedCodes(object, m_mapEventTypes) && written;

@@ -416,23 +416,16 @@ std::vector<std::function<bool()>> CCalvorEventConfig::CopyJobs() const
         return jobs;
     }
     const auto type = tessel::Event::EventType(m_eEventType);
-    auto copy = [this, type](auto& object)
+    EventPage::CopiedItems items;
+    items.clientActions = m_struCopyItems.bLocalLinkage;
+    items.camera = m_struCopyItems.bLinkCamera;
+    // The targets keep their own TV-wall flag.
+    items.tvWall = false;
+    auto copy = [this, type, items](auto& object)
     {
-        tessel::TriggerActionStruct action;
         // A target whose own record cannot be read is not overwritten with defaults.
-        if (!EventPage::ReadActions(object, action, type))
-        {
-            return false;
-        }
-        if (m_struCopyItems.bLinkCamera)
-        {
-            action.TriggerCameraID = m_struTriggerAction.TriggerCameraID;
-        }
-        if (m_struCopyItems.bLocalLinkage)
-        {
-            EventPage::CopyActionFlags(action, m_struTriggerAction, false);
-        }
-        return EventPage::WriteActions(object, action, type);
+        bool read = false;
+        return EventPage::CopyOnto(object, type, m_struTriggerAction, items, read);
     };
     for (const unsigned int id : m_vecCopyIDs)
     {

@@ -67,6 +67,34 @@ void CopyActionFlags(tessel::TriggerActionStruct& target, const tessel::TriggerA
     }
 }
 
+bool CopyOnto(tessel::IAbstractRegion& zone, tessel::Event::EventType type, const tessel::TriggerActionStruct& source,
+              const CopiedItems& items, bool& read)
+{
+    tessel::TriggerMultiCameraActionStruct multi;
+    read = zone.GetEvent(multi, type);
+    if (!read)
+    {
+        return false;
+    }
+    if (items.camera)
+    {
+        multi.TriggerCameraIDs = {source.TriggerCameraID};
+    }
+    if (items.clientActions)
+    {
+        multi.TriggerAlarmSound = source.TriggerAlarmSound;
+        multi.TriggerSoundID = source.TriggerSoundID;
+        multi.TriggerSendEmail = source.TriggerSendEmail;
+        multi.TriggerEMap = source.TriggerEMap;
+        multi.TriggerVideo = source.TriggerVideo;
+        if (items.tvWall)
+        {
+            multi.TriggerTVWall = source.TriggerTVWall;
+        }
+    }
+    return zone.SetEvent(type, multi);
+}
+
 bool AppPluginMissing(const char* name)
 {
     return Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin(name) == nullptr;

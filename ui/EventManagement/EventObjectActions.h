@@ -60,6 +60,39 @@ bool WriteActions(Object& object, const tessel::TriggerActionStruct& action, tes
 // The client actions a copy carries over: sound, e-mail, e-map, preview and, when asked, the TV wall.
 void CopyActionFlags(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source, bool tvWall);
 
+// What a copy carries to a target: the client actions (the TV wall only when `tvWall`) and the linked camera.
+struct CopiedItems
+{
+    bool clientActions = false;
+    bool camera = false;
+    bool tvWall = false;
+};
+// The target's own record with the chosen items of `source`, written back whole: a zone keeps its own cameras
+// unless the camera is copied. False when the write fails, or, with `read` false and nothing written, when the
+// record cannot be read.
+bool CopyOnto(tessel::IAbstractRegion& zone, tessel::Event::EventType type, const tessel::TriggerActionStruct& source,
+              const CopiedItems& items, bool& read);
+template <class Object>
+bool CopyOnto(Object& object, tessel::Event::EventType type, const tessel::TriggerActionStruct& source,
+              const CopiedItems& items, bool& read)
+{
+    tessel::TriggerActionStruct action;
+    read = object.GetEvent(action, type);
+    if (!read)
+    {
+        return false;
+    }
+    if (items.camera)
+    {
+        action.TriggerCameraID = source.TriggerCameraID;
+    }
+    if (items.clientActions)
+    {
+        CopyActionFlags(action, source, items.tvWall);
+    }
+    return object.SetEvent(type, action);
+}
+
 // The application plug-in of that name is not loaded.
 bool AppPluginMissing(const char* name);
 

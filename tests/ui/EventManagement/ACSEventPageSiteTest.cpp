@@ -601,6 +601,50 @@ TEST_F(CACSEventPageSiteTest, ACopyCarriesOnlyTheChosenItemsToTheOtherDoor)
     }
 }
 
+TEST_F(CACSEventPageSiteTest, AZoneTargetKeepsItsOwnCamerasUnlessTheCameraIsCopied)
+{
+    const unsigned int gate = CameraID(kGate);
+    const unsigned int entrance = CameraID(kEntrance);
+    struct Case
+    {
+        const char* name;
+        bool eventType;
+        bool actions;
+        bool camera;
+        std::vector<unsigned int> cameras;
+        bool audio;
+    };
+    const Case cases[] = {
+        {"client actions alone", false, true, false, {gate, entrance}, true},
+        {"event type alone", true, false, false, {gate, entrance}, false},
+        {"linked camera alone", false, false, true, {entrance}, false},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TriggerActionStruct source;
+        source.TriggerAlarmSound = true;
+        source.TriggerSoundID = 3;
+        Store(CACSEventConfig::ACS_ZONE, GuidOf("Zone 1"), source, {1004}, {entrance});
+        TriggerActionStruct target;
+        target.TriggerSendEmail = true;
+        Store(CACSEventConfig::ACS_ZONE, GuidOf("Zone 2"), target, {1002}, {gate, entrance});
+        Choose(QStringLiteral("Zone 2"));
+        Choose(QStringLiteral("Zone 1"));
+
+        CopyTo(QStringLiteral("Zone 2"), test.eventType, test.actions, test.camera);
+        OxelGUIToolkitSim::Reset();
+        m_pACSPage->OnBtnSave();
+        EXPECT_TRUE(Noticed("Save successful."));
+
+        const Stored copied = StoredOf(CACSEventConfig::ACS_ZONE, GuidOf("Zone 2"));
+        EXPECT_EQ(copied.cameras, test.cameras);
+        EXPECT_EQ(copied.action.TriggerAlarmSound, test.audio);
+        EXPECT_EQ(copied.action.TriggerSendEmail, !test.audio);
+        EXPECT_EQ(copied.linked.at(1004), test.eventType);
+    }
+}
+
 TEST_F(CACSEventPageSiteTest, AutoPreviewWithoutACameraIsRefusedAndTheClearItemEmptiesTheCamera)
 {
     Choose(QStringLiteral("Door 1"));

@@ -270,5 +270,48 @@ TEST_F(CCalvorEventPageTest, ARefusedWriteOrAnUnreadableCopyTargetIsASaveFailure
         m_calvor.Panel(6)->mapEvents[CCalvorEventConfig::kDeviceEvent] = stored;
     }
 }
+TEST_F(CCalvorEventPageTest, AZoneTargetKeepsItsOwnCamerasUnlessTheCameraIsCopied)
+{
+    const unsigned int gate = CameraID(kGate);
+    const unsigned int entrance = CameraID(kEntrance);
+    struct Case
+    {
+        const char* name;
+        bool actions;
+        bool camera;
+        std::vector<unsigned int> cameras;
+    };
+    const Case cases[] = {
+        {"client actions alone", true, false, {gate, entrance}},
+        {"linked camera alone", false, true, {entrance}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        TriggerMultiCameraActionStruct source;
+        source.TriggerAlarmSound = true;
+        source.TriggerSoundID = 6;
+        source.TriggerCameraIDs = {entrance};
+        m_zones[0]->mapEvents[CCalvorEventConfig::kZoneEvent] = source;
+        TriggerMultiCameraActionStruct target;
+        target.TriggerSendEmail = true;
+        target.TriggerTVWall = true;
+        target.TriggerCameraIDs = {gate, entrance};
+        m_zones[1]->mapEvents[CCalvorEventConfig::kZoneEvent] = target;
+        Choose(QStringLiteral("Lid 2"));
+        Choose(QStringLiteral("Lid 1"));
+
+        CopyTo(QStringLiteral("Lid 2"), test.actions, test.camera);
+        OxelGUIToolkitSim::Reset();
+        m_pCalvorPage->OnBtnSave();
+        EXPECT_TRUE(Noticed("Save successful."));
+
+        const TriggerMultiCameraActionStruct& copied = m_zones[1]->mapEvents.at(CCalvorEventConfig::kZoneEvent);
+        EXPECT_EQ(copied.TriggerCameraIDs, test.cameras);
+        EXPECT_EQ(copied.TriggerAlarmSound, test.actions);
+        EXPECT_EQ(copied.TriggerSendEmail, !test.actions);
+        EXPECT_TRUE(copied.TriggerTVWall);
+    }
+}
 } // namespace
 } // namespace tessel::test
