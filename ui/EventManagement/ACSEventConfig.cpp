@@ -839,6 +839,18 @@ void CACSEventConfig::Restore()
     m_struTriggerAction = m_struTriggerActionSaved;
     m_bTriggerActionFlag = m_bTriggerActionFlagSaved;
     m_mapEventTypes = m_mapEventTypesSaved;
+    // The discarded checks go too, or the next save would write them.
+    QTableWidget* types = m_ui.m_pTableWidgetACSEventTypes;
+    for (int row = 0; row < types->rowCount(); ++row)
+    {
+        const QTableWidgetItem* cell = types->item(row, 0);
+        const auto saved =
+            cell != nullptr ? m_mapEventTypesSaved.find(cell->data(Qt::UserRole).toInt()) : m_mapEventTypesSaved.end();
+        if (saved != m_mapEventTypesSaved.end())
+        {
+            EventPage::SetRowChecked(types, row, saved->second);
+        }
+    }
     m_vecCopyGUIDs.clear();
     ShowACSEventCfg();
 }

@@ -645,6 +645,32 @@ TEST_F(CACSEventPageSiteTest, AZoneTargetKeepsItsOwnCamerasUnlessTheCameraIsCopi
     }
 }
 
+TEST_F(CACSEventPageSiteTest, RestoreShowsTheLinkedCodesTheObjectKeeps)
+{
+    Store(CACSEventConfig::ACS_DOOR, GuidOf("Door 1"), TriggerActionStruct(), {1514});
+    Choose(QStringLiteral("Door 1"));
+    QTableWidget* types = m_ui.m_pTableWidgetACSEventTypes;
+    types->item(TypeRow(1514), 0)->setCheckState(Qt::Unchecked);
+    types->item(TypeRow(1501), 0)->setCheckState(Qt::Checked);
+    ASSERT_TRUE(m_pACSPage->IsChanged());
+
+    // Leaving the tab without saving: the unsaved checks go.
+    m_pACSPage->Restore();
+    EXPECT_EQ(types->item(TypeRow(1514), 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(types->item(TypeRow(1501), 0)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(m_pACSPage->IsChanged());
+
+    // A later save writes only what the operator kept.
+    CheckAction(0, true);
+    OxelGUIToolkitSim::Reset();
+    m_pACSPage->OnBtnSave();
+    EXPECT_TRUE(Noticed("Save successful."));
+    const Stored stored = StoredOf(CACSEventConfig::ACS_DOOR, GuidOf("Door 1"));
+    EXPECT_TRUE(stored.action.TriggerAlarmSound);
+    EXPECT_TRUE(stored.linked.at(1514));
+    EXPECT_FALSE(stored.linked.at(1501));
+}
+
 TEST_F(CACSEventPageSiteTest, AutoPreviewWithoutACameraIsRefusedAndTheClearItemEmptiesTheCamera)
 {
     Choose(QStringLiteral("Door 1"));
