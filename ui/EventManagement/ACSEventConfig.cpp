@@ -704,8 +704,26 @@ std::vector<std::function<bool()>> CACSEventConfig::CopyJobs() const
         }
         return written;
     };
+    const Vistrel::CINorvDeviceManagerModel* model = m_pDeviceTreeModel;
     for (const std::string& guid : m_vecCopyGUIDs)
     {
+        if (m_eMajorType == ACS_DEVICE)
+        {
+            // The model lets go of its copy of a device whenever the device changes (at each of its logins), which
+            // the wait dialog lets happen while the worker writes: the job holds a copy of its own.
+            if (model == nullptr || model->FindDeviceByDeviceGUID(guid) == nullptr)
+            {
+                continue;
+            }
+            std::shared_ptr<tessel::IAbstractNorvDevice> device(model->CreateDeviceCopy(guid),
+                                                                [model](tessel::IAbstractNorvDevice* copy)
+                                                                { model->DestroyDeviceCopy(copy); });
+            if (device != nullptr)
+            {
+                jobs.emplace_back([copy, device] { return copy(*device); });
+            }
+            continue;
+        }
         WithObject(m_pDeviceTreeModel, m_eMajorType, guid,
                    [&](auto& object)
                    {

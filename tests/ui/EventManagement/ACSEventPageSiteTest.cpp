@@ -11,6 +11,7 @@
 #include "ui/resources/TreeViewWidget.h"
 
 #include "logical/InterfaceSet.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/EventManagement/ModelRows.h"
 #include <PluginAPI/Device/AbstractACSCardReader.h>
@@ -23,6 +24,7 @@
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <gtest/gtest.h>
@@ -31,6 +33,11 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QTabWidget>
+
+#include <QtCore/QRunnable>
+#include <QtCore/QSemaphore>
+#include <QtCore/QThreadPool>
+#include <QtCore/QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -669,6 +676,67 @@ TEST_F(CACSEventPageSiteTest, RestoreShowsTheLinkedCodesTheObjectKeeps)
     EXPECT_TRUE(stored.action.TriggerAlarmSound);
     EXPECT_TRUE(stored.linked.at(1514));
     EXPECT_FALSE(stored.linked.at(1501));
+}
+
+TEST_F(CACSEventPageSiteTest, ACopyToAControllerOutlivesTheControllersRefreshWhileTheCopyWaits)
+{
+    const QString targetName = QStringLiteral("ACS Controller 2");
+    const std::string target = FindRow(Tree(), QModelIndex(), Qt::DisplayRole, targetName)
+                                   .data(CACSEventConfig::Kind(CACSEventConfig::ACS_DEVICE)->guidRole)
+                                   .toString()
+                                   .toStdString();
+    ASSERT_FALSE(target.empty());
+    TriggerActionStruct kept;
+    kept.TriggerSendEmail = true;
+    Store(CACSEventConfig::ACS_DEVICE, target, kept, {});
+    Choose(kController);
+    CheckAction(0, true);
+    CopyTo(targetName, false, true, false);
+
+    // The copy's worker waits behind a task of the test's own until the target controller has been refreshed, as
+    // at each of its logins, while the wait dialog shows.
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int threads = pool->maxThreadCount();
+    QSemaphore gate;
+    const CScopeGuard restore(
+        [&]
+        {
+            gate.release(1);
+            pool->waitForDone();
+            pool->setMaxThreadCount(threads);
+        });
+    pool->setMaxThreadCount(1);
+    pool->start(QRunnable::create([&gate] { gate.acquire(); }));
+    auto* model = qobject_cast<Vistrel::CINorvDeviceManagerModel*>(Tree());
+    ASSERT_NE(model, nullptr);
+    const QMetaObject::Connection refreshed =
+        QObject::connect(model, &Vistrel::CINorvDeviceManagerModel::SignalNorvDeviceManagerEvent, model,
+                         [&gate, target](const Vistrel::CNorvDeviceManagerEvent& event)
+                         {
+                             if (event.GetDeviceGUID() == target)
+                             {
+                                 gate.release(1);
+                             }
+                         });
+    const CScopeGuard disconnect([&refreshed] { QObject::disconnect(refreshed); });
+    QTimer::singleShot(0, model,
+                       [&gate, target]
+                       {
+                           IAbstractNorvDevice* device = Norv()->CreateDeviceCopy(target);
+                           if (device == nullptr)
+                           {
+                               gate.release(1);
+                               return;
+                           }
+                           device->RefreshDevice();
+                           Norv()->DestroyDeviceCopy(device);
+                       });
+    OxelGUIToolkitSim::Reset();
+    m_pACSPage->OnBtnSave();
+    EXPECT_TRUE(Noticed("Save successful."));
+    const Stored copied = StoredOf(CACSEventConfig::ACS_DEVICE, target);
+    EXPECT_TRUE(copied.action.TriggerAlarmSound);
+    EXPECT_FALSE(copied.action.TriggerSendEmail);
 }
 
 TEST_F(CACSEventPageSiteTest, AutoPreviewWithoutACameraIsRefusedAndTheClearItemEmptiesTheCamera)
