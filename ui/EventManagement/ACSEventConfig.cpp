@@ -47,8 +47,8 @@ constexpr int kClearItemRole = Qt::UserRole + 1;
 constexpr int kAudioRow = 0;
 constexpr int kEmapRow = 3;
 constexpr int kMonitorRow = 4;
-constexpr int kActionColumnWidth = 165;
-constexpr int kActionTableWidth = 290;
+constexpr int kActionColumnWidth = 210;
+constexpr int kActionTableWidth = 335;
 
 struct CatalogueRow
 {

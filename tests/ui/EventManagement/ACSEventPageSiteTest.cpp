@@ -32,6 +32,7 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTabWidget>
 
 #include <QtCore/QRunnable>
@@ -737,6 +738,24 @@ TEST_F(CACSEventPageSiteTest, ACopyToAControllerOutlivesTheControllersRefreshWhi
     const Stored copied = StoredOf(CACSEventConfig::ACS_DEVICE, target);
     EXPECT_TRUE(copied.action.TriggerAlarmSound);
     EXPECT_FALSE(copied.action.TriggerSendEmail);
+}
+
+TEST_F(CACSEventPageSiteTest, TheClientActionTextsReadWholeInTheClientsFont)
+{
+    QTableWidget* table = m_ui.m_pTableWidgetACSLinks;
+    QFont font(QStringLiteral("Arial"), 12);
+    font.setKerning(false);
+    font.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    table->setFont(font);
+    table->horizontalHeader()->setFont(font);
+    for (int row = 0; row < table->rowCount(); ++row)
+    {
+        table->setRowHidden(row, false);
+    }
+    // "Alarm AutoPreview" and "Warning on Monitor" ended in an ellipsis, the header in "Client Action Lin".
+    EXPECT_GE(table->columnWidth(0), static_cast<QAbstractItemView*>(table)->sizeHintForColumn(0));
+    EXPECT_GE(table->columnWidth(0), table->horizontalHeader()->sectionSizeHint(0));
+    EXPECT_GE(table->minimumWidth(), table->columnWidth(0) + table->columnWidth(1));
 }
 
 TEST_F(CACSEventPageSiteTest, AutoPreviewWithoutACameraIsRefusedAndTheClearItemEmptiesTheCamera)
