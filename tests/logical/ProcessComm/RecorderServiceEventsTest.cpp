@@ -61,9 +61,9 @@ TEST(RecorderServiceEvents, EveryEventIsOfTypeThousandWithTheDefaultsAlsoFromIts
 
 TEST(RecorderServiceEvents, ACopyThroughAQueuedSignalKeepsItsFields)
 {
-    // The copy the meta type makes for a queued connection.
+    // The copy the meta type makes for a queued connection, of a report with values of its own.
     CCommunicationManager manager;
-    const CChanChangeInfoEvent channel;
+    const CChanChangeInfoEvent channel(7, 1, "Gate");
     void* copied = QMetaType::create(QMetaType::type("Tessel::CChanChangeInfoEvent"), &channel);
     ASSERT_NE(copied, nullptr);
     const auto* copy = static_cast<const CChanChangeInfoEvent*>(copied);
@@ -71,7 +71,19 @@ TEST(RecorderServiceEvents, ACopyThroughAQueuedSignalKeepsItsFields)
     EXPECT_EQ(copy->GetChannelNo(), channel.GetChannelNo());
     EXPECT_EQ(copy->GetStateType(), channel.GetStateType());
     EXPECT_EQ(copy->GetChannelName(), channel.GetChannelName());
+    EXPECT_EQ(copy->GetChannelNo(), 7);
+    EXPECT_EQ(copy->GetStateType(), 1);
+    EXPECT_EQ(copy->GetChannelName(), "Gate");
     QMetaType::destroy(QMetaType::type("Tessel::CChanChangeInfoEvent"), copied);
+    CChanChangeInfoEvent assigned;
+    assigned = channel;
+    EXPECT_EQ(assigned.GetChannelNo(), 7);
+    EXPECT_EQ(assigned.GetChannelName(), "Gate");
+    const CChanStatusChangeInfoEvent status(2, 9);
+    const CChanStatusChangeInfoEvent statusCopy(status);
+    EXPECT_EQ(statusCopy.type(), 1000);
+    EXPECT_EQ(statusCopy.GetChannelStatus(), 2);
+    EXPECT_EQ(statusCopy.GetChannelNo(), 9);
 
     const CAlarmInChangeInfoEvent input;
     const CAlarmInChangeInfoEvent inputCopy(input);
