@@ -491,8 +491,11 @@ TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
     const auto camera = CameraNamed("Help Point_Car Park Help Point");
     ASSERT_TRUE(camera);
 
-    ASSERT_TRUE(WaitFor([&] { return !m_hearer.OfType(Alarm::AlarmCID).empty(); }));
-    EXPECT_EQ(m_hearer.OfType(Alarm::AlarmCID).front().cameraID, camera->GetID()) << "on the terminal's camera";
+    // A call may come before the terminal's camera is in the client; the first one after it is on that camera.
+    const std::size_t before = m_hearer.OfType(Alarm::AlarmCID).size();
+    ASSERT_TRUE(WaitFor([&] { return m_hearer.OfType(Alarm::AlarmCID).size() > before + 1; }));
+    const std::vector<HeardAlarm> calls = m_hearer.OfType(Alarm::AlarmCID);
+    EXPECT_EQ(calls.back().cameraID, camera->GetID()) << "on the terminal's camera";
 }
 } // namespace
 } // namespace tessel::test
