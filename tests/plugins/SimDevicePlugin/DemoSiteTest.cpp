@@ -150,9 +150,9 @@ TEST_F(SimSite, TheDevicesAnswerTheirIntercomTalkAndProxyAbilities)
 TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
 {
     Start();
-    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Car Park Help Point", "Alarm Host 1", "Traffic Camera",
-                                          "Garden Cloud Camera"));
+    EXPECT_THAT(GroupNames(),
+                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                            "Car Park Help Point", "Alarm Host 1", "Traffic Camera", "Garden Cloud Camera"));
     EXPECT_THAT(
         NodeNames(),
         ElementsAre("Lobby NVR/Entrance_Lobby NVR", "Lobby NVR/Reception_Lobby NVR", "Lobby NVR/Lift Hall_Lobby NVR",
@@ -160,10 +160,11 @@ TEST_F(SimSite, ImportsOneGroupPerDeviceWithItsNodesNamedAfterIt)
                     "Lobby NVR/Siren_Lobby NVR", "Yard DVR/Gate_Yard DVR", "Yard DVR/Car Park_Yard DVR",
                     "Yard DVR/Loading Bay_Yard DVR", "Yard DVR/Fence_Yard DVR", "Yard DVR/Gate Contact_Yard DVR",
                     "Yard DVR/Floodlight_Yard DVR", "Office Camera/Open Office_Office Camera",
-                    "Office Camera/Window Contact_Office Camera", "Office Camera/Buzzer_Office Camera",
-                    "Square Dome/Square_Square Dome", "Panorama Camera/Forecourt_Panorama Camera",
-                    "Car Park Help Point/Help Point_Car Park Help Point", "Traffic Camera/Gate Lane_Traffic Camera",
-                    "Garden Cloud Camera/Garden_Garden Cloud Camera"));
+                    "Office Camera/Window Contact_Office Camera", "Office Camera/Wireless Door_Office Camera",
+                    "Office Camera/Wireless Window_Office Camera", "Office Camera/Call for Help_Office Camera",
+                    "Office Camera/Buzzer_Office Camera", "Square Dome/Square_Square Dome",
+                    "Panorama Camera/Forecourt_Panorama Camera", "Car Park Help Point/Help Point_Car Park Help Point",
+                    "Traffic Camera/Gate Lane_Traffic Camera", "Garden Cloud Camera/Garden_Garden Cloud Camera"));
     EXPECT_TRUE(AllCamerasOnline());
 }
 
@@ -193,9 +194,9 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     Stop();
     ASSERT_TRUE(QFile::remove(QString::fromStdString(PathOf("EncodeDevice"))));
     Start(false);
-    EXPECT_THAT(GroupNames(), ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
-                                          "Car Park Help Point", "Alarm Host 1", "Traffic Camera",
-                                          "Garden Cloud Camera"));
+    EXPECT_THAT(GroupNames(),
+                ElementsAre("Lobby NVR", "Yard DVR", "Office Camera", "Square Dome", "Panorama Camera",
+                            "Car Park Help Point", "Alarm Host 1", "Traffic Camera", "Garden Cloud Camera"));
     EXPECT_EQ(CameraIDs(), ids);
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
@@ -510,8 +511,8 @@ TEST_F(SimSite, TheOfficeCameraCountsTheFacesItCapturesAndTheYardRecorderDoesNot
     condition.struStartTime = {2026, 12, 14, 0, 0, 0, 0};
     condition.byReportType = 1;
     condition.byStatisticsType = 7;
-    const long handle =
-        DAXO_StartRemoteConfig(office, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr, nullptr);
+    const long handle = DAXO_StartRemoteConfig(office, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition),
+                                               nullptr, nullptr);
     ASSERT_GE(handle, 0);
     std::vector<tagDAXO_FACECAPTURE_STATISTICS_RECORD> records;
     int waits = 0;
@@ -554,9 +555,9 @@ TEST_F(SimSite, TheOfficeCameraCountsTheFacesItCapturesAndTheYardRecorderDoesNot
     Cravel::VcaAbility recorder;
     const bool read = Cravel::VcaAbility::GetVcaAbility(recorder, status, yard, 1);
     EXPECT_FALSE(read && recorder.bFaceCaptureStatistics);
-    EXPECT_LT(DAXO_StartRemoteConfig(yard, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr,
-                                     nullptr),
-              0);
+    EXPECT_LT(
+        DAXO_StartRemoteConfig(yard, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr, nullptr),
+        0);
     EXPECT_EQ(DAXO_GetLastError(), 23u);
 }
 
