@@ -25,9 +25,7 @@
 #include <DaxoSDK/DaxoAlarm.h>
 #include <DaxoSDK/DaxoDeviceAlarm.h>
 #include <Gantrel/Sim.h>
-#include <Quarro/SQLite3.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/Task.h>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -141,16 +139,6 @@ private:
     const CFirstSeen& m_firstSeen;
 };
 
-class CWakeTask : public Tamber::CTask
-{
-public:
-    explicit CWakeTask(std::atomic<bool>& done) : m_done(done) {}
-    void Exec() override { m_done = true; }
-
-private:
-    std::atomic<bool>& m_done;
-};
-
 bool WaitUntil(const std::function<bool()>& condition, int seconds = 600)
 {
     const auto limit = Clock::now() + std::chrono::seconds(seconds);
@@ -168,7 +156,7 @@ bool WaitUntil(const std::function<bool()>& condition, int seconds = 600)
 bool Drain(Tamber::CMessageLoopWorkThread& loop)
 {
     std::atomic<bool> done{false};
-    return loop.PostTask(new CWakeTask(done)) && WaitUntil([&] { return done.load(); });
+    return PostWake(loop, done) && WaitUntil([&] { return done.load(); });
 }
 
 IAlarm* IdleAlarm(int index)
@@ -217,14 +205,6 @@ void Post(int poster, int count, CFirstSeen& firstSeen, const std::string& devic
         }
         GantrelSim::RaiseAlarm(0x4000, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
     }
-}
-
-int AlarmLogRows()
-{
-    int rows = -1;
-    Tamber::CSingleton<CLocalDBConn>::Instance()->ForEachRow(
-        "SELECT count(*) FROM AlarmLog", {}, [&rows](const Quarro::CSQLite3Recordset& row) { rows = row.GetInt(0); });
-    return rows;
 }
 
 // One world for the process: the recorder imported, the Local database, the centre running with its
@@ -317,7 +297,7 @@ void BM_AlarmRoad(benchmark::State& state)
     const int alarms = RoadAlarms();
     const long begunBefore = listener.begins.load();
     const long roadBefore = listener.roadBegins.load();
-    const int loggedBefore = AlarmLogRows();
+    const int loggedBefore = LocalRows("AlarmLog");
     listener.longestDelayUs = 0;
     road.firstSeen.Clear();
 
@@ -335,7 +315,7 @@ void BM_AlarmRoad(benchmark::State& state)
     {
         road.Run(alarms, begunBefore + active);
     }
-    const int logged = AlarmLogRows() - loggedBefore;
+    const int logged = LocalRows("AlarmLog") - loggedBefore;
     const long roadBegins = listener.roadBegins.load() - roadBefore;
     const long begun = listener.begins.load();
 

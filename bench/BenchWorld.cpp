@@ -2,6 +2,7 @@
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
 #include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/Camera.h"
@@ -9,9 +10,11 @@
 #include "logical/Entity/GroupManager.h"
 #include "logical/InterfaceSet.h"
 
+#include <Quarro/SQLite3.h>
 #include <Tamber/FileUtil.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
+#include <Tamber/Task.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -159,5 +162,30 @@ std::size_t ResidentBytes()
     std::size_t resident = 0;
     statm >> pages >> resident;
     return resident * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+}
+namespace
+{
+class CWakeTask : public Tamber::CTask
+{
+public:
+    explicit CWakeTask(std::atomic<bool>& done) : m_done(done) {}
+    void Exec() override { m_done = true; }
+
+private:
+    std::atomic<bool>& m_done;
+};
+} // namespace
+
+bool PostWake(Tamber::CMessageLoopWorkThread& loop, std::atomic<bool>& done)
+{
+    return loop.PostTask(new CWakeTask(done));
+}
+
+int LocalRows(const std::string& table)
+{
+    int rows = -1;
+    Tamber::CSingleton<CLocalDBConn>::Instance()->ForEachRow(
+        "SELECT count(*) FROM " + table, {}, [&rows](const Quarro::CSQLite3Recordset& row) { rows = row.GetInt(0); });
+    return rows;
 }
 } // namespace tessel::bench

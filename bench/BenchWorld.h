@@ -8,9 +8,15 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
 
+#include <atomic>
 #include <cstddef>
 #include <string>
 #include <vector>
+
+namespace Tamber
+{
+class CMessageLoopWorkThread;
+}
 
 namespace tessel::bench
 {
@@ -47,4 +53,11 @@ private:
 
 // Resident memory of this process, in bytes.
 std::size_t ResidentBytes();
+
+// Posts a task that sets `done` when it runs, after every task posted to the loop before it. False when the loop
+// refuses it.
+bool PostWake(Tamber::CMessageLoopWorkThread& loop, std::atomic<bool>& done);
+
+// Rows of a table of the Local database (a name of the schema); -1 when it cannot be read.
+int LocalRows(const std::string& table);
 } // namespace tessel::bench

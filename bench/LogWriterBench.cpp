@@ -18,7 +18,6 @@
 
 #include <Quarro/SQLite3.h>
 #include <Tamber/Singleton.h>
-#include <Tamber/Task.h>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -41,21 +40,11 @@ CBaseDBConn* LocalDB()
     return Tamber::CSingleton<CLocalDBConn>::Instance();
 }
 
-class CWakeTask : public Tamber::CTask
-{
-public:
-    explicit CWakeTask(std::atomic<bool>& done) : m_done(done) {}
-    void Exec() override { m_done = true; }
-
-private:
-    std::atomic<bool>& m_done;
-};
-
 // Returns once every write posted before has run.
 bool Flush()
 {
     std::atomic<bool> done{false};
-    if (!Tamber::CSingleton<CMessageLoopForLog>::Instance()->PostTask(new CWakeTask(done)))
+    if (!PostWake(*Tamber::CSingleton<CMessageLoopForLog>::Instance(), done))
     {
         return false;
     }
@@ -64,14 +53,6 @@ bool Flush()
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
-}
-
-int RowCount()
-{
-    int rows = -1;
-    LocalDB()->ForEachRow("SELECT count(*) FROM OperationLog", {},
-                          [&rows](const Quarro::CSQLite3Recordset& row) { rows = row.GetInt(0); });
-    return rows;
 }
 
 OperationLogStruct Row(int i)
@@ -135,7 +116,7 @@ void BM_LogWriter(benchmark::State& state)
         }
         Flush();
         state.PauseTiming();
-        if (RowCount() != kLogs)
+        if (LocalRows("OperationLog") != kLogs)
         {
             state.SkipWithError("not every log reached the database");
             break;
