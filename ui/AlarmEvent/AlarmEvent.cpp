@@ -179,6 +179,10 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     // Each alarm row fits the columns again: measured over every row of the full list (1,000, and several
     // columns), that took the GUI thread whole under a dozen alarms a second. The rows on show give the widths.
     view->header()->setResizeContentsPrecision(0);
+    m_pFitTimer = new QTimer(this);
+    m_pFitTimer->setObjectName(QStringLiteral("m_pFitTimer"));
+    m_pFitTimer->setSingleShot(true);
+    connect(m_pFitTimer, &QTimer::timeout, this, &CAlarmEvent::FitColumns);
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, &CAlarmEvent::RightMouseResponse);
     m_pAlarmModel = new CAlarmModel(this);
@@ -205,7 +209,14 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     connect(this, &CAlarmEvent::SignalAnwserHelpAlarm, m_pAlarmModel, &CAlarmModel::OnAnswerHelpAlarm);
     connect(m_pAlarmProxy, &QAbstractItemModel::rowsInserted, this, &CAlarmEvent::OnAlarmRowInserted);
     // The model finishes a row's texts ("Start", "Stop", the serial) after inserting it.
-    connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this, &CAlarmEvent::QueueFitColumns);
+    connect(m_pAlarmProxy, &QAbstractItemModel::dataChanged, this,
+            [this]
+            {
+                if (m_bAlarmListShown)
+                {
+                    QueueFitColumns();
+                }
+            });
     m_pEventModel = new CEventModel(this);
     m_pEventProxy = new CArrivalOrderProxy(this);
     m_pEventProxy->setSourceModel(m_pEventModel);
@@ -492,26 +503,21 @@ void CAlarmEvent::SetListStyle(bool alarms)
 
 void CAlarmEvent::QueueFitColumns()
 {
-    if (m_bFitQueued || !m_bAlarmListShown)
+    // A fit lays out the whole list (up to its 1,000 rows) and measures the rows on show: under a flood, once a row
+    // held the GUI thread for milliseconds, and the clicks waited behind them. Fits come at most every
+    // kFitSpacingMs, the first at once; a list that is not on show is fitted when it shows.
+    if (m_pFitTimer->isActive() || m_ui.m_pAlarmView->isHidden())
     {
         return;
     }
-    m_bFitQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this]
-        {
-            m_bFitQueued = false;
-            if (m_bAlarmListShown)
-            {
-                FitColumns();
-            }
-        },
-        Qt::QueuedConnection);
+    const qint64 since = m_lastFit.isValid() ? m_lastFit.elapsed() : kFitSpacingMs;
+    m_pFitTimer->start(static_cast<int>(std::max<qint64>(0, kFitSpacingMs - since)));
 }
 
 void CAlarmEvent::FitColumns()
 {
+    m_pFitTimer->stop();
+    m_lastFit.start();
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     const QSet<int> userSized = m_userSizedColumns.value(view->model());
     m_bSizingColumns = true;
@@ -629,6 +635,8 @@ void CAlarmEvent::EnterTab()
     m_ui.m_pBtnShowHideContent->hide();
     m_ui.m_pBtnMaxsize->hide();
     m_ui.m_pAlarmView->show();
+    // Rows that came while the list was hidden were not measured.
+    QueueFitColumns();
     m_ui.pFrameDown->show();
     setMinimumHeight(0);
     setMaximumHeight(QWIDGETSIZE_MAX);
@@ -744,7 +752,7 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     SetTitle(m_strLastAlarm);
     if (m_bAlarmListShown)
     {
-        FitColumns();
+        QueueFitColumns();
     }
 }
 
@@ -772,7 +780,7 @@ void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, i
     SetTitle(m_strLastEvent);
     if (!m_bAlarmListShown)
     {
-        FitColumns();
+        QueueFitColumns();
     }
 }
 

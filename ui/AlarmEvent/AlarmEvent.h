@@ -11,6 +11,7 @@
 #include "logical/Common/StrGUID.h"
 #include <PluginAPI/Alarm/AlarmDefine.h>
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QHash>
 #include <QtCore/QItemSelection>
 #include <QtCore/QModelIndex>
@@ -67,6 +68,8 @@ class CAlarmEvent : public QFrame, public tessel::IAbstractWidget
 
 public:
     static constexpr int kRaisedHeight = 215;
+    // The least time between two fits of the columns to the rows on show.
+    static constexpr int kFitSpacingMs = 250;
 
     explicit CAlarmEvent(QWidget* parent);
     ~CAlarmEvent() override;
@@ -161,7 +164,7 @@ private:
     // Fits every column the operator has not sized himself to its header and its shown rows: the text columns up
     // to the content exactly, the others never narrower than they are.
     void FitColumns();
-    // One fit of the alarm columns once the events queued now have run.
+    // One fit of the list on show soon: at once when the last fit is kFitSpacingMs old, else when it will be.
     void QueueFitColumns();
     void ShowAlarmEventList();
     void HideAlarmEventList();
@@ -212,7 +215,8 @@ private:
     QHash<const QAbstractItemModel*, QVector<int>> m_columnWidths;
     QHash<const QAbstractItemModel*, QSet<int>> m_userSizedColumns;
     bool m_bSizingColumns = false;
-    bool m_bFitQueued = false;
+    QTimer* m_pFitTimer = nullptr;
+    QElapsedTimer m_lastFit;
     // The missing mail server has been told since the settings were last found empty.
     bool m_bNoMailServerTold = false;
 

@@ -68,6 +68,18 @@ CSystemManager* Settings()
     return Tamber::CSingleton<CSystemManager>::Instance();
 }
 
+// Counts the cells measured for the columns' widths.
+class CCountingDelegate final : public QStyledItemDelegate
+{
+public:
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        ++measured;
+        return QStyledItemDelegate::sizeHint(option, index);
+    }
+    mutable int measured = 0;
+};
+
 // One alarm type of each category, by its filter number.
 const std::map<int, long> kTypeOfCategory = {{1, 3},   {2, 2},      {3, 0},    {4, 1},      {5, 1002},
                                              {6, 800}, {7, 200000}, {8, 1600}, {9, 205500}, {0, 50}};
@@ -111,6 +123,12 @@ protected:
         return panel.findChild<Widget*>(QString::fromLatin1(name));
     }
     static QTimer* Timer(CAlarmEvent& panel, const char* name) { return Child<QTimer>(panel, name); }
+    // The columns have been fitted to what came so far.
+    static bool Fitted(CAlarmEvent& panel)
+    {
+        const QTimer* fit = Timer(panel, "m_pFitTimer");
+        return fit == nullptr || WaitFor([fit] { return !fit->isActive(); });
+    }
     // The list buttons change their object names with the choice; their texts stay.
     static QToolButton* ListButton(CAlarmEvent& panel, const char* text)
     {
@@ -269,6 +287,7 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
     {
         AddAlarm(*Model(panel), 3, id);
     }
+    ASSERT_TRUE(Fitted(panel));
     OxelGUIToolkit::CTableView* view = View(panel);
     QHeaderView* header = view->header();
     for (int column = 0; column < header->count(); ++column)
@@ -294,6 +313,7 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
     ListButton(panel, "Alarm")->click();
     EXPECT_EQ(view->columnWidth(3), 77);
     AddAlarm(*Model(panel), 2, 3);
+    ASSERT_TRUE(Fitted(panel));
     EXPECT_EQ(view->columnWidth(3), 77);
 }
 
@@ -301,16 +321,6 @@ TEST_F(AlarmEventPanelTest, ColumnsFitTheirHeadersAndRowsAndWidthsTheOperatorSet
 // alarm held the GUI thread for tens of milliseconds, and a dozen alarms a second held it whole.
 TEST_F(AlarmEventPanelTest, ANewRowFitsTheColumnsByTheRowsOnShowNotByTheWholeList)
 {
-    class CCountingDelegate final : public QStyledItemDelegate
-    {
-    public:
-        QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-        {
-            ++measured;
-            return QStyledItemDelegate::sizeHint(option, index);
-        }
-        mutable int measured = 0;
-    };
     // Made before the panel, so that it outlives the view that uses it.
     CCountingDelegate counting;
     CAlarmEvent panel(nullptr);
@@ -322,12 +332,14 @@ TEST_F(AlarmEventPanelTest, ANewRowFitsTheColumnsByTheRowsOnShowNotByTheWholeLis
     {
         AddAlarm(*Model(panel), 3, id);
     }
+    ASSERT_TRUE(Fitted(panel));
     OxelGUIToolkit::CTableView* view = View(panel);
     QAbstractItemDelegate* former = view->itemDelegate();
     view->setItemDelegate(&counting);
     CScopeGuard restore([view, former] { view->setItemDelegate(former); });
     AddAlarm(*Model(panel), 3, kRows + 1);
-    EXPECT_GT(counting.measured, 0);
+    ASSERT_TRUE(WaitFor([&] { return counting.measured > 0; }));
+    ASSERT_TRUE(Fitted(panel));
     EXPECT_LT(counting.measured, static_cast<int>(kRows));
     // The rows on show still fit.
     const QRect shown = view->viewport()->rect();
@@ -341,6 +353,69 @@ TEST_F(AlarmEventPanelTest, ANewRowFitsTheColumnsByTheRowsOnShowNotByTheWholeLis
         const QString text = content.data().toString();
         EXPECT_GE(view->columnWidth(4), view->fontMetrics().horizontalAdvance(text)) << text.toStdString();
     }
+}
+
+// Rows that arrive together are measured once after them: a fit lays out the whole list and measures the rows on
+// show, and one fit per row under a flood took milliseconds a row from the GUI thread.
+TEST_F(AlarmEventPanelTest, RowsArrivingTogetherAreMeasuredOnceAfterThemNotOnEachArrival)
+{
+    CCountingDelegate counting;
+    CAlarmEvent panel(nullptr);
+    panel.resize(1024, 300);
+    panel.show();
+    ListButton(panel, "Alarm")->click();
+    ASSERT_TRUE(Fitted(panel));
+    OxelGUIToolkit::CTableView* view = View(panel);
+    QAbstractItemDelegate* former = view->itemDelegate();
+    view->setItemDelegate(&counting);
+    CScopeGuard restore([view, former] { view->setItemDelegate(former); });
+    constexpr unsigned int kRows = 200;
+    for (unsigned int id = 1; id <= kRows; ++id)
+    {
+        Announce(*Model(panel), 3, id, 0, QStringLiteral("Hall %1").arg(id));
+    }
+    EXPECT_EQ(counting.measured, 0);
+    ASSERT_TRUE(WaitFor([&] { return counting.measured > 0; }));
+    ASSERT_TRUE(Fitted(panel));
+    EXPECT_LT(counting.measured, static_cast<int>(kRows));
+    const QRect shown = view->viewport()->rect();
+    for (int row = 0; row < Shown(panel)->rowCount(); ++row)
+    {
+        const QModelIndex source = Shown(panel)->index(row, 2);
+        if (view->visualRect(source).intersects(shown))
+        {
+            EXPECT_GE(view->columnWidth(2), view->fontMetrics().horizontalAdvance(source.data().toString()));
+        }
+    }
+}
+
+// The docked strip with its list down measures nothing while alarms come, and fits when the list shows.
+TEST_F(AlarmEventPanelTest, ACollapsedPanelMeasuresNoRowUntilItsListShows)
+{
+    CCountingDelegate counting;
+    CAlarmEvent panel(nullptr);
+    panel.resize(1024, CAlarmEvent::kRaisedHeight);
+    panel.show();
+    ASSERT_FALSE(panel.IsRaise());
+    OxelGUIToolkit::CTableView* view = View(panel);
+    QAbstractItemDelegate* former = view->itemDelegate();
+    view->setItemDelegate(&counting);
+    CScopeGuard restore([view, former] { view->setItemDelegate(former); });
+    constexpr int kRows = 50;
+    for (int id = 1; id <= kRows; ++id)
+    {
+        Announce(*Model(panel), 3, static_cast<unsigned int>(id), 0, QStringLiteral("Car Park Help Point %1").arg(id));
+    }
+    QApplication::processEvents();
+    ASSERT_TRUE(Fitted(panel));
+    // The view's own layout measures one row for the rows' height; no column is fitted.
+    EXPECT_LT(counting.measured, kRows);
+
+    Child<QPushButton>(panel, "m_pBtnShowHideContent")->click();
+    ASSERT_TRUE(panel.IsRaise());
+    ASSERT_TRUE(Fitted(panel));
+    EXPECT_GT(counting.measured, 0);
+    EXPECT_GE(view->columnWidth(2), view->fontMetrics().horizontalAdvance(Shown(panel)->index(0, 2).data().toString()));
 }
 
 TEST_F(AlarmEventPanelTest, AtTheDefaultWidthALongSourceLeavesTheWholeContentInView)
