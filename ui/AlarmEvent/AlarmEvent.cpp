@@ -744,10 +744,15 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     {
         return;
     }
-    // The model gives the row its alarm state only once it is in the list: the parked note follows after that.
-    const QPersistentModelIndex newest(preview);
-    QMetaObject::invokeMethod(
-        this, [this, newest] { WriteParkedNote(newest); }, Qt::QueuedConnection);
+    // The model gives the row its alarm state only once it is in the list: the parked note follows after that. Only
+    // a row whose alarm has a note parked is followed: each followed row is a persistent index that every later
+    // insertion and re-sort of the list walks, and a burst of alarms made that walk grow with the burst.
+    if (m_parkedNotes.contains(preview.data(CAlarmModel::ROLE_ALARM_ID).toUInt()))
+    {
+        const QPersistentModelIndex newest(preview);
+        QMetaObject::invokeMethod(
+            this, [this, newest] { WriteParkedNote(newest); }, Qt::QueuedConnection);
+    }
     m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
     SetTitle(m_strLastAlarm);
     if (m_bAlarmListShown)
