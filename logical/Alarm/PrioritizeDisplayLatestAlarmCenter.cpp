@@ -46,6 +46,12 @@ void CPrioritizeDisplayLatestAlarmCenter::PushAlarm(std::uint32_t key)
 {
     zux::CMutexGuard lock(&m_incomingMutex);
     m_lstIncoming.push_back(key);
+    // Four keys are shown every five seconds: under a dozen alarms a second the waiting keys grew for as long as the
+    // flood lasted, and the pop-up showed alarms ever further behind.
+    if (m_lstIncoming.size() > kMaxWaiting)
+    {
+        m_lstIncoming.pop_front();
+    }
 }
 
 void CPrioritizeDisplayLatestAlarmCenter::ClearAlarm()

@@ -31,6 +31,9 @@ public:
     static constexpr int kCycleMs = 500;
     static constexpr std::size_t kMaxShown = 4;
     static constexpr std::time_t kShownSeconds = 5;
+    // Keys waiting at most: each names a new row of the alarm list, which keeps 1,000 rows, so a key pushed 1,000
+    // keys ago names a row the list has dropped. Under a flood the oldest waiting key goes.
+    static constexpr std::size_t kMaxWaiting = 1000;
 
     ~CPrioritizeDisplayLatestAlarmCenter() override;
 
@@ -38,7 +41,8 @@ public:
     void InitCenter();
     void UninitCenter();
 
-    // The same key may be pushed more than once: each push is shown on its own.
+    // The same key may be pushed more than once: each push is shown on its own. With kMaxWaiting keys waiting the
+    // oldest of them is dropped.
     void PushAlarm(std::uint32_t key);
     // Drops every waiting and shown key; notifications already posted still arrive.
     void ClearAlarm();

@@ -94,6 +94,30 @@ TEST_F(PrioritizeDisplayLatestAlarmCenterTest, AtMostFourShownEachForFiveSeconds
     EXPECT_THAT(Cycle(1010), ElementsAre(8u));
 }
 
+// Under a flood the pop-up shows the newest waiting alarms, not those of long ago: the waiting keys are bounded.
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, TheOldestWaitingKeysGoBeyondTheBound)
+{
+    constexpr std::uint32_t kOver = 5;
+    for (std::uint32_t key = 1; key <= CPrioritizeDisplayLatestAlarmCenter::kMaxWaiting + kOver; ++key)
+    {
+        center->PushAlarm(key);
+    }
+    EXPECT_THAT(Cycle(1000), ElementsAre(kOver + 1, kOver + 2, kOver + 3, kOver + 4));
+    // The rest wait in their order, the newest last.
+    std::vector<std::uint32_t> released;
+    std::time_t time = 1000;
+    while (released.size() < CPrioritizeDisplayLatestAlarmCenter::kMaxWaiting - 4)
+    {
+        time += CPrioritizeDisplayLatestAlarmCenter::kShownSeconds;
+        const std::vector<std::uint32_t> keys = Cycle(time);
+        ASSERT_EQ(keys.size(), 4u);
+        released.insert(released.end(), keys.begin(), keys.end());
+    }
+    EXPECT_EQ(released.front(), kOver + 5);
+    EXPECT_EQ(released.back(), CPrioritizeDisplayLatestAlarmCenter::kMaxWaiting + kOver);
+    EXPECT_THAT(Cycle(time + CPrioritizeDisplayLatestAlarmCenter::kShownSeconds), IsEmpty());
+}
+
 TEST_F(PrioritizeDisplayLatestAlarmCenterTest, ClearFreesEveryPlace)
 {
     for (std::uint32_t key : {1u, 2u, 3u, 4u, 5u})
