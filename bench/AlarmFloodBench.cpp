@@ -3,8 +3,9 @@
 // writer (the Local database) and to the UI data controller, and from it to the alarm panel as the main window
 // holds it: the panel raised at 1280 x 215 on an offscreen screen with its alarm and event lists, their sorted
 // views, the title strip and the hidden pop-up. Reported: the resident memory after 10,000, 50,000 and 100,000
-// alarms, the growth per alarm over the last 90,000, and the GUI thread's processor time per alarm at the start
-// and at the end of the run (a start and a stop row each), which is what a dozen alarms a second take from the
+// alarms and the growth per alarm over the last 50,000, each once the log-ID cache's entries have lived their
+// longest (what the cache still held at the end is reported beside), and the GUI thread's processor time per alarm
+// over the first and the last 10,000 (a start and a stop row each): what a dozen alarms a second take from the
 // operator's clicks.
 
 #include "bench/BenchAlarmSite.h"
@@ -21,6 +22,7 @@
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/SystemDBConn.h"
 #include "logical/Local/LocalDataManager.h"
+#include "logical/Local/LogIDCacheManager.h"
 #include "logical/Local/MessageLoopForLog.h"
 #include "logical/System/SystemManager.h"
 
@@ -45,6 +47,8 @@ constexpr int kAlarms = 100000;
 constexpr int kFirstReading = 10000;
 constexpr int kMiddleReading = 50000;
 constexpr int kPanelWidth = 1280;
+// The longest an entry of the log-ID cache lives: 300 seconds and one cleaning cycle of 600.
+constexpr std::time_t kCacheLongestLife = 900;
 
 CAlarmCenter* Center()
 {
@@ -139,12 +143,31 @@ int Alarms()
     return text != nullptr && std::atoi(text) > kMiddleReading ? std::atoi(text) : kAlarms;
 }
 
-std::size_t Resident()
+// The resident memory once the writes are done: as it is (raw), and what stays (kept) once the log-ID cache's
+// entries have lived their longest. A running client drops them 300 to 900 seconds after their rows were made
+// (at a dozen alarms a second at most 10,800 entries, about 1 MiB); a run of minutes would keep every one.
+struct SResident
+{
+    std::size_t raw = 0;
+    std::size_t kept = 0;
+};
+
+SResident Resident()
 {
     DrainLog();
     QCoreApplication::processEvents();
     malloc_trim(0);
-    return ResidentBytes();
+    SResident resident;
+    resident.raw = ResidentBytes();
+    Tamber::CSingleton<CLogIDCacheManager>::Instance()->ClearExpiredCache(std::time(nullptr) + kCacheLongestLife);
+    malloc_trim(0);
+    resident.kept = ResidentBytes();
+    return resident;
+}
+
+double MiB(std::size_t bytes)
+{
+    return static_cast<double>(bytes) / 1048576.0;
 }
 
 void BM_AlarmFlood(benchmark::State& state)
@@ -156,10 +179,11 @@ void BM_AlarmFlood(benchmark::State& state)
         return;
     }
     const long total = Alarms();
-    std::size_t first = 0;
-    std::size_t middle = 0;
-    std::size_t last = 0;
+    SResident first;
+    SResident middle;
+    SResident last;
     long done = 0;
+    long middleAlarms = 0;
     double guiFirst = 0;
     double guiLast = 0;
     long firstAlarms = 0;
@@ -177,6 +201,7 @@ void BM_AlarmFlood(benchmark::State& state)
         {
             break;
         }
+        middleAlarms = done;
         middle = Resident();
         if (!flood.RunTo(total - kFirstReading, done, ignored))
         {
@@ -190,22 +215,23 @@ void BM_AlarmFlood(benchmark::State& state)
         lastAlarms = done - lastFrom;
         last = Resident();
     }
-    if (last == 0)
+    if (last.kept == 0)
     {
         state.SkipWithError(("the road stalled after " + std::to_string(done) + " alarms").c_str());
         return;
     }
+    const double growth = static_cast<double>(last.kept) - static_cast<double>(middle.kept);
     state.SetItemsProcessed(done);
     state.counters["alarms"] = static_cast<double>(done);
     state.counters["alarm_rows"] = flood.alarms->rowCount();
     state.counters["event_rows"] = flood.events->rowCount();
     state.counters["logged"] = static_cast<double>(LocalRows("AlarmLog"));
-    state.counters["rss_10k_MiB"] = first / 1048576.0;
-    state.counters["rss_50k_MiB"] = middle / 1048576.0;
-    state.counters["rss_end_MiB"] = last / 1048576.0;
-    state.counters["growth_MiB"] = (static_cast<double>(last) - static_cast<double>(first)) / 1048576.0;
-    state.counters["bytes_per_alarm"] =
-        (static_cast<double>(last) - static_cast<double>(first)) / static_cast<double>(done - firstAlarms);
+    state.counters["rss_10k_MiB"] = MiB(first.kept);
+    state.counters["rss_50k_MiB"] = MiB(middle.kept);
+    state.counters["rss_end_MiB"] = MiB(last.kept);
+    state.counters["growth_MiB"] = growth / 1048576.0;
+    state.counters["bytes_per_alarm"] = growth / static_cast<double>(done - middleAlarms);
+    state.counters["cache_MiB"] = MiB(last.raw) - MiB(last.kept);
     state.counters["gui_ms_first"] = firstAlarms > 0 ? 1000.0 * guiFirst / static_cast<double>(firstAlarms) : 0.0;
     state.counters["gui_ms_last"] = lastAlarms > 0 ? 1000.0 * guiLast / static_cast<double>(lastAlarms) : 0.0;
 }
@@ -220,8 +246,11 @@ TESSEL_BENCH_FIGURE("Alarm flood: rows of the event list", "BM_AlarmFlood", "eve
 TESSEL_BENCH_FIGURE("Alarm flood: resident after 10,000 alarms", "BM_AlarmFlood", "rss_10k_MiB", "-");
 TESSEL_BENCH_FIGURE("Alarm flood: resident after 50,000 alarms", "BM_AlarmFlood", "rss_50k_MiB", "-");
 TESSEL_BENCH_FIGURE("Alarm flood: resident after 100,000 alarms", "BM_AlarmFlood", "rss_end_MiB", "-");
-TESSEL_BENCH_FIGURE("Alarm flood: growth over the last 90,000 alarms", "BM_AlarmFlood", "growth_MiB", "<= 5 MiB");
-TESSEL_BENCH_FIGURE("Alarm flood: growth per alarm (bytes)", "BM_AlarmFlood", "bytes_per_alarm", "<= 50");
+TESSEL_BENCH_FIGURE("Alarm flood: growth over the last 50,000 alarms", "BM_AlarmFlood", "growth_MiB", "<= 3 MiB");
+TESSEL_BENCH_FIGURE("Alarm flood: growth per alarm over the last 50,000 (bytes)", "BM_AlarmFlood", "bytes_per_alarm",
+                    "<= 50");
+TESSEL_BENCH_FIGURE("Alarm flood: log-ID cache entries not yet expired at the end", "BM_AlarmFlood", "cache_MiB",
+                    "dropped after 300 to 900 s");
 TESSEL_BENCH_FIGURE("Alarm flood: GUI ms per alarm, first 10,000", "BM_AlarmFlood", "gui_ms_first", "-");
 TESSEL_BENCH_FIGURE("Alarm flood: GUI ms per alarm, last 10,000", "BM_AlarmFlood", "gui_ms_last",
                     "<= 2 ms (a dozen a second in under 3 % of the GUI thread)");
