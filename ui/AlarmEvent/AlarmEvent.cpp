@@ -176,8 +176,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     view->setSortingEnabled(true);
     view->setAutoScroll(false);
-    // Each alarm row fits the columns again: measured over every row of the full list (1,000, and several
-    // columns), that took the GUI thread whole under a dozen alarms a second. The rows on show give the widths.
+    // The columns fit the rows on show: measured over every row of the full list (1,000, and several columns), a
+    // fit took the GUI thread whole under a dozen alarms a second.
     view->header()->setResizeContentsPrecision(0);
     m_pFitTimer = new QTimer(this);
     m_pFitTimer->setObjectName(QStringLiteral("m_pFitTimer"));
