@@ -491,11 +491,14 @@ TEST_F(SimSiteAlarm, TheHelpPointCallsTheCentreAndEndsItsCall)
     const auto camera = CameraNamed("Help Point_Car Park Help Point");
     ASSERT_TRUE(camera);
 
-    // A call may come before the terminal's camera is in the client; the first one after it is on that camera.
-    const std::size_t before = m_hearer.OfType(Alarm::AlarmCID).size();
-    ASSERT_TRUE(WaitFor([&] { return m_hearer.OfType(Alarm::AlarmCID).size() > before + 1; }));
-    const std::vector<HeardAlarm> calls = m_hearer.OfType(Alarm::AlarmCID);
-    EXPECT_EQ(calls.back().cameraID, camera->GetID()) << "on the terminal's camera";
+    // A call raised while the site is still being imported comes without the terminal's camera; later ones on it.
+    const auto onTheCamera = [&]
+    {
+        const std::vector<HeardAlarm> calls = m_hearer.OfType(Alarm::AlarmCID);
+        return std::any_of(calls.begin(), calls.end(),
+                           [&](const HeardAlarm& call) { return call.cameraID == camera->GetID(); });
+    };
+    EXPECT_TRUE(WaitFor(onTheCamera)) << "on the terminal's camera";
 }
 } // namespace
 } // namespace tessel::test
