@@ -96,7 +96,9 @@ bool CCrossDeviceLinkCfgManager::AddLink(const CrossDeviceLinkCfgStruct& rule)
 
 bool CCrossDeviceLinkCfgManager::ModifyLink(const CrossDeviceLinkCfgStruct& rule)
 {
+    // Unlike the rule's own ID until a row is read, also when that ID is empty.
     CrossDeviceLinkCfgStruct stored;
+    stored.Id = rule.Id + "-";
     const bool read = CrossDeviceLinkCfgSession::QueryLinkById(rule.Id, stored) && stored.Id == rule.Id;
     if (!CrossDeviceLinkCfgSession::ModifyLink(rule))
     {

@@ -246,9 +246,11 @@ TEST_F(CrossDeviceLinkCfgTest, AChangeReplacesTheTargetAndTheIndexFollowsTheTabl
     ASSERT_TRUE(Manager()->InitManager());
     EXPECT_THAT(Found(Card("A", "999", 2)), ElementsAre("D"));
 
-    // An ID no row has changes nothing.
+    // An ID no row has changes nothing, the empty one included: the index gains no target the table lacks.
     EXPECT_TRUE(Manager()->ModifyLink(Rule("nobody", "A", 1, 0, 0, "999", 2, "D", {6})));
     EXPECT_THAT(Manager()->FindCrossDeviceLinkCfg(Card("A", "999", 2)).front()->LinkAlarmOut, ElementsAre(5));
+    EXPECT_TRUE(Manager()->ModifyLink(Rule("", "A", 1, 0, 0, "777", 2, "E", {6})));
+    EXPECT_THAT(Found(Card("A", "777", 2)), IsEmpty());
 
     // Deleting the last target of a key removes the key.
     ASSERT_TRUE(Manager()->DeleteLinkByLinkId("r1"));
