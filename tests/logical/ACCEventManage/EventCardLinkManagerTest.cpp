@@ -217,6 +217,36 @@ TEST_F(EventCardLinkManagerTest, DeletingTheOnlyRuleSendsOnlyTheClear)
     EXPECT_TRUE(Rules()->DeleteLinksByHostId(kHost));
 }
 
+TEST_F(EventCardLinkManagerTest, ARuleReadBackTakesItsTypesFromItsModeAndCode)
+{
+    // Number 6: an event rule with a code no event has; number 7: a MAC rule that carries a door event's code.
+    ZeboSim::SetRule(kHost,
+                     HostRule(6, {{"model", "0"}, {"subEventType", "1"}, {"eventSourceID", "1"}, {"openDoors", "1"}}));
+    ZeboSim::SetRule(kHost, HostRule(7, {{"model", "2"},
+                                         {"mac", "00:1A:2B:33:44:55"},
+                                         {"subEventType", std::to_string(0x30f09)},
+                                         {"closeDoors", "2"}}));
+    ASSERT_TRUE(Rules()->FinkLinkByHostId(kHost, 8));
+    EXPECT_THAT(ListedNumbers(), ElementsAre(1, 3, 6, 7));
+    EventCardLinkStruct unknown;
+    ASSERT_TRUE(Rules()->FinkLinkByLinkId(kHost, 6, unknown));
+    EXPECT_EQ(unknown.iMainType, -1);
+    EXPECT_EQ(unknown.iSubType, -1);
+    EXPECT_EQ(unknown.iEventCode, 1);
+    EventCardLinkStruct mac;
+    ASSERT_TRUE(Rules()->FinkLinkByLinkId(kHost, 7, mac));
+    EXPECT_EQ(mac.iMainType, 0);
+    EXPECT_EQ(mac.iSubType, 0);
+    EXPECT_EQ(mac.iEventCode, 0x30f09);
+
+    // A number that is not listed is not deleted, and a read of no numbers empties the list unasked.
+    Journal::Clear();
+    EXPECT_FALSE(Rules()->DeleteLinkByLinkId(kHost, 2));
+    EXPECT_FALSE(Rules()->FinkLinkByHostId(kHost, 0));
+    EXPECT_THAT(GatewayCalls(), IsEmpty());
+    EXPECT_EQ(Rules()->GetLinkCount(), 0);
+}
+
 TEST_F(EventCardLinkManagerTest, ANumberThatCannotBeReadIsNeverHandedOutNorCleared)
 {
     ZeboSim::FailRuleRead(kHost, 2, -1, 1, 7);
