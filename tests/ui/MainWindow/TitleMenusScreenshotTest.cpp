@@ -5,6 +5,7 @@
 
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
+#include "ui/MainWindow/Title/FileMenu.h"
 #include "ui/MainWindow/Title/SystemMenu.h"
 #include "ui/MainWindow/Title/ToolMenu.h"
 
@@ -33,6 +34,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QMainWindow>
@@ -270,6 +272,122 @@ TEST_F(ImportScreenshotTest, TheImportAsksFirstAndItsRestartWordStaysUntilConfir
         EXPECT_GT(message.ink, 200);
     }
     EXPECT_EQ(ReadFile("maintain/Setup.xml"), "<Setup Exported=\"1\"/>");
+}
+// The windows a menu entry opens with the menu as parent, under a window manager: the config export's and import's
+// file dialogs and the exported-log viewer each stand over the window the menu came from, not at the screen's
+// corner where the closed menu would put them.
+TEST_F(ImportScreenshotTest, TheMenusFileDialogsAndTheLogViewerStandOverTheWindowTheMenuCameFrom)
+{
+    CFakeUserConfig users(2, "operator", UserRole::OPERATOR);
+    users.m_rights = {404, 405};
+    CUsersSystemManager system(&users);
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    facade->InitController(&system, nullptr, nullptr, nullptr);
+    const CScopeGuard undo(
+        [facade]
+        {
+            facade->UninitController();
+            delete facade;
+        });
+
+    QMainWindow window;
+    window.setGeometry(420, 330, 760, 560);
+    auto* menu = new Tessel::CSystemMenu(nullptr, &window);
+    auto* files = new Tessel::CFileMenu(&window);
+    window.menuBar()->addMenu(menu);
+    window.menuBar()->addMenu(files);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint middle = window.frameGeometry().center();
+
+    // Each menu drops below its entry first, as the operator opens it, and has closed when its entry acts.
+    const auto openAndClose = [&window](QMenu* opened)
+    {
+        const QRect entry = window.menuBar()->actionGeometry(opened->menuAction());
+        opened->popup(window.menuBar()->mapToGlobal(entry.bottomLeft()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(opened));
+        opened->hide();
+    };
+
+    // The file dialog is looked at once the window manager has placed it, then cancelled.
+    QRect dialogFrame;
+    QString dialogTitle;
+    QTimer operatorHand;
+    operatorHand.setInterval(50);
+    QObject::connect(&operatorHand, &QTimer::timeout,
+                     [&]
+                     {
+                         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                         if (dialog == nullptr || dialog->property("seen").toBool())
+                         {
+                             return;
+                         }
+                         dialog->setProperty("seen", true);
+                         if (QTest::qWaitForWindowExposed(dialog))
+                         {
+                             // The window manager's frame is round it once it has placed it.
+                             WaitFor([dialog] { return dialog->frameGeometry() != dialog->geometry(); },
+                                     std::chrono::seconds(5));
+                             dialogFrame = dialog->frameGeometry();
+                             dialogTitle = dialog->windowTitle();
+                             SaveScreen("menu-file-dialog.png");
+                         }
+                         QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
+                     });
+    operatorHand.start();
+    const CScopeGuard stopHand([&operatorHand] { operatorHand.stop(); });
+
+    struct Entry
+    {
+        const char* title;
+        void (Tessel::CSystemMenu::*slot)();
+    };
+    for (const Entry& entry : {Entry{"Export Database File", &Tessel::CSystemMenu::OnExportConfigFile},
+                               Entry{"Please Select A Database File", &Tessel::CSystemMenu::OnImportConfigFile}})
+    {
+        dialogFrame = QRect();
+        openAndClose(menu);
+        ASSERT_FALSE(HasFatalFailure());
+        (menu->*entry.slot)();
+        EXPECT_EQ(dialogTitle, QString::fromLatin1(entry.title));
+        ASSERT_FALSE(dialogFrame.isNull()) << entry.title;
+        EXPECT_LE((dialogFrame.center() - middle).manhattanLength(), 40)
+            << entry.title << " at " << dialogFrame.x() << "," << dialogFrame.y() << " " << dialogFrame.width() << "x"
+            << dialogFrame.height();
+        EXPECT_TRUE(window.frameGeometry().intersects(dialogFrame)) << entry.title;
+    }
+    operatorHand.stop();
+
+    // The viewer of exported logs opens without blocking; it stands over the window too.
+    openAndClose(files);
+    ASSERT_FALSE(HasFatalFailure());
+    QAction* openLog = nullptr;
+    for (QAction* action : files->actions())
+    {
+        if (action->text() == QStringLiteral("Open Log File"))
+        {
+            openLog = action;
+        }
+    }
+    ASSERT_NE(openLog, nullptr);
+    openLog->trigger();
+    QWidget* viewer = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&viewer]
+        {
+            for (QWidget* shown : QApplication::topLevelWidgets())
+            {
+                if (shown->inherits("Tessel::LoadLogFile") && shown->isVisible())
+                {
+                    viewer = shown;
+                }
+            }
+            return viewer != nullptr && QTest::qWaitForWindowExposed(viewer);
+        }));
+    const CScopeGuard closeViewer([viewer] { viewer->close(); });
+    SaveScreen("log-file-viewer.png");
+    EXPECT_LE((viewer->frameGeometry().center() - middle).manhattanLength(), 40)
+        << "at " << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
 }
 } // namespace
 } // namespace tessel::test

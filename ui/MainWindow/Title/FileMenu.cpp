@@ -4,6 +4,7 @@
 #include "ui/MainWindow/AutoRun.h"
 #include "ui/MainWindow/Title/DisplayWnd/SnapShotExplorer.h"
 #include "ui/MainWindow/Title/DisplayWnd/VedioExplorer.h"
+#include "ui/MainWindow/Title/MenuWindowPlacement.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 
@@ -72,6 +73,10 @@ void CFileMenu::OnOpenVideoFile()
 void CFileMenu::OnOpenLogFile()
 {
     LoadLogFile* viewer = SharedWindow(s_pLogFileViewer, OxelGUIToolkit::GetIndependentWindow(this));
+    if (!viewer->isVisible())
+    {
+        CentreOverMenuOpener(*viewer, this);
+    }
     viewer->raise();
     viewer->show();
 }

@@ -15,6 +15,7 @@
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/Title/BroadcastMgr.h"
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
+#include "ui/MainWindow/Title/MenuWindowPlacement.h"
 #include "ui/UserManage/UserSwitchWnd.h"
 #include "ui/resources/GroupMgr.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
@@ -39,7 +40,6 @@
 #include <QtCore/QSettings>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
-#include <QtWidgets/QFileDialog>
 
 #include <vector>
 
@@ -66,8 +66,7 @@ QString AskFile(bool save, QWidget* parent, const QString& caption, const QStrin
     {
         return FileDialogs()(save, caption, filter);
     }
-    return save ? QFileDialog::getSaveFileName(parent, caption, QStringLiteral("."), filter)
-                : QFileDialog::getOpenFileName(parent, caption, QStringLiteral("."), filter);
+    return AskFileOverMenuOpener(save, parent, caption, QStringLiteral("."), filter);
 }
 
 CPublicClientController* Facade()
