@@ -9,6 +9,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QLayout>
 
 #include <algorithm>
@@ -57,6 +58,105 @@ QRect AvailableArea(const QScreen* screen)
     }
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
+
+// The dialog a notice of `parent` shows by: the parent's window when that is a dialog on screen. A main window's
+// notices keep to the screen's corner.
+QWidget* AnchorOf(QWidget* parent)
+{
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    if (window == nullptr || qobject_cast<QDialog*>(window) == nullptr || !window->isVisible() || window->isMinimized())
+    {
+        return nullptr;
+    }
+    return window;
+}
+
+// Widgets the notices of the screen's corner stay above; GUI thread only.
+std::vector<QPointer<QWidget>>& KeptClear()
+{
+    static std::vector<QPointer<QWidget>> widgets;
+    return widgets;
+}
+
+// The lowest bottom edge a column of notices between `left` and `right` may have, from `bottom` upwards, so that
+// it covers none of the kept-clear widgets in the lower half of the area.
+int ClearBottom(const QRect& area, int left, int right, int bottom)
+{
+    std::vector<QPointer<QWidget>>& widgets = KeptClear();
+    widgets.erase(std::remove_if(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
+                  widgets.end());
+    for (const QPointer<QWidget>& widget : widgets)
+    {
+        if (!widget->isVisible() || widget->window()->isMinimized())
+        {
+            continue;
+        }
+        const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+        if (rect.right() < left || rect.left() > right || rect.top() > bottom || rect.bottom() < area.center().y())
+        {
+            continue;
+        }
+        bottom = std::min(bottom, rect.top() - kSpacing - 1);
+    }
+    return bottom;
+}
+
+// Places one place's notices (newest first) from `start` on, downwards or upwards; past `limit` all but the
+// newest close.
+void StackAt(const std::vector<OxelGUIToolkit::CInformationDlg*>& newestFirst, int x, int start, bool downwards,
+             int limit)
+{
+    int edge = start;
+    for (std::size_t i = 0; i < newestFirst.size(); ++i)
+    {
+        OxelGUIToolkit::CInformationDlg* notice = newestFirst[i];
+        const int top = downwards ? edge : edge - notice->height() + 1;
+        const int bottom = top + notice->height() - 1;
+        if (i > 0 && (downwards ? bottom > limit : top < limit))
+        {
+            notice->close();
+            continue;
+        }
+        notice->move(x, top);
+        edge = downwards ? bottom + kSpacing + 1 : top - kSpacing - 1;
+    }
+}
+
+// A dialog's notices: below it, else above it, else beside it on the right or the left, else inside its lower
+// right corner; always whole on its screen.
+void PlaceByDialog(const std::vector<OxelGUIToolkit::CInformationDlg*>& newestFirst, const QRect& dialog,
+                   const QRect& area)
+{
+    const int width = OxelGUIToolkit::CInformationDlg::kWidth;
+    const int height = newestFirst.front()->height();
+    const int lowest = area.bottom() - kScreenMargin;
+    const int highest = area.top() + kScreenMargin;
+    const int alignedX =
+        std::clamp(dialog.right() - width + 1, area.left() + kScreenMargin, area.right() - kScreenMargin - width + 1);
+    if (dialog.bottom() + kSpacing + height <= lowest)
+    {
+        StackAt(newestFirst, alignedX, dialog.bottom() + kSpacing + 1, true, lowest);
+        return;
+    }
+    if (dialog.top() - kSpacing - height >= highest)
+    {
+        StackAt(newestFirst, alignedX, dialog.top() - kSpacing - 1, false, highest);
+        return;
+    }
+    const int besideBottom = std::min(dialog.bottom(), lowest);
+    if (dialog.right() + kSpacing + width <= area.right() - kScreenMargin)
+    {
+        StackAt(newestFirst, dialog.right() + kSpacing + 1, besideBottom, false, highest);
+        return;
+    }
+    if (dialog.left() - kSpacing - width >= area.left() + kScreenMargin)
+    {
+        StackAt(newestFirst, dialog.left() - kSpacing - width, besideBottom, false, highest);
+        return;
+    }
+    StackAt(newestFirst, std::max(area.left(), alignedX - kScreenMargin), besideBottom - kScreenMargin, false,
+            std::max(highest, dialog.top()));
+}
 } // namespace
 
 namespace OxelGUIToolkit
@@ -65,8 +165,14 @@ namespace OxelGUIToolkit
 // Past the window manager: it would place the notice itself, and stack it under a full-screen window.
 CInformationDlg::CInformationDlg(QWidget* parent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
-      m_pUi(new Ui::CInformationDlg), m_pScreen(ScreenOf(parent))
+      m_pUi(new Ui::CInformationDlg), m_pScreen(ScreenOf(parent)), m_pAnchor(AnchorOf(parent))
 {
+    m_pPlaceKey = m_pScreen.data();
+    if (!m_pAnchor.isNull())
+    {
+        m_anchorFrame = m_pAnchor->frameGeometry();
+        m_pPlaceKey = m_pAnchor.data();
+    }
     m_pUi->setupUi(this);
     setAttribute(Qt::WA_DeleteOnClose, true);
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -171,6 +277,19 @@ CInformationDlg* CInformationDlg::Show(CInformationDlg* notice)
     return notice;
 }
 
+void CInformationDlg::KeepClearOf(QWidget* widget)
+{
+    if (widget == nullptr)
+    {
+        return;
+    }
+    std::vector<QPointer<QWidget>>& widgets = KeptClear();
+    if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end())
+    {
+        widgets.emplace_back(widget);
+    }
+}
+
 void CInformationDlg::Restack()
 {
     std::vector<QPointer<CInformationDlg>>& notices = Notices();
@@ -178,26 +297,38 @@ void CInformationDlg::Restack()
                                  [](const QPointer<CInformationDlg>& notice)
                                  { return notice.isNull() || !notice->isVisible(); }),
                   notices.end());
-    // The newest notice sits lowest; older ones move up, and those pushed off the top close.
-    int bottom = 0;
-    bool first = true;
+    // One place per dialog and per screen's corner; each place's notices newest first.
+    std::vector<std::pair<const void*, std::vector<CInformationDlg*>>> places;
     for (auto it = notices.rbegin(); it != notices.rend(); ++it)
     {
         CInformationDlg* notice = it->data();
-        const QRect area = AvailableArea(notice->m_pScreen.data());
-        if (first)
+        if (!notice->m_pAnchor.isNull() && notice->m_pAnchor->isVisible())
         {
-            bottom = area.bottom() - kScreenMargin;
-            first = false;
+            notice->m_anchorFrame = notice->m_pAnchor->frameGeometry();
         }
-        const int top = bottom - notice->height() + 1;
-        if (top < area.top() && it != notices.rbegin())
+        auto place = std::find_if(places.begin(), places.end(),
+                                  [notice](const auto& known) { return known.first == notice->m_pPlaceKey; });
+        if (place == places.end())
         {
-            notice->close();
+            places.emplace_back(notice->m_pPlaceKey, std::vector<CInformationDlg*>{});
+            place = places.end() - 1;
+        }
+        place->second.push_back(notice);
+    }
+    for (const auto& place : places)
+    {
+        CInformationDlg* newest = place.second.front();
+        if (!newest->m_anchorFrame.isNull())
+        {
+            QScreen* screen = QGuiApplication::screenAt(newest->m_anchorFrame.center());
+            PlaceByDialog(place.second, newest->m_anchorFrame,
+                          AvailableArea(screen != nullptr ? screen : newest->m_pScreen.data()));
             continue;
         }
-        notice->move(area.right() - kScreenMargin - notice->width() + 1, top);
-        bottom = top - kSpacing - 1;
+        const QRect area = AvailableArea(newest->m_pScreen.data());
+        const int x = area.right() - kScreenMargin - kWidth + 1;
+        StackAt(place.second, x, ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin), false,
+                area.top());
     }
 }
 } // namespace OxelGUIToolkit

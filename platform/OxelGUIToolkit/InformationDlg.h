@@ -1,7 +1,9 @@
 #pragma once
-// The passing notice: a frameless window at the lower right of the screen that closes by itself after
-// kLifetimeMs. Notices stack upwards in the order shown; when they no longer fit the screen the oldest goes.
-// Texts are shown as plain text. GUI thread only.
+// The passing notice: a frameless window that closes by itself after kLifetimeMs. A notice of a dialog shows by
+// that dialog (below it, else above it, else beside it), where the operator is looking; any other notice shows at
+// the lower right of the screen, above the widgets it is kept clear of. Notices of one place stack in the order
+// shown, the newest nearest; when they no longer fit the screen the oldest goes. Texts are shown as plain text.
+// GUI thread only.
 
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
@@ -33,6 +35,9 @@ public:
 
     // Notices on screen now, oldest first.
     static QList<CInformationDlg*> VisibleNotices();
+    // Notices at the lower right of the screen stay above this widget while it is on screen there (a strip of
+    // buttons along the screen's bottom edge); it is forgotten when it goes.
+    static void KeepClearOf(QWidget* widget);
 
     QString GetText() const;
 
@@ -48,5 +53,11 @@ private:
 
     Ui::CInformationDlg* m_pUi;
     QPointer<QScreen> m_pScreen;
+    // The dialog the notice shows by, and where that dialog stood when last seen (kept once it has gone); null
+    // for a notice of the screen's corner.
+    QPointer<QWidget> m_pAnchor;
+    QRect m_anchorFrame;
+    // Notices of one dialog, or of one screen's corner, share a key.
+    const void* m_pPlaceKey = nullptr;
 };
 } // namespace OxelGUIToolkit

@@ -19,6 +19,7 @@
 #include "logical/System/SystemManager.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/Menu.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -173,6 +174,8 @@ CAlarmEvent::CAlarmEvent(QWidget* parent)
     // The main window gives the panel its width, also as a tool window: a narrow window cuts the filter boxes
     // instead of the panel growing past the window's edge.
     m_ui.gridLayout->setSizeConstraint(QLayout::SetNoConstraint);
+    // The strip's buttons at its right end sit where the screen's notices would go.
+    OxelGUIToolkit::CInformationDlg::KeepClearOf(m_ui.pFrameUp);
     OxelGUIToolkit::CTableView* view = m_ui.m_pAlarmView;
     view->setSortingEnabled(true);
     view->setAutoScroll(false);

@@ -10,9 +10,11 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 
 #include "logical/System/SystemManager.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
+#include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/TableView.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
@@ -23,6 +25,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -168,6 +171,65 @@ TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenS
     ASSERT_TRUE(WaitFor([&] { return !panel.IsRaise(); }));
     shot = Screen("alarm-panel-hidden-again.png");
     EXPECT_GT(CountPixels(shot, above, NearColour(kHostColour, 8)), above.width() * above.height() * 9 / 10);
+    Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
+}
+// Under a window manager, on a host as large as the screen: a notice of the host stands above the docked strip, its
+// buttons at the right end free; a notice of a dialog stands by that dialog, not at the screen's far corner.
+TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOneOfADialogStandsByIt)
+{
+    Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget host;
+    host.setWindowFlags(Qt::FramelessWindowHint);
+    host.setGeometry(screen);
+    CAlarmEvent panel(nullptr);
+    panel.setParent(&host);
+    panel.setGeometry(0, host.height() - 35, host.width(), 35);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(WaitFor([&] { return host.geometry() == screen; }));
+    const auto closeNotices = []
+    {
+        for (OxelGUIToolkit::CInformationDlg* notice : OxelGUIToolkit::CInformationDlg::VisibleNotices())
+        {
+            delete notice;
+        }
+    };
+    CScopeGuard closed(closeNotices);
+
+    OxelGUIToolkit::CInformationDlg* notice =
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &host);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    Screen("notice-over-strip.png");
+    const QRect placed = notice->frameGeometry();
+    EXPECT_GT(placed.center().x(), screen.center().x()) << "at the lower right still";
+    EXPECT_GT(placed.center().y(), screen.center().y());
+    for (const char* name : {"m_pLockBtn", "m_pBtnMaxsize", "m_pBtnShowHideContent"})
+    {
+        const QRect button = OnScreen(panel.findChild<QWidget*>(QString::fromLatin1(name)));
+        EXPECT_FALSE(placed.intersects(button)) << name;
+    }
+    EXPECT_FALSE(placed.intersects(OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")))));
+    closeNotices();
+
+    // A dialog in the middle of the screen, as Add Device opens: its notice goes just below it.
+    QDialog dialog(&host);
+    dialog.setWindowTitle(QStringLiteral("Add Device"));
+    dialog.resize(520, 360);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.move(screen.center() - QPoint(260, 180));
+    ASSERT_TRUE(WaitFor([&] { return dialog.frameGeometry().contains(screen.center()); }));
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &dialog);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    Screen("notice-by-dialog.png");
+    const QRect frame = dialog.frameGeometry();
+    const QRect byDialog = notice->frameGeometry();
+    EXPECT_FALSE(byDialog.intersects(frame));
+    EXPECT_LE(std::abs(byDialog.top() - frame.bottom()), 20) << byDialog.top() << " below " << frame.bottom();
+    EXPECT_LE(std::abs(byDialog.right() - frame.right()), 20) << byDialog.right() << " by " << frame.right();
     Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
 }
 } // namespace
