@@ -200,7 +200,7 @@ CInformationDlg::~CInformationDlg()
     // The notices above move down into the place this one leaves.
     if (QCoreApplication::instance() != nullptr && !QCoreApplication::closingDown())
     {
-        QTimer::singleShot(0, QCoreApplication::instance(), &CInformationDlg::Restack);
+        QTimer::singleShot(0, QCoreApplication::instance(), [] { Restack(); });
     }
 }
 
@@ -272,8 +272,9 @@ CInformationDlg* CInformationDlg::Show(CInformationDlg* notice)
                                                                         : notice->sizeHint().height();
     notice->resize(kWidth, height);
     Notices().emplace_back(notice);
+    // Placed before it shows: shown first, it would flash at the screen's top-left corner before it moves.
+    Restack(notice);
     notice->show();
-    Restack();
     return notice;
 }
 
@@ -290,12 +291,12 @@ void CInformationDlg::KeepClearOf(QWidget* widget)
     }
 }
 
-void CInformationDlg::Restack()
+void CInformationDlg::Restack(const CInformationDlg* showing)
 {
     std::vector<QPointer<CInformationDlg>>& notices = Notices();
     notices.erase(std::remove_if(notices.begin(), notices.end(),
-                                 [](const QPointer<CInformationDlg>& notice)
-                                 { return notice.isNull() || !notice->isVisible(); }),
+                                 [showing](const QPointer<CInformationDlg>& notice)
+                                 { return notice.isNull() || (!notice->isVisible() && notice.data() != showing); }),
                   notices.end());
     // One place per dialog and per screen's corner; each place's notices newest first.
     std::vector<std::pair<const void*, std::vector<CInformationDlg*>>> places;

@@ -49,7 +49,8 @@ protected:
 private:
     explicit CInformationDlg(QWidget* parent);
     static CInformationDlg* Show(CInformationDlg* notice);
-    static void Restack();
+    // Places the notices on screen, and `showing`, the one about to show.
+    static void Restack(const CInformationDlg* showing = nullptr);
 
     Ui::CInformationDlg* m_pUi;
     QPointer<QScreen> m_pScreen;
