@@ -1262,6 +1262,10 @@
         <source>AlarmForHelpPreviewDlg</source>
         <translation>Help Call Preview</translation>
     </message>
+    <message>
+        <source>Are you sure to quit?</source>
+        <translation>Closing this window refuses the help calls that are not answered yet. Close it?</translation>
+    </message>
 </context>
 <context>
     <name>Tessel::CAddGroup</name>

@@ -116,6 +116,8 @@ const CorrectedText kCorrected[] = {
     {"SearchFaceContrastDlg", "Snaped Time", "Snapped Time"},
     {"SimDevice::CSimAddDeviceDialog", "The device has been added.", "This device is already in the device list."},
     {"SimDevice::CSimQueltPage", "The device has been added.", "This device is already in the device list."},
+    {"Tessel::AlarmForHelpPreviewDlg", "Are you sure to quit?",
+     "Closing this window refuses the help calls that are not answered yet. Close it?"},
     {"Tessel::CAddGroup", "Please slect at least one device.", "Please select at least one device."},
     {"Tessel::CCameraImportWidget", "Database invaild.", "Database invalid."},
     {"Tessel::CCameraImportWidget", "The channel of this device is already existed.",
