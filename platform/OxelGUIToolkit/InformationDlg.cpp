@@ -78,25 +78,31 @@ std::vector<QPointer<QWidget>>& KeptClear()
     return widgets;
 }
 
-// The lowest bottom edge a column of notices between `left` and `right` may have, from `bottom` upwards, so that
-// it covers none of the kept-clear widgets in the lower half of the area.
-int ClearBottom(const QRect& area, int left, int right, int bottom)
+// The lowest bottom edge, from `bottom` upwards, that a notice of `height` between `left` and `right` may have so
+// that it covers none of the kept-clear widgets in the lower half of the area.
+int ClearBottom(const QRect& area, int left, int right, int bottom, int height)
 {
     std::vector<QPointer<QWidget>>& widgets = KeptClear();
     widgets.erase(std::remove_if(widgets.begin(), widgets.end(), [](const QPointer<QWidget>& w) { return w.isNull(); }),
                   widgets.end());
-    for (const QPointer<QWidget>& widget : widgets)
+    bool lifted = true;
+    while (lifted)
     {
-        if (!widget->isVisible() || widget->window()->isMinimized())
+        lifted = false;
+        for (const QPointer<QWidget>& widget : widgets)
         {
-            continue;
+            if (!widget->isVisible() || widget->window()->isMinimized())
+            {
+                continue;
+            }
+            const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+            const QRect notice(QPoint(left, bottom - height + 1), QPoint(right, bottom));
+            if (rect.intersects(notice) && rect.bottom() >= area.center().y())
+            {
+                bottom = rect.top() - kSpacing - 1;
+                lifted = true;
+            }
         }
-        const QRect rect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
-        if (rect.right() < left || rect.left() > right || rect.top() > bottom || rect.bottom() < area.center().y())
-        {
-            continue;
-        }
-        bottom = std::min(bottom, rect.top() - kSpacing - 1);
     }
     return bottom;
 }
@@ -328,8 +334,8 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
         }
         const QRect area = AvailableArea(newest->m_pScreen.data());
         const int x = area.right() - kScreenMargin - kWidth + 1;
-        StackAt(place.second, x, ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin), false,
-                area.top());
+        StackAt(place.second, x, ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin, newest->height()),
+                false, area.top());
     }
 }
 } // namespace OxelGUIToolkit

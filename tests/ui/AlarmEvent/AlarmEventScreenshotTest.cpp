@@ -213,6 +213,17 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     EXPECT_FALSE(placed.intersects(OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")))));
     closeNotices();
 
+    // A host that ends above the corner leaves it free: the notice keeps to it, under the strip.
+    host.setGeometry(screen.left(), screen.top(), screen.width(), screen.height() * 3 / 4);
+    panel.setGeometry(0, host.height() - 35, host.width(), 35);
+    ASSERT_TRUE(WaitFor([&] { return host.geometry().height() == screen.height() * 3 / 4; }));
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &host);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    EXPECT_GE(notice->frameGeometry().bottom(), screen.bottom() - 20);
+    EXPECT_GE(notice->frameGeometry().right(), screen.right() - 20);
+    closeNotices();
+
     // A dialog in the middle of the screen, as Add Device opens: its notice goes just below it.
     QDialog dialog(&host);
     dialog.setWindowTitle(QStringLiteral("Add Device"));
