@@ -78,6 +78,26 @@ std::vector<QPointer<QWidget>>& KeptClear()
     return widgets;
 }
 
+// Places the notices again once a kept-clear widget shows, moves or changes its size.
+class CKeptClearWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        {
+            QTimer::singleShot(0, this, [] { OxelGUIToolkit::CInformationDlg::RestackNow(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+QObject* KeptClearWatch()
+{
+    static CKeptClearWatch* watch = new CKeptClearWatch;
+    return watch;
+}
+
 // The lowest bottom edge, from `bottom` upwards, that a notice of `height` between `left` and `right` may have so
 // that it covers none of the kept-clear widgets in the lower half of the area.
 int ClearBottom(const QRect& area, int left, int right, int bottom, int height)
@@ -294,6 +314,8 @@ void CInformationDlg::KeepClearOf(QWidget* widget)
     if (std::find(widgets.begin(), widgets.end(), widget) == widgets.end())
     {
         widgets.emplace_back(widget);
+        // Notices shown before it came (a start-up notice before the main window) move off it when it shows.
+        widget->installEventFilter(KeptClearWatch());
     }
 }
 

@@ -36,8 +36,10 @@ public:
     // Notices on screen now, oldest first.
     static QList<CInformationDlg*> VisibleNotices();
     // Notices at the lower right of the screen stay above this widget while it is on screen there (a strip of
-    // buttons along the screen's bottom edge); it is forgotten when it goes.
+    // buttons along the screen's bottom edge), also those shown before it came; it is forgotten when it goes.
     static void KeepClearOf(QWidget* widget);
+    // Places the notices on screen again.
+    static void RestackNow() { Restack(); }
 
     QString GetText() const;
 

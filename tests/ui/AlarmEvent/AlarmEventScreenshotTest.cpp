@@ -173,6 +173,7 @@ TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenS
     EXPECT_GT(CountPixels(shot, above, NearColour(kHostColour, 8)), above.width() * above.height() * 9 / 10);
     Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
 }
+
 // Under a window manager, on a host as large as the screen: a notice of the host stands above the docked strip, its
 // buttons at the right end free; a notice of a dialog stands by that dialog, not at the screen's far corner.
 TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOneOfADialogStandsByIt)
@@ -185,9 +186,6 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     CAlarmEvent panel(nullptr);
     panel.setParent(&host);
     panel.setGeometry(0, host.height() - 35, host.width(), 35);
-    host.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
-    ASSERT_TRUE(WaitFor([&] { return host.geometry() == screen; }));
     const auto closeNotices = []
     {
         for (OxelGUIToolkit::CInformationDlg* notice : OxelGUIToolkit::CInformationDlg::VisibleNotices())
@@ -196,21 +194,36 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
         }
     };
     CScopeGuard closed(closeNotices);
+    const auto expectStripFree = [&](const QRect& placed)
+    {
+        EXPECT_GT(placed.center().x(), screen.center().x()) << "at the lower right still";
+        EXPECT_GT(placed.center().y(), screen.center().y());
+        for (const char* name : {"m_pLockBtn", "m_pBtnMaxsize", "m_pBtnShowHideContent"})
+        {
+            const QRect button = OnScreen(panel.findChild<QWidget*>(QString::fromLatin1(name)));
+            EXPECT_FALSE(placed.intersects(button)) << name;
+        }
+        EXPECT_FALSE(placed.intersects(OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")))));
+    };
 
+    // A notice raised before the host shows (a start-up notice before the main window) moves off the strip when
+    // the strip comes.
     OxelGUIToolkit::CInformationDlg* notice =
-        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &host);
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Email linkage.", &host);
+    ASSERT_NE(notice, nullptr);
+    host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&host));
+    ASSERT_TRUE(WaitFor([&] { return host.geometry() == screen; }));
+    const QRect strip = OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")));
+    EXPECT_TRUE(WaitFor([&] { return !notice->frameGeometry().intersects(strip); }));
+    expectStripFree(notice->frameGeometry());
+    closeNotices();
+
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &host);
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
     Screen("notice-over-strip.png");
-    const QRect placed = notice->frameGeometry();
-    EXPECT_GT(placed.center().x(), screen.center().x()) << "at the lower right still";
-    EXPECT_GT(placed.center().y(), screen.center().y());
-    for (const char* name : {"m_pLockBtn", "m_pBtnMaxsize", "m_pBtnShowHideContent"})
-    {
-        const QRect button = OnScreen(panel.findChild<QWidget*>(QString::fromLatin1(name)));
-        EXPECT_FALSE(placed.intersects(button)) << name;
-    }
-    EXPECT_FALSE(placed.intersects(OnScreen(panel.findChild<QFrame*>(QStringLiteral("pFrameUp")))));
+    expectStripFree(notice->frameGeometry());
     closeNotices();
 
     // A host that ends above the corner leaves it free: the notice keeps to it, under the strip.
