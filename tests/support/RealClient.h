@@ -74,6 +74,21 @@ inline QStringList SearchWindows(const QString& title)
     return {};
 }
 
+// Where the window of that id stands on screen, as xdotool tells it.
+inline std::optional<QRect> WindowGeometry(const QString& id)
+{
+    const QRegularExpressionMatch match =
+        QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
+                           QRegularExpression::DotMatchesEverythingOption)
+            .match(Xdotool({"getwindowgeometry", id}));
+    if (!match.hasMatch())
+    {
+        return std::nullopt;
+    }
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
 // The visible window of that exact title with that size, as a screen rectangle.
 inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize> size = std::nullopt)
 {
@@ -84,22 +99,37 @@ inline std::optional<QRect> FindWindow(const QString& title, std::optional<QSize
         {
             continue;
         }
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral(R"(Position: (-?\d+),(-?\d+).*Geometry: (\d+)x(\d+))"),
-                               QRegularExpression::DotMatchesEverythingOption)
-                .match(Xdotool({"getwindowgeometry", id}));
-        if (!match.hasMatch())
-        {
-            continue;
-        }
-        const QRect rect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
-                         match.captured(4).toInt());
-        if (!size || rect.size() == *size)
+        const std::optional<QRect> rect = WindowGeometry(id);
+        if (rect && (!size || rect->size() == *size))
         {
             return rect;
         }
     }
     return std::nullopt;
+}
+
+// The notices on screen, as screen rectangles: the visible windows as wide as a notice (a notice has no title of its
+// own to search by). A notice stands by the dialog that raised it, or at the lower right of the screen.
+inline std::vector<QRect> NoticeWindows()
+{
+    constexpr int kNoticeWidth = 320;
+    std::vector<QRect> notices;
+    // Every id the search gives: a window going while it walks the tree makes it end with an error, and the notice
+    // looked for may be listed all the same.
+    const SpawnResult search = RunAndWait(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", ".*"});
+    for (const QString& id : QString::fromLocal8Bit(search.out).trimmed().split('\n'))
+    {
+        if (id.isEmpty())
+        {
+            continue;
+        }
+        const std::optional<QRect> rect = WindowGeometry(id);
+        if (rect && rect->width() == kNoticeWidth)
+        {
+            notices.push_back(*rect);
+        }
+    }
+    return notices;
 }
 
 // How often a waiting walk searches the windows: each search is an xdotool process of its own.
@@ -109,15 +139,16 @@ inline std::optional<QRect> WaitForWindow(const QString& title, std::optional<QS
 {
     std::optional<QRect> found;
     // A client starting beside many others under the sanitizers can take minutes; only a fault waits this long.
-    WaitForEvery(kSearchEvery, [&] { return (found = FindWindow(title, size)).has_value(); },
-                 std::chrono::seconds(180));
+    WaitForEvery(
+        kSearchEvery, [&] { return (found = FindWindow(title, size)).has_value(); }, std::chrono::seconds(180));
     return found;
 }
 
 // True once no visible window has that title.
 inline bool WaitForNoWindow(const QString& title, std::chrono::milliseconds limit = kWaitLimit)
 {
-    return WaitForEvery(kSearchEvery, [&] { return !FindWindow(title).has_value(); }, limit);
+    return WaitForEvery(
+        kSearchEvery, [&] { return !FindWindow(title).has_value(); }, limit);
 }
 
 // Bounding box of the pixels of that colour inside rect.
@@ -204,7 +235,8 @@ inline bool OpenShownTile(QPoint origin, const QRect& tile)
 
 // Opens an operation tile of the control panel: brings the panel to the front with the main window's button at
 // `panelButton`, pages the operation tiles to `page` (from 1) and, once that page button is the current one, clicks the
-// tile whose caption shows in `tile`. All places relative to the main window's `origin`; false when a step did not show.
+// tile whose caption shows in `tile`. All places relative to the main window's `origin`; false when a step did not
+// show.
 inline bool OpenOperationTile(QPoint origin, QPoint panelButton, int page, const QRect& tile)
 {
     const QColor current = kTileName;
@@ -278,8 +310,8 @@ protected:
                 fs::copy(file, m_folder / file.filename());
             }
         }
-        std::vector<const char*> copied = {"client.log4cxx.properties", "checkport.bat", "maintain", "plugins",
-                                           "ChannelCapture", "ChannelPicture"};
+        std::vector<const char*> copied = {
+            "client.log4cxx.properties", "checkport.bat", "maintain", "plugins", "ChannelCapture", "ChannelPicture"};
         if (shippedSite)
         {
             copied.insert(copied.begin(), {"Plugin.xml", "SimSite.xml"});
@@ -360,14 +392,15 @@ protected:
     // that waits for a few of them need not wait out the demo's schedule.
     void SetAlarmEvery(const QString& type, int seconds)
     {
-        EditFile("SimSite.xml",
-                 [&](QString& site)
-                 {
-                     const QRegularExpression alarm(QStringLiteral(R"((<Alarm Type="%1" [^>]*)Every="\d+")")
-                                                        .arg(QRegularExpression::escape(type)));
-                     ASSERT_TRUE(site.contains(alarm)) << type.toStdString();
-                     site.replace(alarm, QStringLiteral(R"(\1Every="%1")").arg(seconds));
-                 });
+        EditFile(
+            "SimSite.xml",
+            [&](QString& site)
+            {
+                const QRegularExpression alarm(
+                    QStringLiteral(R"((<Alarm Type="%1" [^>]*)Every="\d+")").arg(QRegularExpression::escape(type)));
+                ASSERT_TRUE(site.contains(alarm)) << type.toStdString();
+                site.replace(alarm, QStringLiteral(R"(\1Every="%1")").arg(seconds));
+            });
     }
 
     // A fresh folder (MakeFolder's) whose demo site lacks the elements matching `without`: the help point's calls and
@@ -467,8 +500,7 @@ protected:
             return std::nullopt;
         }
         ClickAt(registration->center());
-        const QString id =
-            SearchWindows(QStringLiteral("Register Administrator")).value(0);
+        const QString id = SearchWindows(QStringLiteral("Register Administrator")).value(0);
         Xdotool({"windowactivate", "--sync", id});
         for (const QString& field : {user, password, password})
         {

@@ -47,12 +47,17 @@ bool RowShown(const QImage& shot, const QRect& band)
     return TextPixels(shot, band) > 80 || CountPixels(shot, band, NearColour(kSelectedRow, 30)) > 5000;
 }
 
-// A notice shows at the lower right of the screen, right of the main window.
+// A notice shows, by the dialog that raised it or at the lower right of the screen, painted on the screen.
 bool AnyNotice(const QImage& shot)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    return CountPixels(shot, QRect(screen.right() - 80, screen.top(), 1, screen.height()),
-                       NearColour(kNoticeTitle, 3)) > 0;
+    for (const QRect& notice : tessel::test::real::NoticeWindows())
+    {
+        if (CountPixels(shot, notice, NearColour(kNoticeTitle, 3)) > 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 class RecorderServiceClientScreenshotTest : public tessel::test::real::CRealClientTest

@@ -25,6 +25,7 @@ using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::ColourBox;
+using tessel::test::real::NoticeWindows;
 using tessel::test::real::OpenShownTile;
 using tessel::test::real::SearchWindows;
 using tessel::test::real::ShowControlPanel;
@@ -67,24 +68,31 @@ bool IsGone(const QString& title)
     return SearchWindows(title).value(0).isEmpty();
 }
 
-// Notices stack upwards from the lower right of the screen, the newest lowest, 320 px wide and 12 px off the
-// edges. A column through them right of the main window and left of their close buttons.
-int NoticeColumn(const QRect& screen)
+// A notice shows, by the dialog that raised it or at the lower right of the screen, painted on the screen.
+bool AnyNotice(const QImage& shot)
 {
-    return screen.right() - 80;
+    for (const QRect& notice : NoticeWindows())
+    {
+        if (CountPixels(shot, notice, NearColour(kNoticeTitle, 3)) > 0)
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
-bool AnyNotice(const QImage& shot, const QRect& screen)
+// The lines of text of the one notice shown (the case waits for the earlier ones to close), 0 when none shows.
+int NoticeLines(const QImage& shot)
 {
-    return CountPixels(shot, QRect(NoticeColumn(screen), screen.top(), 1, screen.height()),
-                       NearColour(kNoticeTitle, 3)) > 0;
-}
-
-// The lines of text of the newest notice, 0 when none shows.
-int NewestNoticeLines(const QImage& shot, const QRect& screen)
-{
-    const int x = NoticeColumn(screen);
-    const int bottom = screen.bottom() - 12;
+    const std::vector<QRect> notices = NoticeWindows();
+    if (notices.size() != 1)
+    {
+        return 0;
+    }
+    const QRect notice = notices.front();
+    // A column through the notice left of its close button; the frame's lowest row holds its colour.
+    const int x = notice.right() - 80;
+    const int bottom = notice.bottom();
     if (!NearColour(kNoticeFrame, 3)(shot.pixelColor(x, bottom)))
     {
         return 0;
@@ -93,15 +101,15 @@ int NewestNoticeLines(const QImage& shot, const QRect& screen)
     const auto titleRow = [&](int y)
     { return CountPixels(shot, QRect(x - 30, y, 31, 1), NearColour(kNoticeTitle, 3)) == 31; };
     int title = bottom - 1;
-    while (title > screen.top() && !titleRow(title))
+    while (title > notice.top() && !titleRow(title))
     {
         --title;
     }
-    if (title <= screen.top())
+    if (title <= notice.top())
     {
         return 0;
     }
-    const QRect body(screen.right() - 12 - 318, title + 1, 318, bottom - title - 1);
+    const QRect body(notice.left() + 1, title + 1, notice.width() - 2, bottom - title - 1);
     int lines = 0;
     bool inLine = false;
     for (int y = body.top(); y <= body.bottom(); ++y)
@@ -290,7 +298,9 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     ClickAt(modify->topLeft() + QPoint(195, 53));
     ClickAt(modify->topLeft() + QPoint(213, 86));
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return TextPixels(image, QRect(modify->topLeft() + QPoint(10, 120), QSize(400, 20))) > 40; });
+    shot =
+        GrabScreenWhen([&](const QImage& image)
+                       { return TextPixels(image, QRect(modify->topLeft() + QPoint(10, 120), QSize(400, 20))) > 40; });
     Shoot("kelva-add-3-modify-ipserver");
     Xdotool({"key", "Escape"});
     if (IsOpen(QStringLiteral("Modify Channel")))
@@ -310,15 +320,13 @@ TEST_F(KelvaClientScreenshotTest, AddingTheSpareCameraFromTheDiscoveryListGivesT
     ASSERT_TRUE(net.has_value());
     ClickAt(net->topLeft() + QPoint(139, 282));
     Xdotool({"type", "--delay", "30", "wrong"});
-    // The refusal's notice rises at the lower right of the screen, the newest of none: several lines, where the
-    // success would say one.
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return !AnyNotice(image, screen); }).isNull())
+    // The refusal's notice rises by the dialog, once the earlier ones have gone: several lines, where the success
+    // would say one.
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& image) { return !AnyNotice(image); }).isNull())
         << "an earlier notice closes";
     ClickAt(net->topLeft() + QPoint(317, 282));
     Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return NewestNoticeLines(image, screen) >= 3; },
-                          std::chrono::seconds(30));
+    shot = GrabScreenWhen([&](const QImage& image) { return NoticeLines(image) >= 3; }, std::chrono::seconds(30));
     EXPECT_FALSE(shot.isNull());
     Shoot("kelva-add-4-netparam-wrongpassword");
     EXPECT_TRUE(IsOpen(QStringLiteral("Net Parameter Modify"))) << "the dialog stays open";
