@@ -241,8 +241,8 @@ void ChannelsToDeviceRecord(const DaxoSim::Device& device, unsigned char* record
             first = first == 0 ? channel.number : std::min(first, channel.number);
         }
     }
-    record[112] = static_cast<unsigned char>(analogue);
-    record[113] = static_cast<unsigned char>(first == 0 ? 1 : first);
+    record[124] = static_cast<unsigned char>(analogue);
+    record[125] = static_cast<unsigned char>(first == 0 ? 1 : first);
 }
 
 bool BuildDVRRecord(const DaxoSim::Device& device, unsigned int command, int channel, unsigned char* record,

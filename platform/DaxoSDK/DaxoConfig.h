@@ -51,8 +51,8 @@ struct DAXO_DEVICECFG_V40
 {
     std::uint8_t byData[180];
 
-    int ChanNum() const { return byData[112]; }
-    int StartChan() const { return byData[113]; }
+    int ChanNum() const { return byData[124]; }
+    int StartChan() const { return byData[125]; }
     int AlarmInNum() const { return byData[116]; }
     int AlarmOutNum() const { return byData[117]; }
     int IPChanNum() const { return byData[131] + 256 * byData[170]; }

@@ -741,7 +741,7 @@ constexpr std::size_t kOlderRecordStreamTypeOffset = 498;
 
 // The device record (read 1100), while no test has written one, carries the device's own analogue alarm input
 // and output counts (bytes 116 and 117), its IP channel count (byte 131, high byte 170), type (16 bits at 138),
-// class (16 bits at 172) and analogue channels (count at 112, first at 113).
+// class (16 bits at 172) and analogue channels (count at 124, first at 125).
 constexpr unsigned int kDeviceConfigRead = 1100;
 constexpr int kAnalogueAlarmPorts = 32;
 

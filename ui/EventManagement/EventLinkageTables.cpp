@@ -6,6 +6,7 @@
 #include "ui/resources/GroupComboBox.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QCoreApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
@@ -178,7 +179,9 @@ void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, cons
     {
         for (int channel = 0; channel < device.pDevice->ChanNum(); ++channel)
         {
-            AddRow(table, QString::asprintf("Camera%02d", channel + 1), device.pDevice->StartChan() - 1 + channel);
+            AddRow(table,
+                   QCoreApplication::translate("CBaseEventConfig", "Camera") + QString::asprintf("%02d", channel + 1),
+                   device.pDevice->StartChan() - 1 + channel);
         }
     }
     if (device.pIPGroups != nullptr && !device.pIPGroups->empty())
@@ -194,7 +197,9 @@ void FillRecordTable(CCheckTableWidget* table, const DeviceLinkage& device, cons
                 if (chan.byDeviceID != 0 || chan.byDeviceIDHigh != 0)
                 {
                     const int number = kGroupSize * group + slot;
-                    AddRow(table, QString::asprintf("IP Camera %02d", number + 1),
+                    AddRow(table,
+                           QCoreApplication::translate("CBaseEventConfig", "IP Camera ") +
+                               QString::asprintf("%02d", number + 1),
                            int(first.dwStartDChan) - 1 + number);
                 }
             }

@@ -577,8 +577,8 @@ TEST_F(AudioPirEventConfigSiteTest, OutputsAndChannelsAreFlagBytesAndChannelRows
 {
     // Two local outputs, IP channels; IP alarm outputs 0 and 2 assigned; IP channels from number 64.
     std::vector<unsigned char> device(sizeof(DAXO_DEVICECFG_V40), 0);
-    device[112] = 1;
-    device[113] = 1;
+    device[124] = 1;
+    device[125] = 1;
     device[117] = 2;
     device[131] = 2;
     ASSERT_TRUE(DaxoSim::SetChannelConfig(m_office.strIPAddress, m_office.usPort, 1100, -1, device));

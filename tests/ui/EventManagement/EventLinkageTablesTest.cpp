@@ -195,8 +195,8 @@ TEST(EventLinkageTablesTest, AlarmOutputsGoFromRecordToTableAndBackAsTheDeviceKe
 TEST(EventLinkageTablesTest, WithoutTheRecordingTableTheRecordingListsAreWrittenBackAsRead)
 {
     Device device;
-    device.config.byData[112] = 2;
-    device.config.byData[113] = 1;
+    device.config.byData[124] = 2;
+    device.config.byData[125] = 1;
     tagDAXO_DETECT_FACE read = Record(0, 0, {});
     read.dwMaxRecordChanNum = 64 + 2;
     std::vector<tagDAXO_DETECT_FACE> readGroups(2, read);

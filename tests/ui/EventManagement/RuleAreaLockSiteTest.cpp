@@ -17,7 +17,9 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QScopeGuard>
+#include <QtCore/QTranslator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
@@ -69,6 +71,25 @@ void Line(tagDAXO_VCA_PLANE_LINE& line, float x)
     line.struStart = {x, 0.1f};
     line.struEnd = {x, 0.9f};
 }
+
+// The channel names of the record tables in another language.
+class CChannelNames : public QTranslator
+{
+public:
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
+    {
+        if (QLatin1String(context) != QLatin1String("CBaseEventConfig"))
+        {
+            return QString();
+        }
+        if (QLatin1String(source) == QLatin1String("Camera"))
+        {
+            return QStringLiteral("Kamera");
+        }
+        return QLatin1String(source) == QLatin1String("IP Camera ") ? QStringLiteral("IP-Kamera ") : QString();
+    }
+    bool isEmpty() const override { return false; }
+};
 
 // The x of the first point the editor last drew for its current area, in picture pixels; -1 when it drew none.
 class CDrawnShapes
@@ -458,5 +479,25 @@ TEST_F(RuleAreaLockSiteTest, TheArmScheduleShowsItsTemplateOrCustomAndASaveWrite
         EXPECT_EQ(kept(), expected);
         EXPECT_NE(expected, std::vector<unsigned char>(custom, custom + EventPage::kScheduleBytes));
     }
+}
+// The record table names its channels in the operator's language.
+TEST_F(RuleAreaLockSiteTest, TheRecordTableNamesItsChannelsInTheOperatorsLanguage)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"loitering": {"value": [1, 100], "timeThreshold": [1, 600],
+                                            "regions": 2}}})"));
+    std::vector<unsigned char> device(sizeof(DAXO_DEVICECFG_V40), 0);
+    device[117] = 2;
+    device[124] = 2;
+    device[125] = 1;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kDome, kPort, 1100, -1, device));
+    CChannelNames names;
+    ASSERT_TRUE(QCoreApplication::installTranslator(&names));
+    const auto remove = qScopeGuard([&names] { QCoreApplication::removeTranslator(&names); });
+    auto page = MakePage(Rule::Loitering);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    QTableWidget* records = m_ui.m_pTableWidget_Loitering_Record;
+    ASSERT_EQ(records->rowCount(), 2);
+    EXPECT_EQ(records->item(0, 0)->text(), QStringLiteral("Kamera01"));
+    EXPECT_EQ(records->item(1, 0)->text(), QStringLiteral("Kamera02"));
 }
 } // namespace tessel::test
