@@ -296,6 +296,13 @@ TEST_F(CrossDeviceAlarmListenerTest, EachKindOfAlarmFindsItsRules)
     typeTwo.stACSData.iEventType = 2;
     VistrelSim::AlarmEventValues channel = Swipe("10086", 2);
     channel.iObjectType = IAlarm::OBJECT_CHANNEL;
+    // Just outside the access-control object types, on both sides.
+    VistrelSim::AlarmEventValues below = Swipe("10086", 2);
+    below.iObjectType = IAlarm::OBJECT_ACS_DEVICE - 1;
+    VistrelSim::AlarmEventValues above = Swipe("10086", 2);
+    above.iObjectType = IAlarm::OBJECT_ACS_ZONE + 1;
+    VistrelSim::AlarmEventValues device = Swipe("10086", 2);
+    device.iObjectType = IAlarm::OBJECT_ACS_DEVICE;
     VistrelSim::AlarmEventValues identity = Swipe("10086", 2);
     identity.stACSData.iEventType = 1;
     identity.stACSData.struIdentityCard.strIdNum = "ID-123";
@@ -316,6 +323,9 @@ TEST_F(CrossDeviceAlarmListenerTest, EachKindOfAlarmFindsItsRules)
         {"gateway type 2", typeTwo, false, {}},
         {"not a pulse", start, false, {}},
         {"not access control", channel, false, {}},
+        {"object type below the range", below, false, {}},
+        {"object type above the range", above, false, {}},
+        {"the host itself", device, false, {"host-B:1:0:0", "host-B:2:1:2", "host-C:4:1:3"}},
         {"input trigger 1", io(1), false, {"host-D:1:0:0"}},
         {"input trigger 3", io(3), false, {"host-E:1:0:0"}},
         {"zone", zone(IAlarm::OBJECT_ACS_ZONE, 9, 5), false, {"host-F:1:0:0"}},
@@ -431,6 +441,96 @@ TEST_F(CrossDeviceAlarmListenerTest, TheCopyTakesWhatTheEventCarries)
     TESSEL::AlarmPoll2Alarm(unknown, VistrelSim::MakeAlarmEvent(values).get());
     VistrelSim::SetPersonelManager(true, true);
     EXPECT_EQ(unknown.strPersonName, "");
+}
+
+TEST_F(CrossDeviceAlarmListenerTest, EachFieldOfTheCopyComesFromItsOwnSource)
+{
+    VistrelSim::AlarmEventValues values = Swipe("10086", 2);
+    values.uiObjectID = 41;
+    values.strObjectName = QStringLiteral("Object");
+    values.stACSData.iAlarmInID = 3;
+    values.stACSData.iEventAlarmInID = 5;
+    values.stACSData.iVerifyID = 11;
+    values.stACSData.iRoleID = 12;
+    values.stACSData.iWhiteListNo = 13;
+    values.stACSData.iReportChannel = 14;
+    values.stACSData.iEventType = 0;
+    values.stACSData.struIdentityCard.strName = "Lin Wei";
+    values.stACSData.struIdentityCard.iSex = 2;
+    values.stACSData.struIdentityCard.iNation = 7;
+    values.stACSData.struIdentityCard.strBirth = "19900101";
+    values.stACSData.struIdentityCard.strAddress = "1 Harbour Road";
+    values.stACSData.struIdentityCard.strIdNum = "ID-123";
+    values.stACSData.struIdentityCard.strIssuingAuthority = "City Office";
+    values.stACSData.struIdentityCard.iTermOfValidity = 20;
+    values.stACSData.struIdentityCard.strStartDate = "20200101";
+    values.stACSData.struIdentityCard.strEndDate = "20400101";
+
+    // The object's ID and name go to the element of its own type; the alarm input number only for inputs and zones.
+    const struct
+    {
+        const char* name;
+        int objectType;
+        const char* door;
+        const char* reader;
+        const char* input;
+        int alarmInNo;
+    } objects[] = {
+        {"host", IAlarm::OBJECT_ACS_DEVICE, "", "", "", 0},
+        {"door", IAlarm::OBJECT_ACS_DOOR, "41", "", "", 0},
+        {"card reader", IAlarm::OBJECT_ACS_CARD_READER, "", "41", "", 0},
+        {"alarm input", IAlarm::OBJECT_ACS_ALARM_INPUT, "", "", "41", 3},
+        {"zone", IAlarm::OBJECT_ACS_ZONE, "", "", "41", 5},
+    };
+    for (const auto& o : objects)
+    {
+        SCOPED_TRACE(o.name);
+        values.iObjectType = o.objectType;
+        ACC::ACCAlarmInfoStruct info;
+        TESSEL::AlarmPoll2Alarm(info, VistrelSim::MakeAlarmEvent(values).get());
+        EXPECT_EQ(info.strDoorID, o.door);
+        EXPECT_EQ(info.strDoorName, *o.door == '\0' ? "" : "Object");
+        EXPECT_EQ(info.strCardReaderID, o.reader);
+        EXPECT_EQ(info.strCardReaderName, *o.reader == '\0' ? "" : "Object");
+        EXPECT_EQ(info.strAlarmInID, o.input);
+        EXPECT_EQ(info.strAlarmInName, *o.input == '\0' ? "" : "Object");
+        EXPECT_EQ(info.iAlarmInNo, o.alarmInNo);
+        EXPECT_EQ(info.iEventAlarmInID, 5);
+    }
+
+    // An event that is not an identity-card event carries none of the card's fields.
+    values.iObjectType = IAlarm::OBJECT_ACS_CARD_READER;
+    ACC::ACCAlarmInfoStruct swipe;
+    TESSEL::AlarmPoll2Alarm(swipe, VistrelSim::MakeAlarmEvent(values).get());
+    EXPECT_EQ(swipe.iVerifyMode, 11);
+    EXPECT_EQ(swipe.iRoleID, 12);
+    EXPECT_EQ(swipe.iWhiteListNo, 13);
+    EXPECT_EQ(swipe.iReportChannel, 14);
+    EXPECT_EQ(swipe.iEventType, 0);
+    EXPECT_EQ(swipe.strCardNo, "10086");
+    EXPECT_EQ(swipe.strIdentityName, "");
+    EXPECT_EQ(swipe.strIdNum, "");
+    EXPECT_EQ(swipe.iSex, 0);
+    EXPECT_EQ(swipe.iNation, 1);
+    EXPECT_EQ(swipe.iTermOfValidity, 0);
+
+    // An identity-card event: the card's fields, its holder's name, and its number in place of the card number.
+    values.stACSData.iEventType = 1;
+    ACC::ACCAlarmInfoStruct identity;
+    TESSEL::AlarmPoll2Alarm(identity, VistrelSim::MakeAlarmEvent(values).get());
+    EXPECT_EQ(identity.iEventType, 1);
+    EXPECT_EQ(identity.strIdentityName, "Lin Wei");
+    EXPECT_EQ(identity.strPersonName, "Lin Wei");
+    EXPECT_EQ(identity.strBirth, "19900101");
+    EXPECT_EQ(identity.strAddress, "1 Harbour Road");
+    EXPECT_EQ(identity.strIdNum, "ID-123");
+    EXPECT_EQ(identity.strCardNo, "ID-123");
+    EXPECT_EQ(identity.strIssuingAuthority, "City Office");
+    EXPECT_EQ(identity.strStartDate, "20200101");
+    EXPECT_EQ(identity.strEndDate, "20400101");
+    EXPECT_EQ(identity.iSex, 2);
+    EXPECT_EQ(identity.iNation, 7);
+    EXPECT_EQ(identity.iTermOfValidity, 20);
 }
 
 TEST(CrossDeviceLinkManagerTest, CommandsCarryTheirPairsAndACutTarget)
