@@ -135,6 +135,15 @@ void CMultiAuthRemoteController::setVisible(bool visible)
     }
 }
 
+void CMultiAuthRemoteController::reject()
+{
+    // While the close question runs, the dialog is already leaving.
+    if (!m_bAsking)
+    {
+        OnCloseUI();
+    }
+}
+
 void CMultiAuthRemoteController::FollowModalDialog()
 {
     QWidget* modal = QApplication::activeModalWidget();

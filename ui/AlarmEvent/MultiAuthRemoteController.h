@@ -36,6 +36,8 @@ public:
     // raises it, and so does a modal dialog opened while a request waits. During the lock it stays with its own
     // parent, blocked like every other window, under the lock.
     void setVisible(bool visible) override;
+    // Escape and the window's close leave as the close button does: pending requests are not hidden undecided.
+    void reject() override;
 
 signals:
     void SignalEventState(const CMultiAuthEventMgrObserver::Param& param);

@@ -81,6 +81,15 @@ protected:
         Settle();
         ASSERT_EQ(Text("m_pLabelPage"), QStringLiteral("1/2"));
     }
+    // Confirmed closing: both requests ignored, one record each, the list emptied and the dialog hidden.
+    void ExpectBothIgnoredAndGone() const
+    {
+        EXPECT_EQ(LogRecords(4151), 2);
+        EXPECT_EQ(m_first->GetEventProcessResult(), Tessel::EVENT_IGNORED);
+        EXPECT_EQ(m_second->GetEventProcessResult(), Tessel::EVENT_IGNORED);
+        EXPECT_EQ(Events()->GetEventCount(), 0);
+        EXPECT_FALSE(m_dialog->isVisible());
+    }
     QString Countdown(const EventPtr& event) const
     {
         return QStringLiteral("Please process this request in %1 second").arg(event->GetInterval());
@@ -356,11 +365,7 @@ TEST_F(MultiAuthRemoteControllerTest, ClosingAsksOnlyWithPendingRequestsAndIgnor
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     m_dialog->GetCloseBtn()->click();
     Settle();
-    EXPECT_EQ(LogRecords(4151), 2);
-    EXPECT_EQ(m_first->GetEventProcessResult(), Tessel::EVENT_IGNORED);
-    EXPECT_EQ(m_second->GetEventProcessResult(), Tessel::EVENT_IGNORED);
-    EXPECT_EQ(Events()->GetEventCount(), 0);
-    EXPECT_FALSE(m_dialog->isVisible());
+    ExpectBothIgnoredAndGone();
     EXPECT_EQ(Text("m_pLabelPage"), QStringLiteral("0/0"));
     EXPECT_FALSE(Button("pNextBtn")->isEnabled());
     EXPECT_FALSE(Button("pPreviousBtn")->isEnabled());
@@ -376,6 +381,40 @@ TEST_F(MultiAuthRemoteControllerTest, ClosingAsksOnlyWithPendingRequestsAndIgnor
     EXPECT_EQ(Events()->GetEventCount(), 0);
     EXPECT_FALSE(m_dialog->isVisible());
 }
+TEST_F(MultiAuthRemoteControllerTest, EscapeAndTheWindowsCloseAskAsTheCloseButtonDoes)
+{
+    // Leaving the dialog by the keyboard or the window manager must not hide pending requests undecided.
+    const struct
+    {
+        const char* name;
+        std::function<void(CMultiAuthRemoteController&)> close;
+    } ways[] = {
+        {"Escape", [](CMultiAuthRemoteController& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"window close", [](CMultiAuthRemoteController& dialog) { dialog.close(); }},
+    };
+    for (const auto& way : ways)
+    {
+        SCOPED_TRACE(way.name);
+        TwoRequests();
+        m_dialog->show();
+        Journal::Clear();
+        const std::size_t asked = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size();
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+        way.close(*m_dialog);
+        Settle();
+        ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), asked + 1);
+        EXPECT_TRUE(m_dialog->isVisible()) << "declined: the requests stay in sight";
+        EXPECT_TRUE(m_first->EventEnable());
+        EXPECT_EQ(Events()->GetEventCount(), 2);
+
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        way.close(*m_dialog);
+        Settle();
+        ExpectBothIgnoredAndGone();
+        EXPECT_FALSE(m_dialog->findChild<QTimer*>()->isActive());
+    }
+}
+
 TEST_F(MultiAuthRemoteControllerTest, ADestroyedDialogHearsNothingMore)
 {
     m_first = Request(kDoor1);
