@@ -334,7 +334,15 @@ void CEventSourceWidget::OnEventMainTypeChanged(int row)
         {
             m_pUi->m_pEventLinkTmpCbx->setModel(m_pAlarmInModel);
         }
-        subTypes->setModel(m_pSubTypeModel1);
+        if (subTypes->model() == m_pSubTypeModel1)
+        {
+            // The same model gives no change signal: the object row follows the sub type shown here.
+            OnEventSubTypeChanged(subTypes->currentIndex());
+        }
+        else
+        {
+            subTypes->setModel(m_pSubTypeModel1);
+        }
         if (m_bClientLinkOn && m_pSubTypeModel1->rowCount() == 0)
         {
             OnEventSubTypeChanged(0);

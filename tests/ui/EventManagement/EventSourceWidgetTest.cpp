@@ -195,6 +195,22 @@ TEST_F(EventSourceWidgetTest, AlarmInputSubTypesFourAndFiveListTheCaseInputs)
         EXPECT_EQ(label->text(), r.label);
         EXPECT_EQ(objects->itemText(0), r.first);
     }
+
+    // Back to the event source from another kind: the object row still follows the sub type shown, and the
+    // object it yields is of that list.
+    for (const auto& r : rows)
+    {
+        SCOPED_TRACE(r.row);
+        Combo("m_pEventSubTypeComboBox")->setCurrentIndex(r.row);
+        Choose(1);
+        Choose(0);
+        EXPECT_EQ(label->text(), r.label);
+        EXPECT_EQ(objects->itemText(0), r.first);
+        objects->setCurrentIndex(0);
+        ACC::EventCardLinkStruct link;
+        ASSERT_TRUE(m_pSource->GetEventSourceInfo(link));
+        EXPECT_EQ(link.iSubType, Combo("m_pEventSubTypeComboBox")->currentData(1860).toInt());
+    }
 }
 
 TEST_F(EventSourceWidgetTest, ShowingARuleSelectsItsObjectByNumberOrByRow)
