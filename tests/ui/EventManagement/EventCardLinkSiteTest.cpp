@@ -363,7 +363,32 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
     // Add a card rule at reader 1 with its buzzer; the notice appears near the lower right of the screen.
     m_form.m_pAddBtnCardLink->click();
     ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
-    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+
+    // A case-input event, then the card source and back by the pointer: the object row still lists case inputs.
+    auto* eventRadio = source->findChild<QRadioButton*>("m_pEventRadio");
+    auto* cardRadio = source->findChild<QRadioButton*>("m_pCardNoRadio");
+    QTest::mouseClick(eventRadio, Qt::LeftButton, {}, QPoint(8, eventRadio->height() / 2));
+    source->findChild<QComboBox*>("m_pEventMainTypeComboBox")->setCurrentIndex(1);
+    auto* subTypes = source->findChild<QComboBox*>("m_pEventSubTypeComboBox");
+    auto* objects = source->findChild<QComboBox*>("m_pEventLinkTmpCbx");
+    auto* objectLabel = source->findChild<QLabel*>("m_pEventLinkTmpLabel");
+    subTypes->setCurrentIndex(subTypes->findData(0, 1860));
+    const QString zone = objects->itemText(0);
+    subTypes->setCurrentIndex(subTypes->findData(4, 1860));
+    const QString caseInput = objects->itemText(0);
+    ASSERT_NE(zone, caseInput);
+    QTest::mouseClick(cardRadio, Qt::LeftButton, {}, QPoint(8, cardRadio->height() / 2));
+    QTest::mouseClick(eventRadio, Qt::LeftButton, {}, QPoint(8, eventRadio->height() / 2));
+    EXPECT_EQ(objectLabel->text(), "Alarm Input:");
+    EXPECT_EQ(objects->itemText(0), caseInput);
+    EXPECT_EQ(objects->currentText(), caseInput);
+    const QImage caseShot = GrabScreenWhen(
+        [&](const QImage& shot)
+        { return DrawnPixels(shot, QRect(objects->mapToGlobal(QPoint(0, 0)), objects->size())) > 20; });
+    ASSERT_FALSE(caseShot.isNull());
+    Keep(caseShot, "cardlink-caseinput.png");
+
+    QTest::mouseClick(cardRadio, Qt::LeftButton, {}, QPoint(8, cardRadio->height() / 2));
     QLineEdit* card = source->GetCardNoEdit();
     card->setFocus();
     QTest::keyClicks(card, "12a");
