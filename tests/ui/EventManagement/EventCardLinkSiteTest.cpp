@@ -232,6 +232,27 @@ TEST_F(EventCardLinkSiteTest, ADoorEventMayNotOpenItsOwnDoorAndAChangedRuleAsksB
     EXPECT_FALSE(m_form.m_pVideoBtn->GetOnorOff());
 }
 
+TEST_F(EventCardLinkSiteTest, AHostRemovedWhileAnotherHostsRulesAreReadLeavesNoEmptyRowsBehind)
+{
+    Open();
+    QAbstractItemModelTester tester(Tree(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Click(HostNamed("ACS Controller 1"));
+    ASSERT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    Click(Tree()->index(2, 0, HostNamed("ACS Controller 1")));
+    // The manager's report, as its thread delivers it: it arrives while the busy dialog waits for the read.
+    tessel::IAbstractNorvDeviceManagerObserver::Param removed;
+    removed.iState = tessel::IAbstractNorvDeviceManagerObserver::DEVICE_REMOVED;
+    removed.strDeviceGUID = GuidOf(HostNamed("ACS Controller 2"));
+    ACC::CEventCardLinkWidget* tab = m_tab.get();
+    QMetaObject::invokeMethod(
+        tab, [tab, removed]() { tab->UpdateAbstractNorvDeviceManagerState(removed); }, Qt::QueuedConnection);
+    Click(HostNamed("ACS Controller 2"));
+
+    ASSERT_EQ(Tree()->rowCount(), 1);
+    EXPECT_EQ(Tree()->rowCount(HostNamed("ACS Controller 1")), 0);
+    EXPECT_FALSE(m_tab->GetCurrengIndex().isValid());
+}
+
 TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStillShows)
 {
     m_users.Refuse(408);
