@@ -486,6 +486,9 @@ void CEventCardLinkWidget::OnDevTreeIndexChanged(const QModelIndex& index)
         SetLinkageTargetVisible(record.stACSLink.vecLinkageTarget);
         m_ui.m_pEventSourceCardLink->SetModeAbility(record.stACSLink.vecLinkageMode);
         FillAudioModes(record);
+        // A host shows no rule: its baseline is what the editors show, the play mode its list starts with too, so
+        // leaving it untouched is no change.
+        m_loadedLink.iAudioPlayMode = m_ui.m_pAudioPlayModeCmb->currentData(Qt::UserRole).toInt();
         const bool sameItem = m_currentIndex == m_previousIndex;
         const bool fromOwnRule = m_previousIndex.isValid() && m_previousIndex.parent() == m_currentIndex;
         if (!sameItem && !fromOwnRule)

@@ -232,6 +232,66 @@ TEST_F(EventCardLinkSiteTest, ADoorEventMayNotOpenItsOwnDoorAndAChangedRuleAsksB
     EXPECT_FALSE(m_form.m_pVideoBtn->GetOnorOff());
 }
 
+TEST_F(EventCardLinkSiteTest, TheAudioFieldsFollowTheRulesAudioIdAndTheHostsPlayModes)
+{
+    Open();
+    const QModelIndex host = HostNamed("ACS Controller 2");
+    Click(host);
+    OxelGUIToolkit::CComboBox* modes = m_form.m_pAudioPlayModeCmb;
+    ASSERT_EQ(modes->count(), 2);
+    EXPECT_EQ(modes->itemText(0), "Single Play");
+    EXPECT_EQ(modes->itemData(0).toInt(), 1);
+    EXPECT_EQ(modes->itemText(1), "Cycle Play");
+    EXPECT_EQ(modes->itemData(1).toInt(), 2);
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 2")),
+              (QStringList{"Event Linkage_Door Bell Ring Alarm_Door 1", "Card Linkage_10086_Reader 1"}));
+    // Nothing was edited on the host, whose play modes start with one other than "Close": going on asks nothing.
+    ASSERT_FALSE(m_tab->IsChanged());
+
+    const struct
+    {
+        int row;
+        bool on;
+        const char* id;
+        const char* mode;
+    } rules[] = {{0, true, "1", "Single Play"}, {1, false, "", nullptr}};
+    for (const auto& rule : rules)
+    {
+        SCOPED_TRACE(rule.row);
+        Click(Tree()->index(rule.row, 0, HostNamed("ACS Controller 2")));
+        EXPECT_EQ(m_form.m_pAudioPlayBtn->GetOnorOff(), rule.on);
+        EXPECT_EQ(m_form.m_pAudioPlayIdEdit->text(), rule.id);
+        EXPECT_EQ(m_form.m_pAudioPlayIdEdit->isEnabled(), rule.on);
+        EXPECT_EQ(m_form.m_pAudioPlayModeCmb->isEnabled(), rule.on);
+        if (rule.mode != nullptr)
+        {
+            EXPECT_EQ(m_form.m_pAudioPlayModeCmb->currentText(), rule.mode);
+        }
+        ASSERT_FALSE(m_tab->IsChanged());
+    }
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(Kind::Question).empty());
+}
+
+TEST_F(EventCardLinkSiteTest, SavingOnTheWayToAnotherItemThatFailsKeepsTheChangedRule)
+{
+    Open();
+    Click(HostNamed("ACS Controller 1"));
+    const QModelIndex cardRule = Tree()->index(1, 0, HostNamed("ACS Controller 1"));
+    Click(cardRule);
+    m_form.m_pVideoBtn->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+    ASSERT_TRUE(m_tab->IsChanged());
+    ZeboSim::SetSetConfigResult("", -1, 1, 23);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Click(Tree()->index(2, 0, HostNamed("ACS Controller 1")));
+    ZeboSim::SetSetConfigResult("", 0);
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_TRUE(Notices().back().startsWith("Saving configuration failed.")) << Notices().back().toStdString();
+    EXPECT_EQ(m_tab->GetCurrengIndex(), cardRule);
+    EXPECT_EQ(m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->currentIndex(), cardRule);
+    EXPECT_TRUE(m_form.m_pVideoBtn->GetOnorOff());
+    EXPECT_TRUE(m_tab->IsChanged());
+}
+
 TEST_F(EventCardLinkSiteTest, AHostRemovedWhileAnotherHostsRulesAreReadLeavesNoEmptyRowsBehind)
 {
     Open();
