@@ -497,6 +497,29 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
     EXPECT_LE(screen.right() - placed.right(), 80);
     EXPECT_LE(screen.bottom() - placed.bottom(), 80);
     EXPECT_GT(placed.left(), screen.center().x());
+
+    // The second host (play modes "Single Play" and "Cycle Play") and then its first rule, by the pointer: nothing
+    // was edited, so no question comes between them.
+    const size_t questions = OxelGUIToolkitSim::ShownItems(Kind::Question).size();
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualRect(HostNamed("ACS Controller 2")).center());
+    ASSERT_EQ(Rules(HostNamed("ACS Controller 2")).size(), 2);
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualRect(Tree()->index(0, 0, HostNamed("ACS Controller 2"))).center());
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(Kind::Question).size(), questions);
+    EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Event Linkage_Door Bell Ring Alarm_Door 1");
+    EXPECT_EQ(m_form.m_pAudioPlayIdEdit->text(), "1");
+    m_form.m_pTabWidgetTarget->setCurrentWidget(m_form.m_pTabWidgetAudio);
+    QTreeView* view = m_form.m_pDeviceTreeCardLink->GetCurrentTreeView();
+    const QImage ruleShot = GrabScreenWhen(
+        [&](const QImage& shot)
+        {
+            const QRect row = view->visualRect(m_tab->GetCurrengIndex());
+            return row.isValid() &&
+                   DrawnPixels(shot, QRect(view->viewport()->mapToGlobal(row.topLeft()), row.size())) > 40;
+        });
+    ASSERT_FALSE(ruleShot.isNull());
+    Keep(ruleShot, "cardlink-second-host-rule.png");
 }
 } // namespace
 } // namespace tessel::test
