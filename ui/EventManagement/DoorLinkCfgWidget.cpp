@@ -38,6 +38,28 @@ void CDoorLinkCfgWidget::SetAlwaysOption(bool always)
         texts << tr("Normally Open") << tr("Normally Close");
         widths << 120 << 120;
     }
+    const int columns = m_pModel->columnCount();
+    if (columns > texts.size())
+    {
+        // Back to two actions: the normally columns go, and their switches with them, so no list keeps a switch
+        // the view has disposed of.
+        for (QList<CAlarmLinkSwitchButton*>* list : {&m_normalOpenList, &m_normalCloseList})
+        {
+            for (CAlarmLinkSwitchButton* button : *list)
+            {
+                disconnect(button, &CAlarmLinkSwitchButton::SignalClicked, nullptr, nullptr);
+            }
+            list->clear();
+        }
+        for (int row = 0; row < m_pModel->rowCount(); ++row)
+        {
+            for (int column = texts.size(); column < columns; ++column)
+            {
+                m_pUi->m_pTreeView->setIndexWidget(m_pModel->index(row, column), nullptr);
+            }
+        }
+        m_pModel->removeColumns(texts.size(), columns - texts.size());
+    }
     SetLinkHeaders(m_pModel, texts, widths);
     m_pUi->m_pTreeView->setModel(m_pModel);
 }

@@ -147,7 +147,8 @@ TEST_F(LinkCfgEditorsTest, TheDoorEditorShowsEachTextsDoorsAndReadsThemBack)
         SCOPED_TRACE(c.name);
         ACC::CDoorLinkCfgWidget editor;
         editor.SetAlwaysOption(c.always);
-        QAbstractItemModelTester tester(ViewOf(&editor)->model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        QAbstractItemModelTester tester(ViewOf(&editor)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::Fatal);
         if (c.always)
         {
             editor.SetNamesAndInitCfg(kThreeDoors, c.open, c.close, c.normalOpen, c.normalClose);
@@ -256,6 +257,41 @@ TEST_F(LinkCfgEditorsTest, TheDoorEditorKeepsOneActionPerDoorAndItsHeadersFollow
     EXPECT_EQ(model->rowCount(), 0);
     EXPECT_TRUE(editor.GetCfg(texts[0], texts[1], texts[2], texts[3]));
     EXPECT_EQ(SwitchesIn(&editor), 0);
+}
+
+TEST_F(LinkCfgEditorsTest, TheDoorEditorBackInTwoColumnModeHasThreeColumnsAndKeepsItsRows)
+{
+    ACC::CDoorLinkCfgWidget editor;
+    editor.SetAlwaysOption(true);
+    QAbstractItemModel* model = ViewOf(&editor)->model();
+    QAbstractItemModelTester tester(model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    editor.SetNamesAndInitCfg(kThreeDoors, "1", "2", "3", "");
+    ASSERT_EQ(model->columnCount(), 5);
+
+    editor.SetAlwaysOption(false);
+    QStringList headers;
+    for (int column = 0; column < model->columnCount(); ++column)
+    {
+        headers << model->headerData(column, Qt::Horizontal).toString();
+    }
+    EXPECT_EQ(headers, (QStringList{"Name", "Open", "Close"}));
+    ASSERT_EQ(model->rowCount(), 3);
+    EXPECT_TRUE(OnAt(&editor, 0, 1));
+    EXPECT_TRUE(OnAt(&editor, 1, 2));
+    // The normally columns went with their switches; what is left still works.
+    EXPECT_EQ(SwitchesIn(&editor), 6);
+    ClickAt(&editor, 0, 2);
+    EXPECT_FALSE(OnAt(&editor, 0, 1));
+    editor.SetAllLinkageOff();
+    editor.SetTreeEditable(false);
+    std::string texts[4] = {"stale", "stale", "stale", "stale"};
+    EXPECT_TRUE(editor.GetCfg(texts[0], texts[1], texts[2], texts[3]));
+    EXPECT_EQ(texts[0] + texts[1] + texts[2] + texts[3], "");
+
+    editor.SetAlwaysOption(true);
+    EXPECT_EQ(model->columnCount(), 5);
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), "Normally Close");
+    EXPECT_EQ(model->headerData(4, Qt::Horizontal, 388).toInt(), 120);
 }
 
 TEST_F(LinkCfgEditorsTest, TheCardReaderEditorReadsBackBothColumnsAndKeepsOneSwitchOnPerClick)
