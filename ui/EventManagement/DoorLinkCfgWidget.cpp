@@ -75,6 +75,11 @@ void CDoorLinkCfgWidget::SetLadderHeader()
 
 void CDoorLinkCfgWidget::AddSwitches(int row, int column, QList<CAlarmLinkSwitchButton*>& list)
 {
+    // A switch without its cell would stay loose on the editor, shown and never disposed of.
+    if (column >= m_pModel->columnCount())
+    {
+        return;
+    }
     auto* button = new CAlarmLinkSwitchButton(this, false);
     button->SetIndex(row);
     connect(button, &CAlarmLinkSwitchButton::SignalClicked, this, &CDoorLinkCfgWidget::OnSwitchBtnClicked);

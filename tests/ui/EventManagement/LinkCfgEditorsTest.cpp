@@ -294,6 +294,26 @@ TEST_F(LinkCfgEditorsTest, TheDoorEditorBackInTwoColumnModeHasThreeColumnsAndKee
     EXPECT_EQ(model->headerData(4, Qt::Horizontal, 388).toInt(), 120);
 }
 
+TEST_F(LinkCfgEditorsTest, TheDoorEditorInTwoColumnModeMakesNoSwitchesForFourTexts)
+{
+    ACC::CDoorLinkCfgWidget editor;
+    editor.SetAlwaysOption(false);
+    for (int load = 0; load < 2; ++load)
+    {
+        editor.SetNamesAndInitCfg(kThreeDoors, "1", "", "2", "3");
+        // Only the open and close cells hold switches; none is left loose on the editor.
+        EXPECT_EQ(SwitchesIn(&editor), 6);
+        for (ACC::CAlarmLinkSwitchButton* button : editor.findChildren<ACC::CAlarmLinkSwitchButton*>())
+        {
+            EXPECT_NE(button->parentWidget(), &editor);
+        }
+    }
+    std::string texts[4];
+    EXPECT_TRUE(editor.GetCfg(texts[0], texts[1], texts[2], texts[3]));
+    EXPECT_EQ(texts[0], "1");
+    EXPECT_EQ(texts[1] + texts[2] + texts[3], "");
+}
+
 TEST_F(LinkCfgEditorsTest, TheCardReaderEditorReadsBackBothColumnsAndKeepsOneSwitchOnPerClick)
 {
     ACC::CCardReaderLinkCfgWidget editor;
