@@ -73,18 +73,21 @@ bool CSysOptAccessControlSettings::Save(SavedResult& result)
     {
         config->SetAutoSyncEvent(checked);
     }
+    bool stored = true;
     if (checked)
     {
         config->SetSyncEventTime(m_ui.m_pEditSyncEventTime->time().toString(kTimeFormat).toUtf8().toStdString());
-        config->Save();
+        stored = config->Save();
         emit SignalEnableSyncEvent();
     }
     else
     {
-        config->Save();
+        stored = config->Save();
         emit SignalDisableSyncEvent();
     }
-    result.nResult = 1;
+    // The client holds the new state either way, so the listeners follow it; a table that could not be written
+    // is a failed save, as on the other pages.
+    result.nResult = stored ? 1 : -1;
     return true;
 }
 } // namespace Tessel
