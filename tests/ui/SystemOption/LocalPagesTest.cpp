@@ -19,6 +19,12 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QGridLayout>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QTimeEdit>
 
 #include <gmock/gmock.h>
 
@@ -164,6 +170,16 @@ TEST_F(LocalPagesTest, TheIntercomPageChecksItsBoundsAndStoresTheTimes)
     EXPECT_TRUE(m_form.m_pComboBox_CardReader->isHidden());
     EXPECT_TRUE(m_form.label_28->isHidden());
     EXPECT_FALSE(page.IsChanged());
+    // The dialog's play button sits beside the ring tone, a sound icon without text.
+    EXPECT_TRUE(m_form.m_pbtnCallRing->text().isEmpty());
+    EXPECT_FALSE(m_form.m_pbtnCallRing->icon().isNull());
+    int row = -1, column = -1, rows = 0, columns = 0;
+    m_form.gl_intercom->getItemPosition(m_form.gl_intercom->indexOf(m_form.m_pbtnCallRing), &row, &column, &rows,
+                                        &columns);
+    EXPECT_EQ(std::make_pair(row, column), std::make_pair(1, 1));
+    m_form.gl_intercom->getItemPosition(m_form.gl_intercom->indexOf(m_form.m_pcbCallRing), &row, &column, &rows,
+                                        &columns);
+    EXPECT_EQ(std::make_pair(row, column), std::make_pair(1, 0));
 
     struct Case
     {
@@ -287,5 +303,68 @@ TEST_F(LocalPagesTest, TheAccessControlPageAnnouncesEverySaveAndKeepsTheTimeWhil
     ASSERT_TRUE(Config()->SetSyncEventTime("00:00:00"));
     ASSERT_TRUE(Config()->Save());
 }
+TEST_F(LocalPagesTest, TheAccessControlPageReportsATableItCouldNotWriteAndStillAnnouncesTheState)
+{
+    Tessel::CSysOptAccessControlSettings page(m_form, m_dialog.get(), 0);
+    QSignalSpy enabled(m_pController, &CPublicClientController::SignalEnableSyncEvent);
+    ASSERT_TRUE(page.Load());
+    Execute("CREATE TRIGGER RefuseSystemRow BEFORE INSERT ON System BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    m_form.m_pChkAutoSyncEvent->setChecked(true);
+    m_form.m_pEditSyncEventTime->setTime(QTime(4, 5, 6));
+    CBaseSysOpt::SavedResult result;
+    EXPECT_TRUE(page.Save(result));
+    EXPECT_EQ(result.nResult, -1);
+    EXPECT_EQ(enabled.count(), 1);
+    EXPECT_THAT(StoredRows("SELECT COUNT(*) FROM System WHERE EnableAutoSyncEvent = 1"),
+                ::testing::ElementsAre(std::vector<std::string>{"0"}));
+    Execute("DROP TRIGGER RefuseSystemRow");
+}
+
+TEST_F(LocalPagesTest, DefaultShowsBothAccessControlPagesAtTheirDefaultsAndWithoutTheRightTheyAreFilledButDisabled)
+{
+    m_dialog.reset();
+    LoadAccessControllerPlugin(true);
+    ASSERT_TRUE(Config()->SetAutoSyncEvent(true));
+    ASSERT_TRUE(Config()->SetSyncEventTime("07:08:09"));
+    ASSERT_TRUE(Config()->SetVideoIntercomRingOutTime(50));
+    ASSERT_TRUE(Config()->Save());
+    auto dialog = Open();
+    const QStringList rows = Rows(*dialog);
+    auto* check = Find<QCheckBox>(*dialog, "m_pChkAutoSyncEvent");
+    auto* time = Find<QTimeEdit>(*dialog, "m_pEditSyncEventTime");
+    auto* ringOut = Find<QLineEdit>(*dialog, "m_peditRingOutTime");
+    ClickRow(*dialog, rows.indexOf("AccessControl"));
+    EXPECT_TRUE(check->isChecked());
+    EXPECT_TRUE(time->isEnabled());
+    EXPECT_EQ(time->time(), QTime(7, 8, 9));
+    ClickRow(*dialog, rows.indexOf("VideoIntercom"));
+    EXPECT_EQ(ringOut->text(), "50");
+
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    ClickButton(*dialog, "m_pDefaultBtn");
+    EXPECT_EQ(ringOut->text(), "40");
+    EXPECT_EQ(Find<QComboBox>(*dialog, "m_pComboBox_CardReader")->count(), 2);
+    ClickRow(*dialog, rows.indexOf("AccessControl"));
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_FALSE(time->isEnabled());
+    EXPECT_EQ(time->time(), QTime(0, 0, 0));
+    EXPECT_FALSE(Config()->IsAutoSyncEvent());
+    EXPECT_EQ(Config()->GetSyncEventTime(), "00:00:00");
+    dialog.reset();
+
+    ASSERT_TRUE(Config()->SetSyncEventTime("10:11:12"));
+    ASSERT_TRUE(Config()->Save());
+    m_users.Refuse(401);
+    dialog = Open();
+    for (const char* panel : {"pageIntercom", "pageAccessControl"})
+    {
+        EXPECT_FALSE(Find<QWidget>(*dialog, panel)->isEnabled()) << panel;
+    }
+    ClickRow(*dialog, rows.indexOf("AccessControl"));
+    EXPECT_EQ(Find<QTimeEdit>(*dialog, "m_pEditSyncEventTime")->time(), QTime(10, 11, 12));
+    ClickRow(*dialog, rows.indexOf("VideoIntercom"));
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "m_peditRingOutTime")->text(), "40");
+}
+
 } // namespace
 } // namespace tessel::test
