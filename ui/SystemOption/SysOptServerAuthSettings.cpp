@@ -92,9 +92,10 @@ void CSysOptServerAuthSettings::OnBtnExport()
         return;
     }
     // Exported beside the chosen file first, so a failure never destroys a file the operator meant to replace.
+    // Its name does not grow with the chosen one, which may already be as long as a name can be.
     const QFileInfo chosen(path);
     const QString temporary = chosen.absoluteDir().filePath(
-        QStringLiteral(".%1.%2.tmp").arg(chosen.fileName(), QUuid::createUuid().toString(QUuid::WithoutBraces)));
+        QStringLiteral(".%1.tmp").arg(QUuid::createUuid().toString(QUuid::WithoutBraces)));
     const std::string temporaryPath = OxelGUIToolkit::ConvertFromUnicode(temporary);
     bool exported = Manager()->ExportAuthCfgInfo(temporaryPath);
     if (exported)

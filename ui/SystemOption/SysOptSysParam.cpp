@@ -125,6 +125,9 @@ bool CSysOptSysParam::Save(SavedResult& result)
             result.nResult = -1;
             return false;
         }
+        // A value no item carried was written as the current item's (0): show what the recorder now holds.
+        m_ui.m_pComboBoxRecordReplace->setCurrentIndex(
+            m_ui.m_pComboBoxRecordReplace->findData(static_cast<int>(m_struDeviceCfg.RecordReplace())));
         result.bRestart = true;
     }
     result.nResult = 1;

@@ -223,6 +223,14 @@ TEST_F(RecorderPagesTest, AFailedReadBlocksTheSaveAndARefusedWriteStaysAChange)
     DAXO_DEVICECFG_V40 written{};
     std::memcpy(written.byData, DaxoSim::ChannelConfig(kAddress, kPort, 1100, -1)->data(), 180);
     EXPECT_EQ(written.RecordReplace(), 0u);
+    // The page now shows what the recorder holds, so nothing is left to save.
+    EXPECT_EQ(m_form.m_pComboBoxRecordReplace->currentText(), "No");
+    EXPECT_FALSE(page.IsChanged());
+    Journal::Clear();
+    CBaseSysOpt::SavedResult again;
+    EXPECT_TRUE(page.Save(again));
+    EXPECT_FALSE(again.bRestart);
+    EXPECT_THAT(Writes(), IsEmpty());
 }
 
 TEST_F(RecorderPagesTest, TheCertificateExportKeepsTheOperatorsFileOnFailure)
@@ -280,5 +288,22 @@ TEST_F(RecorderPagesTest, TheCertificateExportKeepsTheOperatorsFileOnFailure)
     EXPECT_TRUE(page.Save(result));
     EXPECT_EQ(result.nResult, 0);
 }
+TEST_F(RecorderPagesTest, TheCertificateExportTakesAFileNameAsLongAsTheSystemAllows)
+{
+    ASSERT_TRUE(Tamber::CSingleton<CAuthenticationManager>::Instance()->SetAuthCfgInfo());
+    Tessel::CSysOptServerAuthSettings page(m_form, m_dialog.get(), 0);
+    ASSERT_TRUE(page.Load());
+    // 250 characters with its ending, within the 255 a name may have.
+    const QString path = QString::fromStdString(PathOf(std::string(246, 'c') + ".xml"));
+    AnswerFileDialog(path);
+    m_form.m_pBtnExport->click();
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
+    EXPECT_EQ(LogsOf(4101), 1);
+    QFile exported(path);
+    ASSERT_TRUE(exported.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(exported.readAll().contains("<"));
+    EXPECT_EQ(QDir(QString::fromStdString(AppFolder())).entryList({"*.tmp"}, QDir::Files | QDir::Hidden).size(), 0);
+}
+
 } // namespace
 } // namespace tessel::test
