@@ -118,5 +118,39 @@ TEST_F(NTPSettingsTest, TheChecksStopAtTheFirstFaultyField)
     EXPECT_EQ(port, 123);
     EXPECT_EQ(dialog.m_struNtpPara.byData[66], 1);
 }
+TEST_F(NTPSettingsTest, AFaultyFieldKeepsTheDialogOpenAndTheRecordAsItWas)
+{
+    CNTPSettings dialog;
+    // A server name that fills all 64 bytes, hours no zone has, and the reserved bytes set.
+    std::memset(dialog.m_struNtpPara.byData, 's', 64);
+    dialog.m_struNtpPara.byData[66] = 1;
+    dialog.m_struNtpPara.byData[67] = 20;
+    dialog.m_struNtpPara.byData[69] = 0xA5;
+    dialog.m_struNtpPara.byData[72] = 0x5A;
+    dialog.m_struNtpPara.byData[79] = 0x3C;
+    const DAXO_NTPPARA before = dialog.m_struNtpPara;
+    dialog.ShowNTPInfo();
+    EXPECT_EQ(Find<QLineEdit>(dialog, "m_plineEdit_Server")->text(), QString(64, 's'));
+    EXPECT_EQ(Find<QComboBox>(dialog, "m_pcomboBox_Zone")->currentIndex(), -1);
+    EXPECT_EQ(Find<QSpinBox>(dialog, "m_pspinBox_Hour")->value(), 13);
+
+    // Port 0 from the record: confirming is refused at the port, and nothing is written.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_THAT(ToolTips(), ::testing::ElementsAre("Port range is 1 to 65535."));
+    EXPECT_EQ(std::memcmp(&before, &dialog.m_struNtpPara, sizeof(before)), 0);
+
+    Find<QLineEdit>(dialog, "m_plineEdit_Port")->setText("123");
+    QTest::keyClick(&dialog, Qt::Key_Enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.m_struNtpPara.byData[69], 0xA5);
+    EXPECT_EQ(dialog.m_struNtpPara.byData[72], 0x5A);
+    EXPECT_EQ(dialog.m_struNtpPara.byData[79], 0x3C);
+    EXPECT_EQ(dialog.m_struNtpPara.byData[67], 13);
+}
+
 } // namespace
 } // namespace tessel::test
