@@ -41,6 +41,12 @@ bool CCalvorSearchObject::StartSearchLog(tessel::IAbstractCalvorDevice* device, 
     {
         return false;
     }
+    // A search left running is ended first: its panel would otherwise keep notifying this object after it is
+    // gone, since only the last device is unregistered.
+    if (m_pDevice != nullptr)
+    {
+        m_pDevice->UnregisterObserver(this);
+    }
     m_pDevice = device;
     if (!device->IsLogin())
     {
@@ -98,6 +104,12 @@ void CCalvorSearchObject::UpdateCalvorDeviceState(const tessel::IAbstractCalvorD
 
 void CCalvorSearchObject::OnCalvorDeviceEvent(const Vistrel::CCalvorDeviceEvent& event)
 {
+    // A notice still queued when the search was stopped belongs to no search: its end signal would reach the
+    // page while it waits for another search, and hand that search's rows over early.
+    if (m_pDevice == nullptr)
+    {
+        return;
+    }
     const QStringList entries = QString::fromUtf8(event.GetLogInfo().c_str()).split("@@", Qt::KeepEmptyParts);
     for (const QString& entry : entries)
     {

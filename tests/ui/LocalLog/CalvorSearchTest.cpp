@@ -126,6 +126,39 @@ TEST_F(CalvorSearchTest, AfterTheStopNoRowArrivesAndTheDestructorLeavesThePanel)
     EXPECT_EQ(panel.Observers(), 0u);
 }
 
+// The page stops the search once its wait has ended; a notice sent before that but delivered after it belongs to
+// no search, and its end signal would close the wait of the page's next search.
+TEST_F(CalvorSearchTest, ANoticeStillQueuedAtTheStopMakesNoRowAndNoSignal)
+{
+    CFakeCalvorPanel panel;
+    CCalvorSearchObject search;
+    CSearchProbe<CCalvorSearchObject> probe(search);
+    ASSERT_TRUE(search.StartSearchLog(&panel, At(0), At(60)));
+    panel.Notify(16, "2024-03-01 10:00:05##Queued");
+    search.StopSearchLog();
+    Deliver();
+    EXPECT_FALSE(probe.Current().Ended());
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    search.GetLogSearchData(rows);
+    EXPECT_TRUE(rows.isEmpty());
+    qDeleteAll(rows);
+}
+
+TEST_F(CalvorSearchTest, AStartOnAnotherPanelLeavesTheOneSearchedBefore)
+{
+    CFakeCalvorPanel first;
+    CFakeCalvorPanel second;
+    {
+        CCalvorSearchObject search;
+        ASSERT_TRUE(search.StartSearchLog(&first, At(0), At(60)));
+        ASSERT_TRUE(search.StartSearchLog(&second, At(0), At(60)));
+        EXPECT_EQ(first.Observers(), 0u);
+        EXPECT_EQ(second.Observers(), 1u);
+    }
+    EXPECT_EQ(first.Observers(), 0u);
+    EXPECT_EQ(second.Observers(), 0u);
+}
+
 TEST_F(CalvorSearchTest, APanelThatLogsInLaterHoldsTheWaitDialog)
 {
     QWidget owner;
