@@ -35,17 +35,20 @@ bool ReadLocalKind(std::vector<Entry>& gathered, unsigned int& total, unsigned i
 {
     char line[128];
     std::vector<Entry> batch;
-    std::snprintf(line, sizeof line, "first time search %s log begin.", kind);
-    log(line);
-    query(batch, start, 0xFFFFFFFFu);
-    std::snprintf(line, sizeof line, "first time search %s log end, size: %d.", kind, static_cast<int>(batch.size()));
-    log(line);
-    if (total > limit || batch.empty() || !running)
-    {
-        return true;
-    }
     try
     {
+        // The first query runs out of memory like the later ones: on the worker, an escaping exception would end
+        // the whole client.
+        std::snprintf(line, sizeof line, "first time search %s log begin.", kind);
+        log(line);
+        query(batch, start, 0xFFFFFFFFu);
+        std::snprintf(line, sizeof line, "first time search %s log end, size: %d.", kind,
+                      static_cast<int>(batch.size()));
+        log(line);
+        if (total > limit || batch.empty() || !running)
+        {
+            return true;
+        }
         for (int pass = 1;; ++pass)
         {
             const std::size_t appended = batch.size();
@@ -65,6 +68,9 @@ bool ReadLocalKind(std::vector<Entry>& gathered, unsigned int& total, unsigned i
             }
             gathered.insert(gathered.end(), std::make_move_iterator(batch.begin()),
                             std::make_move_iterator(batch.end()));
+            // Counted as soon as it is gathered: a query that runs out of memory keeps the batch, and the search
+            // must not then report that it found nothing while it lists these entries.
+            total += static_cast<unsigned int>(appended);
             batch.clear();
             std::snprintf(line, sizeof line, "%d time search %s log begin.", pass, kind);
             log(line);
@@ -72,7 +78,6 @@ bool ReadLocalKind(std::vector<Entry>& gathered, unsigned int& total, unsigned i
             std::snprintf(line, sizeof line, "%d time search %s log end, size: %d.", pass, kind,
                           static_cast<int>(batch.size()));
             log(line);
-            total += static_cast<unsigned int>(appended);
             if (total > limit || batch.empty() || !running)
             {
                 break;
