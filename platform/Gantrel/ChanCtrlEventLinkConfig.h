@@ -8,6 +8,7 @@
 
 #include <Tamber/Singleton.h>
 
+#include <algorithm>
 #include <string>
 
 namespace gnt
@@ -37,7 +38,8 @@ protected:
     void FillConfigParams(ChanCtrlEventLinkParameters& params) override
     {
         params.links.clear();
-        const int count = ParsedInt("linkCount");
+        // The count is the device's word: a garbled one must not make millions of entries of items never sent.
+        const int count = std::min(ParsedInt("linkCount"), static_cast<int>(m_mapParsedValues.size()));
         for (int position = 1; position <= count; ++position)
         {
             ChanCtrlEventLink link;

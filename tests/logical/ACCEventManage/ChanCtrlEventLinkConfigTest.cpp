@@ -130,6 +130,25 @@ TEST_F(ChanCtrlEventLinkConfigTest, AHostIsReadAloneAndRefusalsKeepTheCallersSet
     EXPECT_TRUE(log.LinesAt("ERROR").empty()) << "a refused write is not logged";
 }
 
+TEST_F(ChanCtrlEventLinkConfigTest, AGarbledCountMakesNoEntriesTheReplyNeverCarried)
+{
+    // A count of two thousand million would exhaust memory; a million shows the same.
+    ZeboSim::SetRawReply("acs-a", "4040",
+                         "<table><data><devparam cfgKey=\"linkCount\" cfgValue=\"1000000\"/>"
+                         "<devparam cfgKey=\"link1EventType\" cfgValue=\"3\"/>"
+                         "<devparam cfgKey=\"link1MasterAlarmOut\" cfgValue=\"1\"/>"
+                         "<devparam cfgKey=\"link1SlaveAlarmOut\" cfgValue=\"2\"/></data></table>");
+    gnt::ChanCtrlEventLinkParameters params;
+    ASSERT_TRUE(Config()->GetConfigParams("acs-a", params));
+    ASSERT_FALSE(params.links.empty());
+    EXPECT_LE(params.links.size(), Config()->ParsedValues().size());
+    EXPECT_EQ(params.links[0], (gnt::ChanCtrlEventLink{3, "1", "2"}));
+    // A negative count gives no entry.
+    ZeboSim::SetRawReply("acs-a", "4040", "<table><data><devparam cfgKey=\"linkCount\" cfgValue=\"-4\"/></data></table>");
+    ASSERT_TRUE(Config()->GetConfigParams("acs-a", params));
+    EXPECT_TRUE(params.links.empty());
+}
+
 TEST_F(ChanCtrlEventLinkConfigTest, ALongDeviceTextIsCutTo255InTheTarget)
 {
     const std::string guid(300, 'g');
