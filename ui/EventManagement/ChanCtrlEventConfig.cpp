@@ -164,8 +164,10 @@ bool CChanCtrlEventConfig::IsChanged()
     return IsDataChanged(m_oldParams, m_newParams);
 }
 
-void CChanCtrlEventConfig::OnDevTreeIndexChanged(const QModelIndex& index)
+void CChanCtrlEventConfig::OnDevTreeIndexChanged(const QModelIndex& selected)
 {
+    // A copy: called with m_curIndex, the reference would die when m_curIndex is assigned below.
+    const QModelIndex index = selected;
     if (!index.isValid() || index.model() == nullptr)
     {
         m_curIndex = QModelIndex();

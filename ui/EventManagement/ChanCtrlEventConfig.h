@@ -9,6 +9,7 @@
 #include <Vistrel/UiDataRole.h>
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 
 #include <string>
 
@@ -65,7 +66,9 @@ private:
     std::string GuidOf(const QModelIndex& index) const;
     void ConnectTree();
 
-    QModelIndex m_curIndex;
+    // Follows its row when devices above it come or go: a plain index would then name another device, and Save
+    // would write this device's linkage over that one's.
+    QPersistentModelIndex m_curIndex;
     AccessControllerPlugin::CIACSDeviceManagerModel* m_pDeviceModel = nullptr;
     bool m_bHasPermission = true;
     bool m_bSaveSucceeded = true;

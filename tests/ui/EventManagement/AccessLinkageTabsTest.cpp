@@ -1059,6 +1059,26 @@ TEST_F(ChanCtrlPageTest, AnUnknownNodeIsLoggedAndRestoreReadsTheDeviceAgain)
     EXPECT_TRUE(m_chan->Save());
 }
 
+TEST_F(ChanCtrlPageTest, ADeviceLeavingAboveTheSelectedOneLeavesTheSelectionOnItsDevice)
+{
+    ZeboSim::AddHost("acs-c", "acs-c", ZeboSim::HostKind::AccessController, false);
+    ZeboSim::SetChanCtrlLinks("acs-c", SixLinks("1"));
+    Page();
+    Pick("acs-b");
+    ASSERT_EQ(Current(), "acs-b");
+    // The device above goes: the rows below it move up, the page stays with acs-b.
+    m_norv.RemoveDevice("acs-a");
+    OnThread([&] { m_norv.ReportDevice(2, "acs-a"); });
+    ASSERT_TRUE(WaitFor([&] { return m_chan->GetDeviceModel()->rowCount() == 2; }));
+    EXPECT_EQ(Current(), "acs-b");
+    EXPECT_FALSE(m_chan->IsChanged());
+    Edit("1,2");
+    m_form.m_pSaveBtnChanCtrlEventLink->click();
+    EXPECT_EQ(AsParams(ZeboSim::ChanCtrlLinks("acs-b")), AsParams(SixLinks("1,2")));
+    EXPECT_EQ(AsParams(ZeboSim::ChanCtrlLinks("acs-c")), AsParams(SixLinks("1"))) << "written to the wrong device";
+    EXPECT_EQ(Texts(Kind::Notice), std::vector<QString>({"Save successful.\n"}));
+}
+
 TEST_F(ChanCtrlPageTest, TheOnlyDeviceOfTheModelIsSelectedWhenItComes)
 {
     for (const char* guid : {"acs-a", "acs-b", "acs-c"})
