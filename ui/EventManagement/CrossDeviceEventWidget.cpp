@@ -308,9 +308,15 @@ QString CCrossDeviceEventWidget::MakeLinkName(const TESSEL::CrossDeviceLinkCfgSt
     const unsigned int number = static_cast<unsigned int>(link.Source.iEventSourceID);
     if (link.Source.iProMode == 0)
     {
-        text = tr("Event Linkage") + separator +
-               Tamber::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(link.Source.iMainType,
-                                                                                  link.Source.iSubType);
+        text = tr("Event Linkage");
+        // An event the catalogue has no name for is left out with its separator, as every failed look-up is.
+        const QString eventName =
+            Tamber::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(link.Source.iMainType,
+                                                                               link.Source.iSubType);
+        if (!eventName.isEmpty())
+        {
+            text += separator + eventName;
+        }
         if (source != nullptr)
         {
             text += separator + nameOf(source);

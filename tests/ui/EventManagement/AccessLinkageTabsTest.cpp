@@ -13,6 +13,7 @@
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "tests/ui/EventManagement/EventFormUi.h"
 
+#include "logical/ACCEventManage/ACSAlarmDataConvert.h"
 #include "logical/ACCEventManage/CrossDeviceLinkCfgManager.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/DBSchema.h"
@@ -362,6 +363,48 @@ TEST_F(AccessLinkageTest, ANewRuleIsStoredNamedFromItsSourceAndTargetAndOpensAga
     EXPECT_EQ(SelectedRule(), 0);
     EXPECT_EQ(Outputs(), std::vector<int>({1}));
     EXPECT_TRUE(Texts(Kind::Question).empty());
+}
+
+TEST_F(AccessLinkageTest, RuleNamesJoinTheirPiecesAndLeaveOutWhatIsNotFound)
+{
+    Cross();
+    const auto event = [](int mainType, int subType)
+    { return Tamber::CSingleton<ACC::CACSAlarmDataConvert>::Instance()->GetAlarmName(mainType, subType); };
+    const auto rule = [](int mode, int mainType, int subType, int number, const std::string& source,
+                         const std::string& target)
+    {
+        TESSEL::CrossDeviceLinkCfgStruct link;
+        link.Source.iProMode = mode;
+        link.Source.iMainType = mainType;
+        link.Source.iSubType = subType;
+        link.Source.iEventSourceID = number;
+        link.Source.CardNo = "10086";
+        link.Source.IdSourceHost = source;
+        link.Target.IdTargetHost = target;
+        return link;
+    };
+    ASSERT_FALSE(event(1, 4).isEmpty());
+    ASSERT_TRUE(event(0, 9999).isEmpty());
+    const struct
+    {
+        TESSEL::CrossDeviceLinkCfgStruct link;
+        QString name;
+    } cases[] = {
+        {rule(0, 1, 4, 1, "acs-a", "acs-b"), "Event Linkage_" + event(1, 4) + "_ACS-A_ACS-A Case 1_ACS-B"},
+        {rule(0, 1, 0, 1, "acs-a", "acs-b"), "Event Linkage_" + event(1, 0) + "_ACS-A_ACS-A Zone 1_ACS-B"},
+        {rule(0, 3, 0, 2, "acs-a", "acs-b"), "Event Linkage_" + event(3, 0) + "_ACS-A_ACS-A Reader 2_ACS-B"},
+        {rule(0, 2, 0, 9, "acs-a", "acs-b"), "Event Linkage_" + event(2, 0) + "_ACS-A_ACS-B"},
+        {rule(0, 2, 0, 1, "gone", "gone"), "Event Linkage_" + event(2, 0)},
+        // No name in the catalogue: the piece goes with its separator.
+        {rule(0, 0, 9999, 1, "acs-a", "acs-b"), "Event Linkage_ACS-A_ACS-B"},
+        {rule(1, -1, 0, 7, "acs-a", "gone"), "Card Linkage_10086_ACS-A"},
+        {rule(2, 0, 0, 1, "acs-a", "acs-b"), ""},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name.toStdString());
+        EXPECT_EQ(m_cross->MakeLinkName(c.link), c.name);
+    }
 }
 
 // One editing step: the start, the action, the answers queued, and what the tab and the store show after it.
