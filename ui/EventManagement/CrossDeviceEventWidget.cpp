@@ -506,15 +506,19 @@ void CCrossDeviceEventWidget::OnEventListIndexChanged(const QModelIndex& index)
         if (Store()->FinkLinkByLinkId(id, m_curLink))
         {
             m_ui.m_pEventSourceWidget->SetInitLink(m_curLink.Source);
+            int targetRow = -1;
             for (int row = 0; row < m_pHostModel->rowCount(); ++row)
             {
                 if (m_pHostModel->index(row, 0).data(kHostGuidRole).toString().toStdString() ==
                     m_curLink.Target.IdTargetHost)
                 {
-                    m_ui.m_pLinkHostListComboBox->setCurrentIndex(row);
+                    targetRow = row;
                     break;
                 }
             }
+            // A target host no longer listed shows as none, as the source editor shows such a source host: the box
+            // must not name the host shown before, which a save would then take as the rule's target.
+            m_ui.m_pLinkHostListComboBox->setCurrentIndex(targetRow);
             std::map<int, std::string> doorNames;
             std::map<int, std::string> alarmOutNames;
             SetDeviceInfo(doorNames, alarmOutNames, m_curLink.Target.IdTargetHost);
@@ -524,6 +528,12 @@ void CCrossDeviceEventWidget::OnEventListIndexChanged(const QModelIndex& index)
                                                        Join(target.LinkDoorCloseAlways));
             m_ui.m_pLinkAlarmOutWidget->SetNamesAndInitCfg(alarmOutNames, Join(target.LinkAlarmOut));
             m_savedTarget = target;
+            if (targetRow < 0)
+            {
+                // The editors cannot show the lists of a host that is gone: what they show is no change.
+                GetNewLink();
+                CopyLists(m_savedTarget, m_editTarget);
+            }
             SetTargetLabelsEnabled(true);
             const int mode = m_curLink.Source.iProMode;
             const int mainType = m_curLink.Source.iMainType;

@@ -266,5 +266,69 @@ TEST_F(AccessLinkageScreenshotTest, ANewCrossDeviceRuleIsListedAndTheChannelCont
     ASSERT_EQ(Shown().links.size(), 6u);
     EXPECT_EQ(Shown().links[0].masterAlarmOut, changed);
 }
+
+TEST_F(AccessLinkageScreenshotTest, ARuleWhoseTargetHostIsGoneShowsNoTargetHost)
+{
+    if (QGuiApplication::platformName() != QStringLiteral("xcb"))
+    {
+        GTEST_SKIP() << "a real-window test";
+    }
+    Open();
+    QAbstractItemModel* hosts = m_cross->GetHostModel();
+    ASSERT_EQ(hosts->rowCount(), 2);
+    TESSEL::CrossDeviceLinkCfgStruct rule;
+    rule.Id = "kept";
+    rule.Source.IdSourceHost = hosts->index(0, 0).data(715).toString().toStdString();
+    rule.Source.iProMode = 0;
+    rule.Source.iMainType = 2;
+    rule.Source.iEventSourceID = 1;
+    rule.Target.IdTargetHost = hosts->index(1, 0).data(715).toString().toStdString();
+    rule.Target.LinkAlarmOut = {1};
+    auto* store = Tamber::CSingleton<TESSEL::CCrossDeviceLinkCfgManager>::Instance();
+    ASSERT_TRUE(store->AddLink(rule));
+    rule.Id = "orphan";
+    rule.Source.IdSourceHost = hosts->index(1, 0).data(715).toString().toStdString();
+    rule.Target.IdTargetHost = "a-host-deleted-while-the-page-was-closed";
+    ASSERT_TRUE(store->AddLink(rule));
+    m_cross.reset();
+    m_cross = std::make_unique<ACC::CCrossDeviceEventWidget>(m_form, m_frame);
+    m_form.m_pTabWidget->setCurrentWidget(m_form.m_pTabWidgetCrossDevice);
+    m_form.m_pTabWidget->tabBar()->hide();
+    m_window->setWindowTitle(QStringLiteral("Cross Device Link"));
+    m_window->move(0, 0);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_window.get()));
+    QTreeView* list = m_form.m_pDevTreeWidget->GetCurrentTreeView();
+    ASSERT_EQ(list->model()->rowCount(), 2);
+    const int orphanRow = list->model()->index(0, 0).data(1858).value<std::string>() == "orphan" ? 0 : 1;
+    const int keptRow = 1 - orphanRow;
+    const auto click = [list](int row)
+    {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+    };
+    click(keptRow);
+    ASSERT_EQ(list->currentIndex().row(), keptRow);
+    EXPECT_EQ(m_form.m_pLinkHostListComboBox->currentText(), "ACS Controller 2");
+
+    // The operator clicks the rule whose target is gone: the box names no host, the outputs show none.
+    const QRect orphan = list->visualRect(list->model()->index(orphanRow, 0));
+    click(orphanRow);
+    ASSERT_EQ(list->currentIndex().row(), orphanRow);
+    EXPECT_EQ(m_form.m_pLinkHostListComboBox->currentIndex(), -1);
+    EXPECT_TRUE(m_form.m_pLinkHostListComboBox->currentText().isEmpty());
+    const QImage shot = GrabScreenWhen(
+        [&](const QImage& grabbed)
+        { return DrawnPixels(grabbed, QRect(list->viewport()->mapToGlobal(orphan.topLeft()), orphan.size())) > 40; });
+    ASSERT_FALSE(shot.isNull());
+    Keep(shot, "cross-device-gone-target.png");
+
+    // Going back asks nothing and stores nothing.
+    click(keptRow);
+    EXPECT_EQ(list->currentIndex().row(), keptRow);
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(Kind::Question).empty());
+    std::vector<TESSEL::CrossDeviceLinkCfgStruct> stored;
+    ASSERT_TRUE(store->GetAllLink(stored));
+    EXPECT_EQ(stored.size(), 2u);
+    EXPECT_EQ(m_form.m_pLinkHostListComboBox->currentText(), "ACS Controller 2");
+}
 } // namespace
 } // namespace tessel::test

@@ -602,6 +602,38 @@ TEST_F(AccessLinkageTest, EditingStepsFollowTheStoreAndTheOperatorsAnswers)
     }
 }
 
+TEST_F(AccessLinkageTest, ARuleWhoseTargetHostIsGoneShowsNoHostAndIsNoChange)
+{
+    TESSEL::CrossDeviceLinkCfgStruct kept;
+    kept.Id = "rule-a";
+    kept.Source.IdSourceHost = "acs-a";
+    kept.Source.iProMode = 0;
+    kept.Source.iMainType = 2;
+    kept.Source.iSubType = 0;
+    kept.Source.iEventSourceID = 1;
+    kept.Target.IdTargetHost = "acs-b";
+    kept.Target.LinkAlarmOut = {1};
+    TESSEL::CrossDeviceLinkCfgStruct orphan = kept;
+    orphan.Id = "rule-b";
+    orphan.Source.IdSourceHost = "acs-b";
+    orphan.Target.IdTargetHost = "gone";
+    ASSERT_TRUE(Store()->AddLink(kept));
+    ASSERT_TRUE(Store()->AddLink(orphan));
+    Cross();
+    ASSERT_EQ(Rules()->rowCount(), 2);
+    ASSERT_EQ(m_form.m_pLinkHostListComboBox->currentIndex(), 1) << "the first rule shows ACS-B";
+    SelectRule(1);
+    EXPECT_EQ(m_form.m_pLinkHostListComboBox->currentIndex(), -1);
+    // Leaving it asks nothing, so nothing is stored for a host it never had.
+    OxelGUIToolkitSim::AnswerAllWith(Answer::Confirm);
+    SelectRule(0);
+    EXPECT_TRUE(Texts(Kind::Question).empty());
+    SelectRule(1);
+    m_form.m_pSaveBtn->click();
+    EXPECT_EQ(Stored().size(), 2u);
+    EXPECT_TRUE(Texts(Kind::Notice).empty());
+}
+
 TEST_F(AccessLinkageTest, WithoutATargetHostSaveDoesNothingAndTellsNothing)
 {
     for (const char* guid : {"acs-a", "acs-b"})
