@@ -876,6 +876,9 @@ void CCrossDeviceEventWidget::OnUpdateNorvDeviceMgrState(const Vistrel::CNorvDev
     if (Store()->FinkLinkByHostId(rules, guid))
     {
         const int current = m_curIndex.isValid() ? m_curIndex.row() : -1;
+        const bool shownGone = std::any_of(rules.begin(), rules.end(),
+                                           [this](const TESSEL::CrossDeviceLinkCfgStruct& rule)
+                                           { return rule.Id == m_curLink.Id; });
         DisconnectList();
         for (const TESSEL::CrossDeviceLinkCfgStruct& rule : rules)
         {
@@ -897,10 +900,23 @@ void CCrossDeviceEventWidget::OnUpdateNorvDeviceMgrState(const Vistrel::CNorvDev
             DisconnectList();
             SelectRow(next);
             ConnectList();
-            // The edits of a removed rule are not asked about.
-            GetNewLink();
-            CopyLists(m_savedTarget, m_editTarget);
-            OnEventListIndexChanged(next);
+            if (!shownGone && LinkIdOf(next) == m_curLink.Id)
+            {
+                // Still the rule shown, edits and all.
+                m_curIndex = next;
+                m_lastIndex = next;
+            }
+            else
+            {
+                if (shownGone)
+                {
+                    // The edits of a removed rule are not asked about: saving them would store it again.
+                    GetNewLink();
+                    CopyLists(m_savedTarget, m_editTarget);
+                }
+                // Another rule is shown now: unsaved edits of the one left are asked about first.
+                OnEventListIndexChanged(next);
+            }
         }
     }
     for (int row = m_pHostModel->rowCount() - 1; row >= 0; --row)

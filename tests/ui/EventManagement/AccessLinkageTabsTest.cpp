@@ -821,6 +821,63 @@ TEST_F(DeviceReportsTest, DeletingAHostMovesTheSelectionToARuleLeft)
     EXPECT_TRUE(Texts(Kind::Question).empty());
 }
 
+TEST_F(DeviceReportsTest, DeletingAHostKeepsTheEditsOfARuleItHadNoPartIn)
+{
+    Cross();
+    Watch(m_cross.get());
+    for (const char* guid : {"acs-d", "acs-e"})
+    {
+        AddHost(guid, guid, {"DoorBellRing"});
+        ReportManager(1, guid);
+        ReportDevice(guid, 1);
+    }
+    const auto add = [this](int sourceRow, bool card, int targetRow)
+    {
+        m_form.m_pAddBtn->click();
+        ChooseSource(sourceRow, card);
+        m_form.m_pLinkHostListComboBox->setCurrentIndex(targetRow);
+        Tick("1");
+        m_form.m_pSaveBtn->click();
+    };
+    add(0, false, 1); // 0: ACS-A to ACS-B
+    add(2, false, 0); // 1: acs-d to ACS-A
+    add(1, false, 0); // 2: ACS-B to ACS-A
+    add(0, true, 1);  // 3: ACS-A to ACS-B, a card
+    add(3, false, 0); // 4: acs-e to ACS-A
+    ASSERT_EQ(Stored().size(), 5u);
+    const std::string first = Rules()->index(0, 0).data(1858).value<std::string>();
+    const std::string third = Rules()->index(2, 0).data(1858).value<std::string>();
+    const auto outputsOf = [](const std::string& id)
+    {
+        TESSEL::CrossDeviceLinkCfgStruct rule;
+        Store()->FinkLinkByLinkId(id, rule);
+        return rule.Target.LinkAlarmOut;
+    };
+
+    // The shown rule stays in its row: its edits stay and nothing is asked.
+    SelectRule(0);
+    Tick("1,2");
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::AnswerAllWith(Answer::Cancel);
+    ReportManager(2, "acs-e");
+    EXPECT_EQ(Stored().size(), 4u);
+    EXPECT_EQ(SelectedRule(), 0);
+    EXPECT_EQ(Outputs(), std::vector<int>({1, 2})) << "the edits of the shown rule were dropped";
+    EXPECT_TRUE(Texts(Kind::Question).empty());
+    EXPECT_EQ(outputsOf(first), std::vector<int>({1}));
+
+    // Another rule comes into the shown rule's row: the edits are asked about first, and stored on yes.
+    SelectRule(2);
+    Tick("2");
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    ReportManager(2, "acs-d");
+    EXPECT_EQ(Texts(Kind::Question), std::vector<QString>({"Save new settings?"}));
+    EXPECT_EQ(outputsOf(third), std::vector<int>({2}));
+    EXPECT_EQ(Stored().size(), 3u);
+    EXPECT_EQ(SelectedRule(), 2);
+}
+
 TEST_F(DeviceReportsTest, TheCardLinkTabListsAHostFromItsFirstUpdateAndForgetsIt)
 {
     // Only the recorder at the start: the hosts come later.
