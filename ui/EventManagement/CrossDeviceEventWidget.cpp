@@ -310,9 +310,8 @@ QString CCrossDeviceEventWidget::MakeLinkName(const TESSEL::CrossDeviceLinkCfgSt
     {
         text = tr("Event Linkage");
         // An event the catalogue has no name for is left out with its separator, as every failed look-up is.
-        const QString eventName =
-            Tamber::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(link.Source.iMainType,
-                                                                               link.Source.iSubType);
+        const QString eventName = Tamber::CSingleton<CACSAlarmDataConvert>::Instance()->GetAlarmName(
+            link.Source.iMainType, link.Source.iSubType);
         if (!eventName.isEmpty())
         {
             text += separator + eventName;
@@ -876,9 +875,9 @@ void CCrossDeviceEventWidget::OnUpdateNorvDeviceMgrState(const Vistrel::CNorvDev
     if (Store()->FinkLinkByHostId(rules, guid))
     {
         const int current = m_curIndex.isValid() ? m_curIndex.row() : -1;
-        const bool shownGone = std::any_of(rules.begin(), rules.end(),
-                                           [this](const TESSEL::CrossDeviceLinkCfgStruct& rule)
-                                           { return rule.Id == m_curLink.Id; });
+        const bool shownGone =
+            std::any_of(rules.begin(), rules.end(),
+                        [this](const TESSEL::CrossDeviceLinkCfgStruct& rule) { return rule.Id == m_curLink.Id; });
         DisconnectList();
         for (const TESSEL::CrossDeviceLinkCfgStruct& rule : rules)
         {

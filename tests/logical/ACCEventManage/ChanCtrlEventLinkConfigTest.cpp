@@ -144,7 +144,8 @@ TEST_F(ChanCtrlEventLinkConfigTest, AGarbledCountMakesNoEntriesTheReplyNeverCarr
     EXPECT_LE(params.links.size(), Config()->ParsedValues().size());
     EXPECT_EQ(params.links[0], (gnt::ChanCtrlEventLink{3, "1", "2"}));
     // A negative count gives no entry.
-    ZeboSim::SetRawReply("acs-a", "4040", "<table><data><devparam cfgKey=\"linkCount\" cfgValue=\"-4\"/></data></table>");
+    ZeboSim::SetRawReply("acs-a", "4040",
+                         "<table><data><devparam cfgKey=\"linkCount\" cfgValue=\"-4\"/></data></table>");
     ASSERT_TRUE(Config()->GetConfigParams("acs-a", params));
     EXPECT_TRUE(params.links.empty());
 }

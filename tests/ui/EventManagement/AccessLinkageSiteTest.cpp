@@ -303,7 +303,8 @@ TEST_F(AccessLinkageScreenshotTest, ARuleWhoseTargetHostIsGoneShowsNoTargetHost)
     const int keptRow = 1 - orphanRow;
     const auto click = [list](int row)
     {
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(row, 0)).center());
+        const QRect cell = list->visualRect(list->model()->index(row, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
     };
     click(keptRow);
     ASSERT_EQ(list->currentIndex().row(), keptRow);

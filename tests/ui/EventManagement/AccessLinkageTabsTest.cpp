@@ -370,8 +370,8 @@ TEST_F(AccessLinkageTest, RuleNamesJoinTheirPiecesAndLeaveOutWhatIsNotFound)
     Cross();
     const auto event = [](int mainType, int subType)
     { return Tamber::CSingleton<ACC::CACSAlarmDataConvert>::Instance()->GetAlarmName(mainType, subType); };
-    const auto rule = [](int mode, int mainType, int subType, int number, const std::string& source,
-                         const std::string& target)
+    const auto rule =
+        [](int mode, int mainType, int subType, int number, const std::string& source, const std::string& target)
     {
         TESSEL::CrossDeviceLinkCfgStruct link;
         link.Source.iProMode = mode;
