@@ -1191,17 +1191,20 @@ TEST_F(ChanCtrlPageTest, AnUnknownNodeIsLoggedAndRestoreReadsTheDeviceAgain)
     EXPECT_TRUE(m_chan->Save());
 }
 
-TEST_F(ChanCtrlPageTest, ADeviceLeavingAboveTheSelectedOneLeavesTheSelectionOnItsDevice)
+TEST_F(ChanCtrlPageTest, DevicesLeavingTheTreeLeaveThePageOnTheDeviceItShows)
 {
     ZeboSim::AddHost("acs-c", "acs-c", ZeboSim::HostKind::AccessController, false);
     ZeboSim::SetChanCtrlLinks("acs-c", SixLinks("1"));
+    AddHost("acs-d", "ACS-D", {"DoorBellRing"});
+    ZeboSim::AddHost("acs-d", "acs-d", ZeboSim::HostKind::AccessController, false);
+    ZeboSim::SetChanCtrlLinks("acs-d", SixLinks("2"));
     Page();
     Pick("acs-b");
     ASSERT_EQ(Current(), "acs-b");
     // The device above goes: the rows below it move up, the page stays with acs-b.
     m_norv.RemoveDevice("acs-a");
     OnThread([&] { m_norv.ReportDevice(2, "acs-a"); });
-    ASSERT_TRUE(WaitFor([&] { return m_chan->GetDeviceModel()->rowCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return m_chan->GetDeviceModel()->rowCount() == 3; }));
     EXPECT_EQ(Current(), "acs-b");
     EXPECT_FALSE(m_chan->IsChanged());
     Edit("1,2");
@@ -1209,6 +1212,14 @@ TEST_F(ChanCtrlPageTest, ADeviceLeavingAboveTheSelectedOneLeavesTheSelectionOnIt
     EXPECT_EQ(AsParams(ZeboSim::ChanCtrlLinks("acs-b")), AsParams(SixLinks("1,2")));
     EXPECT_EQ(AsParams(ZeboSim::ChanCtrlLinks("acs-c")), AsParams(SixLinks("1"))) << "written to the wrong device";
     EXPECT_EQ(Texts(Kind::Notice), std::vector<QString>({"Save successful.\n"}));
+
+    // The selected device itself goes: the page goes on with the device the tree goes on with, and shows it.
+    m_norv.RemoveDevice("acs-b");
+    OnThread([&] { m_norv.ReportDevice(2, "acs-b"); });
+    ASSERT_TRUE(WaitFor([&] { return m_chan->GetDeviceModel()->rowCount() == 2; }));
+    const QModelIndex inTree = m_form.m_pDeviceTreeChanCtrl->GetCurrentTreeView()->currentIndex();
+    EXPECT_EQ(Current(), inTree.data(715).toString().toStdString());
+    EXPECT_EQ(Shown(), AsParams(SixLinks(Current() == "acs-c" ? "1" : "2")));
 }
 
 TEST_F(ChanCtrlPageTest, TheOnlyDeviceOfTheModelIsSelectedWhenItComes)
