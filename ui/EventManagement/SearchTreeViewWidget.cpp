@@ -134,8 +134,8 @@ void CSearchTreeViewWidget::OnSearchBtnClicked()
     {
         m_iPosition = 0;
     }
-    const QModelIndex index = m_iPosition >= 0 && m_iPosition < m_matches.size() ? m_matches.at(m_iPosition)
-                                                                                 : QModelIndex();
+    const QModelIndex index =
+        m_iPosition >= 0 && m_iPosition < m_matches.size() ? QModelIndex(m_matches.at(m_iPosition)) : QModelIndex();
     m_pUi->treeView_->setCurrentIndex(index);
     emit SignalTraverseIndexChanged(index);
 }

@@ -4,6 +4,7 @@
 
 #include <QtCore/QList>
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -42,7 +43,8 @@ private:
     QModelIndex FirstMatchIn(QStandardItem* item) const;
 
     std::unique_ptr<Ui_CSearchTreeViewWidget> m_pUi;
-    QList<QModelIndex> m_matches;
+    // Persistent: rows the owner removes after a search drop out instead of leaving indexes into freed items.
+    QList<QPersistentModelIndex> m_matches;
     int m_iPosition = 0;
     bool m_bFirstMatched = false;
 };

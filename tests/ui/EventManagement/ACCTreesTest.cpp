@@ -141,6 +141,21 @@ TEST_F(SearchTreeTest, AClickOnANonMatchStepsToTheNextMatchBelowIt)
     EXPECT_EQ(m_tree.GetTreeView()->currentIndex(), At(1, 1));
 }
 
+TEST_F(SearchTreeTest, AMatchWhoseRowTheOwnerRemovedIsNoLongerSteppedTo)
+{
+    m_search->SetFilterText("abc");
+    // Matches "xabcx" and "ABC tail"; the owner then drops "plain" with its children.
+    m_model.removeRow(1);
+    QSignalSpy steps(&m_tree, &ACC::CSearchTreeViewWidget::SignalTraverseIndexChanged);
+    m_tree.OnSearchBtnClicked();
+    EXPECT_FALSE(m_tree.GetTreeView()->currentIndex().isValid());
+    ASSERT_EQ(steps.size(), 1);
+    EXPECT_FALSE(steps.first().first().value<QModelIndex>().isValid());
+    // The match left is still reached.
+    m_tree.OnSearchBtnClicked();
+    EXPECT_EQ(m_tree.GetTreeView()->currentIndex(), At(0));
+}
+
 TEST_F(SearchTreeTest, BlankOrEmptyTextClearsTheCurrentRowAndTurnsEverythingBlack)
 {
     m_search->SetFilterText("abc");
