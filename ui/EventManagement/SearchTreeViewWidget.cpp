@@ -163,6 +163,11 @@ void CSearchTreeViewWidget::OnTreeViewClicked(const QModelIndex& index)
 
 QModelIndex CSearchTreeViewWidget::FirstMatchIn(QStandardItem* item) const
 {
+    // A row may hold cells of other columns only.
+    if (item == nullptr)
+    {
+        return QModelIndex();
+    }
     if (m_matches.contains(item->index()))
     {
         return item->index();

@@ -156,6 +156,16 @@ TEST_F(SearchTreeTest, AMatchWhoseRowTheOwnerRemovedIsNoLongerSteppedTo)
     EXPECT_EQ(m_tree.GetTreeView()->currentIndex(), At(0));
 }
 
+TEST_F(SearchTreeTest, AClickOnARowAboveAChildRowWithoutAFirstCellStillStepsOn)
+{
+    // "xabcx" gains a second child row that holds a cell of column 1 only.
+    m_model.itemFromIndex(At(0))->setChild(1, 1, Item("cell"));
+    m_search->SetFilterText("tail");
+    m_tree.OnTreeViewClicked(At(0));
+    m_tree.OnSearchBtnClicked();
+    EXPECT_EQ(m_tree.GetTreeView()->currentIndex(), At(1, 1));
+}
+
 TEST_F(SearchTreeTest, BlankOrEmptyTextClearsTheCurrentRowAndTurnsEverythingBlack)
 {
     m_search->SetFilterText("abc");
