@@ -66,6 +66,18 @@ bool SameTargets(const EventCardLinkStruct& a, const EventCardLinkStruct& b)
            a.bAudioPlayOn == b.bAudioPlayOn && a.iAudioID == b.iAudioID && a.iAudioPlayMode == b.iAudioPlayMode;
 }
 
+// With audio play off the play mode links nothing: on a host whose play modes start with another than Close every
+// rule carries one, and a rule without a single target would be written as a rule.
+bool LinksNothing(const EventCardLinkStruct& link)
+{
+    EventCardLinkStruct targets = link;
+    if (!targets.bAudioPlayOn)
+    {
+        targets.iAudioPlayMode = 0;
+    }
+    return targets.IsEmpty();
+}
+
 bool Lists(const std::string& text, int number)
 {
     for (const std::string& piece : Tamber::StringUtil::SplitString(text, ","))
@@ -337,7 +349,7 @@ bool CEventCardLinkWidget::Save()
         {
             return false;
         }
-        if (link.IsEmpty())
+        if (LinksNothing(link))
         {
             ShowNotice(tr("Linkage cannot be empty."));
             return false;
@@ -359,7 +371,7 @@ bool CEventCardLinkWidget::Save()
     {
         return false;
     }
-    if (!m_bNotAdding && link.IsEmpty())
+    if (!m_bNotAdding && LinksNothing(link))
     {
         ShowNotice(tr("Linkage cannot be empty."));
         return false;
@@ -403,7 +415,7 @@ bool CEventCardLinkWidget::Save()
         ShowNotice(tr("Up to %1 linkages can be added.").arg(record.stACSLink.iMaxLinkCount));
         return false;
     }
-    if (link.IsEmpty())
+    if (LinksNothing(link))
     {
         ShowNotice(tr("Linkage cannot be empty."));
         return false;

@@ -21,6 +21,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/SwitchButton.h>
 #include <OxelGUIToolkit/StandardItemModel.h>
+#include <Tamber/Error.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 #include <Zebo/Sim.h>
@@ -99,6 +100,12 @@ protected:
         emit m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->clicked(index);
     }
     std::string GuidOf(const QModelIndex& index) const { return index.data(1857).value<std::string>(); }
+    // The facade's text for this thread's last error, as a failure notice ends with it.
+    QString LastErrorText() const
+    {
+        const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
+        return m_controller->GetErrorMessageByCode(error.module, error.code);
+    }
     std::vector<QString> Notices() const
     {
         std::vector<QString> texts;
@@ -327,6 +334,48 @@ TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStill
     }
     EXPECT_TRUE(m_tab->Save());
 }
+
+void ClickSwitch(ACC::CAlarmLinkSwitchButton* button)
+{
+    button->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+}
+
+TEST_F(EventCardLinkSiteTest, ANewRuleWithoutATargetOrThatTheHostRefusesIsNotAdded)
+{
+    Open();
+    // Leaving the refused new rule for the other host: "Save new settings?" answered No.
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    // The second host's play modes start with "Single Play": a rule that does not play still carries that mode.
+    for (const char* name : {"ACS Controller 2", "ACS Controller 1"})
+    {
+        SCOPED_TRACE(name);
+        Click(HostNamed(name));
+        m_form.m_pAddBtnCardLink->click();
+        source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+        source->GetCardNoEdit()->setText("555");
+        source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+        const auto before = ZeboSim::Rules(GuidOf(HostNamed(name)));
+        EXPECT_FALSE(m_tab->Save());
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(), "Linkage cannot be empty.");
+        EXPECT_EQ(ZeboSim::Rules(GuidOf(HostNamed(name))), before);
+        EXPECT_EQ(Rules(HostNamed(name)).size(), before.size());
+    }
+
+    const std::string guid = GuidOf(HostNamed("ACS Controller 1"));
+    const auto before = ZeboSim::Rules(guid);
+    ClickSwitch(m_form.m_pPhotoSnapBtn);
+    ZeboSim::SetSetConfigResult("", -1, 1, 23);
+    EXPECT_FALSE(m_tab->Save());
+    ZeboSim::SetSetConfigResult("", 0);
+    EXPECT_EQ(Notices().back(), "Saving configuration failed." + LastErrorText());
+    EXPECT_EQ(ZeboSim::Rules(guid), before);
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    EXPECT_EQ(m_tab->GetCurrengIndex(), HostNamed("ACS Controller 1"));
+    // Still a rule being added: leaving it asks.
+    EXPECT_TRUE(m_tab->IsChanged());
+}
 } // namespace
 } // namespace tessel::test
 
@@ -520,6 +569,40 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
         });
     ASSERT_FALSE(ruleShot.isNull());
     Keep(ruleShot, "cardlink-second-host-rule.png");
+
+    // A new card rule on the second host without a door: refused, although the host's first play mode is not Close.
+    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                      tree->visualRect(HostNamed("ACS Controller 2")).center());
+    QTest::mouseClick(m_form.m_pAddBtnCardLink, Qt::LeftButton);
+    QTest::mouseClick(cardRadio, Qt::LeftButton, {}, QPoint(8, cardRadio->height() / 2));
+    card->setFocus();
+    QTest::keyClicks(card, "555");
+    source->findChild<QComboBox*>("m_pSourceComboBox")->setCurrentIndex(0);
+    const size_t notices = Notices().size();
+    QTest::mouseClick(m_form.m_pSaveBtnCardLink, Qt::LeftButton);
+    ASSERT_EQ(Notices().size(), notices + 1);
+    EXPECT_EQ(Notices().back(), "Linkage cannot be empty.");
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 2")).size(), 2);
+    OxelGUIToolkit::CInformationDlg* refusal = nullptr;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            for (OxelGUIToolkit::CInformationDlg* shown : OxelGUIToolkit::CInformationDlg::VisibleNotices())
+            {
+                if (shown->GetText() == "Linkage cannot be empty.")
+                {
+                    refusal = shown;
+                }
+            }
+            return refusal != nullptr;
+        }));
+    const QImage emptyShot =
+        GrabScreenWhen([&](const QImage& shot) { return DrawnPixels(shot, OnScreen(refusal)) > 40; });
+    ASSERT_FALSE(emptyShot.isNull());
+    Keep(emptyShot, "cardlink-empty-rule.png");
+    turns = 0;
+    WaitFor([&] { return ++turns > 50; });
+    Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "cardlink-empty-rule-later.png");
 }
 } // namespace
 } // namespace tessel::test
