@@ -335,9 +335,192 @@ TEST_F(EventCardLinkSiteTest, WithoutRight408EverythingIsDisabledButTheTreeStill
     EXPECT_TRUE(m_tab->Save());
 }
 
+// The switch of an editor's cell (row, column), clicked as the operator does.
+void ClickSwitch(QWidget* editor, int row, int column)
+{
+    auto* view = editor->findChild<QTreeView*>("m_pTreeView");
+    ASSERT_NE(view, nullptr);
+    auto* cell = qobject_cast<ACC::CAlarmLinkSwitchButton*>(view->indexWidget(view->model()->index(row, column)));
+    ASSERT_NE(cell, nullptr) << row << ", " << column;
+    cell->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+}
+
 void ClickSwitch(ACC::CAlarmLinkSwitchButton* button)
 {
     button->findChild<OxelGUIToolkit::CSwitchButton*>()->click();
+}
+
+TEST_F(EventCardLinkSiteTest, AddStartsARuleOnlyOnAHostWithRoomForIt)
+{
+    Open();
+    const QModelIndex host = HostNamed("ACS Controller 2");
+    const std::string guid = GuidOf(host);
+    // On a rule Add starts nothing.
+    Click(host);
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 2")));
+    m_tab->OnAddBtnClicked();
+    EXPECT_FALSE(m_tab->IsChanged());
+    EXPECT_TRUE(m_form.m_pDelBtnCardLink->isEnabled());
+    EXPECT_TRUE(Notices().empty());
+
+    // Its capacity is 8: eight rules listed, or seven with the eighth number unreadable (it may hold a rule).
+    const ZeboSim::Rule seed = ZeboSim::Rules(guid).at(2);
+    const struct
+    {
+        int rules;
+        bool eighthUnread;
+    } cases[] = {{8, false}, {7, true}};
+    for (const auto& full : cases)
+    {
+        SCOPED_TRACE(full.rules);
+        for (int number = 3; number <= full.rules; ++number)
+        {
+            ZeboSim::Rule rule = seed;
+            rule["id"] = std::to_string(number);
+            rule["cardNo"] = std::to_string(30000 + number);
+            ZeboSim::SetRule(guid, rule);
+        }
+        if (full.eighthUnread)
+        {
+            ZeboSim::FailRuleRead(guid, 8, -1, 1, 23);
+        }
+        Click(HostNamed("ACS Controller 1"));
+        Click(HostNamed("ACS Controller 2"));
+        ASSERT_EQ(Rules(HostNamed("ACS Controller 2")).size(), full.rules);
+        OxelGUIToolkitSim::Reset();
+        m_form.m_pAddBtnCardLink->click();
+        EXPECT_EQ(Notices(), (std::vector<QString>{"Up to 8 linkages can be added."}));
+        EXPECT_FALSE(m_form.m_pSaveBtnCardLink->isEnabled());
+        EXPECT_FALSE(m_form.m_pLinkTagetWidget->isEnabled());
+        EXPECT_FALSE(m_tab->IsChanged());
+        // Back to the host's two seed rules, every number readable.
+        ZeboSim::AddHost(guid, "ACS Controller 2", ZeboSim::HostKind::DoorController, true);
+    }
+}
+
+TEST_F(EventCardLinkSiteTest, ADoorEventMayCloseItsOwnDoorButNeitherOpenNorHoldItOpen)
+{
+    Open();
+    const std::string guid = GuidOf(HostNamed("ACS Controller 1"));
+    Click(HostNamed("ACS Controller 1"));
+    // The door bell of door 1 (a sub type whose door may not be opened), which opens door 1.
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 1")));
+    const QString refused =
+        "For security reasons, the event does not allow the open or normal operation of the linkage gate.";
+    // Door 1's switch moves from column to column: open, close, normally open, normally closed.
+    const struct
+    {
+        int column;
+        const char* key;
+        bool accepted;
+    } cases[] = {{2, "closeDoors", true}, {3, "normalOpens", false}, {4, "normalCloses", true}};
+    int on = 1;
+    for (const auto& door : cases)
+    {
+        SCOPED_TRACE(door.key);
+        ClickSwitch(m_form.m_pDoorLinkWidget, 0, on);
+        ClickSwitch(m_form.m_pDoorLinkWidget, 0, door.column);
+        on = door.column;
+        const auto before = ZeboSim::Rules(guid).at(1);
+        EXPECT_EQ(m_tab->Save(), door.accepted);
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(), door.accepted ? QString("Event /card linkage configuration saved.\n") : refused);
+        const auto after = ZeboSim::Rules(guid).at(1);
+        if (door.accepted)
+        {
+            EXPECT_EQ(after.at(door.key), "1");
+            EXPECT_EQ(after.at("openDoors"), "");
+        }
+        else
+        {
+            EXPECT_EQ(after, before);
+        }
+    }
+
+    // Any other door event may not link its door in any column.
+    QComboBox* subTypes = m_form.m_pEventSourceCardLink->findChild<QComboBox*>("m_pEventSubTypeComboBox");
+    const QModelIndex shown = subTypes->model()->index(subTypes->currentIndex(), 0);
+    ASSERT_EQ(shown.data(1860).toInt(), 28);
+    subTypes->model()->setData(shown, 1, 1860);
+    const auto before = ZeboSim::Rules(guid).at(1);
+    EXPECT_FALSE(m_tab->Save());
+    EXPECT_EQ(Notices().back(), "Event Door Source And Link Target cann't not be same");
+    EXPECT_EQ(ZeboSim::Rules(guid).at(1), before);
+}
+
+TEST_F(EventCardLinkSiteTest, ANewRuleWithTheSourceOfAnotherOverwritesItOnlyWhenTheOperatorAgrees)
+{
+    Open();
+    const QModelIndex host = HostNamed("ACS Controller 1");
+    const std::string guid = GuidOf(host);
+    Click(host);
+    m_form.m_pAddBtnCardLink->click();
+    ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
+    source->findChild<QRadioButton*>("m_pCardNoRadio")->click();
+    // Rule 2's source: card 10086 at reader 2.
+    source->GetCardNoEdit()->setText("10086");
+    auto* readers = source->findChild<QComboBox*>("m_pSourceComboBox");
+    readers->setCurrentIndex(readers->findText("Reader 2"));
+    ClickSwitch(m_form.m_pCardReaderLinkWidget, 2, 1);
+    const auto before = ZeboSim::Rules(guid);
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_FALSE(m_tab->Save());
+    const auto questions = OxelGUIToolkitSim::ShownItems(Kind::Question);
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions.back().text, "Overwrite the current configuration?");
+    EXPECT_EQ(questions.back().title, "Information");
+    EXPECT_EQ(ZeboSim::Rules(guid), before);
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    EXPECT_TRUE(m_tab->IsChanged());
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(m_tab->Save());
+    EXPECT_EQ(Notices().back(), "Event /card linkage configuration saved.\n");
+    const auto after = ZeboSim::Rules(guid);
+    EXPECT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.at(2).at("readerBuzzers"), "3");
+    EXPECT_EQ(after.at(2).at("cardNo"), "10086");
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
+    const QModelIndex current = m_tab->GetCurrengIndex();
+    EXPECT_EQ(current.data(1858).toInt(), 2);
+    EXPECT_EQ(current.data().toString(), "Card Linkage_10086_Reader 2");
+    EXPECT_EQ(m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->currentIndex(), current);
+    EXPECT_FALSE(m_tab->IsChanged());
+}
+
+TEST_F(EventCardLinkSiteTest, TheAudioIdOfARuleThatPlaysIsRequiredAndKeptToTheHostsRange)
+{
+    Open();
+    const std::string guid = GuidOf(HostNamed("ACS Controller 1"));
+    Click(HostNamed("ACS Controller 1"));
+    Click(Tree()->index(1, 0, HostNamed("ACS Controller 1")));
+    ClickSwitch(m_form.m_pAudioPlayBtn);
+    ASSERT_TRUE(m_form.m_pAudioPlayIdEdit->isEnabled());
+    const struct
+    {
+        const char* id;
+        const char* notice;
+    } cases[] = {{"", "Audio ID cannot be empty."},
+                 {"  ", "Audio ID cannot be empty."},
+                 {"0", "range 1 to 32"},
+                 {"33", "range 1 to 32"},
+                 {" 32 ", "Event /card linkage configuration saved.\n"}};
+    for (const auto& audio : cases)
+    {
+        SCOPED_TRACE(audio.id);
+        const auto before = ZeboSim::Rules(guid).at(2);
+        m_form.m_pAudioPlayIdEdit->setText(audio.id);
+        const bool written = m_tab->Save();
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(), audio.notice);
+        EXPECT_EQ(written, Notices().back().startsWith("Event /card"));
+        if (!written)
+        {
+            EXPECT_EQ(ZeboSim::Rules(guid).at(2), before);
+        }
+    }
+    EXPECT_EQ(ZeboSim::Rules(guid).at(2).at("audioPlayId"), "32");
 }
 
 TEST_F(EventCardLinkSiteTest, ANewRuleWithoutATargetOrThatTheHostRefusesIsNotAdded)
@@ -375,6 +558,40 @@ TEST_F(EventCardLinkSiteTest, ANewRuleWithoutATargetOrThatTheHostRefusesIsNotAdd
     EXPECT_EQ(m_tab->GetCurrengIndex(), HostNamed("ACS Controller 1"));
     // Still a rule being added: leaving it asks.
     EXPECT_TRUE(m_tab->IsChanged());
+}
+
+TEST_F(EventCardLinkSiteTest, DeletingTheLastRulesOfAHostEndsOnTheHostAndARefusedDeleteKeepsTheRule)
+{
+    Open();
+    const std::string guid = GuidOf(HostNamed("ACS Controller 2"));
+    Click(HostNamed("ACS Controller 2"));
+    Click(Tree()->index(0, 0, HostNamed("ACS Controller 2")));
+
+    ZeboSim::SetSetConfigResult("", -1, 1, 23);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_form.m_pDelBtnCardLink->click();
+    ZeboSim::SetSetConfigResult("", 0);
+    EXPECT_EQ(Notices().back(), "Deleting event or card linkage failed." + LastErrorText());
+    EXPECT_EQ(Rules(HostNamed("ACS Controller 2")).size(), 2);
+    EXPECT_EQ(ZeboSim::Rules(guid).size(), 2u);
+    EXPECT_EQ(m_tab->GetCurrengIndex().data(1858).toInt(), 1);
+
+    for (int left : {1, 0})
+    {
+        SCOPED_TRACE(left);
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        m_form.m_pDelBtnCardLink->click();
+        EXPECT_EQ(Notices().back(), "Event or card linkage deleted.\n");
+        EXPECT_EQ(ZeboSim::Rules(guid).size(), static_cast<size_t>(left));
+        ASSERT_EQ(Rules(HostNamed("ACS Controller 2")).size(), left);
+    }
+    EXPECT_EQ(m_tab->GetCurrengIndex(), HostNamed("ACS Controller 2"));
+    EXPECT_EQ(m_form.m_pDeviceTreeCardLink->GetCurrentTreeView()->currentIndex(), HostNamed("ACS Controller 2"));
+    EXPECT_FALSE(m_form.m_pDelBtnCardLink->isEnabled());
+    EXPECT_TRUE(m_form.m_pAddBtnCardLink->isEnabled());
+    const auto questions = OxelGUIToolkitSim::ShownItems(Kind::Question);
+    ASSERT_EQ(questions.size(), 3u);
+    EXPECT_EQ(questions.back().text, "The selected event card linkage will be deleted");
 }
 } // namespace
 } // namespace tessel::test
