@@ -19,6 +19,8 @@
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,114 @@ TEST_F(CardSelectorTest, ThePopupStaysOnTheScreenNearItsRightAndBottomEdges)
     EXPECT_EQ(popup->geometry().bottom(), top.y() - 1);
     EXPECT_GE(popup->geometry().top(), screen.top());
     selector.hidePopup();
+}
+
+TEST_F(CardSelectorTest, ThePopupIsAsHighAsItsRowsAndAtLeast250)
+{
+    for (int card = 0; card < 21; ++card)
+    {
+        VistrelSim::AddCard("card-h" + std::to_string(card), "person-10087", std::to_string(40000 + card));
+    }
+    QWidget window;
+    window.resize(400, 300);
+    ACC::CSelectCardComboBox selector(&window, 0);
+    selector.setGeometry(10, 10, 200, 24);
+    window.show();
+    ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
+    auto* search = popup->findChild<OxelGUIToolkit::CSearchLineEdit*>();
+    selector.setMaxVisibleItems(20);
+    selector.showPopup();
+    const int row = popup->GetView()->sizeHintForRow(0);
+    ASSERT_GT(row, 0);
+    ASSERT_GT(20 * row + 6, 250);
+    EXPECT_EQ(popup->height(), 20 * row + 6);
+    selector.hidePopup();
+    // Three rows left by the filter ask for less than the least height.
+    search->SetFilterText("4000");
+    ASSERT_EQ(popup->GetModel()->rowCount(), 10);
+    search->SetFilterText("4001[0-2]");
+    ASSERT_EQ(popup->GetModel()->rowCount(), 3);
+    popup->GetView()->setCurrentIndex(QModelIndex());
+    selector.showPopup();
+    EXPECT_EQ(popup->height(), 250);
+    selector.hidePopup();
+    selector.SetViewSize(-1, 320);
+    selector.showPopup();
+    EXPECT_EQ(popup->height(), 320);
+    selector.hidePopup();
+}
+
+TEST_F(CardSelectorTest, OpeningThePopupFindsTheNumberShownAndSearchRequestsStartAtTheTop)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ACC::CSelectCardComboBox selector(&window, 0);
+    selector.setGeometry(10, 10, 200, 24);
+    window.show();
+    ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
+    QAbstractItemView* list = popup->GetView();
+    // With no current row the first search request goes to row 0.
+    list->setCurrentIndex(QModelIndex());
+    popup->OnSearchNext();
+    EXPECT_EQ(list->currentIndex().row(), 0);
+
+    selector.lineEdit()->setText("20001");
+    selector.showPopup();
+    EXPECT_EQ(list->currentIndex().data(1356).toString(), "20001");
+    const QModelIndex found = list->currentIndex();
+    selector.hidePopup();
+    // A number no card has leaves the row as it was.
+    selector.lineEdit()->setText("99999");
+    selector.showPopup();
+    EXPECT_EQ(list->currentIndex(), found);
+    selector.hidePopup();
+
+    // A selector of holders' names finds the name.
+    ACC::CSelectCardComboBox names(&window, 1);
+    names.lineEdit()->setText("Carol Wang");
+    names.showPopup();
+    EXPECT_EQ(names.GetViewContainer()->GetView()->currentIndex().data(1356).toString(), "20001");
+    names.hidePopup();
+}
+
+TEST_F(CardSelectorTest, APressOnTheArrowOrTheFieldClosesTheOpenPopupAndKeepsItsFilter)
+{
+    QWidget window;
+    window.resize(400, 300);
+    ACC::CSelectCardComboBox selector(&window, 0);
+    selector.setGeometry(10, 10, 200, 24);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
+    auto* search = popup->findChild<OxelGUIToolkit::CSearchLineEdit*>();
+    QStyleOptionComboBox option;
+    option.initFrom(&selector);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QRect arrowRect =
+        selector.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, &selector);
+    // Through the window system, as the operator's presses come: while the popup is open they reach it first.
+    const auto press = [&](QPoint at)
+    {
+        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, selector.mapTo(&window, at));
+        QCoreApplication::processEvents();
+    };
+
+    press(arrowRect.center());
+    ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }));
+    search->SetFilterText("Bob");
+    press(arrowRect.center());
+    EXPECT_FALSE(popup->isVisible());
+    // Closed by a press: the filter stays for the next opening.
+    EXPECT_EQ(search->GetCurrentFilterText(), "Bob");
+
+    press(arrowRect.center());
+    ASSERT_TRUE(WaitFor([&] { return popup->isVisible(); }));
+    EXPECT_EQ(popup->GetModel()->rowCount(), 1);
+    // A press on the field closes the popup and goes on to the field.
+    press(QPoint(8, selector.height() / 2));
+    EXPECT_FALSE(popup->isVisible());
+    EXPECT_TRUE(selector.lineEdit()->hasFocus());
 }
 
 TEST_F(CardSelectorTest, TheSingleSelectModelKeepsOneCheckedTopLevelRow)
