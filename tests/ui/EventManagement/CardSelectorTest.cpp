@@ -28,6 +28,20 @@ namespace
 {
 using tessel::test::WaitFor;
 
+// A card selector of the kind in a shown window of its own.
+struct SelectorWindow
+{
+    explicit SelectorWindow(int kind = 0) : selector(&window, kind)
+    {
+        window.resize(400, 300);
+        selector.setGeometry(10, 10, 200, 24);
+        window.show();
+    }
+
+    QWidget window;
+    ACC::CSelectCardComboBox selector;
+};
+
 class CardSelectorTest : public ::testing::Test
 {
 protected:
@@ -164,11 +178,8 @@ TEST_F(CardSelectorTest, TheCardModelLeavesBothManagersWhateverWentBeforeIt)
 
 TEST_F(CardSelectorTest, TheSelectorTakesDigitsAndXFiltersItsCardsAndWritesTheChosenNumber)
 {
-    QWidget window;
-    window.resize(400, 300);
-    ACC::CSelectCardComboBox selector(&window, 0);
-    selector.setGeometry(10, 10, 200, 24);
-    window.show();
+    SelectorWindow shown;
+    ACC::CSelectCardComboBox& selector = shown.selector;
     QLineEdit* edit = selector.lineEdit();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->maxLength(), 32);
@@ -211,7 +222,7 @@ TEST_F(CardSelectorTest, TheSelectorTakesDigitsAndXFiltersItsCardsAndWritesTheCh
     selector.hidePopup();
     EXPECT_EQ(search->GetCurrentFilterText(), "");
 
-    ACC::CSelectCardComboBox names(&window, 1);
+    ACC::CSelectCardComboBox names(&shown.window, 1);
     const QModelIndex chosen = names.GetViewContainer()->GetModel()->index(2, 0);
     emit names.GetViewContainer()->SignalClicked(chosen);
     EXPECT_EQ(names.lineEdit()->text(), chosen.data(1359).toString());
@@ -247,11 +258,8 @@ TEST_F(CardSelectorTest, ThePopupIsAsHighAsItsRowsAndAtLeast250)
     {
         VistrelSim::AddCard("card-h" + std::to_string(card), "person-10087", std::to_string(40000 + card));
     }
-    QWidget window;
-    window.resize(400, 300);
-    ACC::CSelectCardComboBox selector(&window, 0);
-    selector.setGeometry(10, 10, 200, 24);
-    window.show();
+    SelectorWindow shown;
+    ACC::CSelectCardComboBox& selector = shown.selector;
     ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
     auto* search = popup->findChild<OxelGUIToolkit::CSearchLineEdit*>();
     selector.setMaxVisibleItems(20);
@@ -278,11 +286,8 @@ TEST_F(CardSelectorTest, ThePopupIsAsHighAsItsRowsAndAtLeast250)
 
 TEST_F(CardSelectorTest, OpeningThePopupFindsTheNumberShownAndSearchRequestsStartAtTheTop)
 {
-    QWidget window;
-    window.resize(400, 300);
-    ACC::CSelectCardComboBox selector(&window, 0);
-    selector.setGeometry(10, 10, 200, 24);
-    window.show();
+    SelectorWindow shown;
+    ACC::CSelectCardComboBox& selector = shown.selector;
     ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
     QAbstractItemView* list = popup->GetView();
     // With no current row the first search request goes to row 0.
@@ -302,7 +307,7 @@ TEST_F(CardSelectorTest, OpeningThePopupFindsTheNumberShownAndSearchRequestsStar
     selector.hidePopup();
 
     // A selector of holders' names finds the name.
-    ACC::CSelectCardComboBox names(&window, 1);
+    ACC::CSelectCardComboBox names(&shown.window, 1);
     names.lineEdit()->setText("Carol Wang");
     names.showPopup();
     EXPECT_EQ(names.GetViewContainer()->GetView()->currentIndex().data(1356).toString(), "20001");
@@ -311,12 +316,9 @@ TEST_F(CardSelectorTest, OpeningThePopupFindsTheNumberShownAndSearchRequestsStar
 
 TEST_F(CardSelectorTest, APressOnTheArrowOrTheFieldClosesTheOpenPopupAndKeepsItsFilter)
 {
-    QWidget window;
-    window.resize(400, 300);
-    ACC::CSelectCardComboBox selector(&window, 0);
-    selector.setGeometry(10, 10, 200, 24);
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    SelectorWindow shown;
+    ACC::CSelectCardComboBox& selector = shown.selector;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&shown.window));
     ACC::CSelectCardComboBoxViewContainer* popup = selector.GetViewContainer();
     auto* search = popup->findChild<OxelGUIToolkit::CSearchLineEdit*>();
     QStyleOptionComboBox option;
@@ -328,7 +330,7 @@ TEST_F(CardSelectorTest, APressOnTheArrowOrTheFieldClosesTheOpenPopupAndKeepsIts
     // Through the window system, as the operator's presses come: while the popup is open they reach it first.
     const auto press = [&](QPoint at)
     {
-        QTest::mouseClick(window.windowHandle(), Qt::LeftButton, {}, selector.mapTo(&window, at));
+        QTest::mouseClick(shown.window.windowHandle(), Qt::LeftButton, {}, selector.mapTo(&shown.window, at));
         QCoreApplication::processEvents();
     };
 
