@@ -333,8 +333,12 @@ bool CSysOptSysInfo::Save(SavedResult& result)
     if (keyboard != clientConfig->IsEnableNetandJoystickCheck())
     {
         result.bRestart = true;
-        keyboard = clientConfig->SaveConfigXml(Vistrel::CClientConfigManager::NetAndJoystickCheck,
-                                               keyboard ? QStringLiteral("true") : QStringLiteral("false"), false);
+        // Key 9 follows the switch as stored: "false" when key 32 was refused, and never "true" for a switch
+        // turned off, which the next save would write back as "false".
+        const bool written =
+            clientConfig->SaveConfigXml(Vistrel::CClientConfigManager::NetAndJoystickCheck,
+                                        keyboard ? QStringLiteral("true") : QStringLiteral("false"), false);
+        keyboard = keyboard && written;
     }
     clientConfig->SaveConfigXml(Vistrel::CClientConfigManager::WebService,
                                 keyboard ? QStringLiteral("true") : QStringLiteral("false"), false);

@@ -16,6 +16,8 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QFile>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -240,6 +242,38 @@ TEST_F(GeneralPageTest, AUserSwitchStartsTheSynchronisationOnceForAnOperatorWith
     EXPECT_TRUE(Sync()->IsSyncing());
 }
 
+TEST_F(GeneralPageTest, TheModuleEntryGivesItsNamesAndPicturesAndNoViewOfItsOwn)
+{
+    Tessel::CSystemOptionInterface entry;
+    EXPECT_EQ(entry.GetTabName(), "System Option");
+    EXPECT_EQ(entry.GetMenuName(), "System Option");
+    const struct
+    {
+        QPixmap picture;
+        const char* path;
+    } pictures[] = {
+        {entry.GetPanelIcon(), ":/Tessel/ControlPanel/Images/ControlPanel/SystemOption.png"},
+        {entry.GetTabIcon(), ":/Tessel/Navigate/Images/Public/Component/Navigate/SystemOption.png"},
+        {entry.GetMenuIcon(), ":/Tessel/Menu/Images/System/Menu/SystemOption.png"},
+    };
+    for (const auto& p : pictures)
+    {
+        const QImage expected(p.path);
+        ASSERT_FALSE(expected.isNull()) << p.path;
+        EXPECT_EQ(p.picture.toImage().convertToFormat(QImage::Format_ARGB32),
+                  expected.convertToFormat(QImage::Format_ARGB32))
+            << p.path;
+    }
+    EXPECT_TRUE(entry.ShowView());
+    EXPECT_FALSE(entry.IsWorking());
+    EXPECT_EQ(entry.GetWorkInfomation(), "");
+    entry.InitUi();
+    entry.HideView();
+    entry.StopWorking();
+    entry.Close();
+    EXPECT_EQ(entry.GetOperatorView(), nullptr);
+}
+
 TEST_F(GeneralPageTest, TheKeyboardSwitchWritesKey32AndAsksForARestartAndEverySaveWritesKey9)
 {
     const auto dialog = Open();
@@ -256,6 +290,26 @@ TEST_F(GeneralPageTest, TheKeyboardSwitchWritesKey32AndAsksForARestartAndEverySa
     EXPECT_THAT(
         NoticeTexts(),
         ElementsAre("Save successful.Vedio saving path has changed, it will take effect after restart client."));
+}
+
+TEST_F(GeneralPageTest, Key9FollowsTheKeyboardSwitchAsStoredOnEverySave)
+{
+    SetKeyboardSwitch(true);
+    const auto dialog = Open();
+    QCheckBox* box = Find<QCheckBox>(*dialog, "m_pChkEnableKeyAndJoy");
+    ASSERT_TRUE(box->isChecked());
+    // Turned off: both keys say so, and a save without a change writes the same again.
+    box->setChecked(false);
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(Key(Vistrel::CClientConfigManager::NetAndJoystickCheck), "false");
+    EXPECT_EQ(Key(Vistrel::CClientConfigManager::WebService), "false");
+    EXPECT_THAT(
+        NoticeTexts(),
+        ElementsAre("Save successful.Vedio saving path has changed, it will take effect after restart client."));
+    VistrelSim::Reset();
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(Key(Vistrel::CClientConfigManager::WebService), "false");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Save successful."));
 }
 
 TEST_F(GeneralPageTest, ARetentionAboveTheListIsKeptAndShortOnesRoundUp)
