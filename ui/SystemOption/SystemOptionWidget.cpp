@@ -45,7 +45,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
-#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -154,6 +154,12 @@ void WrapText(QCheckBox* box, int width)
     }
     box->setText(wrapped + line);
     box->setToolTip(box->text().simplified());
+}
+
+// A folder "exists" too, but there is nothing in it to play: an emptied sound box names the application folder.
+bool IsPlayableFile(const QString& path)
+{
+    return QFileInfo(path).isFile();
 }
 
 QString SaveFailedText()
@@ -659,7 +665,7 @@ void CSystemOptionWidget::OnChkAutoSyncTime()
 void CSystemOptionWidget::OnBtnCallRingClicked()
 {
     const QString path = OxelGUIToolkit::GetTargetPathFile(m_ui->m_pcbCallRing->currentText());
-    if (QFile::exists(path))
+    if (IsPlayableFile(path))
     {
         PlaySound(path);
         return;
@@ -675,7 +681,7 @@ void CSystemOptionWidget::OnAlarmSoundPlay(const QString& path)
         return;
     }
     const QString file = OxelGUIToolkit::GetTargetPathFile(path);
-    if (QFile::exists(file))
+    if (IsPlayableFile(file))
     {
         PlaySound(file);
         return;

@@ -4,6 +4,8 @@
 
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemConfig.h"
+#include "ui/AlarmEvent/AlarmModel/AlarmSound.h"
+#include "ui/SystemOption/AlarmSoundWidget.h"
 #include "ui/SystemOption/BaseSysOpt.h"
 
 #include <Journal/Journal.h>
@@ -23,6 +25,8 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -37,6 +41,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <memory>
 #include <stdexcept>
 
 namespace tessel::test
@@ -132,6 +137,16 @@ TEST_F(SystemOptionDialogTest, TheFrameShowsTheGreenDescriptionsAndHidesWhatNoPa
     }
     EXPECT_EQ(Find<QPushButton>(*dialog, "m_pDefaultBtn")->size(), QSize(160, 24));
     EXPECT_EQ(Find<QPushButton>(*dialog, "m_pSaveBtn")->size(), QSize(90, 24));
+    // Each row's own picture from the options' icon folder (both drawn as pixmaps, so alike to the bit).
+    const char* icons[] = {"General.png", "Preview.png",    "Image.png", "File.png",
+                           "Toolbar.png", "AlarmSound.png", "Email.png"};
+    ASSERT_EQ(List(*dialog)->count(), 7);
+    for (int row = 0; row < 7; ++row)
+    {
+        const QPixmap expected(QStringLiteral(":/Tessel/LocalConfig/Images/LocalConfig/") + icons[row]);
+        ASSERT_FALSE(expected.isNull()) << icons[row];
+        EXPECT_EQ(List(*dialog)->item(row)->icon().pixmap(expected.size()).toImage(), expected.toImage()) << icons[row];
+    }
 }
 
 TEST_F(SystemOptionDialogTest, AFreshInstallationShowsTheDefaultsAndNoChange)
@@ -457,6 +472,183 @@ TEST_F(SystemOptionDialogTest, TheToolkitEventSetsThePasswordRiskBox)
     OxelGUIToolkit::CGUIToolkEvent on(0);
     QApplication::sendEvent(qApp, &on);
     EXPECT_TRUE(risk->isChecked());
+}
+
+// A page whose loads fail until it is told otherwise.
+class CUnloadablePage final : public Tessel::CBaseSysOpt
+{
+public:
+    using CBaseSysOpt::CBaseSysOpt;
+    void UpdateUi() override {}
+    bool Load() override
+    {
+        ++m_nLoads;
+        m_bLoaded = m_bLoadable;
+        return m_bLoadable;
+    }
+    bool IsChanged() const override { return false; }
+    bool Save(SavedResult&) override { return true; }
+    bool CheckInputValid() const override { return true; }
+
+    bool m_bLoadable = false;
+    int m_nLoads = 0;
+};
+
+TEST_F(SystemOptionDialogTest, AFailedLoadIsToldWithTheRowAndTriedAgainAtTheNextSelectionOnly)
+{
+    const auto dialog = Open();
+    CUnloadablePage* page = nullptr;
+    ASSERT_NO_FATAL_FAILURE(ReplacePage(*dialog, 3,
+                                        [&dialog, &page](Ui::CSysOptWidget& form)
+                                        { return page = new CUnloadablePage(form, dialog.get(), -1); }));
+    ClickRow(*dialog, 3);
+    EXPECT_EQ(CurrentPanel(*dialog), "pageFile");
+    const auto notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);
+    EXPECT_EQ(notices[0].text, "Failed to Load File.");
+    EXPECT_EQ(page->m_nLoads, 1);
+
+    page->m_bLoadable = true;
+    ClickRow(*dialog, 0);
+    ClickRow(*dialog, 3);
+    EXPECT_EQ(page->m_nLoads, 2);
+    ClickRow(*dialog, 0);
+    ClickRow(*dialog, 3);
+    // Loaded once: the next selections show it as it is.
+    EXPECT_EQ(page->m_nLoads, 2);
+    EXPECT_EQ(VistrelSim::Notices().size(), 1u);
+}
+
+struct CloseCase
+{
+    const char* name;
+    std::function<void(QWidget&)> edit;
+    std::vector<Answer> answers;
+    bool closed;
+    bool ruleShown; // the stored switch afterwards
+    int questions;
+    int logs;
+};
+
+TEST_F(SystemOptionDialogTest, TheCloseButtonAsksOnlyForAChangeAndStaysForInvalidInput)
+{
+    const CloseCase cases[] = {
+        {"no change", [](QWidget&) {}, {}, true, true, 0, 0},
+        {"a change, answered no",
+         [](QWidget& d) { Find<QCheckBox>(d, "m_pChkRule")->setChecked(false); },
+         {Answer::Cancel},
+         true,
+         true,
+         1,
+         0},
+        {"a change, answered yes",
+         [](QWidget& d) { Find<QCheckBox>(d, "m_pChkRule")->setChecked(false); },
+         {Answer::Confirm},
+         true,
+         false,
+         1,
+         1},
+    };
+    for (const CloseCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        Config()->Default();
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::Reset();
+        Journal::Clear();
+        const auto dialog = Open(SystemOptionType::Image);
+        c.edit(*dialog);
+        for (const Answer answer : c.answers)
+        {
+            OxelGUIToolkitSim::PushAnswer(answer);
+        }
+        QTest::mouseClick(dialog->GetCloseBtn(), Qt::LeftButton);
+        EXPECT_EQ(!dialog->isVisible(), c.closed);
+        EXPECT_EQ(Config()->IsEnableRuleShow(), c.ruleShown);
+        EXPECT_EQ(static_cast<int>(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size()),
+                  c.questions);
+        EXPECT_EQ(LocalParamLogs(), c.logs);
+    }
+
+    // Yes with a port the page refuses: its message, nothing stored, the dialog stays.
+    OxelGUIToolkitSim::Reset();
+    Journal::Clear();
+    const auto dialog = Open();
+    Find<QLineEdit>(*dialog, "m_pLineEditRegistrationPort")->setText("1999");
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    QTest::mouseClick(dialog->GetCloseBtn(), Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_THAT(ToolTips(), ElementsAre("Port numbers range from 2000 to 65535."));
+    EXPECT_EQ(Config()->GetObrinCMSPort(), 7660);
+    EXPECT_EQ(LocalParamLogs(), 0);
+}
+
+// What the dialog plays, instead of the sound card.
+class CPlayedSound final : public Tessel::CAlarmSound
+{
+public:
+    CPlayedSound(std::shared_ptr<std::vector<QString>> plays, QString path)
+        : m_plays(std::move(plays)), m_path(std::move(path))
+    {
+    }
+    void Play() override { m_plays->push_back("play " + m_path); }
+    void Stop() override { m_plays->push_back("stop " + m_path); }
+
+private:
+    std::shared_ptr<std::vector<QString>> m_plays;
+    QString m_path;
+};
+
+TEST_F(SystemOptionDialogTest, ATestPlayOfAMissingFileOrOfAFolderSaysTheFileDoesNotExist)
+{
+    auto plays = std::make_shared<std::vector<QString>>();
+    Tessel::CAlarmSound::SetFactory([plays](const QString& path)
+                                    { return std::make_unique<CPlayedSound>(plays, path); });
+    const CScopeGuard undo([] { Tessel::CAlarmSound::SetFactory({}); });
+    WriteFile("ring.wav", "RIFF");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(PathOf("tones.wav"))));
+    const QString missing = "Local Parameters Settings File does not exist.";
+    const struct
+    {
+        QString text; // the call-ring box; a bare name lies in the application folder
+        bool plays;
+    } rings[] = {{"ring.wav", true}, {"", false}, {"tones.wav", false}, {"gone.wav", false}};
+    const auto dialog = Open();
+    auto* ring = Find<OxelGUIToolkit::CPathComboBox>(*dialog, "m_pcbCallRing");
+    for (const auto& c : rings)
+    {
+        SCOPED_TRACE(c.text.toStdString());
+        plays->clear();
+        VistrelSim::Reset();
+        ring->setEditText(c.text);
+        // The intercom panel is not on the stack here; its button still reaches the dialog.
+        Find<QPushButton>(*dialog, "m_pbtnCallRing")->click();
+        if (c.plays)
+        {
+            EXPECT_THAT(*plays, ElementsAre("play " + QString::fromStdString(PathOf(c.text.toStdString()))));
+            EXPECT_THAT(NoticeTexts(), IsEmpty());
+        }
+        else
+        {
+            EXPECT_THAT(*plays, IsEmpty());
+            EXPECT_THAT(NoticeTexts(), ElementsAre(missing));
+        }
+    }
+
+    // The alarm sound table's test icon, with the toolkit's notice.
+    plays->clear();
+    auto* table = Find<CAlarmSoundWidget>(*dialog, "m_pSoundTableView");
+    for (const std::string& folder : {PathOf("tones.wav"), AppFolder()})
+    {
+        SCOPED_TRACE(folder);
+        OxelGUIToolkitSim::Reset();
+        emit table->SignalPlayAlarmSound(QString::fromStdString(folder));
+        const auto notices = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice);
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_EQ(notices[0].text, missing);
+    }
+    EXPECT_THAT(*plays, IsEmpty());
 }
 } // namespace
 } // namespace tessel::test
