@@ -52,6 +52,8 @@
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QStyledItemDelegate>
 
 #include <algorithm>
 #include <cstring>
@@ -155,6 +157,24 @@ void WrapText(QCheckBox* box, int width)
     box->setText(wrapped + line);
     box->setToolTip(box->text().simplified());
 }
+
+// The page list is narrow for the client's font: a long page name takes a second line rather than being cut.
+class CWrappingRowDelegate final : public QStyledItemDelegate
+{
+public:
+    explicit CWrappingRowDelegate(QListWidget* list) : QStyledItemDelegate(list), m_pList(list) {}
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem wrapped(option);
+        wrapped.features |= QStyleOptionViewItem::WrapText;
+        wrapped.rect = QRect(QPoint(0, 0), QSize(m_pList->viewport()->width(), option.rect.height()));
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QListWidget* m_pList;
+};
 
 // A folder "exists" too, but there is nothing in it to play: an emptied sound box names the application folder.
 bool IsPlayableFile(const QString& path)
@@ -263,6 +283,8 @@ CSystemOptionWidget::CSystemOptionWidget(QWidget* parent, SystemOptionType::Type
     m_ui->m_pListWidget->setCurrentRow(row);
 
     m_ui->m_pListWidget->viewport()->installEventFilter(this);
+    m_ui->m_pListWidget->setWordWrap(true);
+    m_ui->m_pListWidget->setItemDelegate(new CWrappingRowDelegate(m_ui->m_pListWidget));
     WriteInfoLabels();
 
     for (QWidget* hidden :

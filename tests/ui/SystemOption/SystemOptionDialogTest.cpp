@@ -25,6 +25,8 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QDir>
+#include <QtGui/QFont>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtTest/QTest>
@@ -36,6 +38,8 @@
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTimeEdit>
 
 #include <gmock/gmock.h>
@@ -649,6 +653,44 @@ TEST_F(SystemOptionDialogTest, ATestPlayOfAMissingFileOrOfAFolderSaysTheFileDoes
         EXPECT_EQ(notices[0].text, missing);
     }
     EXPECT_THAT(*plays, IsEmpty());
+}
+
+TEST_F(SystemOptionDialogTest, EveryPageNameReadsWholeInTheListInTheClientsFont)
+{
+    // The client's own font (its start-up sets it); the list keeps its fixed width.
+    QApplication::setFont(QFont("Arial", 12));
+    SetKeyboardSwitch(true);
+    LoadAccessControllerPlugin(true);
+    const auto dialog = Open();
+    QListWidget* list = List(*dialog);
+    EXPECT_EQ(list->width(), 180);
+    ASSERT_EQ(list->count(), 10);
+    int bottom = 0;
+    for (int row = 0; row < list->count(); ++row)
+    {
+        const QListWidgetItem* item = list->item(row);
+        SCOPED_TRACE(item->text().toStdString());
+        QStyleOptionViewItem option;
+        option.initFrom(list->viewport());
+        // What the viewport shows of the row: a row wider than it is cut at its edge.
+        option.rect = list->visualItemRect(item) & list->viewport()->rect();
+        option.font = list->font();
+        option.text = item->text();
+        option.icon = item->icon();
+        option.decorationSize = list->iconSize();
+        option.decorationPosition = QStyleOptionViewItem::Left;
+        option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+        option.features =
+            QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration | QStyleOptionViewItem::WrapText;
+        const QRect text = list->style()->subElementRect(QStyle::SE_ItemViewItemText, &option, list);
+        const QRect needed = QFontMetrics(option.font).boundingRect(text, Qt::TextWordWrap, item->text());
+        EXPECT_LE(needed.width(), text.width());
+        EXPECT_LE(needed.height(), text.height());
+        // Rows follow one another without overlapping.
+        EXPECT_GE(option.rect.top(), bottom);
+        bottom = option.rect.bottom() + 1;
+    }
+    EXPECT_LE(bottom, list->viewport()->height());
 }
 } // namespace
 } // namespace tessel::test
