@@ -174,8 +174,10 @@ void CDDNSSettings::GetDDNSIndex(int row)
 void CDDNSSettings::UpdateInfoFromUi()
 {
     m_struDDNSPara.byData[0] = m_pUi->m_pcheckBox_EnableDDNS->isChecked() ? 1 : 0;
+    // With no protocol listed for the record's index, the index shown stays: writing 0 would switch the device to
+    // "IP Server" while the fields went to the entry shown, and an untouched form would count as a change.
     const QVariant selected = m_pUi->m_pcomboBox_Protocol->currentData();
-    m_struDDNSPara.byData[1] = static_cast<std::uint8_t>(selected.isValid() ? selected.toInt() : 0);
+    m_struDDNSPara.byData[1] = static_cast<std::uint8_t>(selected.isValid() ? selected.toInt() : m_iCurrentIndex);
     std::uint8_t* entry = Entry(m_struDDNSPara, m_iCurrentIndex);
     WriteText(entry + kServerAt, kServerSize, Trimmed(m_pUi->m_plineEdit_ServerName));
     WriteText(entry + kUserAt, kUserSize, Trimmed(m_pUi->m_plineEdit_UserName));

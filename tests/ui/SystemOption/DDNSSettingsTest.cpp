@@ -148,5 +148,33 @@ TEST_F(DDNSSettingsTest, EntriesAreShownAgainOnSwitchingAndTheConfirmButtonWrite
     past.UpdateInfoFromUi();
     EXPECT_EQ(past.m_struDDNSPara.byData[1], 0);
 }
+// A protocol index the list does not hold (5 to 9) is shown with no item selected; writing the untouched form back
+// keeps the record as it was, index included, so the device is not switched to another protocol.
+TEST_F(DDNSSettingsTest, AnUnlistedProtocolIndexIsWrittenBackAsItWas)
+{
+    for (const std::uint16_t deviceCode : {std::uint16_t(2301), std::uint16_t(201)})
+    {
+        const int index = deviceCode == 201 ? 3 : 7;
+        SCOPED_TRACE(index);
+        CDDNSSettings dialog;
+        dialog.m_wDevType = deviceCode;
+        dialog.m_struDDNSPara.byData[0] = 1;
+        dialog.m_struDDNSPara.byData[1] = static_cast<std::uint8_t>(index);
+        SetEntry(dialog.m_struDDNSPara, index, "user", "secret", "cam.example", "ddns.example");
+        const DAXO_DDNSPARA_V30 device = dialog.m_struDDNSPara;
+        dialog.ShowDDNSInfo();
+        EXPECT_EQ(Field<QComboBox>(dialog, "m_pcomboBox_Protocol")->currentIndex(), -1);
+        EXPECT_EQ(Field<QLineEdit>(dialog, "m_plineEdit_ServerName")->text(), "ddns.example");
+        dialog.UpdateInfoFromUi();
+        EXPECT_EQ(dialog.m_struDDNSPara.byData[1], index);
+        EXPECT_EQ(std::memcmp(&dialog.m_struDDNSPara, &device, sizeof(device)), 0);
+
+        // Choosing a listed protocol then writes its index.
+        Choose(dialog, 1);
+        dialog.UpdateInfoFromUi();
+        EXPECT_EQ(dialog.m_struDDNSPara.byData[1], 1);
+    }
+}
+
 } // namespace
 } // namespace tessel::test

@@ -363,6 +363,27 @@ TEST_F(NetSettingsPageTest, ARefusedDDNSWriteKeepsTheNetworkBaselineAndAFailedRe
     EXPECT_THAT(Calls(), IsEmpty());
 }
 
+// A recorder whose DDNS protocol index has no item in the list: the untouched page is no change, and a save of
+// another field writes neither the DDNS record nor another protocol into it.
+TEST_F(NetSettingsPageTest, AnUnlistedDDNSProtocolIsNoChangeAndStaysOnTheRecorder)
+{
+    DAXO_DDNSPARA_V30 ddns{};
+    ddns.byData[0] = 1;
+    ddns.byData[1] = 6;
+    std::strcpy(reinterpret_cast<char*>(ddns.byData + 4 + 188 * 6 + 112), "ddns.example");
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kAddress, kPort, 1010, -1,
+                                          std::vector<unsigned char>(ddns.byData, ddns.byData + sizeof(ddns))));
+    CSysOptNetSettings page(m_form, m_dialog.get(), m_login);
+    ASSERT_TRUE(page.Load());
+    EXPECT_FALSE(page.IsChanged());
+    m_form.m_plineEdit_DNS1->setText("1.1.1.1");
+    Journal::Clear();
+    CBaseSysOpt::SavedResult result;
+    EXPECT_TRUE(page.Save(result));
+    EXPECT_THAT(Calls(), ElementsAre(SetCall(1001, 1956)));
+    EXPECT_EQ(Stored(1010)[1], 6);
+}
+
 TEST_F(NetSettingsPageTest, WithoutTheRightTheTabsAreDisabledAndTheTabBarStays)
 {
     m_dialog.reset();
