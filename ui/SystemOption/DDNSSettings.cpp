@@ -195,6 +195,33 @@ QWidget* CDDNSSettings::Check(QString& message, bool checkMirodynDomain) const
     {
         return nullptr;
     }
+    if (QWidget* field = CheckProtocolFields(message, checkMirodynDomain))
+    {
+        return field;
+    }
+    // The record's fields hold bytes, and a character may take several: what does not fit is refused rather
+    // than cut, so no cut password or name reaches the device.
+    const struct
+    {
+        QLineEdit* edit;
+        std::size_t width;
+    } stored[] = {{m_pUi->m_plineEdit_ServerName, kServerSize},
+                  {m_pUi->m_plineEdit_UserName, kUserSize},
+                  {m_pUi->m_plineEdit_Password, kPasswordSize},
+                  {m_pUi->m_plineEdit_Domain, kDomainSize}};
+    for (const auto& field : stored)
+    {
+        if (field.edit->isEnabled() && OxelGUIToolkit::ConvertFromUnicode(Trimmed(field.edit)).size() > field.width)
+        {
+            return Refuse(message, tr("The length range is %1 to %2 characters.").arg(0).arg(field.width),
+                          field.edit);
+        }
+    }
+    return nullptr;
+}
+
+QWidget* CDDNSSettings::CheckProtocolFields(QString& message, bool checkMirodynDomain) const
+{
     const QString apostrophe = QStringLiteral("'");
     if (m_iCurrentIndex != kPeanutHull)
     {

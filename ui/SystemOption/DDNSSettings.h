@@ -41,6 +41,8 @@ protected:
 private:
     // Stops at the first failure; Mirodyn's domain is checked only when asked.
     QWidget* Check(QString& message, bool checkMirodynDomain) const;
+    // The checks each protocol asks of its fields, in their order.
+    QWidget* CheckProtocolFields(QString& message, bool checkMirodynDomain) const;
 
     std::unique_ptr<Ui_DlgDDNSSettings> m_pUi;
     int m_iCurrentIndex = 0;

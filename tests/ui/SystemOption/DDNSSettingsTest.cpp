@@ -176,5 +176,64 @@ TEST_F(DDNSSettingsTest, AnUnlistedProtocolIndexIsWrittenBackAsItWas)
     }
 }
 
+// Texts go into byte fields of the record, where a character may take several bytes: a text that does not fit is
+// refused at its field, by CheckInfo and by the confirm action alike, and never cut into the record.
+TEST_F(DDNSSettingsTest, ATextThatDoesNotFitItsRecordFieldIsRefusedNotCut)
+{
+    const struct
+    {
+        int protocol;
+        const char* field;
+        QString text;
+        const char* message; // null: fits
+    } cases[] = {
+        {2, "m_plineEdit_Password", QString(16, 'p'), nullptr},
+        {2, "m_plineEdit_Password", QString(16, QChar(0x00E9)), "The length range is 0 to 16 characters."},
+        {2, "m_plineEdit_UserName", QString(32, 'u'), nullptr},
+        {2, "m_plineEdit_UserName", QString(17, QChar(0x00FC)), "The length range is 0 to 32 characters."},
+        {1, "m_plineEdit_Domain", QString(33, QChar(0x00E4)), "The length range is 0 to 64 characters."},
+        {0, "m_plineEdit_ServerName", QString(64, 's'), nullptr},
+        {0, "m_plineEdit_ServerName", QString(40, QChar(0x00F6)), "The length range is 0 to 64 characters."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        SCOPED_TRACE(c.text.toStdString());
+        CDDNSSettings dialog;
+        dialog.m_wDevType = 2301;
+        dialog.m_struDDNSPara.byData[0] = 1;
+        dialog.ShowDDNSInfo();
+        Choose(dialog, c.protocol);
+        Type(dialog, "m_plineEdit_ServerName", "ddns.example");
+        Type(dialog, "m_plineEdit_UserName", "user");
+        Type(dialog, "m_plineEdit_Password", "secret");
+        Type(dialog, "m_plineEdit_ConfirmPassword", "secret");
+        Type(dialog, "m_plineEdit_Domain", "cam.example");
+        Type(dialog, c.field, c.text);
+        if (QString(c.field) == "m_plineEdit_Password")
+        {
+            Type(dialog, "m_plineEdit_ConfirmPassword", c.text);
+        }
+        const DAXO_DDNSPARA_V30 before = dialog.m_struDDNSPara;
+        QString message;
+        QWidget* field = dialog.CheckInfo(message);
+        OxelGUIToolkitSim::Reset();
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Return);
+        if (c.message == nullptr)
+        {
+            EXPECT_EQ(field, nullptr);
+            EXPECT_EQ(dialog.result(), QDialog::Accepted);
+            continue;
+        }
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->objectName(), c.field);
+        EXPECT_EQ(message, c.message);
+        EXPECT_THAT(ToolTips(), ::testing::ElementsAre(c.message));
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(std::memcmp(&dialog.m_struDDNSPara, &before, sizeof(before)), 0);
+    }
+}
+
 } // namespace
 } // namespace tessel::test
