@@ -213,8 +213,7 @@ QWidget* CDDNSSettings::Check(QString& message, bool checkMirodynDomain) const
     {
         if (field.edit->isEnabled() && OxelGUIToolkit::ConvertFromUnicode(Trimmed(field.edit)).size() > field.width)
         {
-            return Refuse(message, tr("The length range is %1 to %2 characters.").arg(0).arg(field.width),
-                          field.edit);
+            return Refuse(message, tr("The length range is %1 to %2 characters.").arg(0).arg(field.width), field.edit);
         }
     }
     return nullptr;

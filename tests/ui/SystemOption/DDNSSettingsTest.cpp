@@ -148,6 +148,7 @@ TEST_F(DDNSSettingsTest, EntriesAreShownAgainOnSwitchingAndTheConfirmButtonWrite
     past.UpdateInfoFromUi();
     EXPECT_EQ(past.m_struDDNSPara.byData[1], 0);
 }
+
 // A protocol index the list does not hold (5 to 9) is shown with no item selected; writing the untouched form back
 // keeps the record as it was, index included, so the device is not switched to another protocol.
 TEST_F(DDNSSettingsTest, AnUnlistedProtocolIndexIsWrittenBackAsItWas)
@@ -232,6 +233,75 @@ TEST_F(DDNSSettingsTest, ATextThatDoesNotFitItsRecordFieldIsRefusedNotCut)
         EXPECT_THAT(ToolTips(), ::testing::ElementsAre(c.message));
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(std::memcmp(&dialog.m_struDDNSPara, &before, sizeof(before)), 0);
+    }
+}
+
+// The form's Return (and the confirm button) asks less of Mirodyn than CheckInfo does; with DDNS off nothing is
+// asked and the entry is still written back, with the flag off.
+TEST_F(DDNSSettingsTest, TheConfirmActionTakesMirodynWithoutItsDomainAndAnOffFormWritesItsEntry)
+{
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.m_struDDNSPara.byData[0] = 1;
+    dialog.m_struDDNSPara.byData[1] = 4;
+    dialog.ShowDDNSInfo();
+    Type(dialog, "m_plineEdit_ServerName", "mirodyn.example");
+    Type(dialog, "m_plineEdit_Domain", "");
+    QString message;
+    ASSERT_NE(dialog.CheckInfo(message), nullptr);
+    EXPECT_EQ(message, "Domain name cannot be empty.");
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Enter);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_THAT(ToolTips(), ::testing::IsEmpty());
+    EXPECT_STREQ(reinterpret_cast<const char*>(dialog.m_struDDNSPara.byData + 4 + 188 * 4 + 112), "mirodyn.example");
+
+    CDDNSSettings off;
+    off.m_wDevType = 2301;
+    off.m_struDDNSPara.byData[0] = 1;
+    off.m_struDDNSPara.byData[1] = 1;
+    off.ShowDDNSInfo();
+    Type(off, "m_plineEdit_UserName", " dyn-user ");
+    Type(off, "m_plineEdit_Password", "one");
+    Type(off, "m_plineEdit_ConfirmPassword", "two");
+    Field<QCheckBox>(off, "m_pcheckBox_EnableDDNS")->setChecked(false);
+    EXPECT_FALSE(Field<QLineEdit>(off, "m_plineEdit_UserName")->isEnabled());
+    EXPECT_FALSE(Field<QComboBox>(off, "m_pcomboBox_Protocol")->isEnabled());
+    EXPECT_EQ(off.CheckInfo(message), nullptr);
+    off.UpdateInfoFromUi();
+    EXPECT_EQ(off.m_struDDNSPara.byData[0], 0);
+    EXPECT_EQ(off.m_struDDNSPara.byData[1], 1);
+    EXPECT_STREQ(reinterpret_cast<const char*>(off.m_struDDNSPara.byData + 4 + 188), "dyn-user");
+    EXPECT_STREQ(reinterpret_cast<const char*>(off.m_struDDNSPara.byData + 4 + 188 + 32), "one");
+}
+
+// An apostrophe in the server address is refused for every protocol that uses it; PeanutHull ignores the field.
+// Passwords are compared after trimming.
+TEST_F(DDNSSettingsTest, AnApostropheInTheServerAddressIsRefusedWhereTheProtocolUsesIt)
+{
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.m_struDDNSPara.byData[0] = 1;
+    dialog.ShowDDNSInfo();
+    for (int protocol = 0; protocol <= 4; ++protocol)
+    {
+        SCOPED_TRACE(protocol);
+        Choose(dialog, protocol);
+        Type(dialog, "m_plineEdit_ServerName", "dd'ns.example");
+        Type(dialog, "m_plineEdit_UserName", "user");
+        Type(dialog, "m_plineEdit_Password", "secret");
+        Type(dialog, "m_plineEdit_ConfirmPassword", " secret ");
+        Type(dialog, "m_plineEdit_Domain", "cam.example");
+        QString message;
+        QWidget* field = dialog.CheckInfo(message);
+        if (protocol == 2)
+        {
+            EXPECT_EQ(field, nullptr);
+            continue;
+        }
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->objectName(), "m_plineEdit_ServerName");
+        EXPECT_EQ(message, "Server address cannot contain the following symbol (').");
     }
 }
 

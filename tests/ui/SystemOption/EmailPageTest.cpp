@@ -236,6 +236,36 @@ TEST_F(EmailPageTest, TheReceiversAreSplitAndJoinedWithBothSeparatorsAndTrimmed)
     EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
 }
 
+// The user name and password follow Server Authentication; switched off, they keep their texts and are still
+// stored, trimmed, and the switch alone counts as a change.
+TEST_F(EmailPageTest, ServerAuthenticationOffDisablesTheAccountFieldsButKeepsAndStoresThem)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    auto* auth = Find<QCheckBox>(*dialog, "m_pCheckBoxServerAuth");
+    EXPECT_FALSE(auth->isChecked());
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_pEditUserName")->isEnabled());
+    auth->setChecked(true);
+    EXPECT_TRUE(Find<QLineEdit>(*dialog, "m_pEditUserName")->isEnabled());
+    EXPECT_TRUE(Find<QLineEdit>(*dialog, "m_pEditPassword")->isEnabled());
+    Type(*dialog, "m_pEditSmtpPort", "25");
+    Type(*dialog, "m_pEditUserName", " operator ");
+    Type(*dialog, "m_pEditPassword", "s3cret ");
+    auth->setChecked(false);
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_pEditUserName")->isEnabled());
+    EXPECT_FALSE(Find<QLineEdit>(*dialog, "m_pEditPassword")->isEnabled());
+    EXPECT_EQ(Find<QLineEdit>(*dialog, "m_pEditUserName")->text(), " operator ");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_FALSE(Email()->IsEnableSmtpServerVerify());
+    EXPECT_EQ(Email()->GetSMTPUserName(), "operator");
+    EXPECT_EQ(Email()->GetSMTPPassowrd(), "s3cret");
+    auth->setChecked(true);
+    OxelGUIToolkitSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    ClickRow(*dialog, 0);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+    EXPECT_FALSE(Email()->IsEnableSmtpServerVerify());
+}
+
 TEST_F(EmailPageTest, AnApostropheIsRefusedInTheFirstReceiverOnly)
 {
     const auto dialog = Open(SystemOptionType::Email);
