@@ -266,6 +266,28 @@ TEST_F(EmailPageTest, ServerAuthenticationOffDisablesTheAccountFieldsButKeepsAnd
     EXPECT_FALSE(Email()->IsEnableSmtpServerVerify());
 }
 
+// The three encryption choices sit side by side, each as wide as its text, not spread over the row.
+TEST_F(EmailPageTest, TheEncryptionChoicesSitSideBySide)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    const QRadioButton* radios[] = {Find<QRadioButton>(*dialog, "m_pRadioOff"),
+                                    Find<QRadioButton>(*dialog, "m_pRadioSSL"),
+                                    Find<QRadioButton>(*dialog, "m_pRadioTLS")};
+    for (int i = 0; i < 3; ++i)
+    {
+        SCOPED_TRACE(radios[i]->text().toStdString());
+        EXPECT_GE(radios[i]->width(), radios[i]->sizeHint().width());
+        EXPECT_LE(radios[i]->width(), radios[i]->sizeHint().width() + 2);
+        if (i > 0)
+        {
+            EXPECT_EQ(radios[i]->y(), radios[0]->y());
+            EXPECT_LE(radios[i]->x() - radios[i - 1]->geometry().right(), 12);
+        }
+    }
+}
+
 TEST_F(EmailPageTest, AnApostropheIsRefusedInTheFirstReceiverOnly)
 {
     const auto dialog = Open(SystemOptionType::Email);
