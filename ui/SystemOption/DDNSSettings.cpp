@@ -79,8 +79,8 @@ CDDNSSettings::CDDNSSettings(QWidget* parent)
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(SlotSettings()));
     m_pUi->m_plineEdit_ServerName->setValidator(new OxelGUIToolkit::CRegExpValidator(64, this));
     m_pUi->m_plineEdit_UserName->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
-    m_pUi->m_plineEdit_Password->setMaxLength(16);
-    m_pUi->m_plineEdit_ConfirmPassword->setMaxLength(16);
+    // The passwords have no length limit of the field's own: a limit cuts pasted text without a word, and a cut
+    // password would reach the device. The checks refuse one that does not fit the record's 16 bytes.
     m_pUi->m_plineEdit_Domain->setValidator(new OxelGUIToolkit::CRegExpValidator(64, this));
     connect(m_pUi->m_pcomboBox_Protocol, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CDDNSSettings::GetDDNSIndex);

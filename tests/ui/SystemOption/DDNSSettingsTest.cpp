@@ -236,6 +236,35 @@ TEST_F(DDNSSettingsTest, ATextThatDoesNotFitItsRecordFieldIsRefusedNotCut)
     }
 }
 
+// A password longer than the record's field stays in its field as typed and is refused there, never cut to fit.
+TEST_F(DDNSSettingsTest, APasswordLongerThanItsFieldIsKeptAsTypedAndRefused)
+{
+    CDDNSSettings dialog;
+    dialog.m_wDevType = 2301;
+    dialog.m_struDDNSPara.byData[0] = 1;
+    dialog.m_struDDNSPara.byData[1] = 2;
+    dialog.ShowDDNSInfo();
+    Type(dialog, "m_plineEdit_UserName", "user");
+    const QString typed = "0123456789abcdefXYZ";
+    for (const char* name : {"m_plineEdit_Password", "m_plineEdit_ConfirmPassword"})
+    {
+        auto* edit = Field<QLineEdit>(dialog, name);
+        edit->clear();
+        QTest::keyClicks(edit, typed);
+        EXPECT_EQ(edit->text(), typed) << name;
+    }
+    const DAXO_DDNSPARA_V30 before = dialog.m_struDDNSPara;
+    QString message;
+    QWidget* field = dialog.CheckInfo(message);
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(field->objectName(), "m_plineEdit_Password");
+    EXPECT_EQ(message, "The length range is 0 to 16 characters.");
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(std::memcmp(&dialog.m_struDDNSPara, &before, sizeof(before)), 0);
+}
+
 // The form's Return (and the confirm button) asks less of Mirodyn than CheckInfo does; with DDNS off nothing is
 // asked and the entry is still written back, with the flag off.
 TEST_F(DDNSSettingsTest, TheConfirmActionTakesMirodynWithoutItsDomainAndAnOffFormWritesItsEntry)
