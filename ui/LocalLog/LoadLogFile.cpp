@@ -20,6 +20,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFutureWatcher>
 #include <QtCore/QXmlStreamReader>
@@ -57,9 +58,9 @@ OxelGUIToolkit::CTreeViewItem* NewRow(int columns)
 
 // The entries of a client or device log file in document order: "Log" starts a row, and each child named in
 // `names` goes to `field` with its column; other elements are passed over. A field before any "Log" ends the
-// reading, as does malformed XML; the rows read so far stay.
+// reading, as does malformed XML; the rows read so far stay. False when the file broke off or could not be read.
 template <class Field>
-void ReadLogEntries(const QString& path, const QStringList& names, int columns,
+bool ReadLogEntries(const QString& path, const QStringList& names, int columns,
                     QList<OxelGUIToolkit::CTreeViewItem*>& rows, Field field)
 {
     qDeleteAll(rows);
@@ -68,7 +69,7 @@ void ReadLogEntries(const QString& path, const QStringList& names, int columns,
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qDebug() << "No file to read...";
-        return;
+        return false;
     }
     QXmlStreamReader reader(&file);
     OxelGUIToolkit::CTreeViewItem* row = nullptr;
@@ -96,6 +97,7 @@ void ReadLogEntries(const QString& path, const QStringList& names, int columns,
         }
         field(*row, column, reader);
     }
+    return !reader.hasError();
 }
 } // namespace
 
@@ -116,6 +118,9 @@ LoadLogFile::LoadLogFile(QWidget* parent) : CBaseDialog(parent), m_pUi(new Ui_CL
     m_pUi->pDeviceLogView->setAcceptDrops(true);
     m_pUi->widget->setAcceptDrops(true);
     m_pUi->pDeviceLogView->hide();
+    // The tables show a file; a double click opens no editor on a cell.
+    m_pUi->pClientLogView->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_pUi->pDeviceLogView->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_pClientMoreWidget = new CClientMoreWidget(this);
     m_pServerMoreWidget = new CServerMoreWidget(this);
     InitModels();
@@ -149,9 +154,30 @@ void LoadLogFile::InitModels()
     m_pServerMoreWidget->SetModel(m_pDeviceModel);
 }
 
-void LoadLogFile::ShowNotMatch()
+void LoadLogFile::ShowNotMatch(const QString& path)
 {
-    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"), tr("Log File is not match!"), this);
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+        QObject::tr("Error"),
+        tr("Log File is not match!") + "\n" +
+            tr("%1 is not a client or device log exported by Log Search.").arg(QDir::toNativeSeparators(path)),
+        this);
+}
+
+void LoadLogFile::ShowCut(int rows)
+{
+    if (!m_bCut)
+    {
+        return;
+    }
+    const QString name = QDir::toNativeSeparators(m_strFilePath);
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+        QObject::tr("Error"),
+        rows > 0 ? tr("%1 is damaged or cut short: only its first %2 entries could be read, the last one perhaps "
+                      "incomplete.")
+                       .arg(name)
+                       .arg(rows)
+                 : tr("%1 is damaged or cut short before its first entry.").arg(name),
+        this);
 }
 
 void LoadLogFile::OnComboBoxChanged(const QString& path)
@@ -214,7 +240,7 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
     }
     if (kind == Kind::None)
     {
-        ShowNotMatch();
+        ShowNotMatch(path);
         return;
     }
     m_pUi->m_plabelLogType->setText(kind == Kind::Client ? tr("Local Log") : tr("Remote Log"));
@@ -248,6 +274,7 @@ void LoadLogFile::LoadLocalLog(const QString& path)
 {
     m_strFilePath = path;
     RunReader(&LoadLogFile::WaitForLoadLocalLog);
+    const int rows = m_listItems.size();
     m_pUi->pClientLogView->ClearAllItems();
     m_pUi->pClientLogView->AddTopLevelItems(m_listItems);
     m_listItems.clear();
@@ -255,6 +282,7 @@ void LoadLogFile::LoadLocalLog(const QString& path)
     {
         m_pClientMoreWidget->UpdateData();
     }
+    ShowCut(rows);
 }
 
 void LoadLogFile::LoadRemoteLog(const QString& path)
@@ -262,6 +290,7 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
     m_strFilePath = path;
     m_bHideDeviceColumns = false;
     RunReader(&LoadLogFile::WaitForLoadRemoteLog);
+    const int rows = m_listItems.size();
     m_pUi->pDeviceLogView->ClearAllItems();
     m_pUi->pDeviceLogView->AddTopLevelItems(m_listItems);
     m_listItems.clear();
@@ -273,10 +302,12 @@ void LoadLogFile::LoadRemoteLog(const QString& path)
     {
         m_pUi->pDeviceLogView->GetTreeView()->setColumnHidden(column, m_bHideDeviceColumns);
     }
+    ShowCut(rows);
 }
 
 void LoadLogFile::WaitForLoadLocalLog()
 {
+    m_bCut = false;
     if (IsCsv(m_strFilePath))
     {
         PraseCSVLog(CSV_CLIENT_LOG);
@@ -289,6 +320,7 @@ void LoadLogFile::WaitForLoadLocalLog()
 
 void LoadLogFile::WaitForLoadRemoteLog()
 {
+    m_bCut = false;
     if (IsCsv(m_strFilePath))
     {
         PraseCSVLog(CSV_DEVICE_LOG);
@@ -328,7 +360,7 @@ void LoadLogFile::PraseCSVLog(CSVLogType type)
 void LoadLogFile::PraseLocalXMLLog()
 {
     QString kind;
-    ReadLogEntries(
+    m_bCut = !ReadLogEntries(
         m_strFilePath, LogFileNames::ClientElements(), kClientColumns, m_listItems,
         [&kind](OxelGUIToolkit::CTreeViewItem& row, int column, QXmlStreamReader& reader)
         {
@@ -361,7 +393,7 @@ void LoadLogFile::PraseRemoteXMLLog()
 {
     QString major;
     bool& hide = m_bHideDeviceColumns;
-    ReadLogEntries(m_strFilePath, LogFileNames::DeviceElements(), kDeviceColumns, m_listItems,
+    m_bCut = !ReadLogEntries(m_strFilePath, LogFileNames::DeviceElements(), kDeviceColumns, m_listItems,
                    [&major, &hide](OxelGUIToolkit::CTreeViewItem& row, int column, QXmlStreamReader& reader)
                    {
                        const QString text = reader.readElementText(QXmlStreamReader::SkipChildElements);

@@ -64,7 +64,9 @@ protected:
 private:
     // Runs a reader on the global pool behind the modal wait dialog.
     void RunReader(void (LoadLogFile::*reader)());
-    void ShowNotMatch();
+    void ShowNotMatch(const QString& path);
+    // Tells the operator when the file just read broke off after `rows` entries.
+    void ShowCut(int rows);
 
     OxelGUIToolkit::CTreeViewModel* m_pClientModel = nullptr;
     OxelGUIToolkit::CTreeViewModel* m_pDeviceModel = nullptr;
@@ -74,5 +76,7 @@ private:
     QString m_strFilePath;
     QVector<QStringList> m_vecCSVLines;
     bool m_bHideDeviceColumns = false;
+    // The file read last broke off (malformed XML) after the rows it gave.
+    bool m_bCut = false;
 };
 } // namespace Tessel

@@ -41,6 +41,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 
 #include <gmock/gmock.h>
 
@@ -305,9 +306,101 @@ TEST_F(LogFileTest, TheViewerMatchesFilesByKindAndRefusesTheRest)
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
         viewer.OnComboBoxChanged(Path(name));
-        EXPECT_THAT(Messages(), ElementsAre("Error/Log File is not match!")) << name;
+        // The refusal names the file it refuses.
+        EXPECT_THAT(Messages(), ElementsAre("Error/Log File is not match!\n" + QDir::toNativeSeparators(Path(name)) +
+                                            " is not a client or device log exported by Log Search."))
+            << name;
         // The tables keep what they showed.
         EXPECT_EQ(Rows(viewer, false)->rowCount(), 1) << name;
+    }
+}
+
+// A file that breaks off keeps the entries read before the break, and the viewer says so, naming the file; a whole
+// file says nothing.
+TEST_F(LogFileTest, AFileCutShortShowsItsFirstEntriesAndSaysItIsCut)
+{
+    auto client = Table(ClientHeaders(), {ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:00", "one"),
+                                          ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:01", "two")});
+    CLogWriteThread writer;
+    writer.m_strFilePath = Path("whole.xml");
+    writer.m_pModel = client.get();
+    ASSERT_EQ(RunWriter(writer), 1);
+    const QString whole = Read(Path("whole.xml"));
+    const int second = whole.indexOf("<Log>", whole.indexOf("<Log>") + 1);
+    ASSERT_GT(second, 0);
+    Write(Path("cut.xml"), whole.left(second + 20).toUtf8());
+    auto device = Table({}, {DeviceRow("Alarm", "first"), DeviceRow("Alarm", "second")});
+    CRemoteLogWriteThread remote;
+    remote.m_strFilePath = Path("device.xml");
+    remote.m_pModel = device.get();
+    ASSERT_EQ(RunWriter(remote), 1);
+    const QString deviceText = Read(Path("device.xml"));
+    Write(Path("cut-device.xml"), deviceText.left(deviceText.indexOf("second")).toUtf8());
+    const QString early = whole.left(whole.indexOf("<Log>") + 2);
+    Write(Path("early.xml"), early.toUtf8());
+
+    LoadLogFile viewer(nullptr);
+    viewer.OnComboBoxChanged(Path("whole.xml"));
+    EXPECT_EQ(Rows(viewer, true)->rowCount(), 2);
+    EXPECT_TRUE(Messages().empty());
+    struct Case
+    {
+        const char* name;
+        bool client;
+        int rows;
+        QString text;
+    };
+    const QString cut = " is damaged or cut short: only its first %1 entries could be read, the last one perhaps "
+                        "incomplete.";
+    for (const Case& c : {Case{"cut.xml", true, 2, cut.arg(2)}, Case{"cut-device.xml", false, 2, cut.arg(2)},
+                          Case{"early.xml", true, 0, " is damaged or cut short before its first entry."}})
+    {
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        viewer.OnComboBoxChanged(Path(c.name));
+        EXPECT_EQ(Rows(viewer, c.client)->rowCount(), c.rows) << c.name;
+        EXPECT_THAT(Messages(), ElementsAre("Error/" + QDir::toNativeSeparators(Path(c.name)) + c.text)) << c.name;
+    }
+}
+
+// A double click on a cell of either table starts no editor: the viewer shows a file, it does not change it.
+TEST_F(LogFileTest, TheViewersTablesAreReadOnly)
+{
+    auto client = Table(ClientHeaders(), {ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:00", "one")});
+    CLogWriteThread writer;
+    writer.m_strFilePath = Path("client.xml");
+    writer.m_pModel = client.get();
+    ASSERT_EQ(RunWriter(writer), 1);
+    auto device = Table({}, {DeviceRow("Alarm", "first")});
+    CRemoteLogWriteThread remote;
+    remote.m_strFilePath = Path("device.xml");
+    remote.m_pModel = device.get();
+    ASSERT_EQ(RunWriter(remote), 1);
+
+    LoadLogFile viewer(nullptr);
+    viewer.show();
+    for (const bool client : {true, false})
+    {
+        SCOPED_TRACE(client);
+        viewer.OnComboBoxChanged(Path(client ? "client.xml" : "device.xml"));
+        Tessel::CFilterTreeViewEx* view =
+            (client ? viewer.m_pUi->pClientLogView : viewer.m_pUi->pDeviceLogView)->GetTreeView();
+        ASSERT_EQ(view->model()->rowCount(), 1);
+        for (int column : {0, client ? 6 : 7})
+        {
+            view->scrollTo(view->model()->index(0, column));
+            const QPoint at = view->visualRect(view->model()->index(0, column)).center();
+            ASSERT_TRUE(view->viewport()->rect().contains(at)) << column;
+            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            {
+                QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+                QApplication::sendEvent(view->viewport(), &event);
+            }
+            QCoreApplication::processEvents();
+            EXPECT_THAT(view->viewport()->findChildren<QLineEdit*>(), ::testing::IsEmpty()) << column;
+        }
     }
 }
 
