@@ -163,6 +163,12 @@ void LoadLogFile::ShowNotMatch(const QString& path)
         this);
 }
 
+void LoadLogFile::ShowUnreadable(const QString& path)
+{
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(
+        QObject::tr("Error"), tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)), this);
+}
+
 void LoadLogFile::ShowCut(int rows)
 {
     if (!m_bCut)
@@ -199,8 +205,14 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
         if (!controller.ParsarImportFile(m_vecCSVLines, path))
         {
             const QString error = controller.GetErrorText();
-            OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"),
-                                                         error.isEmpty() ? tr("Log File is not match!") : error, this);
+            if (error.isEmpty())
+            {
+                ShowUnreadable(path);
+            }
+            else
+            {
+                OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"), error, this);
+            }
             return;
         }
         const QString first = m_vecCSVLines.isEmpty() ? QString() : m_vecCSVLines.first().value(0);
@@ -219,6 +231,8 @@ void LoadLogFile::OnComboBoxChanged(const QString& path)
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         {
             qDebug() << "No file to read...";
+            // The operator chose it: the window says why nothing changed.
+            ShowUnreadable(path);
             return;
         }
         const QStringList kinds = LogFileNames::ClientKinds();

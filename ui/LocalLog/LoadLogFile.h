@@ -65,6 +65,7 @@ private:
     // Runs a reader on the global pool behind the modal wait dialog.
     void RunReader(void (LoadLogFile::*reader)());
     void ShowNotMatch(const QString& path);
+    void ShowUnreadable(const QString& path);
     // Tells the operator when the file just read broke off after `rows` entries.
     void ShowCut(int rows);
 

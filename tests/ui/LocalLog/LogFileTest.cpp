@@ -313,6 +313,17 @@ TEST_F(LogFileTest, TheViewerMatchesFilesByKindAndRefusesTheRest)
         // The tables keep what they showed.
         EXPECT_EQ(Rows(viewer, false)->rowCount(), 1) << name;
     }
+    // A file that cannot be opened is no silent refusal either.
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.xml"));
+    for (const char* name : {"gone.xml", "gone.csv", "folder.xml"})
+    {
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        viewer.OnComboBoxChanged(Path(name));
+        EXPECT_THAT(Messages(), ElementsAre("Error/" + QDir::toNativeSeparators(Path(name)) + " cannot be read."))
+            << name;
+        EXPECT_EQ(Rows(viewer, false)->rowCount(), 1) << name;
+    }
 }
 
 // A file that breaks off keeps the entries read before the break, and the viewer says so, naming the file; a whole
