@@ -23,10 +23,12 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFutureWatcher>
+#include <QtCore/QSignalBlocker>
 #include <QtCore/QXmlStreamReader>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QDropEvent>
 #include <QtGui/QIcon>
+#include <QtWidgets/QLineEdit>
 
 namespace Tessel
 {
@@ -148,10 +150,39 @@ void LoadLogFile::InitModels()
     m_pDeviceModel = LogTables::NewDeviceModel(this, "Tessel::LoadLogFile");
     m_pUi->pClientLogView->SetBaseInformation(m_pClientModel, 2, 3);
     m_pUi->pDeviceLogView->SetBaseInformation(m_pDeviceModel, 1, 2);
+    // A new path put in front of the shown one moves the shown one's place too: that is no new choice.
     connect(m_pUi->pCBox, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            [this](int index) { OnComboBoxChanged(m_pUi->pCBox->itemText(index)); });
+            [this](int index)
+            {
+                const QString path = m_pUi->pCBox->itemText(index);
+                if (path != m_strChosen)
+                {
+                    Choose(path);
+                }
+            });
+    // A path typed into the field and confirmed is chosen as one picked in the file dialog.
+    connect(m_pUi->pCBox->lineEdit(), &QLineEdit::returnPressed, this,
+            [this]
+            {
+                const QString typed = m_pUi->pCBox->currentText().trimmed();
+                if (typed.isEmpty())
+                {
+                    return;
+                }
+                {
+                    const QSignalBlocker blocker(m_pUi->pCBox);
+                    m_pUi->pCBox->SetPath(typed);
+                }
+                Choose(m_pUi->pCBox->currentText());
+            });
     m_pClientMoreWidget->SetModel(m_pClientModel);
     m_pServerMoreWidget->SetModel(m_pDeviceModel);
+}
+
+void LoadLogFile::Choose(const QString& path)
+{
+    m_strChosen = path;
+    OnComboBoxChanged(path);
 }
 
 void LoadLogFile::ShowNotMatch(const QString& path)
@@ -441,6 +472,8 @@ bool LoadLogFile::event(QEvent* event)
         const QStringList files = OxelGUIToolkit::GetDragFiles(drop->mimeData());
         for (const QString& file : files)
         {
+            // A dropped file is chosen anew, also the one shown.
+            m_strChosen.clear();
             // The only item becomes the current one, which loads it.
             m_pUi->pCBox->clear();
             m_pUi->pCBox->insertItem(0, QIcon(), file, QVariant());

@@ -64,6 +64,8 @@ protected:
 private:
     // Runs a reader on the global pool behind the modal wait dialog.
     void RunReader(void (LoadLogFile::*reader)());
+    // Loads a path the operator chose (picked, typed or dropped).
+    void Choose(const QString& path);
     void ShowNotMatch(const QString& path);
     void ShowUnreadable(const QString& path);
     // Tells the operator when the file just read broke off after `rows` entries.
@@ -75,6 +77,8 @@ private:
     QPointer<CServerMoreWidget> m_pServerMoreWidget;
     QList<OxelGUIToolkit::CTreeViewItem*> m_listItems;
     QString m_strFilePath;
+    // The path chosen last, loaded or refused.
+    QString m_strChosen;
     QVector<QStringList> m_vecCSVLines;
     bool m_bHideDeviceColumns = false;
     // The file read last broke off (malformed XML) after the rows it gave.

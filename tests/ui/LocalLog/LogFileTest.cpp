@@ -24,6 +24,7 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/PathComboBox.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
 #include <OxelGUIToolkit/TreeViewModel.h>
@@ -39,6 +40,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QUrl>
 #include <QtGui/QDropEvent>
+#include <QtGui/QKeyEvent>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLineEdit>
@@ -413,6 +415,52 @@ TEST_F(LogFileTest, TheViewersTablesAreReadOnly)
             EXPECT_THAT(view->viewport()->findChildren<QLineEdit*>(), ::testing::IsEmpty()) << column;
         }
     }
+}
+
+// Each file chosen is read once: the chooser puts a new path in front of the ones it holds, which moves the shown
+// one's place, and that is no choice of the shown file again. A path typed into the chooser's field and confirmed
+// with Return is read as a chosen one.
+TEST_F(LogFileTest, TheChooserReadsEachChosenOrTypedPathOnce)
+{
+    auto model = Table(ClientHeaders(), {ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:00", "x")});
+    for (const char* name : {"one.xml", "two.xml", "three.xml"})
+    {
+        CLogWriteThread writer;
+        writer.m_strFilePath = Path(name);
+        writer.m_pModel = model.get();
+        ASSERT_EQ(RunWriter(writer), 1);
+    }
+    Write(Path("other.xml"), "<Logs><Log/></Logs>");
+    LoadLogFile viewer(nullptr);
+    OxelGUIToolkit::CPathComboBox* chooser = viewer.m_pUi->pCBox;
+    chooser->SetPath(Path("one.xml"));
+    EXPECT_EQ(Rows(viewer, true)->rowCount(), 1);
+    // Were the shown file read again, its loss would be told.
+    ASSERT_TRUE(QFile::remove(Path("one.xml")));
+    chooser->SetPath(Path("other.xml"));
+    EXPECT_THAT(Messages(), ElementsAre("Error/Log File is not match!\n" + QDir::toNativeSeparators(Path("other.xml")) +
+                                        " is not a client or device log exported by Log Search."));
+    // The refused file is not refused a second time when the next one is chosen.
+    chooser->SetPath(Path("two.xml"));
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Rows(viewer, true)->rowCount(), 1);
+
+    ASSERT_TRUE(QFile::remove(Path("two.xml")));
+    chooser->setEditText("  " + Path("three.xml") + " ");
+    // To the chooser, which holds the focus for its field.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(chooser, &press);
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Rows(viewer, true)->rowCount(), 1);
+    EXPECT_EQ(chooser->currentText(), QDir::toNativeSeparators(Path("three.xml")));
+    // Typed again, the same path is read again; a typed path of no file says so.
+    ASSERT_TRUE(QFile::remove(Path("three.xml")));
+    QApplication::sendEvent(chooser, &press);
+    ASSERT_EQ(Messages().size(), 2u);
+    EXPECT_EQ(Messages().back(), "Error/" + QDir::toNativeSeparators(Path("three.xml")) + " cannot be read.");
+    chooser->setEditText("   ");
+    QApplication::sendEvent(chooser, &press);
+    EXPECT_EQ(Messages().size(), 2u);
 }
 
 TEST_F(LogFileTest, DroppedFilesLoadInTurnAndTheLastStays)
