@@ -919,6 +919,32 @@ TEST_F(LogWriteWithPictureTest, TheDetailWindowShowsLocalOrServerPicturesAtTheir
     EXPECT_TRUE(window.m_pUi->m_pMatchPicFrame->isHidden());
 }
 
+// A face capture given a contrast picture all the same shows both, each at the face capture's width; the next alarm
+// of another type is back at the narrow width.
+TEST_F(LogWriteWithPictureTest, AFaceCaptureWithAContrastPictureShowsBothAtTheWideSize)
+{
+    const QByteArray png = Png(40, 30);
+    Write(Path("snap.png"), png);
+    Write(Path("face.png"), png);
+    CFCAlarmPictureWidget window(nullptr);
+    PicInfo info{"192.0.2.22", "2024-03-01 10:00:00", "Square Dome", "Face Capture", "", Path("snap.png"),
+                 Path("face.png")};
+    window.ShowFcInfo(info);
+    EXPECT_FALSE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).size(), QSize(873, 437));
+    EXPECT_EQ(window.m_pUi->m_pLabelMatchPic->pixmap(Qt::ReturnByValue).size(), QSize(873, 437));
+    info.strAlarmType = "Face Picture Comparison Alarm";
+    window.ShowFcInfo(info);
+    EXPECT_EQ(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
+    EXPECT_EQ(window.m_pUi->m_pLabelMatchPic->pixmap(Qt::ReturnByValue).size(), QSize(427, 437));
+    // A missing contrast file hides its frame; a missing snapshot leaves its label without picture.
+    info.strSnapPicture = Path("gone.png");
+    info.strContrastPicture = Path("gone.png");
+    window.ShowFcInfo(info);
+    EXPECT_TRUE(window.m_pUi->m_pMatchPicFrame->isHidden());
+    EXPECT_TRUE(window.m_pUi->m_pLabelPic->pixmap(Qt::ReturnByValue).isNull());
+}
+
 TEST_F(LogWriteWithPictureTest, TheAlarmPictureDialogHandsItsRequestToThePictureWindowOnce)
 {
     // The picture window's downloads report through the notification loop.
