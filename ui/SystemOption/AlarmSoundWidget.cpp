@@ -131,6 +131,8 @@ QString CAlarmSoundWidget::GetSoundTypeName(SoundType type) const
 void CAlarmSoundWidget::InitTable()
 {
     m_pModel->removeRows(0, m_pModel->rowCount());
+    // A name refused before the table was rebuilt is no longer in it.
+    m_bValid = true;
     const tessel::CSystemConfig* config = Settings();
     if (config == nullptr)
     {
@@ -153,6 +155,7 @@ void CAlarmSoundWidget::InitTable()
                         OxelGUIToolkit::ConvertToUnicode(sound.strFile.c_str()), false);
     }
     m_ui->m_pAlarmSoundTable->setCurrentIndex(m_pModel->index(0, 0));
+    m_bValid = NamesAccepted();
 }
 
 void CAlarmSoundWidget::AddRow(unsigned int id, SoundType type, const QString& name, const QString& path)
@@ -229,6 +232,20 @@ bool CAlarmSoundWidget::ExistSameNameInTable(int row, const QString& name) const
 bool CAlarmSoundWidget::CheckParamValid() const
 {
     return m_bValid;
+}
+
+bool CAlarmSoundWidget::NamesAccepted() const
+{
+    for (int row = 0; row < m_pModel->rowCount(); ++row)
+    {
+        const QModelIndex name = m_pModel->index(row, 1);
+        if (name.data(kTypeRole).toInt() == SelfDefineSound &&
+            (name.data().toString().isEmpty() || ExistSameNameInTable(row, name.data().toString())))
+        {
+            return false;
+        }
+    }
+    return true;
 }
 
 void CAlarmSoundWidget::OnAddSound()
@@ -324,6 +341,8 @@ void CAlarmSoundWidget::OnDelSound()
         m_pModel->setData(m_pModel->index(below, 0), QString::number(below));
     }
     m_pModel->removeRow(row);
+    // The deleted row takes its name along; a name refused elsewhere still stands.
+    m_bValid = NamesAccepted();
 }
 
 void CAlarmSoundWidget::OnSelectionChanged(const QItemSelection&, const QItemSelection&)

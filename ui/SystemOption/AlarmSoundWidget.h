@@ -65,6 +65,8 @@ private:
     void AddSelfRowItems(unsigned int id, QString name, QString path, bool edit);
     QString GetSoundTypeName(SoundType type) const;
     bool ExistSameNameInTable(int row, const QString& name) const;
+    // Every custom sound's name is set and unlike every other row's.
+    bool NamesAccepted() const;
     void AddRow(unsigned int id, SoundType type, const QString& name, const QString& path);
     void OpenNameEditor(int row);
     void Notice(const QString& text);

@@ -17,6 +17,7 @@
 
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QListWidget>
@@ -172,6 +173,95 @@ TEST_F(AlarmSoundPageTest, ABuiltInNameIsRefusedAndBlocksEverySave)
     ASSERT_TRUE(Config()->GetAlarmSound(id, stored));
     EXPECT_EQ(stored.strName, "Front door");
     EXPECT_EQ(NoticeTexts().back(), "Save successful.");
+}
+
+// A refused name blocks saving only while the table holds it: a reload puts the stored names back, and deleting
+// the row takes the name along.
+TEST_F(AlarmSoundPageTest, ARefusedNameNoLongerBlocksTheSaveOnceTheTableNoLongerHoldsIt)
+{
+    unsigned int door = 0;
+    unsigned int gate = 0;
+    ASSERT_TRUE(Config()->NewAlarmSound(door, "Door", "door.wav"));
+    ASSERT_TRUE(Config()->NewAlarmSound(gate, "Gate", "gate.wav"));
+    ASSERT_TRUE(Config()->Save());
+    const auto dialog = Open(SystemOptionType::AlarmSound);
+    auto* page = Table(*dialog);
+
+    // Declined when leaving: the page is loaded again, with the stored name.
+    Rename(*dialog, 6, "Motion Sound");
+    ASSERT_FALSE(page->CheckParamValid());
+    OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
+    ClickRow(*dialog, 0);
+    ClickRow(*dialog, 5);
+    EXPECT_EQ(Column(*dialog, 1).mid(6), QStringList({"Door", "Gate"}));
+    EXPECT_TRUE(page->CheckParamValid());
+    VistrelSim::Reset();
+    Chooser(*dialog, 7)->SetPath(QString::fromStdString(PathOf("gate2.wav")));
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Save successful."));
+    SelfAlarmSound stored;
+    ASSERT_TRUE(Config()->GetAlarmSound(gate, stored));
+    EXPECT_EQ(stored.strFile, PathOf("gate2.wav"));
+
+    // The row with the refused name deleted: the rest may be saved.
+    Rename(*dialog, 7, "Door");
+    ASSERT_FALSE(page->CheckParamValid());
+    View(*dialog)->setCurrentIndex(Model(*dialog)->index(7, 1));
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pDelSound"), Qt::LeftButton);
+    EXPECT_EQ(Column(*dialog, 1).mid(6), QStringList({"Door"}));
+    EXPECT_TRUE(page->CheckParamValid());
+    VistrelSim::Reset();
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Save successful."));
+    EXPECT_FALSE(Config()->GetAlarmSound(gate, stored));
+
+    // A refused name left in another row still blocks the save after a delete.
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pAddSound"), Qt::LeftButton);
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pAddSound"), Qt::LeftButton);
+    ASSERT_EQ(Model(*dialog)->rowCount(), 9);
+    Rename(*dialog, 7, "Door");
+    View(*dialog)->setCurrentIndex(Model(*dialog)->index(8, 1));
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pDelSound"), Qt::LeftButton);
+    ASSERT_EQ(Model(*dialog)->rowCount(), 8);
+    EXPECT_FALSE(page->CheckParamValid());
+}
+
+// A chosen file shows in its row, is what a test click plays, and is stored for a custom sound with its new name.
+TEST_F(AlarmSoundPageTest, AChosenFileAndANewNameAreStoredForACustomSound)
+{
+    unsigned int id = 0;
+    ASSERT_TRUE(Config()->NewAlarmSound(id, "Door", PathOf("door.wav")));
+    ASSERT_TRUE(Config()->Save());
+    const auto dialog = Open(SystemOptionType::AlarmSound);
+    EXPECT_EQ(Column(*dialog, 2)[6], QString::fromStdString(PathOf("door.wav")));
+    EXPECT_FALSE(Find<QPushButton>(*dialog, "m_pDelSound")->isEnabled());
+    QSignalSpy plays(Table(*dialog), &CAlarmSoundWidget::SignalPlayAlarmSound);
+    QSignalSpy changed(m_pController, &CPublicClientController::SignalSelfAlarmSoundChanged);
+
+    Chooser(*dialog, 6)->SetPath(QString::fromStdString(PathOf("bell.wav")));
+    EXPECT_EQ(Column(*dialog, 2)[6], QString::fromStdString(PathOf("bell.wav")));
+    emit View(*dialog)->SignalClicked(Model(*dialog)->index(6, 3), OxelGUIToolkit::RightPixmapRole);
+    ASSERT_EQ(plays.size(), 1);
+    EXPECT_EQ(plays[0][0].toString(), QString::fromStdString(PathOf("bell.wav")));
+    EXPECT_TRUE(Table(*dialog)->isDataChanged());
+    Rename(*dialog, 6, "Bell");
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(NoticeTexts().back(), "Save successful.");
+    SelfAlarmSound stored;
+    ASSERT_TRUE(Config()->GetAlarmSound(id, stored));
+    EXPECT_EQ(stored.strName, "Bell");
+    EXPECT_EQ(stored.strFile, PathOf("bell.wav"));
+    // Once for the new name, once after the table.
+    EXPECT_EQ(changed.size(), 2);
+    EXPECT_FALSE(Table(*dialog)->isDataChanged());
+    const auto rows = StoredRows("SELECT * FROM AlarmSound");
+    ASSERT_EQ(rows.size(), 1u);
+
+    // A row whose path cell is empty plays what its chooser holds.
+    Model(*dialog)->setData(Model(*dialog)->index(6, 2), QString());
+    emit View(*dialog)->SignalClicked(Model(*dialog)->index(6, 3), OxelGUIToolkit::RightPixmapRole);
+    ASSERT_EQ(plays.size(), 2);
+    EXPECT_EQ(plays[1][0].toString(), QString::fromStdString(PathOf("bell.wav")));
 }
 
 TEST_F(AlarmSoundPageTest, DeleteRenumbersTheRowsBelowAndIsOfferedOnlyOnCustomRows)
