@@ -21,11 +21,15 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStyleOptionViewItem>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace tessel::test
@@ -115,6 +119,121 @@ TEST_F(ShortcutPageTest, TheBuiltInBindingsShowInTheirColumnsAndCountAsUnchanged
         EXPECT_EQ(Cell(13 + i, kKeyboard), i % 2 == 0 ? QStringList({"Up", "Right", "Down", "Left"})[i / 2] : "");
     }
     EXPECT_FALSE(m_model->IsChanged());
+}
+
+// A key cell: changeable (a choice) or fixed, with the text it shows under the built-in bindings.
+struct KeyCellOf
+{
+    bool changeable;
+    const char* text;
+};
+KeyCellOf C(const char* text)
+{
+    return {true, text};
+}
+KeyCellOf F(const char* text)
+{
+    return {false, text};
+}
+
+struct RowOf
+{
+    int number;
+    const char* name;
+    KeyCellOf keyboard;
+    KeyCellOf joystick;
+    KeyCellOf usbKeyboard;
+};
+
+TEST_F(ShortcutPageTest, EveryRowHasTheCellsOfItsFunctionUnderTheBuiltInBindings)
+{
+    std::vector<RowOf> rows = {
+        {1, "Snapshot", F("Ctrl + Print Screen"), C(""), F("Right Button")},
+        {2, "Fast", C(""), C(""), F("")},
+        {3, "Slow", C(""), C(""), F("")},
+        {4, "Focus Near (+)", C("Home"), C(""), C("")},
+        {5, "Focus Far (-)", C("End"), C(""), C("")},
+        {6, "Zoom In (+)", C("+"), C(""), F("Clockwise Rotation")},
+        {7, "Zoom Out (-)", C("-"), C(""), F("Anti-clockwise Rotation")},
+        {8, "IRIS Open (+)", C("Page Up"), C(""), C("")},
+        {9, "IRIS Close (-)", C("Page Down"), C(""), C("")},
+        {10, "Light Power On", C(""), C(""), C("")},
+        {11, "Wipre Power On", C(""), C(""), C("")},
+        {12, "Pan Auto", C(""), C(""), C("")},
+        {13, "Preview PTZ Switch", F(""), C("12"), F("")},
+        {14, "Upward", F("Up"), F("Up"), F("Up")},
+        {15, "To Upper Right", F(""), F("UpperRight"), F("UpperRight")},
+        {16, "Rightward", F("Right"), F("Right"), F("Right")},
+        {17, "To Lower Right", F(""), F("LowerRight"), F("LowerRight")},
+        {18, "Downward", F("Down"), F("Down"), F("Down")},
+        {19, "To Lower Left", F(""), F("LowerLeft"), F("LowerLeft")},
+        {20, "Leftward", F("Left"), F("Left"), F("Left")},
+        {21, "To Upper Left", F(""), F("UpperLeft"), F("UpperLeft")},
+        {22, "One-Touch Focus", C(""), C(""), C("")},
+        {23, "Lens Initialization", C(""), C(""), C("")},
+        {24, "Record", F(""), F(""), F("Left Button")},
+        {25, "Previous", F(""), F(""), C("F1")},
+        {26, "Next", F(""), F(""), C("F2")},
+    };
+    // Presets 1 to 16, preset N, cruises 1 to 4 and track 1.
+    static const char* const kDigits[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
+    static const char* const kButtons[] = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "13", "14", "15"};
+    std::vector<std::string> names;
+    for (int preset = 1; preset <= 16; ++preset)
+    {
+        names.push_back("Preset" + std::to_string(preset));
+        rows.push_back({26 + preset, nullptr, C(preset <= 9 ? kDigits[preset - 1] : ""),
+                        C(preset <= 14 ? kButtons[preset - 1] : ""), C(preset == 1 ? "F3" : "")});
+    }
+    names.push_back("PresetN");
+    rows.push_back({43, nullptr, F("[N]"), F(""), F("")});
+    for (int cruise = 1; cruise <= 4; ++cruise)
+    {
+        names.push_back("Cruise" + std::to_string(cruise));
+        rows.push_back({43 + cruise, nullptr, C(cruise == 1 ? "0" : ""), C(""), C("")});
+    }
+    names.push_back("Track1");
+    rows.push_back({48, nullptr, C(""), C(""), C("")});
+
+    m_model->InitTableData();
+    ASSERT_EQ(rows.size(), 48u);
+    ASSERT_EQ(m_model->rowCount(), 48);
+    for (const RowOf& expected : rows)
+    {
+        const int row = expected.number - 1;
+        SCOPED_TRACE(expected.number);
+        EXPECT_EQ(Cell(row, 0), QString::number(expected.number));
+        EXPECT_EQ(Cell(row, 1),
+                  expected.name != nullptr ? QString(expected.name) : QString::fromStdString(names[row - 26]));
+        const KeyCellOf cells[] = {expected.keyboard, expected.joystick, expected.usbKeyboard};
+        for (int column = kKeyboard; column <= kUSBKeyboard; ++column)
+        {
+            const QStandardItem* item = m_model->item(row, column);
+            const KeyCellOf& cell = cells[column - kKeyboard];
+            EXPECT_EQ(item->text(), cell.text) << column;
+            EXPECT_EQ(item->isEditable(), cell.changeable) << column;
+            EXPECT_EQ(item->data(Qt::UserRole + 110).isValid(), cell.changeable) << column;
+            EXPECT_EQ(item->toolTip().isEmpty(), cell.changeable) << column;
+        }
+    }
+    EXPECT_FALSE(m_model->IsChanged());
+
+    // Each row binds its own function: the last preset, a cruise and the track.
+    Choose(PresetRow(16), kKeyboard, "Home");
+    Choose(46, kJoystick, "1");
+    Choose(47, kUSBKeyboard, "F3");
+    EXPECT_EQ(Cell(3, kKeyboard), "");
+    EXPECT_EQ(Cell(PresetRow(1), kJoystick), "");
+    EXPECT_EQ(Cell(PresetRow(1), kUSBKeyboard), "");
+    ASSERT_TRUE(m_model->Save());
+    EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::Type(116)), 17);
+    EXPECT_EQ(Manager()->GetKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_FOCUS_NEAR), -1);
+    EXPECT_EQ(Manager()->GetJoystickConfig()->GetKeyType(KeyOperation::Type(504)), 8);
+    EXPECT_EQ(Manager()->GetUSBKeyboardConfig()->GetKeyType(KeyOperation::Type(601)), 14);
+    EXPECT_EQ(Manager()->GetUSBKeyboardConfig()->GetKeyType(KeyOperation::OPERATION_PRESET_1), -1);
+    Manager()->GetKeyboardConfig()->Default();
+    Manager()->GetJoystickConfig()->Default();
+    Manager()->GetUSBKeyboardConfig()->Default();
 }
 
 TEST_F(ShortcutPageTest, ChangeableAndFixedCellsCarryTheirRolesAndDisabledOnesAreGray)
@@ -316,6 +435,30 @@ TEST_F(ShortcutPageTest, ThePageSavesThePortAndTheTableAndIsGrayWithoutTheRight)
     EXPECT_EQ(port->itemData(2).toInt(), 2);
     EXPECT_EQ(table->columnWidth(0), 50);
     EXPECT_EQ(table->columnWidth(3), 120);
+    // The panel's layout: its margins, the information label's fixed size, the COM row's spacing, and a separator
+    // beside each section label.
+    const QWidget* panel = Find<QWidget>(*dialog, "pageKey");
+    ASSERT_NE(panel->layout(), nullptr);
+    EXPECT_EQ(panel->layout()->contentsMargins(), QMargins(20, 10, 10, 20));
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_pKeyBoardLbl")->size(), QSize(560, 60));
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_pLabel_COMJoystick2")->text(), "COM Joystick:");
+    EXPECT_EQ(Find<QLabel>(*dialog, "m_pLabelKeyboardSettings")->text(), "Keyboard Settings:");
+    EXPECT_GE(port->minimumWidth(), 160);
+    EXPECT_EQ(port->x() - Find<QLabel>(*dialog, "m_pLabel_COMJoystick2")->geometry().right() - 1, 20);
+    for (const char* name : {"m_pLabelKeyboardSettings", "m_pKeyboardJoystickLbl"})
+    {
+        const QWidget* label = Find<QWidget>(*dialog, name);
+        const auto lines = panel->findChildren<QFrame*>();
+        const bool beside =
+            std::any_of(lines.begin(), lines.end(),
+                        [label](const QFrame* line)
+                        {
+                            return line->frameShape() == QFrame::HLine &&
+                                   line->geometry().left() > label->geometry().right() &&
+                                   line->geometry().intersects(QRect(line->x(), label->y(), 1, label->height()));
+                        });
+        EXPECT_TRUE(beside) << name;
+    }
     auto* model = qobject_cast<QStandardItemModel*>(table->model());
     ASSERT_NE(model, nullptr);
     port->setCurrentIndex(2);
