@@ -18,8 +18,13 @@
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
+
 namespace
 {
+// What a cell takes beside its text.
+constexpr int kCellPadding = 12;
+
 using StoredFile = std::string (tessel::CSystemConfig::*)() const;
 using StoreFile = bool (tessel::CSystemConfig::*)(const std::string&);
 
@@ -78,7 +83,18 @@ CAlarmSoundWidget::CAlarmSoundWidget(QWidget* parent)
     OxelGUIToolkit::CTableView* table = m_ui->m_pAlarmSoundTable;
     table->setModel(m_pModel);
     table->setHeaderHidden(false);
-    const int widths[] = {50, 120, 360, 40};
+    // At a smaller size than the dialog's own, the type column takes the room its names need from the path column.
+    QFont font = table->font();
+    font.setPointSize(9);
+    table->setFont(font);
+    int typeWidth = 120;
+    for (int type = MotionSound; type <= SelfDefineSound; ++type)
+    {
+        typeWidth = std::max(typeWidth, table->fontMetrics().horizontalAdvance(
+                                            GetSoundTypeName(static_cast<SoundType>(type)) + QStringLiteral("00")) +
+                                            kCellPadding);
+    }
+    const int widths[] = {50, typeWidth, 360 - (typeWidth - 120), 40};
     for (int column = 0; column < 4; ++column)
     {
         table->setColumnWidth(column, widths[column]);

@@ -6,6 +6,8 @@
 #include "logical/System/SystemConfig.h"
 #include "ui_SystemOptionWidget.h"
 
+#include <QtWidgets/QHeaderView>
+
 namespace Tessel
 {
 CSysOptKeyboardJoystick::CSysOptKeyboardJoystick(Ui::CSysOptWidget& ui, QWidget* dialog, int loginID)
@@ -14,6 +16,13 @@ CSysOptKeyboardJoystick::CSysOptKeyboardJoystick(Ui::CSysOptWidget& ui, QWidget*
 {
     m_ui.m_pTableView->setItemDelegate(m_pDelegate);
     m_ui.m_pTableView->setModel(m_pModel);
+    // The function names and key texts fit the columns' widths at a smaller size than the dialog's own.
+    QFont font = m_ui.m_pTableView->font();
+    font.setPointSize(8);
+    m_ui.m_pTableView->setFont(font);
+    QFont header = m_ui.m_pTableView->header()->font();
+    header.setPointSize(7);
+    m_ui.m_pTableView->header()->setFont(header);
     UpdateUi();
     if (!HasWritePermission())
     {

@@ -62,12 +62,15 @@ void SetUpList(OxelGUIToolkit::CToolIconView* list, const QString& tag)
     list->setWrapping(true);
     list->setResizeMode(QListView::Adjust);
     list->setUniformItemSizes(true);
-    list->setWordWrap(true);
-    // Two rows of icons with their names must fit the fixed list: a grid of their own and a smaller font.
+    // Two rows of icons with their names must fit the fixed list: a grid of their own, a smaller font, and each name
+    // on one line under its icon (a wrapped "Stop Preview" or "Digital Zoom" lost its second line).
+    list->setWordWrap(false);
     QFont font = list->font();
     font.setPointSize(7);
     list->setFont(font);
-    list->setGridSize(QSize(76, 75));
+    // Without a frame the list's whole height holds the two rows, each an icon with its name under it.
+    list->setFrameShape(QFrame::NoFrame);
+    list->setGridSize(QSize(76, 78));
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }

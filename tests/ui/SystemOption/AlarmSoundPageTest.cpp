@@ -15,6 +15,7 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -114,6 +115,23 @@ TEST_F(AlarmSoundPageTest, TheBuiltInRowsComeFirstAndTheCIDRowOnlyWithAlarmHosts
     const CScopeGuard undo([this] { VistrelSim::ClearSupportAnswers(*m_pController); });
     const auto dialog = Open(SystemOptionType::AlarmSound);
     EXPECT_EQ(Column(*dialog, 1), QStringList(kBuiltIn) << "CID Alarm Sound");
+    // The type names are drawn whole, also those of custom sounds numbered past 9; the columns keep the sum of their widths.
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pAddSound"), Qt::LeftButton);
+    const QFontMetrics metrics(View(*dialog)->font());
+    QStringList names = Column(*dialog, 1);
+    names << "Self Define Sound31";
+    for (const QString& name : names)
+    {
+        EXPECT_LE(metrics.horizontalAdvance(name) + 8, View(*dialog)->columnWidth(1)) << name.toStdString();
+    }
+    int sum = 0;
+    for (int column = 0; column < 3; ++column)
+    {
+        sum += View(*dialog)->columnWidth(column);
+    }
+    EXPECT_EQ(sum, 50 + 120 + 360);
+    EXPECT_GE(View(*dialog)->columnWidth(3), 40);
+    EXPECT_GE(View(*dialog)->columnWidth(2), 200);
 }
 
 TEST_F(AlarmSoundPageTest, AddNamesTheNextFreeNameAndStopsAtTheMostRows)

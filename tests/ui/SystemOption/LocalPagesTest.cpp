@@ -17,13 +17,16 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QTimeEdit>
 
 #include <gmock/gmock.h>
@@ -154,6 +157,45 @@ TEST_F(LocalPagesTest, TheToolbarPageShowsTheLayoutTogglesAndStoresTheOrderOnce)
     EXPECT_EQ(Names(playback).size(), 4);
     Toolbar()->Default();
     ASSERT_TRUE(DrainNotifyLoop());
+}
+
+// Each tool shows its whole name on one line under its icon, and both rows of the preview list fit the fixed list.
+TEST_F(LocalPagesTest, TheToolbarListsShowEveryToolWithItsWholeNameInsideTheList)
+{
+    Tessel::CSysOptToolbarSettings page(m_form, m_dialog.get(), 0);
+    ASSERT_TRUE(page.Load());
+    m_host.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m_host));
+    for (QListWidget* list : {static_cast<QListWidget*>(m_form.m_pListWidgetPreview),
+                              static_cast<QListWidget*>(m_form.m_pListWidgetPlayback)})
+    {
+        SCOPED_TRACE(list->objectName().toStdString());
+        list->doItemsLayout();
+        for (int row = 0; row < list->count(); ++row)
+        {
+            QStyleOptionViewItem option;
+            option.initFrom(list->viewport());
+            option.font = list->font();
+            option.decorationSize = list->iconSize();
+            option.decorationPosition = QStyleOptionViewItem::Top;
+            option.displayAlignment = Qt::AlignCenter;
+            option.textElideMode = list->textElideMode();
+            option.rect = QRect(QPoint(0, 0), list->gridSize());
+            if (list->wordWrap())
+            {
+                option.features |= QStyleOptionViewItem::WrapText;
+            }
+            const QModelIndex index = list->model()->index(row, 0);
+            const QSize needed = list->itemDelegate()->sizeHint(option, index);
+            EXPECT_LE(needed.height(), list->gridSize().height()) << list->item(row)->text().toStdString();
+            EXPECT_LE(QFontMetrics(list->font()).horizontalAdvance(list->item(row)->text()) + 4,
+                      list->gridSize().width())
+                << list->item(row)->text().toStdString();
+            const QRect place = list->visualItemRect(list->item(row));
+            EXPECT_TRUE(list->viewport()->rect().contains(place)) << list->item(row)->text().toStdString();
+            EXPECT_GE(place.height(), needed.height()) << list->item(row)->text().toStdString();
+        }
+    }
 }
 
 TEST_F(LocalPagesTest, TheIntercomPageChecksItsBoundsAndStoresTheTimes)

@@ -18,10 +18,12 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <QtGui/QFontMetrics>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QListWidget>
@@ -41,6 +43,8 @@ using Tessel::CKeyboardJoystickModel;
 constexpr int kKeyboard = 2;
 constexpr int kJoystick = 3;
 constexpr int kUSBKeyboard = 4;
+// What a cell of a table takes beside its text.
+constexpr int kCellPadding = 8;
 
 CSystemManager* Manager()
 {
@@ -461,6 +465,23 @@ TEST_F(ShortcutPageTest, ThePageSavesThePortAndTheTableAndIsGrayWithoutTheRight)
     }
     auto* model = qobject_cast<QStandardItemModel*>(table->model());
     ASSERT_NE(model, nullptr);
+    // Every name, key text and header is drawn whole in its column.
+    const int lastWidth = table->viewport()->width() - table->header()->sectionViewportPosition(4);
+    for (int column = 0; column < 5; ++column)
+    {
+        const int width = column == 4 ? lastWidth : table->columnWidth(column);
+        EXPECT_LE(
+            table->header()->fontMetrics().horizontalAdvance(model->headerData(column, Qt::Horizontal).toString()) +
+                kCellPadding,
+            width)
+            << column;
+        for (int row = 0; row < model->rowCount(); ++row)
+        {
+            const QFont font = model->item(row, column)->font().resolve(table->font());
+            EXPECT_LE(QFontMetrics(font).horizontalAdvance(model->item(row, column)->text()) + kCellPadding, width)
+                << row << "," << column << " " << model->item(row, column)->text().toStdString();
+        }
+    }
     port->setCurrentIndex(2);
     ClickButton(*dialog, "m_pSaveBtn");
     EXPECT_EQ(static_cast<int>(Config()->GetCOMJoystick()), 2);
