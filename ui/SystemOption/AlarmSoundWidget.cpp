@@ -199,6 +199,8 @@ void CAlarmSoundWidget::AddRow(unsigned int id, SoundType type, const QString& n
     m_pModel->appendRow(items);
 
     auto* chooser = new OxelGUIToolkit::CPathComboBox(this);
+    // Drawn in the table's own size, like the rows' other cells.
+    chooser->setFont(m_ui->m_pAlarmSoundTable->font());
     chooser->addItem(path);
     chooser->SetFileMode(QFileDialog::ExistingFile);
     chooser->SetTitle(tr("Open Audio File"));
@@ -226,6 +228,7 @@ void CAlarmSoundWidget::OpenNameEditor(int row)
 {
     const QModelIndex cell = m_pModel->index(row, 1);
     auto* editor = new OxelGUIToolkit::CLineEdit(this);
+    editor->setFont(m_ui->m_pAlarmSoundTable->font());
     editor->setValidator(new OxelGUIToolkit::CRegExpValidator(32, editor));
     editor->setText(cell.data().toString());
     connect(editor, &QLineEdit::editingFinished, this, &CAlarmSoundWidget::OnEditingFinished);

@@ -115,7 +115,8 @@ TEST_F(AlarmSoundPageTest, TheBuiltInRowsComeFirstAndTheCIDRowOnlyWithAlarmHosts
     const CScopeGuard undo([this] { VistrelSim::ClearSupportAnswers(*m_pController); });
     const auto dialog = Open(SystemOptionType::AlarmSound);
     EXPECT_EQ(Column(*dialog, 1), QStringList(kBuiltIn) << "CID Alarm Sound");
-    // The type names are drawn whole, also those of custom sounds numbered past 9; the columns keep the sum of their widths.
+    // The type names are drawn whole, also those of custom sounds numbered past 9; the columns keep the sum of their
+    // widths.
     QTest::mouseClick(Find<QPushButton>(*dialog, "m_pAddSound"), Qt::LeftButton);
     const QFontMetrics metrics(View(*dialog)->font());
     QStringList names = Column(*dialog, 1);
@@ -132,6 +133,14 @@ TEST_F(AlarmSoundPageTest, TheBuiltInRowsComeFirstAndTheCIDRowOnlyWithAlarmHosts
     EXPECT_EQ(sum, 50 + 120 + 360);
     EXPECT_GE(View(*dialog)->columnWidth(3), 40);
     EXPECT_GE(View(*dialog)->columnWidth(2), 200);
+    // The file choosers and the name editor are drawn in the table's size.
+    for (int row = 0; row < Model(*dialog)->rowCount(); ++row)
+    {
+        EXPECT_EQ(Chooser(*dialog, row)->fontInfo().pointSize(), View(*dialog)->fontInfo().pointSize()) << row;
+    }
+    const QWidget* editor = View(*dialog)->indexWidget(Model(*dialog)->index(7, 1));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->fontInfo().pointSize(), View(*dialog)->fontInfo().pointSize());
 }
 
 TEST_F(AlarmSoundPageTest, AddNamesTheNextFreeNameAndStopsAtTheMostRows)

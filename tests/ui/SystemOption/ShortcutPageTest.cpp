@@ -448,6 +448,9 @@ TEST_F(ShortcutPageTest, ThePageSavesThePortAndTheTableAndIsGrayWithoutTheRight)
     EXPECT_EQ(Find<QLabel>(*dialog, "m_pLabel_COMJoystick2")->text(), "COM Joystick:");
     EXPECT_EQ(Find<QLabel>(*dialog, "m_pLabelKeyboardSettings")->text(), "Keyboard Settings:");
     EXPECT_GE(port->minimumWidth(), 160);
+    // The hint follows its icon, and the table takes the panel's height below it.
+    EXPECT_LE(Find<QLabel>(*dialog, "m_pLabelKeyHint")->x() - Find<QLabel>(*dialog, "m_pLabelKeyHintIcon")->x(), 40);
+    EXPECT_EQ(table->geometry().bottom(), panel->height() - 20 - 1);
     EXPECT_EQ(port->x() - Find<QLabel>(*dialog, "m_pLabel_COMJoystick2")->geometry().right() - 1, 20);
     for (const char* name : {"m_pLabelKeyboardSettings", "m_pKeyboardJoystickLbl"})
     {
