@@ -17,6 +17,7 @@
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLineEdit>
 
 #include <algorithm>
 
@@ -201,6 +202,11 @@ void CAlarmSoundWidget::AddRow(unsigned int id, SoundType type, const QString& n
     auto* chooser = new OxelGUIToolkit::CPathComboBox(this);
     // Drawn in the table's own size, like the rows' other cells.
     chooser->setFont(m_ui->m_pAlarmSoundTable->font());
+    // A skin's style sheet gives the path's edit the application's size unless it has a size of its own.
+    if (QLineEdit* path = chooser->lineEdit())
+    {
+        path->setFont(m_ui->m_pAlarmSoundTable->font());
+    }
     chooser->addItem(path);
     chooser->SetFileMode(QFileDialog::ExistingFile);
     chooser->SetTitle(tr("Open Audio File"));

@@ -20,7 +20,9 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 
@@ -133,12 +135,17 @@ TEST_F(AlarmSoundPageTest, TheBuiltInRowsComeFirstAndTheCIDRowOnlyWithAlarmHosts
     EXPECT_EQ(sum, 50 + 120 + 360);
     EXPECT_GE(View(*dialog)->columnWidth(3), 40);
     EXPECT_GE(View(*dialog)->columnWidth(2), 200);
-    // The file choosers and the name editor are drawn in the table's size.
+    // The file choosers' paths and the name editor are drawn in the table's size, also under a skin's style sheet
+    // that styles line edits.
+    qApp->setStyleSheet(QStringLiteral("QLineEdit { padding: 2px 4px; }"));
+    const CScopeGuard plain([] { qApp->setStyleSheet(QString()); });
+    QTest::mouseClick(Find<QPushButton>(*dialog, "m_pAddSound"), Qt::LeftButton);
     for (int row = 0; row < Model(*dialog)->rowCount(); ++row)
     {
-        EXPECT_EQ(Chooser(*dialog, row)->fontInfo().pointSize(), View(*dialog)->fontInfo().pointSize()) << row;
+        EXPECT_EQ(Chooser(*dialog, row)->lineEdit()->fontInfo().pointSize(), View(*dialog)->fontInfo().pointSize())
+            << row;
     }
-    const QWidget* editor = View(*dialog)->indexWidget(Model(*dialog)->index(7, 1));
+    const QWidget* editor = View(*dialog)->indexWidget(Model(*dialog)->index(8, 1));
     ASSERT_NE(editor, nullptr);
     EXPECT_EQ(editor->fontInfo().pointSize(), View(*dialog)->fontInfo().pointSize());
 }
