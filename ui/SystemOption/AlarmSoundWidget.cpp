@@ -14,6 +14,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtGui/QFontMetrics>
 #include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QHeaderView>
@@ -88,12 +89,12 @@ CAlarmSoundWidget::CAlarmSoundWidget(QWidget* parent)
     QFont font = table->font();
     font.setPointSize(9);
     table->setFont(font);
+    const QFontMetrics metrics(font);
     int typeWidth = 120;
     for (int type = MotionSound; type <= SelfDefineSound; ++type)
     {
-        typeWidth = std::max(typeWidth, table->fontMetrics().horizontalAdvance(
-                                            GetSoundTypeName(static_cast<SoundType>(type)) + QStringLiteral("00")) +
-                                            kCellPadding);
+        typeWidth = std::max(typeWidth,
+                             metrics.horizontalAdvance(GetSoundTypeName(static_cast<SoundType>(type))) + kCellPadding);
     }
     const int widths[] = {50, typeWidth, 360 - (typeWidth - 120), 40};
     for (int column = 0; column < 4; ++column)
