@@ -48,6 +48,8 @@ CKelvaLogWidget::CKelvaLogWidget(QWidget* parent)
 {
     Tessel::InitLocalLogResources();
     m_pUi->setupUi(GetSetUpUiWidget());
+    // The list shows what was found; a double click opens no editor on a cell.
+    m_pUi->pMutiPageWidget->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SetTitle(tr("Log Search"));
     SetCloseBtnVisible(true);
     setFixedSize(800, 600);

@@ -9,6 +9,7 @@
 #include "ui/LocalLog/LogFileFormat.h"
 #include "ui/LocalLog/LogRows.h"
 #include "ui/LocalPlayer/BasePlayWnd.h"
+#include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 #include <PluginAPI/Local/PictureFileStruct.h>
 #include <PluginAPI/Local/VideoFileStruct.h>
@@ -24,6 +25,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDebug>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QSignalBlocker>
@@ -76,7 +78,14 @@ LoadKelvaLogFile::LoadKelvaLogFile(QWidget* parent) : CBaseDialog(parent), m_pUi
                 }
             });
     m_pUi->pMutiPageWidget->setAcceptDrops(true);
+    // The list shows a file; a double click opens no editor on a cell.
+    m_pUi->pMutiPageWidget->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     setAcceptDrops(true);
+}
+
+void LoadKelvaLogFile::ShowRefusal(const QString& reason)
+{
+    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"), reason, this, QPixmap());
 }
 
 LoadKelvaLogFile::~LoadKelvaLogFile()
@@ -94,6 +103,7 @@ void LoadKelvaLogFile::OnComboBoxChanged(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qDebug() << "No file to read...";
+        ShowRefusal(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
         RestorePath();
         return;
     }
@@ -119,7 +129,8 @@ void LoadKelvaLogFile::OnComboBoxChanged(const QString& path)
         LoadRemoteLog(path);
         return;
     }
-    OxelGUIToolkit::CWarningDlg::ShowMessageInfo(QObject::tr("Error"), tr("Log File is not match!"), this, QPixmap());
+    ShowRefusal(tr("Log File is not match!") + QLatin1Char('\n') +
+                tr("%1 is not a device log exported by Log Search.").arg(QDir::toNativeSeparators(path)));
     RestorePath();
 }
 
@@ -165,6 +176,8 @@ void LoadKelvaLogFile::LoadRemoteLog(const QString& path)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
     {
         qDebug() << "No file to read...";
+        ShowRefusal(tr("%1 cannot be read.").arg(QDir::toNativeSeparators(path)));
+        RestorePath();
         return;
     }
     QDomDocument document;
@@ -176,6 +189,8 @@ void LoadKelvaLogFile::LoadRemoteLog(const QString& path)
         qDebug() << "Error: setContent error at line " << line << ", "
                  << "Column " << column << ": " << message;
         file.close();
+        ShowRefusal(tr("%1 is damaged or cut short: none of its entries could be read.")
+                        .arg(QDir::toNativeSeparators(path)));
         RestorePath();
         return;
     }

@@ -34,6 +34,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    // The "Error" warning with the reason a file gives no rows.
+    void ShowRefusal(const QString& reason);
     // Puts the chooser back on the file shown last after a refused one.
     void RestorePath();
     void RestorePath(const QString& refused);

@@ -32,6 +32,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QMimeData>
 #include <QtCore/QTemporaryDir>
@@ -323,7 +324,9 @@ TEST_F(KelvaLogPageTest, TheViewerRefusesFilesWithoutTheKindListFirst)
     const auto warnings = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message);
     ASSERT_EQ(warnings.size(), 2u);
     EXPECT_EQ(warnings[0].title, "Error");
-    EXPECT_EQ(warnings[1].text, "Log File is not match!");
+    // The refusal names the file, so the operator knows which of several dropped files it was.
+    EXPECT_EQ(warnings[1].text, "Log File is not match!\n" + QDir::toNativeSeparators(Path("log.csv")) +
+                                    " is not a device log exported by Log Search.");
     Drop(viewer, {Path("good.xml")});
     ASSERT_EQ(Rows(viewer), 1);
     EXPECT_EQ(Shown(viewer)->index(0, 1).data().toString(), "Operation");
@@ -346,15 +349,22 @@ TEST_F(KelvaLogPageTest, ARefusedFileLeavesTheRowsAndThePathAsTheyWere)
     struct Case
     {
         const char* file;
-        std::size_t warnings;
+        const char* reason;
     };
-    // Not a device log file, one that cannot be read, and one that matches but cannot be parsed.
-    for (const Case& item : {Case{"log.csv", 1}, Case{"absent.xml", 0}, Case{"broken.xml", 0}})
+    // Not a device log file, one that cannot be read, and one that matches but cannot be parsed: each is told,
+    // with the file's name.
+    for (const Case& item :
+         {Case{"log.csv", " is not a device log exported by Log Search."}, Case{"absent.xml", " cannot be read."},
+          Case{"broken.xml", " is damaged or cut short: none of its entries could be read."}})
     {
         SCOPED_TRACE(item.file);
         const std::size_t before = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size();
         chooser->SetPath(Path(item.file));
-        EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message).size() - before, item.warnings);
+        const auto warnings = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Message);
+        ASSERT_EQ(warnings.size() - before, 1u);
+        EXPECT_EQ(warnings.back().title, "Error");
+        EXPECT_TRUE(warnings.back().text.endsWith(QDir::toNativeSeparators(Path(item.file)) + item.reason))
+            << warnings.back().text.toStdString();
         EXPECT_EQ(Rows(viewer), 3);
         EXPECT_TRUE(test::WaitFor([&] { return chooser->currentText() == Path("good.xml"); }))
             << chooser->currentText().toStdString();
@@ -366,5 +376,13 @@ TEST_F(KelvaLogPageTest, ARefusedFileLeavesTheRowsAndThePathAsTheyWere)
     EXPECT_EQ(Rows(viewer), 5);
     EXPECT_EQ(chooser->currentText(), Path("second.xml"));
     EXPECT_EQ(chooser->count(), 2);
+}
+
+TEST_F(KelvaLogPageTest, ThePageAndTheViewerListsAreReadOnly)
+{
+    CKelvaLogWidget page(nullptr);
+    LoadKelvaLogFile viewer(nullptr);
+    EXPECT_EQ(page.m_pUi->pMutiPageWidget->GetTreeView()->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_EQ(viewer.m_pUi->pMutiPageWidget->GetTreeView()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 } // namespace
