@@ -64,6 +64,8 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidgetItem>
 
+#include <atomic>
+
 namespace Tessel
 {
 namespace
@@ -781,9 +783,15 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
     }
     else
     {
+        // Written under a part name and renamed once whole, as the XML writers do.
+        LogFile::CPartFile target(strXmlName);
         CCSVParser parser(this);
-        connect(&parser, &CCSVParser::SignalWriteOver, this, &CLocalLogWidget::OnBackOver);
-        if (!parser.OpenFile(strXmlName))
+        // Set on the exporter's task, which has ended when WriteCSVFileWithChase returns.
+        std::atomic<int> code{0};
+        connect(
+            &parser, &CCSVParser::SignalWriteOver, this, [&code](int written) { code = written; },
+            Qt::DirectConnection);
+        if (!parser.OpenFile(target.WritePath()))
         {
             Notify(tr("File has opened, please close it first and try again."));
             return;
@@ -792,6 +800,13 @@ void CLocalLogWidget::OnBackUp(const QString& strXmlName)
         parser.PrepareSourceData(model);
         parser.WriteCSVFileWithChase();
         parser.CloseFile();
+        const bool written = code == 1;
+        if (!target.Commit(written) && written)
+        {
+            // Written whole but it could not take its name.
+            code = 2;
+        }
+        OnBackOver(code);
     }
     if (CPublicClientController* facade = Facade())
     {

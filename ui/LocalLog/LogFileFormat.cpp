@@ -5,7 +5,11 @@
 
 #include <QtCore/QDebug>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QUuid>
 #include <QtCore/QXmlStreamWriter>
+
+#include <cstdio>
 
 namespace Tessel
 {
@@ -58,6 +62,75 @@ int FinishXmlFile(QXmlStreamWriter& writer, QFile& file)
     file.close();
     written = written && file.error() == QFileDevice::NoError;
     return written ? 1 : 2;
+}
+
+namespace
+{
+bool IsXmlChar(ushort code)
+{
+    return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
+}
+} // namespace
+
+QString XmlText(const QString& text)
+{
+    QString kept;
+    bool dropped = false;
+    for (int i = 0; i < text.size(); ++i)
+    {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        {
+            kept += c;
+            kept += text.at(++i);
+        }
+        else if (!c.isSurrogate() && IsXmlChar(c.unicode()))
+        {
+            kept += c;
+        }
+        else
+        {
+            dropped = true;
+        }
+    }
+    return dropped ? kept : text;
+}
+
+CPartFile::CPartFile(const QString& path) : m_strFilePath(path), m_strWritePath(path)
+{
+    const QFileInfo target(path);
+    if (target.exists() && (!target.isFile() || !target.isWritable()))
+    {
+        return;
+    }
+    const QString part =
+        path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
+    if (!QFileInfo::exists(part))
+    {
+        m_strWritePath = part;
+    }
+}
+
+CPartFile::~CPartFile()
+{
+    Commit(false);
+}
+
+bool CPartFile::Commit(bool written)
+{
+    if (m_strWritePath == m_strFilePath)
+    {
+        return written;
+    }
+    if (written &&
+        std::rename(QFile::encodeName(m_strWritePath).constData(), QFile::encodeName(m_strFilePath).constData()) == 0)
+    {
+        m_strWritePath = m_strFilePath;
+        return true;
+    }
+    QFile::remove(m_strWritePath);
+    m_strWritePath = m_strFilePath;
+    return false;
 }
 
 OxelGUIToolkit::CTreeViewModel* CopyTable(const QAbstractItemModel& source, const QVector<int>& roles)

@@ -48,6 +48,34 @@ bool OpenForWriting(QFile& file);
 // full disk must not read as a backup that worked).
 int FinishXmlFile(QXmlStreamWriter& writer, QFile& file);
 
+// A value as XML 1.0 can hold it: the characters it does not allow (control characters other than tab, line feed
+// and carriage return, U+FFFE, U+FFFF, unpaired surrogates) are left out. The stream writer drops them too, but then
+// reports the whole file as failed.
+QString XmlText(const QString& text);
+
+// A log file is written under a part name beside it and takes its own name only once it is whole, so that a write
+// that fails leaves neither a part file nor a damaged earlier file of the name. A path that names something other
+// than a regular file, or a file that may not be replaced, is written in place.
+class CPartFile
+{
+public:
+    explicit CPartFile(const QString& path);
+    // Removes a part file that was not committed.
+    ~CPartFile();
+    CPartFile(const CPartFile&) = delete;
+    CPartFile& operator=(const CPartFile&) = delete;
+
+    // The path to open for writing.
+    const QString& WritePath() const { return m_strWritePath; }
+    // After a whole write gives the file its name, replacing an earlier one, and tells whether it has it; after a
+    // failed one removes the part file and returns false.
+    bool Commit(bool written);
+
+private:
+    QString m_strFilePath;
+    QString m_strWritePath;
+};
+
 // What a writer thread reads of a table, copied on the GUI thread so that the thread never touches a model the
 // views still use: the top-level rows in model order, every column's display text, the horizontal header texts,
 // and the given roles of every cell that holds them. No parent; the caller owns it.

@@ -22,7 +22,8 @@ void CLogWriteThread::run()
 {
     const QStringList kinds = LogFileNames::ClientKinds();
     const QStringList names = LogFileNames::ClientElements();
-    QFile file(m_strFilePath);
+    LogFile::CPartFile target(m_strFilePath);
+    QFile file(target.WritePath());
     if (!LogFile::OpenForWriting(file))
     {
         emit SignalSendWriteOver(0);
@@ -59,12 +60,14 @@ void CLogWriteThread::run()
                         writer.writeStartElement(names.at(column));
                         writer.writeAttribute(LogFileNames::kClipFileID, cell.data(LogRole::VideoFileID).toString());
                         writer.writeAttribute(LogFileNames::kCaptureID, cell.data(LogRole::PictureFileID).toString());
-                        writer.writeAttribute(LogFileNames::kPixmap, cell.data(LogRole::ActionIcon).toString());
+                        writer.writeAttribute(LogFileNames::kPixmap,
+                                              LogFile::XmlText(cell.data(LogRole::ActionIcon).toString()));
                         writer.writeEndElement();
                     }
                     else
                     {
-                        writer.writeTextElement(names.at(column), cell.data(Qt::DisplayRole).toString());
+                        writer.writeTextElement(names.at(column),
+                                                LogFile::XmlText(cell.data(Qt::DisplayRole).toString()));
                     }
                 }
                 writer.writeEndElement();
@@ -75,5 +78,6 @@ void CLogWriteThread::run()
     }
     // The root is closed without ending the document: the file ends right behind its end tag.
     writer.writeEndElement();
-    emit SignalSendWriteOver(LogFile::FinishXmlFile(writer, file));
+    const bool written = LogFile::FinishXmlFile(writer, file) == 1;
+    emit SignalSendWriteOver(target.Commit(written) ? 1 : 2);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Writes the client log table (alarm, operation and system logs) as a client log XML file on its own thread.
 // The caller sets the path and the model, then starts it; SignalSendWriteOver tells 1 (written), 0 (the file
-// cannot be opened) or 2 (a write failed).
+// cannot be opened) or 2 (a write failed:
+// nothing of it is left, and an earlier file of the name stays as it was).
 
 #include <QtCore/QString>
 #include <QtCore/QThread>

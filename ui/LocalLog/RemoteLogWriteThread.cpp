@@ -30,7 +30,8 @@ void CRemoteLogWriteThread::Stop()
 void CRemoteLogWriteThread::run()
 {
     const QStringList names = LogFileNames::DeviceElements();
-    QFile file(m_strFilePath);
+    LogFile::CPartFile target(m_strFilePath);
+    QFile file(target.WritePath());
     if (!LogFile::OpenForWriting(file))
     {
         emit SignalSendWriteOver(0);
@@ -52,8 +53,8 @@ void CRemoteLogWriteThread::run()
             writer.writeStartElement(LogFileNames::kLog);
             for (int column = 0; column < columns; ++column)
             {
-                writer.writeTextElement(names.at(column),
-                                        m_pModel->index(row, column).data(Qt::DisplayRole).toString());
+                writer.writeTextElement(
+                    names.at(column), LogFile::XmlText(m_pModel->index(row, column).data(Qt::DisplayRole).toString()));
             }
             writer.writeEndElement();
         }
@@ -62,5 +63,6 @@ void CRemoteLogWriteThread::run()
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
-    emit SignalSendWriteOver(LogFile::FinishXmlFile(writer, file));
+    const bool written = LogFile::FinishXmlFile(writer, file) == 1;
+    emit SignalSendWriteOver(target.Commit(written) ? 1 : 2);
 }

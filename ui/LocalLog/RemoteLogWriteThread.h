@@ -1,6 +1,7 @@
 #pragma once
 // Writes a device log table as a device log XML file on its own thread. The caller sets the path and the model,
-// then starts it; SignalSendWriteOver tells 1 (written), 0 (the file cannot be opened) or 2 (a write failed).
+// then starts it; SignalSendWriteOver tells 1 (written), 0 (the file cannot be opened) or 2 (a write failed:
+// nothing of it is left, and an earlier file of the name stays as it was).
 
 #include <QtCore/QMutex>
 #include <QtCore/QString>

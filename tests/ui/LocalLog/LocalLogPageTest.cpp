@@ -26,6 +26,7 @@
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/LocalLog/FileSizeLimit.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <Journal/Journal.h>
@@ -42,6 +43,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -577,6 +579,43 @@ TEST_F(LocalLogToolsTest, ExportLogWritesTheRowsThatPassTheFilterInTheFormatOfTh
     ExportLog(page);
     EXPECT_TRUE(
         test::WaitFor([&] { return NoticeTexts().size() > before && NoticeTexts().back() == "No log to backup."; }));
+}
+
+// An export that fails on a full filesystem leaves nothing it wrote, and an earlier export of the name whole.
+TEST_F(LocalLogToolsTest, AnExportThatFailsLeavesAnEarlierFileOfTheNameWhole)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    QList<OxelGUIToolkit::CTreeViewItem*> rows;
+    for (int row = 0; row < 40; ++row)
+    {
+        rows << ListRow(QString("row %1 of a table that fills the disk").arg(row));
+    }
+    AddClientRows(page, rows);
+    struct Case
+    {
+        const char* name;
+        const char* notice;
+        QStringList files;
+    };
+    // The CSV exporter tells a failed write as a file it could not open.
+    for (const Case& item : {Case{"kept.csv", "Open file failed!", {"kept.csv"}},
+                             Case{"kept.xml", "Unknown error.", {"kept.csv", "kept.xml"}}})
+    {
+        SCOPED_TRACE(item.name);
+        {
+            QFile earlier(Path(item.name));
+            ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+            earlier.write("earlier export");
+        }
+        tessel::test::WithFileSizeLimit(1024, [&] { BackUp(page, Path(item.name)); });
+        EXPECT_TRUE(test::WaitFor([&] { return !NoticeTexts().empty() && NoticeTexts().back() == item.notice; }));
+        EXPECT_EQ(FileText(Path(item.name)), "earlier export");
+        EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), item.files);
+        BackUp(page, Path(item.name));
+        EXPECT_TRUE(test::WaitFor([&] { return NoticeTexts().back() == "Backup successful."; }));
+        EXPECT_TRUE(FileText(Path(item.name)).contains("row 39 of a table that fills the disk"));
+    }
 }
 
 TEST_F(LocalLogToolsTest, InDeviceModeExportLogWritesADeviceFile)

@@ -20,6 +20,7 @@
 #include "logical/InterfaceSet.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/LocalLog/FileSizeLimit.h"
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -56,6 +57,7 @@
 namespace
 {
 using namespace Tessel;
+using tessel::test::WithFileSizeLimit;
 using ::testing::ElementsAre;
 using ::testing::UnorderedElementsAre;
 
@@ -517,6 +519,79 @@ TEST_F(LogFileTest, WritersReportAFolderThatIsMissingAndAWriteThatFailed)
     EXPECT_FALSE(QFile::exists(Path("missing/a.xml")));
 }
 
+// A backup that fails on a full filesystem leaves nothing it wrote: no part file, and an earlier backup of the
+// name stays whole; with room the same table takes the name.
+TEST_F(LogFileTest, AWriteThatFailsLeavesAnEarlierFileOfTheNameWhole)
+{
+    QList<OxelGUIToolkit::CTreeViewItem*> clientRows;
+    QList<OxelGUIToolkit::CTreeViewItem*> deviceRows;
+    for (int row = 0; row < 40; ++row)
+    {
+        clientRows << ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:00", QString("row %1 of a full disk").arg(row));
+        deviceRows << DeviceRow("Alarm", QString("row %1 of a full disk").arg(row));
+    }
+    auto client = Table(ClientHeaders(), clientRows);
+    auto device = Table({}, deviceRows);
+    const auto run = [&](const QString& name, bool isClient)
+    {
+        if (isClient)
+        {
+            CLogWriteThread writer;
+            writer.m_strFilePath = Path(name);
+            writer.m_pModel = client.get();
+            return RunWriter(writer);
+        }
+        CRemoteLogWriteThread writer;
+        writer.m_strFilePath = Path(name);
+        writer.m_pModel = device.get();
+        return RunWriter(writer);
+    };
+    for (const bool isClient : {true, false})
+    {
+        SCOPED_TRACE(isClient ? "client" : "device");
+        const QString kept = isClient ? "kept-client.xml" : "kept-device.xml";
+        const QString fresh = isClient ? "fresh-client.xml" : "fresh-device.xml";
+        Write(Path(kept), "earlier backup");
+        EXPECT_EQ(WithFileSizeLimit(1024, [&] { return run(kept, isClient); }), 2);
+        EXPECT_EQ(Read(Path(kept)), "earlier backup");
+        EXPECT_EQ(WithFileSizeLimit(1024, [&] { return run(fresh, isClient); }), 2);
+        EXPECT_FALSE(QFileInfo::exists(Path(fresh)));
+        EXPECT_THAT(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".part"), ::testing::IsEmpty());
+        ASSERT_EQ(run(kept, isClient), 1);
+        EXPECT_EQ(Read(Path(kept)).count("<Log>"), 40);
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+}
+
+// Characters XML 1.0 cannot hold (as a device's log text may carry) are left out of the value; the rest of the
+// file is written and reads back.
+TEST_F(LogFileTest, CharactersXmlCannotHoldAreLeftOutAndTheFileIsWritten)
+{
+    const QString odd = QString("a") + QChar(0x01) + "b" + QChar(0x1B) + QChar(0xFFFE) + "c" + QChar(0xD800) + "\td";
+    const QString kept = "abc\td";
+    auto client = Table(ClientHeaders(), {ClientRow(LogType::ALARM_LOG, "2024-03-01 10:00:00", odd)});
+    client->setData(client->index(0, 10), QString(":/icon") + QChar(0x02) + ".png", LogRole::ActionIcon);
+    CLogWriteThread clientWriter;
+    clientWriter.m_strFilePath = Path("odd-client.xml");
+    clientWriter.m_pModel = client.get();
+    ASSERT_EQ(RunWriter(clientWriter), 1);
+    auto device = Table({}, {DeviceRow("Alarm", odd)});
+    CRemoteLogWriteThread deviceWriter;
+    deviceWriter.m_strFilePath = Path("odd-device.xml");
+    deviceWriter.m_pModel = device.get();
+    ASSERT_EQ(RunWriter(deviceWriter), 1);
+
+    LoadLogFile viewer(nullptr);
+    viewer.OnComboBoxChanged(Path("odd-client.xml"));
+    EXPECT_THAT(Column(Rows(viewer, true), 6), ElementsAre(kept));
+    EXPECT_THAT(Column(Rows(viewer, true), 10, LogRole::ActionIcon), ElementsAre(":/icon.png"));
+    viewer.OnComboBoxChanged(Path("odd-device.xml"));
+    EXPECT_THAT(Column(Rows(viewer, false), 7), ElementsAre(kept));
+    EXPECT_TRUE(Messages().empty());
+    // A character outside the basic plane, written as a surrogate pair, is kept.
+    EXPECT_EQ(LogFile::XmlText(QString::fromUcs4(U"x\U0001F600y")), QString::fromUcs4(U"x\U0001F600y"));
+}
+
 TEST_F(LogFileTest, ACopyOfATableHoldsItsTextsHeadersAndNamedRolesOnly)
 {
     auto model = Table(ClientHeaders(), {ClientRow(LogType::ALARM_LOG, "t", "x")});
@@ -667,27 +742,6 @@ TEST_F(LogWriteWithPictureTest, APictureThatCannotBeStoredGivesTwo)
     auto model = FcTable({FcRow(2, "pic://snap", "", "", "x")});
     EXPECT_EQ(Export("locked.xml", model.get(), false, false), 2);
     EXPECT_FALSE(Read(Path("locked.xml")).contains("SnapPicPath"));
-}
-
-// Runs `write` while no file of this process may grow past `bytes`, as on a filesystem that fills up there; a
-// write past it fails instead of ending the process.
-template <class Write> int WithFileSizeLimit(rlim_t bytes, Write write)
-{
-    rlimit saved{};
-    EXPECT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = saved;
-    limited.rlim_cur = bytes;
-    EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    // The test output, when it goes to a file, must not stay failed for the cases after this one.
-    const tessel::test::CScopeGuard restore(
-        [&]
-        {
-            setrlimit(RLIMIT_FSIZE, &saved);
-            std::signal(SIGXFSZ, oldHandler);
-            std::cout.clear();
-        });
-    return write();
 }
 
 // An export that fails on a full filesystem takes back all it wrote: an earlier file of the name and an earlier
