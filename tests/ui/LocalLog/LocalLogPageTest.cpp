@@ -49,6 +49,7 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
@@ -351,6 +352,23 @@ TEST_F(LocalLogPageTest, TheDeviceGroupPanelFollowsThePageHeight)
     page.resize(780, 642);
     page.show();
     EXPECT_TRUE(test::WaitFor([&] { return Child<QWidget>(page, "pServerWidget")->height() == 300; }));
+}
+
+// The search panel, the device group panel and the list side are drawn on the tree background, whose header
+// band holds their titles.
+TEST_F(LocalLogPageTest, ThePanelsAreDrawnOnTheTreeBackground)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    const QString image = ":/Tessel/Tree/Images/Public/Control/Tree/TreeBgExA.png";
+    EXPECT_FALSE(QPixmap(image).isNull());
+    for (const char* name : {"pWidget", "pServerWidget", "widget_2"})
+    {
+        const QString style = Child<QWidget>(page, name)->styleSheet();
+        EXPECT_TRUE(style.startsWith(QString("QWidget#%1{").arg(name))) << name;
+        EXPECT_TRUE(style.contains("border-image:url(" + image + ") 34 5 16 5;")) << name;
+    }
+    EXPECT_TRUE(page.styleSheet().isEmpty());
 }
 
 // The filter dialogs over a table model of their own.
