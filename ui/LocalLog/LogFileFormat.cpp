@@ -66,6 +66,9 @@ int FinishXmlFile(QXmlStreamWriter& writer, QFile& file)
 
 namespace
 {
+// The longest file name, in bytes, of the filesystems the client writes to.
+constexpr int kLongestFileName = 255;
+
 bool IsXmlChar(ushort code)
 {
     return code == 0x9 || code == 0xA || code == 0xD || (code >= 0x20 && code != 0xFFFE && code != 0xFFFF);
@@ -103,12 +106,13 @@ CPartFile::CPartFile(const QString& path) : m_strFilePath(path), m_strWritePath(
     {
         return;
     }
-    const QString part =
-        path + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) + QStringLiteral(".part");
-    if (!QFileInfo::exists(part))
+    const QString suffix = QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) + ".part";
+    // A name that is already as long as the filesystem allows has no room for the suffix.
+    if (QFile::encodeName(target.fileName() + suffix).size() > kLongestFileName || QFileInfo::exists(path + suffix))
     {
-        m_strWritePath = part;
+        return;
     }
+    m_strWritePath = path + suffix;
 }
 
 CPartFile::~CPartFile()

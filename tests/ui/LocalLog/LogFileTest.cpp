@@ -559,8 +559,12 @@ TEST_F(LogFileTest, AWriteThatFailsLeavesAnEarlierFileOfTheNameWhole)
         EXPECT_THAT(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).filter(".part"), ::testing::IsEmpty());
         ASSERT_EQ(run(kept, isClient), 1);
         EXPECT_EQ(Read(Path(kept)).count("<Log>"), 40);
+        // A name as long as the filesystem allows leaves no room for a part name: it is written in place.
+        const QString longest = QString(251, isClient ? 'c' : 'd') + ".xml";
+        ASSERT_EQ(run(longest, isClient), 1);
+        EXPECT_EQ(Read(Path(longest)).count("<Log>"), 40);
     }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
 }
 
 // Characters XML 1.0 cannot hold (as a device's log text may carry) are left out of the value; the rest of the
