@@ -77,26 +77,34 @@ bool IsXmlChar(ushort code)
 
 QString XmlText(const QString& text)
 {
+    // Almost every value is clean and is handed back as it is; the first character to leave out starts a copy.
     QString kept;
-    bool dropped = false;
+    bool copying = false;
     for (int i = 0; i < text.size(); ++i)
     {
         const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        const bool allowed = pair || (!c.isSurrogate() && IsXmlChar(c.unicode()));
+        if (!allowed && !copying)
+        {
+            kept = text.left(i);
+            copying = true;
+        }
+        if (pair)
+        {
+            if (copying)
+            {
+                kept += c;
+                kept += text.at(i + 1);
+            }
+            ++i;
+        }
+        else if (allowed && copying)
         {
             kept += c;
-            kept += text.at(++i);
-        }
-        else if (!c.isSurrogate() && IsXmlChar(c.unicode()))
-        {
-            kept += c;
-        }
-        else
-        {
-            dropped = true;
         }
     }
-    return dropped ? kept : text;
+    return copying ? kept : text;
 }
 
 CPartFile::CPartFile(const QString& path) : m_strFilePath(path), m_strWritePath(path)

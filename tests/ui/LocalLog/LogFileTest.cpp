@@ -592,8 +592,12 @@ TEST_F(LogFileTest, CharactersXmlCannotHoldAreLeftOutAndTheFileIsWritten)
     viewer.OnComboBoxChanged(Path("odd-device.xml"));
     EXPECT_THAT(Column(Rows(viewer, false), 7), ElementsAre(kept));
     EXPECT_TRUE(Messages().empty());
-    // A character outside the basic plane, written as a surrogate pair, is kept.
-    EXPECT_EQ(LogFile::XmlText(QString::fromUcs4(U"x\U0001F600y")), QString::fromUcs4(U"x\U0001F600y"));
+    // A character outside the basic plane, written as a surrogate pair, is kept, before and after one left out.
+    const QString face = QString::fromUcs4(U"\U0001F600");
+    for (const QString& text : {"x" + face + "y", QString(QChar(0x01)) + face, face + QChar(0x01) + face})
+    {
+        EXPECT_EQ(LogFile::XmlText(text), QString(text).remove(QChar(0x01)));
+    }
 }
 
 TEST_F(LogFileTest, ACopyOfATableHoldsItsTextsHeadersAndNamedRolesOnly)
