@@ -66,6 +66,7 @@ namespace
 using namespace tessel;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
 
 CUserConfig* Users()
 {
@@ -634,6 +635,81 @@ TEST_F(LocalLogToolsTest, AnExportThatFailsLeavesAnEarlierFileOfTheNameWhole)
         EXPECT_TRUE(test::WaitFor([&] { return NoticeTexts().back() == "Backup successful."; }));
         EXPECT_TRUE(FileText(Path(item.name)).contains("row 39 of a table that fills the disk"));
     }
+}
+
+// Each condition list of a filter dialog reaches the list's filter at the position of its own column: leaving one
+// value out of any one list keeps exactly the rows that do not hold it in that column.
+TEST_F(LocalLogToolsTest, EachConditionOfTheFilterDialogsFiltersItsOwnColumn)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    QString kind;
+    LogType::LogTypeToQString(kind, LogType::OPERATION_LOG);
+    const auto row = [&kind](int count, int number)
+    {
+        auto* item = new OxelGUIToolkit::CTreeViewItem();
+        for (int column = 0; column < count; ++column)
+        {
+            item->SetData(column, QString("c%1 v%2").arg(column).arg(number));
+        }
+        item->SetData(0, QString("2024-03-01 10:00:0%1").arg(number));
+        if (count == 12)
+        {
+            item->SetData(2, kind);
+            item->SetData(3, kind, Tessel::LogRole::MainType);
+        }
+        return item;
+    };
+    struct Case
+    {
+        const char* list;
+        int column;
+    };
+    const auto check = [&](auto* dialog, const char* listName, bool client, const std::vector<Case>& cases)
+    {
+        auto* list = Child<Tessel::CMutiPageWidgetEx>(page, listName);
+        const int count = client ? 12 : 8;
+        QList<OxelGUIToolkit::CTreeViewItem*> rows{row(count, 1), row(count, 2), row(count, 3)};
+        list->AddTopLevelItems(rows);
+        ASSERT_NE(dialog, nullptr);
+        dialog->UpdateData();
+        const char* slot = client ? "OnClientFilterWithKeyWords" : "OnDeviceFilterWithKeyWords";
+        QAbstractItemModel* shown = list->GetTreeView()->GetBackupModel();
+        for (const Case& item : cases)
+        {
+            SCOPED_TRACE(item.list);
+            dialog->RestoreData();
+            auto* combo = dialog->template findChild<Tessel::CComboBoxEx*>(item.list);
+            ASSERT_NE(combo, nullptr);
+            combo->SetSelectedStringItems({QString("c%1 v1").arg(item.column), QString("c%1 v3").arg(item.column)});
+            ASSERT_TRUE(QMetaObject::invokeMethod(&page, slot));
+            ASSERT_EQ(shown->rowCount(), 2);
+            EXPECT_THAT((QStringList{shown->index(0, item.column).data().toString(),
+                                     shown->index(1, item.column).data().toString()}),
+                        UnorderedElementsAre(QString("c%1 v1").arg(item.column), QString("c%1 v3").arg(item.column)));
+        }
+        // The time range cuts by column 0.
+        dialog->RestoreData();
+        dialog->SetTimes(QString("2024-03-01 10:00:02"), QString("2024-03-01 10:00:03"));
+        ASSERT_TRUE(QMetaObject::invokeMethod(&page, slot));
+        ASSERT_EQ(shown->rowCount(), 2);
+        EXPECT_THAT((QStringList{shown->index(0, 0).data().toString(), shown->index(1, 0).data().toString()}),
+                    UnorderedElementsAre("2024-03-01 10:00:02", "2024-03-01 10:00:03"));
+        dialog->RestoreData();
+        ASSERT_TRUE(QMetaObject::invokeMethod(&page, slot));
+        EXPECT_EQ(shown->rowCount(), 3);
+    };
+    check(page.findChild<Tessel::CClientMoreWidget*>(), "pClientLogWidget", true,
+          {{"pConditionD", 1},
+           {"pConditionE", 4},
+           {"pConditionF", 5},
+           {"pConditionJ", 6},
+           {"pConditionG", 7},
+           {"pConditionH", 8},
+           {"pConditionI", 9}});
+    Child<QRadioButton>(page, "m_pServer")->setChecked(true);
+    check(page.findChild<Tessel::CServerMoreWidget*>(), "pDeviceLogWidget", false,
+          {{"pConditionD", 3}, {"pConditionE", 4}, {"pConditionF", 5}, {"pConditionG", 6}, {"pConditionH", 7}});
 }
 
 TEST_F(LocalLogToolsTest, InDeviceModeExportLogWritesADeviceFile)
