@@ -18,6 +18,7 @@
 #include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
+#include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
@@ -54,12 +55,15 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFileDialog>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace
 {
@@ -710,6 +714,54 @@ TEST_F(LocalLogToolsTest, EachConditionOfTheFilterDialogsFiltersItsOwnColumn)
     Child<QRadioButton>(page, "m_pServer")->setChecked(true);
     check(page.findChild<Tessel::CServerMoreWidget*>(), "pDeviceLogWidget", false,
           {{"pConditionD", 3}, {"pConditionE", 4}, {"pConditionF", 5}, {"pConditionG", 6}, {"pConditionH", 7}});
+}
+
+// "More..." of a list: an accepted dialog hands the list's filter panel its keyword or, by condition, its ticked log
+// types and descriptions; a cancelled one hands nothing.
+TEST_F(LocalLogToolsTest, AnAcceptedMoreDialogHandsTheFilterPanelItsKeywordOrItsTypes)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    AddClientRows(page, {ListRow("one"), ListRow("two")});
+    auto* dialog = page.findChild<Tessel::CClientMoreWidget*>();
+    ASSERT_NE(dialog, nullptr);
+    dialog->UpdateData();
+    Tessel::CFilterWidgetEx* panel = Child<Tessel::CMutiPageWidgetEx>(page, "pClientLogWidget")->GetFilterWidget();
+    auto* panelKeyword = panel->findChild<QLineEdit*>("pKeywordEdt");
+    ASSERT_NE(panelKeyword, nullptr);
+    auto* more = panel->findChild<QPushButton*>("pMoreBtn");
+    ASSERT_NE(more, nullptr);
+    const auto answer = [](std::function<void(QDialog&)> fill, OxelGUIToolkitSim::Answer how)
+    {
+        OxelGUIToolkitSim::PushAction([fill](QDialog& shown) { fill(shown); });
+        OxelGUIToolkitSim::PushAnswer(how);
+    };
+    answer(
+        [](QDialog& shown)
+        {
+            shown.findChild<QRadioButton*>("pKeywordBtn")->setChecked(true);
+            shown.findChild<QLineEdit*>("pKeywordEdt")->setText(" two");
+        },
+        OxelGUIToolkitSim::Answer::Confirm);
+    more->click();
+    EXPECT_EQ(panelKeyword->text(), " two");
+    EXPECT_TRUE(panel->findChild<QRadioButton*>("pKeywordBtn")->isChecked());
+
+    answer([](QDialog& shown) { shown.findChild<QLineEdit*>("pKeywordEdt")->setText("ignored"); },
+           OxelGUIToolkitSim::Answer::Cancel);
+    more->click();
+    EXPECT_EQ(panelKeyword->text(), " two");
+
+    answer(
+        [](QDialog& shown)
+        {
+            shown.findChild<QRadioButton*>("pConditionBtn")->setChecked(true);
+            shown.findChild<Tessel::CComboBoxEx*>("pConditionA")->SetSelectedStringItems({});
+        },
+        OxelGUIToolkitSim::Answer::Confirm);
+    more->click();
+    EXPECT_TRUE(panel->findChild<QRadioButton*>("pConditionBtn")->isChecked());
+    EXPECT_THAT(panel->GetMainTypeComboBox()->GetSelectedStringItems(), IsEmpty());
 }
 
 TEST_F(LocalLogToolsTest, InDeviceModeExportLogWritesADeviceFile)
