@@ -109,18 +109,29 @@ QString XmlText(const QString& text)
 
 CPartFile::CPartFile(const QString& path) : m_strFilePath(path), m_strWritePath(path)
 {
-    const QFileInfo target(path);
+    const QFileInfo named(path);
+    if (named.isSymLink())
+    {
+        // A link stays a link: the file it names is replaced. A link that names nothing is written through.
+        if (!named.exists())
+        {
+            return;
+        }
+        m_strFilePath = m_strWritePath = named.canonicalFilePath();
+    }
+    const QFileInfo target(m_strFilePath);
     if (target.exists() && (!target.isFile() || !target.isWritable()))
     {
         return;
     }
     const QString suffix = QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) + ".part";
     // A name that is already as long as the filesystem allows has no room for the suffix.
-    if (QFile::encodeName(target.fileName() + suffix).size() > kLongestFileName || QFileInfo::exists(path + suffix))
+    if (QFile::encodeName(target.fileName() + suffix).size() > kLongestFileName ||
+        QFileInfo::exists(m_strFilePath + suffix))
     {
         return;
     }
-    m_strWritePath = path + suffix;
+    m_strWritePath = m_strFilePath + suffix;
 }
 
 CPartFile::~CPartFile()

@@ -55,7 +55,7 @@ QString XmlText(const QString& text);
 
 // A log file is written under a part name beside it and takes its own name only once it is whole, so that a write
 // that fails leaves neither a part file nor a damaged earlier file of the name. A path that names something other
-// than a regular file, or a file that may not be replaced, is written in place.
+// than a regular file, or a file that may not be replaced, is written in place; a link keeps linking to the file.
 class CPartFile
 {
 public:

@@ -563,8 +563,15 @@ TEST_F(LogFileTest, AWriteThatFailsLeavesAnEarlierFileOfTheNameWhole)
         const QString longest = QString(251, isClient ? 'c' : 'd') + ".xml";
         ASSERT_EQ(run(longest, isClient), 1);
         EXPECT_EQ(Read(Path(longest)).count("<Log>"), 40);
+        // A link to an earlier backup stays a link, and the file it names takes the new backup.
+        const QString link = isClient ? "link-client.xml" : "link-device.xml";
+        ASSERT_TRUE(QFile::link(Path(kept), Path(link)));
+        Write(Path(kept), "earlier backup");
+        ASSERT_EQ(run(link, isClient), 1);
+        EXPECT_TRUE(QFileInfo(Path(link)).isSymLink());
+        EXPECT_EQ(Read(Path(kept)).count("<Log>"), 40);
     }
-    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 4);
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 6);
 }
 
 // Characters XML 1.0 cannot hold (as a device's log text may carry) are left out of the value; the rest of the
