@@ -186,7 +186,8 @@ void CLogWriteWithPictureThread::WriteXML()
             const QString text = cell.data(Qt::DisplayRole).toString();
             if (!text.isEmpty() && column < names.size())
             {
-                writer.writeTextElement(names.at(column), text);
+                // A character XML cannot carry would fail the whole export.
+                writer.writeTextElement(names.at(column), LogFile::XmlText(text));
             }
         }
         writer.writeEndElement();

@@ -724,6 +724,16 @@ TEST_F(LogWriteWithPictureTest, PicturesAreStoredBesideTheFileAndOnlyThoseObtain
     EXPECT_EQ(Pictures("alarms").size(), 9);
 }
 
+TEST_F(LogWriteWithPictureTest, ADetailWithCharactersXmlCannotHoldIsWrittenWithoutThem)
+{
+    // A device's detail text with control characters: the export goes on and reads back without them.
+    auto model = FcTable({FcRow(2, "pic://snap", "", "", QString("gate") + QChar(0x01) + " A" + QChar(0x1B))});
+    ASSERT_EQ(Export("odd.xml", model.get(), false, false), 1);
+    const QString xml = Read(Path("odd.xml"));
+    EXPECT_TRUE(xml.contains("<Detail>gate A</Detail>")) << xml.toStdString();
+    EXPECT_TRUE(xml.endsWith("</Logs>"));
+}
+
 TEST_F(LogWriteWithPictureTest, TickedOnlyWithNothingTickedAndTheFailureCodes)
 {
     auto model = FcTable({FcRow(0, "pic://snap", "", "", "x,y")});
