@@ -496,5 +496,36 @@ TEST_F(TilePaintTest, ANameAloneIsCentredAndNoTextLeavesTheIcon)
     CPanelItemLabel empty;
     EXPECT_EQ(CountPixels(Paint(empty), QRect(0, 0, 288, 92), NearColour(m_name, 12)), 0);
 }
+
+// A right-to-left name turns both texts right-to-left: they start at the tile's right edge; a left-to-right name
+// keeps both at the left, even over a right-to-left description.
+TEST_F(TilePaintTest, ARightToLeftNameDrawsBothTextsFromTheRight)
+{
+    const QString hebrewName = QString::fromUtf8("\xd7\x9c\xd7\x95\xd7\x97 \xd7\x91\xd7\xa7\xd7\xa8\xd7\x94");
+    const QString hebrewDescription = QString::fromUtf8("\xd7\xa4\xd7\xaa\xd7\x97 \xd7\x90\xd7\xaa "
+                                                        "\xd7\x94\xd7\x9c\xd7\x95\xd7\x97");
+    const struct
+    {
+        const char* name;
+        QString text;
+        bool fromTheRight;
+    } cases[] = {{"right-to-left", hebrewName, true}, {"left-to-right", QStringLiteral("Panel"), false}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CPanelItemLabel tile;
+        tile.SetItemText(c.text);
+        tile.SetItemDescription(hebrewDescription);
+        const QImage image = Paint(tile);
+        const QRect left(0, 0, 144, 92);
+        const QRect right(144, 0, 144, 92);
+        for (const QColor& colour : {m_name, m_description})
+        {
+            SCOPED_TRACE(colour.name().toStdString());
+            EXPECT_GT(CountPixels(image, c.fromTheRight ? right : left, NearColour(colour, 12)), 0);
+            EXPECT_EQ(CountPixels(image, c.fromTheRight ? left : right, NearColour(colour, 12)), 0);
+        }
+    }
+}
 } // namespace
 } // namespace tessel::test
