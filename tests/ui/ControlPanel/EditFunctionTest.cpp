@@ -16,6 +16,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -284,6 +285,35 @@ TEST_F(EditFunctionTest, TheControlPanelHasLaidOutAgainBeforeTheDialogCloses)
     EXPECT_EQ(tiles(), QStringList({"EditFunction", "AlarmEvent"}));
     frame.SetControlPanelManager(nullptr);
 }
+// A module shown only by the device kinds (no switch of its own) and left ticked while another box changes is
+// switched on for good: it stays on the panel when its kinds go. A module left to its kinds and not shown stays so.
+TEST_F(EditFunctionTest, AModuleShownByItsDeviceKindsAndLeftTickedStaysWhenItsKindsGo)
+{
+    const CViewElementSet set({"EditFunction", "AlarmEvent", "TVWallPlugin", "Counting"});
+    Support({Device::ENCODE_DEVICE});
+    ASSERT_FALSE(Manager()->FilterOperatorView("AlarmEvent"));
+    ASSERT_TRUE(Manager()->FilterOperatorView("TVWallPlugin"));
+    bool configured = true;
+    Config()->IsAlarmEventShow(configured);
+    ASSERT_FALSE(configured);
+
+    Tessel::CEditFunctionWidget dialog;
+    ASSERT_TRUE(BoxOf(dialog, "m_pChkAlarmEvent")->isChecked());
+    ASSERT_FALSE(BoxOf(dialog, "m_pChkVideoWall")->isChecked());
+    BoxOf(dialog, "m_pChkCounting")->setChecked(true);
+    EXPECT_EQ(Run(dialog, OxelGUIToolkitSim::Answer::Confirm), 1);
+    const std::vector<std::string> writes = Writes();
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "42, true"), writes.end());
+    EXPECT_NE(std::find(writes.begin(), writes.end(), "26, true"), writes.end());
+    const auto videoWall = [](const std::string& write) { return write.rfind("43,", 0) == 0; };
+    EXPECT_EQ(std::find_if(writes.begin(), writes.end(), videoWall), writes.end());
+
+    Support({});
+    EXPECT_FALSE(Manager()->FilterOperatorView("AlarmEvent"));
+    Support({Device::DECODE_DEVICE});
+    EXPECT_FALSE(Manager()->FilterOperatorView("TVWallPlugin"));
+}
+
 // A box whose module this client has no entry of is shown unavailable and cannot be ticked: ticked, it wrote its
 // switch and no tile ever came. A module shown now stays on offer even without a catalogue entry.
 TEST_F(EditFunctionTest, OnlyTheModulesThisClientHasCanBeTicked)
