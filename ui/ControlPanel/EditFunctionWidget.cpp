@@ -7,6 +7,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
@@ -150,8 +151,15 @@ void CEditFunctionWidget::OnEditCommonFunction()
 {
     if (IsChanged())
     {
-        (void)SetCheckStateToConfig();
+        const bool written = SetCheckStateToConfig();
         emit SignalEditCommonFunction();
+        // The panel now shows what the configuration kept; the operator learns that the choice was not all kept.
+        if (!written)
+        {
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
+                QCoreApplication::translate("CEditFunctionWidget", "Save failed."), parentWidget(), false, false,
+                false);
+        }
     }
     accept();
 }

@@ -94,6 +94,17 @@ std::vector<std::string> Writes()
     return writes;
 }
 
+// The texts of the notices shown since the case began.
+QStringList NoticeTexts()
+{
+    QStringList texts;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        texts << notice.text;
+    }
+    return texts;
+}
+
 QCheckBox* BoxOf(const QWidget& dialog, const char* objectName)
 {
     return dialog.findChild<QCheckBox*>(objectName);
@@ -154,6 +165,7 @@ TEST_F(EditFunctionTest, EachBoxWritesByItsRuleInTheFixedOrderAndItsQueryReadsTh
     EXPECT_EQ(Run(dialog, OxelGUIToolkitSim::Answer::Confirm), 1);
     EXPECT_EQ(Writes(), expected);
     EXPECT_EQ(announced.count(), 1);
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
 
     // A restarted client reads the same switches.
     Vistrel::CClientConfigManager restarted;
@@ -193,7 +205,8 @@ TEST_F(EditFunctionTest, NoChangeCancelAndCloseWriteNothingAndAnnounceNothing)
     EXPECT_TRUE(configured);
 }
 
-TEST_F(EditFunctionTest, RefusedWritesStopNoOtherWriteAndTheChangeIsStillAnnounced)
+// The operator is told that the choice was not kept: the panel then shows what the configuration still holds.
+TEST_F(EditFunctionTest, RefusedWritesStopNoOtherWriteAndTheChangeIsStillAnnouncedAndTheOperatorIsTold)
 {
     Tessel::CEditFunctionWidget dialog;
     // Saves go to a folder that does not exist: every one is refused.
@@ -204,6 +217,7 @@ TEST_F(EditFunctionTest, RefusedWritesStopNoOtherWriteAndTheChangeIsStillAnnounc
     EXPECT_THAT(Writes(),
                 ElementsAre("35, true", "61, false", "62, false", "64, false", "65, false", "76, false", "77, false"));
     EXPECT_EQ(announced.count(), 1);
+    EXPECT_EQ(NoticeTexts(), QStringList({"Save failed."}));
     EXPECT_FALSE(dialog.SetCheckStateToConfig());
 }
 
