@@ -154,6 +154,8 @@ TEST_F(EditFunctionTest, EachBoxWritesByItsRuleInTheFixedOrderAndItsQueryReadsTh
         ASSERT_NE(check, nullptr) << box.objectName;
         EXPECT_EQ(check->isChecked(), open[index]) << box.objectName;
         EXPECT_EQ(check->iconSize(), QSize(32, 32)) << box.objectName;
+        // The picture fills that size: a smaller one is drawn smaller than its neighbours'.
+        EXPECT_EQ(check->icon().actualSize(QSize(32, 32)), QSize(32, 32)) << box.objectName;
         check->setChecked(ticked[index]);
         if (box.rule == Rule::Always || ticked[index] || open[index])
         {
