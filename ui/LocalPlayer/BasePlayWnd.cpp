@@ -263,8 +263,11 @@ void CBasePlayWnd::UpdateLocalPlaybackState(StateType state)
 std::string CBasePlayWnd::MakeSnapshotName(const std::string& fileName, std::time_t pictureTime, unsigned long clock,
                                            bool bmp)
 {
+    // Only a dot in the file's own name starts its extension; one in a folder's name would move the picture.
+    const std::size_t slash = fileName.find_last_of("/\\");
     const std::size_t dot = fileName.rfind('.');
-    std::string name = dot == std::string::npos ? fileName : fileName.substr(0, dot);
+    const bool extension = dot != std::string::npos && (slash == std::string::npos || dot > slash);
+    std::string name = extension ? fileName.substr(0, dot) : fileName;
     const QString digits =
         QDateTime::fromSecsSinceEpoch(static_cast<qint64>(pictureTime)).toString(QStringLiteral("yyyyMMddHHmmss"));
     name += "_" + digits.toStdString() + "_" + ULongToStdString(clock) + (bmp ? ".bmp" : ".jpg");
@@ -848,6 +851,22 @@ void CBasePlayWnd::resizeEvent(QResizeEvent* event)
 
 void CBasePlayWnd::closeEvent(QCloseEvent* event)
 {
+    ResetOnClose();
+    OxelGUIToolkit::CBaseDialog::closeEvent(event);
+}
+
+void CBasePlayWnd::done(int result)
+{
+    // The title bar's close button and Escape end the dialog without a close event; they close it all the same.
+    if (isVisible())
+    {
+        ResetOnClose();
+    }
+    OxelGUIToolkit::CBaseDialog::done(result);
+}
+
+void CBasePlayWnd::ResetOnClose()
+{
     m_player.StopPlay();
     if (m_bZoom)
     {
@@ -855,5 +874,4 @@ void CBasePlayWnd::closeEvent(QCloseEvent* event)
     }
     m_strFileName.clear();
     OnCifBtnClicked();
-    OxelGUIToolkit::CBaseDialog::closeEvent(event);
 }

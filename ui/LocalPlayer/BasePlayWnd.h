@@ -97,6 +97,7 @@ protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void done(int result) override;
 
 private:
     static void DrawFun(long port, void* dc, void* user);
@@ -113,6 +114,8 @@ private:
     void TurnZoomOff();
     void WriteCameraLog(int type);
     void SetSizeButtons();
+    // Stops playback, forgets the file and goes back to CIF, so the next showing starts afresh.
+    void ResetOnClose();
 
     Ui_CBasePlayerClass* m_pUi;
     Medrion::CPlayLocalFile m_player;

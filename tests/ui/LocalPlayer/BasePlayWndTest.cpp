@@ -24,8 +24,10 @@
 #include <QtCore/QRegularExpression>
 #include <QtCore/QUrl>
 #include <QtGui/QDragEnterEvent>
+#include <QtGui/QKeyEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
@@ -113,6 +115,11 @@ TEST_F(BasePlayWndTest, SnapshotNamesDropTheExtensionAndAddThePictureTimeAndTheC
               "/data/clip_20171231235959_987.jpg");
     EXPECT_EQ(CBasePlayWnd::MakeSnapshotName("/data/clip", picture, 5, true), "/data/clip_20171231235959_5.bmp");
     EXPECT_EQ(CBasePlayWnd::MakeSnapshotName("/data/a.b.mp4", picture, 0, false), "/data/a.b_20171231235959_0.jpg");
+    // A dot in a folder's name is no extension: the picture stays beside the file.
+    EXPECT_EQ(CBasePlayWnd::MakeSnapshotName("/data/v1.2/clip", picture, 7, false),
+              "/data/v1.2/clip_20171231235959_7.jpg");
+    EXPECT_EQ(CBasePlayWnd::MakeSnapshotName("/data/v1.2/clip.mp4", picture, 7, false),
+              "/data/v1.2/clip_20171231235959_7.jpg");
     const std::vector<std::pair<int, int>> levels = {{0, 2}, {1, 1}, {2, 1}, {3, 0}, {-1, 0}};
     for (const auto& [performance, level] : levels)
     {
@@ -335,6 +342,31 @@ TEST_F(BasePlayWndTest, TheSizeButtonsSwitchCifAnd4CifAndALargerWindowCountsAsMa
     window.close();
     EXPECT_TRUE(window.GetPlayFileName().empty());
     EXPECT_EQ(window.GetSizeLevel(), CBasePlayWnd::CIF);
+}
+
+TEST_F(BasePlayWndTest, TheTitleBarCloseButtonAndEscapeStopPlaybackAndForgetTheFile)
+{
+    for (const bool escape : {false, true})
+    {
+        CBasePlayWnd window(nullptr, true);
+        window.show();
+        window.On4CifBtnClicked();
+        Play(window, Record("clip.mp4", 30));
+        if (escape)
+        {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(&window, &press);
+        }
+        else
+        {
+            window.GetCloseBtn()->click();
+        }
+        EXPECT_FALSE(window.isVisible()) << escape;
+        EXPECT_FALSE(window.GetPlayer().IsPlay()) << escape;
+        EXPECT_TRUE(window.GetPlayFileName().empty()) << escape;
+        EXPECT_EQ(window.GetSizeLevel(), CBasePlayWnd::CIF) << escape;
+        EXPECT_TRUE(WaitFor([&] { return Visible(window, "m_pBtnPlay"); })) << escape;
+    }
 }
 
 TEST_F(BasePlayWndTest, TheOpenFileButtonStartsInTheClipFolderAndPlaysTheChoice)

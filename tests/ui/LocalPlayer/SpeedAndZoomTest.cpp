@@ -111,6 +111,30 @@ TEST(PlayButtonTest, APressOpensThePopUpAboveTheButtonAndTheNextPressClosesIt)
     EXPECT_FALSE(popup->isVisible());
 }
 
+TEST(PlayButtonTest, OnlyAPressOnTheOwnerIsKeptFromTheWidgetUnderThePopUp)
+{
+    QWidget owner;
+    owner.resize(400, 300);
+    CPlayButton button(&owner);
+    button.setGeometry(150, 200, 35, 24);
+    owner.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+    CSliderFrame* popup = button.GetSliderFrame();
+    // Opens the pop-up, presses at a point of the screen; whether that press is kept from the widget under it.
+    const auto pressAt = [&](QPoint global)
+    {
+        button.PopupSliderFrame();
+        QMouseEvent press(QEvent::MouseButtonPress, popup->mapFromGlobal(global), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(popup, &press);
+        EXPECT_FALSE(popup->isVisible());
+        return popup->testAttribute(Qt::WA_NoMouseReplay);
+    };
+    EXPECT_TRUE(pressAt(button.mapToGlobal(QPoint(10, 10))));
+    // A later press elsewhere closes the pop-up and still reaches what lies under it.
+    EXPECT_FALSE(pressAt(owner.mapToGlobal(QPoint(0, 0)) + QPoint(500, 400)));
+}
+
 using Region = std::array<float, 4>;
 
 class PlayWndFrameTest : public ::testing::Test
