@@ -3,7 +3,9 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <zux/zux.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QPair>
 
 #include <string>
 
@@ -11,6 +13,20 @@ namespace
 {
 // The runtime's buffers take 260 bytes with the ending zero.
 constexpr std::size_t kMaxPathBytes = 259;
+
+// The first pair after `index` that reads the file `target` names; -1 when none does.
+int LaterReader(const QStringList& sources, const QString& target, int index)
+{
+    const QString written = QDir::cleanPath(target);
+    for (int later = index + 1; later < sources.size(); ++later)
+    {
+        if (QDir::cleanPath(sources.at(later)) == written)
+        {
+            return later;
+        }
+    }
+    return -1;
+}
 } // namespace
 
 CCopyFileThread::CCopyFileThread() = default;
@@ -52,10 +68,19 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
         return false;
     }
     bool result = true;
+    // Pairs left to a later one that reads their target, with that later pair's index.
+    QList<QPair<int, int>> deferred;
     for (int i = 0; i < sources.size(); ++i)
     {
         if (m_bStop.load())
         {
+            for (const QPair<int, int>& pair : deferred)
+            {
+                if (pair.second >= i)
+                {
+                    failed.append(sources.at(pair.first)); // its winner was never copied either
+                }
+            }
             for (int rest = i; rest < sources.size(); ++rest)
             {
                 failed.append(sources.at(rest));
@@ -66,6 +91,14 @@ bool CCopyFileThread::CopyAllFiles(QStringList sources, QStringList targets, QSt
         {
             failed.append(sources.at(i));
             result = false;
+            continue;
+        }
+        // A later pair still reads the file this one would write: it wins, as the later of two files saved under
+        // one name does, and its source is not overwritten before it is read.
+        const int reader = LaterReader(sources, targets.at(i), i);
+        if (reader >= 0)
+        {
+            deferred.append({i, reader});
             continue;
         }
         const std::string source = OxelGUIToolkit::ConvertFromUnicode(sources.at(i));

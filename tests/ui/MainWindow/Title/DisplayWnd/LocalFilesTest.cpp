@@ -48,6 +48,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <map>
 #include <set>
 
@@ -295,6 +296,60 @@ TEST_F(LocalFilesTest, MissingLongAndLaterSameNamedSourcesAreReportedOrWin)
     EXPECT_TRUE(page.SaveAsFiles({a, gone, later, longName}, true, true));
     EXPECT_EQ(Bytes(Folder("out/a.jpg")), QByteArray(20, 'z')); // the later one wins
     EXPECT_EQ(NoticeTexts(), std::vector<QString>{"Files:\ngone.jpg\n" + QString(260, 'l') + ".jpg\nSave as failed!"});
+}
+
+TEST_F(LocalFilesTest, AFileSavedOntoItselfIsNotOverwrittenByAnEarlierOneOfTheSameName)
+{
+    CSnapShotExplorer explorer(nullptr);
+    CBaseDisplayCtrl& page = *explorer.GetPage();
+    QDir().mkpath(Folder("in/other"));
+    const QString earlier = MakeFile(Folder("in/other/a.jpg"), 20, 'z');
+    const QString itself = MakeFile(Folder("in/a.jpg"), 10, 'a');
+    AnswerDialogs(Folder("in"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_TRUE(page.SaveAsFiles({earlier, itself}, true, true));
+    // The later one wins, and the file it is was never overwritten before it was read.
+    EXPECT_EQ(Bytes(itself), QByteArray(10, 'a'));
+    EXPECT_EQ(Bytes(earlier), QByteArray(20, 'z'));
+    EXPECT_EQ(NoticeTexts(), std::vector<QString>{"Save as successed."});
+}
+
+TEST_F(LocalFilesTest, AStopBeforeTheLaterOfTwoSameNamedFilesListsBoth)
+{
+    QDir().mkpath(Folder("in/other"));
+    const QString earlier = MakeFile(Folder("in/other/a.jpg"), 20, 'z');
+    const QString itself = MakeFile(Folder("in/a.jpg"), 10, 'a');
+    // A pipe holds the copy until the test has asked for the stop.
+    const QString pipe = Folder("in/pipe.jpg");
+    ASSERT_EQ(mkfifo(pipe.toLocal8Bit().constData(), 0600), 0);
+    CCopyFileThread thread;
+    thread.SetFileInfo({earlier, pipe, itself}, {itself, Folder("out/pipe.jpg"), itself}, true);
+    QStringList failed;
+    bool result = true;
+    QObject::connect(
+        &thread, &CCopyFileThread::SendSaveFinish, &thread,
+        [&](bool done, const QStringList& files)
+        {
+            result = done;
+            failed = files;
+        },
+        Qt::DirectConnection);
+    Journal::Clear();
+    thread.start();
+    ASSERT_TRUE(WaitFor(
+        []
+        {
+            const std::vector<std::string> names = Journal::Names();
+            return std::find(names.begin(), names.end(), "ZUX_CopyFile") != names.end();
+        }));
+    thread.OnStopCopyFileThread();
+    QFile writer(pipe);
+    ASSERT_TRUE(writer.open(QIODevice::WriteOnly)); // lets the copy of the pipe end
+    writer.close();
+    thread.wait();
+    EXPECT_FALSE(result);
+    EXPECT_EQ(failed, (QStringList{pipe, earlier, itself}));
+    EXPECT_EQ(Bytes(itself), QByteArray(10, 'a'));
 }
 
 TEST_F(LocalFilesTest, AStopLeavesTheFilesNotYetBegunAsFailed)
