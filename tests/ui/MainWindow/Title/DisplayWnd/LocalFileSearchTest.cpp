@@ -19,8 +19,8 @@
 #include <OxelGUIToolkit/DateTimeEdit.h>
 #include <OxelGUIToolkit/PageInfo.h>
 #include <OxelGUIToolkit/PicLabelList.h>
-#include <OxelGUIToolkit/SnapShotDialog.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/Sim.h>
@@ -150,7 +150,7 @@ TEST_F(LocalFileSearchTest, ACameraOrAGroupRowFindsItsPicturesWithinTheTimesAndL
         {GroupRow(), kDay, kDay + 30, {"first.jpg", "other.jpg", "last.jpg"}},
         {CameraRow(1), kDay, kDay + 30, {"other.jpg"}},
         {CameraRow(0), kDay + 30, kDay + 30, {"last.jpg"}}, // equal times: exactly that second
-        {m_model->index(1, 0), kDay, kDay + 30, {}},         // a group without cameras
+        {m_model->index(1, 0), kDay, kDay + 30, {}},        // a group without cameras
     };
     for (const Case& item : cases)
     {
@@ -165,7 +165,7 @@ TEST_F(LocalFileSearchTest, ACameraOrAGroupRowFindsItsPicturesWithinTheTimesAndL
 
 TEST_F(LocalFileSearchTest, AClipDeletedOutsideIsListedAndADoubleClickPlaysWhatTheIndexStillHolds)
 {
-    const unsigned int kept = Clip(m_cam1, "kept.mp4", kDay);
+    Clip(m_cam1, "kept.mp4", kDay);
     const unsigned int dropped = Clip(m_cam1, "dropped.mp4", kDay + 5);
     Clip(m_cam1, "gone.mp4", kDay + 10);
     QFile::remove(Path("files/gone.mp4"));
@@ -192,7 +192,6 @@ TEST_F(LocalFileSearchTest, AClipDeletedOutsideIsListedAndADoubleClickPlaysWhatT
     EXPECT_TRUE(player->isVisible());
     EXPECT_EQ(player->m_iCameraID, static_cast<int>(m_cam1));
     EXPECT_EQ(player->GetPlayFileName(), Path("files/kept.mp4").toStdString());
-    (void)kept;
     // The same player plays the next clip, even one whose file is gone.
     page.OnLabelDbClicked(keys[2]);
     EXPECT_EQ(page.GetPlayer(), player);

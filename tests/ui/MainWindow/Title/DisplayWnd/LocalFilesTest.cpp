@@ -48,9 +48,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <sys/stat.h>
 #include <map>
 #include <set>
+#include <sys/stat.h>
 
 namespace tessel::test
 {
