@@ -187,7 +187,7 @@ TEST_F(ControlPanelClientScreenshotTest, ANewAdministratorSeesTheTilesOpensAModu
         {
             const PictureMatch match = PicturePlace(
                 image, QRect(dialog->left(), dialog->top() + 40, dialog->width() / 3, dialog->height() / 2),
-                QStringLiteral(TESSEL_ALARM_EVENT_ENTRY_PICTURE), QSize(24, 24));
+                QStringLiteral(TESSEL_ALARM_EVENT_ENTRY_PICTURE), QSize(32, 32));
             alarmIcon = match.place;
             return match.share > 0.9;
         });
