@@ -131,7 +131,13 @@ bool CSyncTimeMgr::IsDue(int configured, int previous, int now)
     {
         return configured > previous && configured <= now;
     }
-    // The day turned between the two readings.
+    // A reading earlier than the one before is the turn of the day only when the clock went on, not back: a
+    // workstation clock set back (the end of summer time, a correction) has not passed any second since.
+    constexpr int kHalfDay = 12 * 3600;
+    if (previous - now < kHalfDay)
+    {
+        return false;
+    }
     return configured > previous || configured <= now;
 }
 

@@ -52,7 +52,8 @@ protected:
 
 private:
     // Whether the configured second lies after the previous cycle's reading and at or before this one's, the
-    // turn of midnight included; on the first cycle only the second itself counts.
+    // turn of midnight included; on the first cycle only the second itself counts, and after a clock set back
+    // none.
     static bool IsDue(int configured, int previous, int now);
 
     mutable QMutex m_mutex;

@@ -203,6 +203,9 @@ TEST_F(DeviceCheckTimeTest, TheWorkerSynchronisesOnceWhenTheConfiguredSecondCome
         {"a cycle steps over the second", {"08:29:59", "08:30:01", "08:30:02"}, 1},
         {"started at the second", {"08:30:00", "08:30:01"}, 1},
         {"the day turns", {"23:59:59", "00:00:01"}, 0},
+        // A workstation clock set back (the end of summer time) has not passed the second again.
+        {"the clock goes back an hour", {"03:00:00", "02:00:00", "02:00:01"}, 0},
+        {"the clock goes back a minute", {"10:00:00", "09:59:00", "09:59:01"}, 0},
         {"never reached", {"07:00:00", "07:00:01"}, 0},
     };
     for (const Case& item : cases)
