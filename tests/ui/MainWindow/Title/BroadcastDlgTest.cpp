@@ -205,6 +205,17 @@ TEST_F(BroadcastDlgTest, TheEncodersDecodersAndAlarmHostsAreListedOnOneTabUntick
     EXPECT_EQ(tabs->count(), 1);
 }
 
+TEST_F(BroadcastDlgTest, InAnotherEditionTheDeviceTabReadsDevice)
+{
+    SetEdition(1);
+    CBroadcastDlg dialog(nullptr);
+    dialog.show();
+    auto* tabs = dialog.findChild<OxelGUIToolkit::CTabWidget*>("tabWidget");
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Device");
+    EXPECT_EQ(Rows(dialog).rowCount(), 5);
+}
+
 TEST_F(BroadcastDlgTest, ConfirmingAddsTheTickedDeviceAndUntickingTakesItOutAndStopsTheAudio)
 {
     CBroadcastDlg dialog(nullptr);

@@ -114,6 +114,17 @@ TEST_F(DeviceSetalarmTest, EveryDeviceButLoginModesFiveAndSixShowsItsStateOfGuar
     EXPECT_THAT(m_gate->vecSetArmedCalls, IsEmpty());
 }
 
+TEST_F(DeviceSetalarmTest, InAnotherEditionTheMakerTabReadsDevice)
+{
+    SetEdition(1);
+    CDeviceSetalarm dialog(nullptr);
+    auto* tabs = dialog.findChild<OxelGUIToolkit::CTabWidget*>("m_pTabWidget");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->count(), 1);
+    EXPECT_EQ(tabs->tabText(0), "Device");
+    EXPECT_EQ(tabs->tabToolTip(0), "Device");
+}
+
 TEST_F(DeviceSetalarmTest, TheCloudTabIsNamedAfterTheServiceWhenItIsSupported)
 {
     ASSERT_TRUE(Facade()->SetEnableDeviceMgr(Device::QUELT_DEVICE, true));

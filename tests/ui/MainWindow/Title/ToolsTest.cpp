@@ -6,6 +6,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/PublicClientController.h>
 
 namespace tessel::test
@@ -31,7 +32,18 @@ void CToolsTest::TearDown()
     facade->UninitController();
     delete facade;
     OxelGUIToolkitSim::Reset();
+    // A missing document gives every key its default again.
+    OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->LoadConfigXml(
+        QString::fromStdString(PathOf("NoSetup.xml")));
     CResourceModelTest::TearDown();
+}
+
+void CToolsTest::SetEdition(int edition)
+{
+    Vistrel::CClientConfigManager* config = OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance();
+    config->LoadConfigXml(QString::fromStdString(PathOf("Setup.xml")));
+    ASSERT_TRUE(config->SaveConfigXml(Vistrel::CClientConfigManager::VersionType, QString::number(edition), true));
+    ASSERT_EQ(config->GetVersionType(), edition);
 }
 
 std::shared_ptr<FakeNorvDeviceData> CToolsTest::AddDevice(const std::string& guid, const std::string& name,

@@ -34,6 +34,9 @@ protected:
     static std::vector<std::string> Texts(VistrelSim::NoticeKind kind);
     // The operation log rows written ("type, object").
     static std::vector<std::string> LogRows();
+    // The client configuration's edition number, in a document of the test's folder; TearDown gives the defaults
+    // back.
+    void SetEdition(int edition);
 
     CFakeUserConfig m_users{1, "admin", UserRole::ADMINISTRATOR, true};
     CUsersSystemManager m_system{&m_users};
