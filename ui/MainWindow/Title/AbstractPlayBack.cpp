@@ -217,16 +217,12 @@ int CAbstractPlayBack::GetChannelNoInStorageServer(int loginID, const tessel::IC
             {
                 continue;
             }
-            std::string entry = FieldText(device.sIpV4, sizeof(device.sIpV4));
-            if (entry.empty())
-            {
-                entry = FieldText(device.sIpV6, sizeof(device.sIpV6));
-            }
-            if (entry.empty())
-            {
-                entry = FieldText(device.byDomain, sizeof(device.byDomain));
-            }
-            if (address == entry)
+            // The recorder may know the device by its IPv4 and IPv6 address and by name at once: any of them that
+            // is the camera's address is the device.
+            const std::string names[] = {FieldText(device.sIpV4, sizeof(device.sIpV4)),
+                                         FieldText(device.sIpV6, sizeof(device.sIpV6)),
+                                         FieldText(device.byDomain, sizeof(device.byDomain))};
+            if (!address.empty() && std::find(std::begin(names), std::end(names), address) != std::end(names))
             {
                 return kChannelsPerGroup * static_cast<int>(g) + firstIPChannel + i;
             }

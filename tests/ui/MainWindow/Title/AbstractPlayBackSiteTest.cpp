@@ -290,6 +290,21 @@ TEST_F(AbstractPlayBackChannelTest, ADisabledEntryEndsItsGroupAndAnIndexOutsideT
              std::strncpy(reinterpret_cast<char*>(groups[0]->struIPDevInfo[0].byDomain), m_address.c_str(), 63);
          },
          33 + 7},
+        // The recorder reports the address it reached as well as the name it was given: either is the device.
+        {"the address by domain name beside the entry's IPv4 address",
+         [this](auto& groups)
+         {
+             Link(*groups[0], 0, 0, 6, "198.51.100.99", m_channel);
+             std::strncpy(reinterpret_cast<char*>(groups[0]->struIPDevInfo[0].byDomain), m_address.c_str(), 63);
+         },
+         33 + 6},
+        {"the address by IPv6 beside the entry's IPv4 address",
+         [this](auto& groups)
+         {
+             Link(*groups[0], 0, 0, 2, "198.51.100.99", m_channel);
+             std::strncpy(groups[0]->struIPDevInfo[0].sIpV6, m_address.c_str(), 127);
+         },
+         33 + 2},
     };
     for (const Case& item : cases)
     {
