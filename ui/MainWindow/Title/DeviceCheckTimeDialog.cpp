@@ -16,6 +16,8 @@
 
 #include <QtWidgets/QPushButton>
 
+#include <algorithm>
+
 namespace
 {
 constexpr int kDeviceGUIDRole = 715;
@@ -34,9 +36,11 @@ CDeviceCheckTimeDialog::CDeviceCheckTimeDialog(QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
     m_pModel = new CDeviceListComboModel(this);
     m_pUi->pDeviceView->setModel(m_pModel);
-    // The names with their box and icon take the widest column, so that they are read whole.
-    m_pUi->pDeviceView->setColumnWidth(0, 200);
-    m_pUi->pDeviceView->setColumnWidth(1, 130);
+    // The names with their box and icon take the widest column, and a longer name widens it, so that every name
+    // and address is read whole.
+    QAbstractItemView* cells = m_pUi->pDeviceView;
+    m_pUi->pDeviceView->setColumnWidth(0, std::max(200, cells->sizeHintForColumn(0)));
+    m_pUi->pDeviceView->setColumnWidth(1, std::max(130, cells->sizeHintForColumn(1)));
     SetCloseBtnVisible(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnDeviceCheckTime()));
 }

@@ -100,6 +100,23 @@ TEST_F(DeviceCheckTimeTest, TheDevicesAreListedWithAddressAndSerialNumber)
     EXPECT_FALSE(rows.index(gate, 0).data(Qt::DecorationRole).isNull());
 }
 
+// A long device name is read whole beside its box and icon, and the address and serial number still fit.
+TEST_F(DeviceCheckTimeTest, ALongNameIsShownWholeAndTheOtherColumnsStayInTheList)
+{
+    AddDevice("help", "Car Park Help Point North Gate", 0)->stRecord.strSN = "SIMHLP0001";
+    Facade()->UninitAlarmListener();
+    Facade()->InitAlarmListener(&m_norv, nullptr, nullptr, &m_quelt, nullptr, nullptr);
+    CDeviceCheckTimeDialog dialog(nullptr);
+    dialog.show();
+    auto* view = dialog.findChild<OxelGUIToolkit::CTableView*>("pDeviceView");
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return view->isVisible(); }));
+    QAbstractItemView& cells = *view;
+    EXPECT_GE(view->columnWidth(0), cells.sizeHintForColumn(0));
+    EXPECT_GE(view->columnWidth(1), cells.sizeHintForColumn(1));
+    EXPECT_LE(view->columnWidth(0) + view->columnWidth(1) + cells.sizeHintForColumn(2), view->viewport()->width());
+}
+
 TEST_F(DeviceCheckTimeTest, ConfirmingSetsTheTickedClocksAndNamesTheFailuresInOneNotice)
 {
     struct Case
