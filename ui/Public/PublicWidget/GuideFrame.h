@@ -14,6 +14,7 @@ public:
 
     // Painted at the next repaint.
     void SetDrawPixmap(const QString& path);
+    const QString& GetDrawPixmap() const { return m_strPixmapPath; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

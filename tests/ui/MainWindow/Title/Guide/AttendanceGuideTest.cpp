@@ -147,6 +147,35 @@ TEST_F(AttendanceGuideTest, OpensOnItsHomePageWithTheFourSteps)
     EXPECT_TRUE(Child("checkBox_mustIn_5")->isEnabled());
 }
 
+TEST_F(AttendanceGuideTest, InChineseTheHomePageAndTitlesTakeTheChinesePictureAndFamily)
+{
+    const struct
+    {
+        int language;
+        const char* picture;
+        const char* family;
+    } cases[] = {{1, "AttendanceGuideCh.png", "微软雅黑"}, {0, "AttendanceGuideEn.png", "Arial"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        m_pGuide = std::make_unique<Tessel::CAttendanceGuide>(nullptr);
+        EXPECT_THAT(Child<QLabel>("m_HomeIcon")->styleSheet().toStdString(),
+                    ::testing::HasSubstr(std::string("/AlarmGuide/") + c.picture + ");min-width:440px;"));
+        EXPECT_EQ(Child("m_HomeText")->font().family().toStdString(), c.family);
+        EXPECT_EQ(Child("m_HomeText")->font().pixelSize(), 24);
+        for (const char* title : {"m_pCreateScheduleTitle", "m_pShiftSettingTitle", "m_pConfigerTitle"})
+        {
+            SCOPED_TRACE(title);
+            EXPECT_EQ(Child(title)->font().family().toStdString(), c.family);
+            EXPECT_EQ(Child(title)->font().pixelSize(), 16);
+            EXPECT_EQ(Child(title)->styleSheet(), "color: rgb(102, 102, 102);");
+        }
+        EXPECT_EQ(Child("m_looktext_link")->font().family().toStdString(), c.family);
+        m_pGuide.reset();
+    }
+}
+
 TEST_F(AttendanceGuideTest, TheFirstStepRefusesEmptyRepeatedAndUntypedSchedules)
 {
     AttendanceScheduleStruct kept;

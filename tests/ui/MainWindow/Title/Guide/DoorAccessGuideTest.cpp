@@ -17,8 +17,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
-#include <QtWidgets/QTabBar>
-#include <QtWidgets/QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -79,10 +77,6 @@ protected:
         path->addItem(QString::fromStdString(AppFolder()));
     }
     QString Link() const { return Child<QLabel>("m_looktext_link")->text(); }
-    bool TabHeaderHidden() const
-    {
-        return ResourcePage()->findChild<QTabWidget*>("m_pTabWidget")->tabBar()->isHidden();
-    }
     // The resource page is live in its frame again.
     void ExpectResourcePageBack(int tab) const
     {
@@ -90,6 +84,7 @@ protected:
         ASSERT_NE(page, nullptr);
         EXPECT_EQ(page->GetCurrentTabIndex(), tab);
         EXPECT_FALSE(TabHeaderHidden());
+        EXPECT_TRUE(AddNodeShown());
         EXPECT_EQ(StackPage(), page);
         EXPECT_TRUE(page->isVisible());
     }
@@ -120,12 +115,39 @@ TEST_F(DoorAccessGuideTest, OpensOnItsHomePageAndBorrowsTheDevicePageBehindAStil
     EXPECT_EQ(Steps()->widget(3), Child<QWidget>("m_finish"));
     EXPECT_EQ(ResourcePage()->GetCurrentTabIndex(), 0);
     EXPECT_TRUE(TabHeaderHidden());
+    EXPECT_FALSE(AddNodeShown());
     EXPECT_THAT(Calls("Embed"), ElementsAre("EmbedEnter()"));
 
     m_pGuide.reset();
     ExpectResourcePageBack(1);
     EXPECT_EQ(AccessPage()->parentWidget(), nullptr);
     EXPECT_THAT(Calls("Embed"), ElementsAre("EmbedEnter()", "EmbedExit()"));
+}
+
+TEST_F(DoorAccessGuideTest, InChineseTheHomePageTakesTheChinesePictureAndFamily)
+{
+    LoadPlugins({}, false);
+    const struct
+    {
+        int language;
+        const char* picture;
+        const char* family;
+    } cases[] = {{1, "door_bgCh.png", "微软雅黑"}, {0, "door_bgEn.png", "Arial"}, {2, "door_bgEn.png", "Arial"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        m_pGuide = std::make_unique<Tessel::CDoorAccessGuide>(m_iScene, nullptr);
+        EXPECT_THAT(Child<QLabel>("m_HomeIcon")->styleSheet().toStdString(),
+                    ::testing::HasSubstr(std::string("/AlarmGuide/") + c.picture + ");min-width:440px;"));
+        for (const char* name : {"m_HomeText", "m_HomeBtn", "m_finishtext", "m_looktext", "m_looktext_link"})
+        {
+            SCOPED_TRACE(name);
+            EXPECT_EQ(Child<QWidget>(name)->font().family().toStdString(), c.family);
+        }
+        EXPECT_EQ(Child<QWidget>("m_HomeBtn")->font().pixelSize(), 14);
+        m_pGuide.reset();
+    }
 }
 
 TEST_F(DoorAccessGuideTest, NextLeadsThroughTheFiveStepsWithTheEmbeddedPagesAndBack)
@@ -267,6 +289,7 @@ TEST_F(DoorAccessGuideTest, ClosingOnAnyStepRejectsAndGivesEveryPageBack)
         EXPECT_EQ(StackPage(), AccessPage());
         EXPECT_EQ(ResourcePage()->GetCurrentTabIndex(), 0);
         EXPECT_FALSE(TabHeaderHidden());
+        EXPECT_TRUE(AddNodeShown());
         EXPECT_EQ(Calls("EmbedExit").size(), 1u);
     }
 }

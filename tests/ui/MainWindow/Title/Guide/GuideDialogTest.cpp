@@ -36,6 +36,7 @@
 
 #include "tests/support/Wait.h"
 
+#include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -161,6 +162,64 @@ TEST_F(GuideDialogTest, TheHomePageShowsTileAAndTileCOnlyWithTheWebService)
     }
 }
 
+TEST_F(GuideDialogTest, TheLanguageChoosesEachPagesPicturesAndFamily)
+{
+    const QString pictures = QStringLiteral(":/Tessel/Guide/Images/Guide/");
+    const struct
+    {
+        int language;
+        const char* tiles;
+        const char* family;
+        const char* welcome;
+    } cases[] = {{1, "GuideC", "幼圆", "AlarmGuide/Guidebg_zh"},
+                 {0, "GuideE", "Arial", "AlarmGuide/Guidebg_en.png"},
+                 {3, "GuideE", "Arial", "AlarmGuide/Guidebg_en.png"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.language);
+        SetLanguage(c.language);
+        Open(0);
+        auto* frame = Child<Tessel::CGuideFrame>("pHomePageFrame");
+        EXPECT_EQ(frame->GetDrawPixmap(), pictures + c.tiles + "A.png");
+        const std::pair<const char*, const char*> tiles[] = {{"pLblPicA", "A.png"}, {"pLblPicB", "B.png"},
+                                                             {"pLblPicC", "C.png"}};
+        for (const auto& [tile, end] : tiles)
+        {
+            SCOPED_TRACE(tile);
+            emit Child<Tessel::CPicLabel>(tile)->SignalMouseClicked();
+            EXPECT_EQ(frame->GetDrawPixmap(), pictures + c.tiles + end);
+            EXPECT_EQ(Child<QLabel>(tile)->pixmap(Qt::ReturnByValue).toImage(),
+                      QPixmap(pictures + c.tiles + end)
+                          .scaled(150, 106, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                          .toImage());
+        }
+        EXPECT_EQ(Child("pDescriptionLabel")->font().family().toStdString(), c.family);
+        m_pDialog.reset();
+
+        Open(1);
+        auto* welcome = Current()->findChild<Tessel::CGuideFrame*>("pHomePageFrame");
+        EXPECT_EQ(welcome->GetDrawPixmap(), pictures + c.welcome);
+        EXPECT_EQ(Current()->findChild<QLabel*>("m_pDescriptionLabel")->font().family().toStdString(), c.family);
+        EXPECT_EQ(Child("m_pBtnEnter")->font().family().toStdString(), c.family);
+        EXPECT_EQ(Child("m_pBtnEnter")->font().pixelSize(), 14);
+        auto* config = Child<Tessel::CDevConfigWidget>("CDevConfigClass");
+        EXPECT_EQ(config->findChild<Tessel::CGuideFrame*>("pPageFrame")->GetDrawPixmap(),
+                  pictures + "AlarmGuide/Config_bg.png");
+        for (const char* label : {"m_lableInput", "m_lableOutput", "m_lableUpload"})
+        {
+            SCOPED_TRACE(label);
+            EXPECT_EQ(config->findChild<QLabel*>(label)->font().family().toStdString(), c.family);
+            EXPECT_EQ(config->findChild<QLabel*>(label)->font().pixelSize(), 18);
+        }
+        auto* done = Child<Tessel::CCurDealAlarm>("CCurDealAlarmClass");
+        EXPECT_EQ(done->findChild<Tessel::CGuideFrame*>("pPageFrame")->GetDrawPixmap(),
+                  pictures + "AlarmGuide/Config_bg.png");
+        EXPECT_EQ(done->findChild<QLabel*>("m_labelDone")->font().family().toStdString(), c.family);
+        EXPECT_EQ(done->findChild<QLabel*>("m_labelDone")->font().pixelSize(), 18);
+        m_pDialog.reset();
+    }
+}
+
 TEST_F(GuideDialogTest, CloseOnTheHomePageRejectsAndFinishedOnAStepAccepts)
 {
     LoadPlugins({});
@@ -189,6 +248,8 @@ TEST_F(GuideDialogTest, TheGeneralGuideLeadsThroughTheDeviceGroupAndScheduleStep
     auto* schedule = page->findChild<Tessel::CRecordSchedule*>();
     ASSERT_NE(schedule, nullptr);
     EXPECT_EQ(guideStack->widget(0), ResourcePage());
+    EXPECT_TRUE(TabHeaderHidden());
+    EXPECT_FALSE(AddNodeShown());
     EXPECT_EQ(page->findChild<QLabel*>("m_pStep3Info")->text(), "Record Schedule");
 
     const struct
@@ -236,6 +297,8 @@ TEST_F(GuideDialogTest, TheGeneralGuideLeadsThroughTheDeviceGroupAndScheduleStep
     EXPECT_EQ(StackPage(), ResourcePage());
     EXPECT_EQ(ResourcePage()->GetCurrentTabIndex(), 1);
     EXPECT_TRUE(ResourcePage()->isVisible());
+    EXPECT_FALSE(TabHeaderHidden());
+    EXPECT_TRUE(AddNodeShown());
 }
 
 TEST_F(GuideDialogTest, WithoutTheDevicePageTheScheduleIsTheOnlyStepPage)
@@ -301,6 +364,9 @@ TEST_F(GuideDialogTest, TheAlarmPanelGuideWelcomesThenKeepsStepZeroWithoutAnAlar
     EXPECT_TRUE(Child("m_pCtrlFrame")->isVisible());
     EXPECT_EQ(Bar(), "00100");
     EXPECT_EQ(page->findChild<QStackedWidget*>("pGuideWidget")->currentWidget(), ResourcePage());
+    EXPECT_NE(qobject_cast<QLabel*>(StackPage()), nullptr) << "the main window shows a still picture";
+    EXPECT_TRUE(TabHeaderHidden());
+    EXPECT_FALSE(AddNodeShown());
     VistrelSim::Reset();
     Click("pNextBtn");
     EXPECT_EQ(page->GetCurrentStep(), 0);
@@ -308,6 +374,11 @@ TEST_F(GuideDialogTest, TheAlarmPanelGuideWelcomesThenKeepsStepZeroWithoutAnAlar
     ASSERT_EQ(VistrelSim::Notices().size(), 1u);
     EXPECT_EQ(VistrelSim::Notices()[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);
     EXPECT_EQ(VistrelSim::Notices()[0].text, "Select one device and click Next.");
+    // Closed, the guide gives the page back as it found it.
+    m_pDialog.reset();
+    EXPECT_EQ(StackPage(), ResourcePage());
+    EXPECT_FALSE(TabHeaderHidden());
+    EXPECT_TRUE(AddNodeShown());
 }
 
 TEST_F(GuideDialogTest, TheDeviceCheckNamesEachReason)

@@ -6,6 +6,7 @@
 #include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
+#include "ui/resources/DeviceResourceModel.h"
 #include "ui/resources/ResourceMgr.h"
 
 #include <Journal/Journal.h>
@@ -13,11 +14,14 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/ClientConfigManager.h>
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QTabBar>
+#include <QtWidgets/QTabWidget>
 
 namespace tessel::test
 {
@@ -57,6 +61,11 @@ void CGuideWorld::TearDown()
 {
     m_pWindow.reset();
     m_pFrame = nullptr;
+    if (m_bLanguage)
+    {
+        SetLanguage(0);
+        m_bLanguage = false;
+    }
     Registry()->UnInit();
     if (m_bPlugins)
     {
@@ -136,6 +145,31 @@ std::vector<std::string> CGuideWorld::Calls(const std::string& prefix)
         }
     }
     return calls;
+}
+
+void CGuideWorld::SetLanguage(int language)
+{
+    m_bLanguage = true;
+    ASSERT_TRUE(OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+        Vistrel::CClientConfigManager::ClientLanguage, QString::number(language), true));
+}
+
+bool CGuideWorld::TabHeaderHidden() const
+{
+    return ResourcePage()->findChild<QTabWidget*>("m_pTabWidget")->tabBar()->isHidden();
+}
+
+bool CGuideWorld::AddNodeShown() const
+{
+    const auto* tree = ResourcePage()->findChild<CDeviceResourceModel*>();
+    for (int row = 0; tree != nullptr && row < tree->rowCount(); ++row)
+    {
+        if (tree->index(row, 0).data().toString() == QLatin1String("Add Device Type"))
+        {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::vector<std::string> CGuideWorld::ToolTips()

@@ -43,10 +43,17 @@ protected:
     // The journal's names (and arguments) of the calls starting with the prefix, as "name(args)".
     static std::vector<std::string> Calls(const std::string& prefix);
     static std::vector<std::string> ToolTips();
+    // The client's interface language from now on (1 Chinese), as its configuration keeps it; 0 again after the test.
+    void SetLanguage(int language);
+    // The borrowed page's state as the guides leave it: its tab header hidden, its device tree's add-device-type
+    // node shown.
+    bool TabHeaderHidden() const;
+    bool AddNodeShown() const;
 
 private:
     std::unique_ptr<QWidget> m_pWindow;
     Tessel::CBaseDragFrame* m_pFrame = nullptr;
     bool m_bPlugins = false;
+    bool m_bLanguage = false;
 };
 } // namespace tessel::test
