@@ -11,6 +11,9 @@
 #include <Vistrel/OrgnizationExManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionFrame>
+
 #include <algorithm>
 
 namespace Tessel
@@ -18,6 +21,7 @@ namespace Tessel
 namespace
 {
 const int kNameLength = 64;
+const int kFirstStepFieldWidth = 250;
 const int kMinuteMax = 1440;
 const int kWindow = 30;
 enum Type
@@ -39,6 +43,28 @@ bool Earlier(const QTime& a, const QTime& b)
 QTime Plus(const QTime& time, int minutes)
 {
     return time.addSecs(minutes * 60);
+}
+
+// The name field and the type list are 250 wide, or as wide as this platform's font needs for the name's
+// placeholder and the longest type; both take one width, so that they stay in line.
+void FitFirstStepFields(QLineEdit* name, QComboBox* type)
+{
+    name->ensurePolished();
+    type->ensurePolished();
+    // Measured by its items now that it has them, not by the hint kept from before.
+    type->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    QStyleOptionFrame option;
+    option.initFrom(name);
+    option.lineWidth = name->hasFrame() ? name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, name) : 0;
+    const QMargins margins = name->textMargins();
+    // Two pixels each side between the contents and the text, as the line edit paints it.
+    const QSize placeholder(name->fontMetrics().horizontalAdvance(name->placeholderText()) + 4 + margins.left() +
+                                margins.right(),
+                            name->fontMetrics().height());
+    const int width = std::max({kFirstStepFieldWidth, type->sizeHint().width(),
+                                name->style()->sizeFromContents(QStyle::CT_LineEdit, &option, placeholder, name).width()});
+    name->setFixedWidth(width);
+    type->setFixedWidth(width);
 }
 
 AttendanceTimeFrameStruct Frame(const QTime& start, const QTime& end, const QTime& inFrom, const QTime& inUntil,
@@ -131,6 +157,7 @@ void CAttendanceGuide::InitFirstSetpUI()
     m_pUi->m_pScheduleName->setPlaceholderText(tr("Please enter the name of the shift"));
     m_pUi->m_pScheduleName->setToolTip(tr("The length range is %1 to %2 characters.").arg(1).arg(kNameLength));
     m_pUi->m_pScheduleName->SetValidator(new OxelGUIToolkit::CRegExpValidator(kNameLength, m_pUi->m_pScheduleName));
+    FitFirstStepFields(m_pUi->m_pScheduleName, m_pUi->m_pScheduleComobx);
     m_iArrangeClass = NoType;
 }
 

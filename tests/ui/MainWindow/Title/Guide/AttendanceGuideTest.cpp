@@ -17,6 +17,9 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QStackedWidget>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
+#include <QtWidgets/QStyleOptionFrame>
 
 #include <gmock/gmock.h>
 
@@ -173,6 +176,35 @@ TEST_F(AttendanceGuideTest, InChineseTheHomePageAndTitlesTakeTheChinesePictureAn
         }
         EXPECT_EQ(Child("m_looktext_link")->font().family().toStdString(), c.family);
         m_pGuide.reset();
+    }
+}
+
+TEST_F(AttendanceGuideTest, TheFirstStepShowsTheNamesPlaceholderAndEveryTypeWhole)
+{
+    Open();
+    auto* name = Child<QLineEdit>("m_pScheduleName");
+    auto* type = Child<QComboBox>("m_pScheduleComobx");
+    EXPECT_GE(name->width(), 250);
+    EXPECT_EQ(name->width(), type->width()) << "the two fields stay in line";
+    EXPECT_EQ(name->height(), 30);
+    EXPECT_EQ(type->height(), 30);
+    // The room the line edit paints its text in: its contents, less the text margins and two pixels each side.
+    QStyleOptionFrame frame;
+    frame.initFrom(name);
+    frame.lineWidth = name->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, name);
+    const QMargins margins = name->textMargins();
+    const int nameRoom = name->style()->subElementRect(QStyle::SE_LineEditContents, &frame, name).width() -
+                         margins.left() - margins.right() - 4;
+    EXPECT_GE(nameRoom, name->fontMetrics().horizontalAdvance(name->placeholderText()));
+    QStyleOptionComboBox box;
+    box.initFrom(type);
+    box.frame = true;
+    const int typeRoom =
+        type->style()->subControlRect(QStyle::CC_ComboBox, &box, QStyle::SC_ComboBoxEditField, type).width();
+    for (int i = 0; i < type->count(); ++i)
+    {
+        SCOPED_TRACE(type->itemText(i).toStdString());
+        EXPECT_GE(typeRoom, type->fontMetrics().horizontalAdvance(type->itemText(i)));
     }
 }
 
