@@ -36,6 +36,7 @@
 
 #include "tests/support/Wait.h"
 
+#include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -44,6 +45,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 #include <string>
 
@@ -53,6 +56,40 @@ namespace
 {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+
+// The contrast ratio of two colours (1 to 21), by their relative luminance.
+double Contrast(const QColor& a, const QColor& b)
+{
+    const auto luminance = [](const QColor& c)
+    {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a) + 0.05;
+    const double lb = luminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// The mean colour of a picture.
+QColor MeanOf(const QString& picture)
+{
+    const QImage image = QImage(picture).convertToFormat(QImage::Format_RGB32);
+    double red = 0;
+    double green = 0;
+    double blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+    {
+        for (int x = 0; x < image.width(); ++x)
+        {
+            const QRgb pixel = image.pixel(x, y);
+            red += qRed(pixel);
+            green += qGreen(pixel);
+            blue += qBlue(pixel);
+        }
+    }
+    const double count = std::max(1, image.width() * image.height());
+    return QColor(qRound(red / count), qRound(green / count), qRound(blue / count));
+}
 
 tessel::CSystemConfig* Config()
 {
@@ -217,6 +254,46 @@ TEST_F(GuideDialogTest, TheLanguageChoosesEachPagesPicturesAndFamily)
         EXPECT_EQ(done->findChild<QLabel*>("m_labelDone")->font().family().toStdString(), c.family);
         EXPECT_EQ(done->findChild<QLabel*>("m_labelDone")->font().pixelSize(), 18);
         m_pDialog.reset();
+    }
+}
+
+TEST_F(GuideDialogTest, TheTextsOverTheGuidesPicturesStandOutFromThem)
+{
+    // The home page's title in the description label's own colour (none set: black) over the tile's picture.
+    Open(0);
+    auto* description = Child<Tessel::CDrawLabel>("pDescriptionLabel");
+    const QColor title = description->GetColor().isValid() ? description->GetColor() : QColor(Qt::black);
+    EXPECT_GE(Contrast(title, MeanOf(Child<Tessel::CGuideFrame>("pHomePageFrame")->GetDrawPixmap())), 3.0);
+    m_pDialog.reset();
+
+    // The alarm-panel guide's texts in their colours over the picture their page paints.
+    Open(1);
+    const struct
+    {
+        const char* page;
+        const char* label;
+        QColor colour;
+    } texts[] = {{"CAlarmHostHomeClass", "m_pDescriptionLabel", QColor(102, 102, 102)},
+                 {"CDevConfigClass", "m_lableInput", QColor(51, 51, 51)},
+                 {"CDevConfigClass", "m_lableOutput", QColor(51, 51, 51)},
+                 {"CDevConfigClass", "m_lableUpload", QColor(51, 51, 51)},
+                 {"CCurDealAlarmClass", "m_labelDone", QColor(51, 51, 51)},
+                 {"CCurDealAlarmClass", "m_labelTip", QColor(85, 85, 85)},
+                 {"CCurDealAlarmClass", "m_label_Look", QColor(54, 113, 234)}};
+    for (const auto& text : texts)
+    {
+        SCOPED_TRACE(text.label);
+        auto* page = Child(text.page);
+        ASSERT_NE(page, nullptr);
+        auto* label = page->findChild<QLabel*>(text.label);
+        EXPECT_THAT(label->styleSheet().toStdString(),
+                    ::testing::HasSubstr(QStringLiteral("color: rgb(%1, %2, %3);")
+                                             .arg(text.colour.red())
+                                             .arg(text.colour.green())
+                                             .arg(text.colour.blue())
+                                             .toStdString()));
+        const QString picture = page->findChild<Tessel::CGuideFrame*>()->GetDrawPixmap();
+        EXPECT_GE(Contrast(text.colour, MeanOf(picture)), 3.0) << picture.toStdString();
     }
 }
 
