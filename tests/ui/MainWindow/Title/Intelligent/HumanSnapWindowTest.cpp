@@ -10,9 +10,14 @@
 #include "tests/support/Wait.h"
 
 #include <QtCore/QBuffer>
+#include <QtCore/QFile>
 #include <QtCore/QParallelAnimationGroup>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -147,6 +152,181 @@ TEST_F(HumanSnapWindowTest, ACaptureWaitsBehindASlidingMatch)
             return m_window->QueuedPictures() == 0;
         }));
     EXPECT_EQ(Shown(m_window->SnapTiles()), 1);
+}
+
+// Every picture a style sheet of the window's widgets names, with the widget that names it.
+std::vector<std::pair<QString, QString>> NamedPictures(const QWidget& window)
+{
+    std::vector<std::pair<QString, QString>> found;
+    const QRegularExpression url(QStringLiteral("url\\(\\s*(:[^)\\s]+)\\s*\\)"));
+    for (const QWidget* widget : window.findChildren<QWidget*>())
+    {
+        auto match = url.globalMatch(widget->styleSheet());
+        while (match.hasNext())
+        {
+            found.emplace_back(widget->objectName(), match.next().captured(1));
+        }
+    }
+    return found;
+}
+
+TEST_F(HumanSnapWindowTest, TheSplitBarsShowTheirPicturesAndTheCollapseButtonsSwapThem)
+{
+    const struct
+    {
+        const char* widget;
+        const char* picture;
+    } bars[] = {
+        {"widgetPreview", ":/Tessel/Tree/Images/Public/Control/Tree/TreeBgExA.png"},
+        {"widgetGapBottom", ":/Tessel/Split/Images/Public/Control/Split/FrameGapH.png"},
+        {"widgetGap", ":/Tessel/Split/Images/Public/Control/Split/FrameGap.png"},
+    };
+    for (const auto& bar : bars)
+    {
+        const auto* widget = m_window->findChild<QWidget*>(QLatin1String(bar.widget));
+        ASSERT_NE(widget, nullptr) << bar.widget;
+        EXPECT_TRUE(widget->styleSheet().contains(QLatin1String(bar.picture))) << bar.widget;
+    }
+    auto* right = m_window->findChild<QPushButton*>(QStringLiteral("pBtnShrink"));
+    auto* bottom = m_window->findChild<QPushButton*>(QStringLiteral("pBtnShrinkBottom"));
+    const auto* tabs = m_window->findChild<QWidget*>(QStringLiteral("tabWidget"));
+    const auto* strip = m_window->findChild<QWidget*>(QStringLiteral("tabWidget_2"));
+    const QString split = QStringLiteral("border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);");
+    std::vector<std::pair<QString, QString>> seen = NamedPictures(*m_window);
+    EXPECT_EQ(right->styleSheet(), split.arg(QStringLiteral("SepShow")));
+    EXPECT_EQ(bottom->styleSheet(), split.arg(QStringLiteral("SepHideH")));
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(bottom, Qt::LeftButton);
+    EXPECT_FALSE(tabs->isVisible());
+    EXPECT_FALSE(strip->isVisible());
+    EXPECT_EQ(right->styleSheet(), split.arg(QStringLiteral("SepHide")));
+    EXPECT_EQ(bottom->styleSheet(), split.arg(QStringLiteral("SepShowH")));
+    const auto collapsed = NamedPictures(*m_window);
+    seen.insert(seen.end(), collapsed.begin(), collapsed.end());
+    QTest::mouseClick(right, Qt::LeftButton);
+    QTest::mouseClick(bottom, Qt::LeftButton);
+    EXPECT_TRUE(tabs->isVisible());
+    EXPECT_TRUE(strip->isVisible());
+    EXPECT_EQ(right->styleSheet(), split.arg(QStringLiteral("SepShow")));
+    EXPECT_EQ(bottom->styleSheet(), split.arg(QStringLiteral("SepHideH")));
+    for (const auto& [widget, picture] : seen)
+    {
+        EXPECT_TRUE(QFile::exists(picture)) << widget.toStdString() << " names " << picture.toStdString();
+    }
+}
+
+TEST_F(HumanSnapWindowTest, ThePlayWindowsShareTheExpandingPreviewFrameFiveApart)
+{
+    const auto* frame = m_window->findChild<QWidget*>(QStringLiteral("framePreview"));
+    ASSERT_NE(frame->layout(), nullptr);
+    EXPECT_EQ(frame->layout()->spacing(), 5);
+    EXPECT_EQ(frame->layout()->contentsMargins(), QMargins(0, 0, 0, 0));
+    EXPECT_EQ(frame->layout()->count(), 2);
+    EXPECT_EQ(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    EXPECT_EQ(frame->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+TEST_F(HumanSnapWindowTest, FiveCapturesFillTheSlotsAndTheSixthSlidesInAtTheRight)
+{
+    QCoreApplication::processEvents();
+    std::vector<const QWidget*> places;
+    for (const char* name : {"snap1", "snap2", "snap3", "snap4", "snap5"})
+    {
+        places.push_back(m_window->findChild<QWidget*>(QLatin1String(name)));
+    }
+    const QSize size = places.front()->size();
+    const QPoint exit(places.front()->x() - size.width() - 50, places.front()->y());
+    const QPoint entry(places.back()->x() + places.back()->width() + 50, places.back()->y());
+    const std::vector<CSnapObjWithTimeWidget*> first = m_window->SnapTiles();
+    ASSERT_EQ(first.size(), 6U);
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(first[i]->pos(), places[i]->pos()) << i;
+        EXPECT_EQ(first[i]->size(), size) << i;
+    }
+    EXPECT_EQ(first[5]->pos(), entry);
+    for (int i = 0; i < 5; ++i)
+    {
+        Alarm capture = Make(5, {false});
+        m_window->OnNewAlarmCome(capture.info);
+        m_window->OnTimerAlarm();
+        EXPECT_EQ(Shown(m_window->SnapTiles()), i + 1);
+    }
+    EXPECT_EQ(m_window->SnapTiles(), first) << "filling slides nothing";
+    EXPECT_EQ(first[5]->pos(), entry);
+    Alarm sixth = Make(5, {false});
+    m_window->OnNewAlarmCome(sixth.info);
+    m_window->OnTimerAlarm();
+    EXPECT_TRUE(first[5]->IsAlarmPics());
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return m_window->SnapTiles().front() == first[1]; }));
+    const std::vector<CSnapObjWithTimeWidget*>& now = m_window->SnapTiles();
+    for (std::size_t i = 0; i < 5; ++i)
+    {
+        EXPECT_EQ(now[i], first[i + 1]) << i;
+        EXPECT_EQ(now[i]->pos(), places[i]->pos()) << i;
+    }
+    EXPECT_EQ(now[5], first[0]);
+    EXPECT_EQ(now[5]->pos(), exit);
+    EXPECT_EQ(m_window->SnapHistorySize(), 6U);
+}
+
+TEST_F(HumanSnapWindowTest, HistoryTilesShareTheirPageByItsSize)
+{
+    const struct
+    {
+        QTabWidget* tabs;
+        int index;
+        const char* page;
+        QSize size;
+        bool match;
+        int expected;
+    } cases[] = {
+        {m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget")), 2, "tabHistContrast", QSize(300, 340), true,
+         101},
+        {m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget_2")), 1, "tabHistSnap", QSize(554, 200), false,
+         100},
+        {m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget_2")), 1, "tabHistSnap", QSize(604, 200), false,
+         110},
+    };
+    for (const auto& each : cases)
+    {
+        each.tabs->setCurrentIndex(each.index);
+        QCoreApplication::processEvents();
+        Alarm alarm = Make(5, {each.match});
+        m_window->OnNewAlarmCome(alarm.info);
+        ASSERT_TRUE(tessel::test::WaitFor(
+            [&]
+            {
+                m_window->OnTimerAlarm();
+                return m_window->QueuedPictures() == 0;
+            }));
+        // Laid out again by the new tile, the page may have taken its place back: the size holds from here on.
+        auto* page = m_window->findChild<QWidget*>(QLatin1String(each.page));
+        page->resize(each.size - QSize(1, 1));
+        page->resize(each.size);
+        if (each.match)
+        {
+            const auto tiles = m_window->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents"))
+                                   ->findChildren<CTwoObjPicsWidget*>();
+            ASSERT_FALSE(tiles.isEmpty());
+            for (const CTwoObjPicsWidget* tile : tiles)
+            {
+                EXPECT_EQ(tile->minimumHeight(), each.expected);
+                EXPECT_EQ(tile->maximumHeight(), each.expected);
+            }
+        }
+        else
+        {
+            const auto tiles = m_window->findChild<QWidget*>(QStringLiteral("scrollAreaWidgetContents_2"))
+                                   ->findChildren<CSnapObjWithTimeWidget*>();
+            ASSERT_FALSE(tiles.isEmpty());
+            for (const CSnapObjWithTimeWidget* tile : tiles)
+            {
+                EXPECT_EQ(tile->minimumWidth(), each.expected);
+                EXPECT_EQ(tile->maximumWidth(), each.expected);
+            }
+        }
+    }
 }
 
 TEST(AlarmHumanSnapInterfaceTest, TheEntryNamesTheModuleAndTheMatchTabShowsItsAmpersand)

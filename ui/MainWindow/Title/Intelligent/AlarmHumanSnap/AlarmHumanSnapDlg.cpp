@@ -35,6 +35,12 @@
 
 #include <algorithm>
 
+// The split bars' pictures that no other window brings.
+static void InitAlarmHumanSnapQrc()
+{
+    Q_INIT_RESOURCE(AlarmHumanSnap);
+}
+
 namespace Tessel
 {
 namespace
@@ -65,6 +71,12 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     : QFrame(parent), m_pUi(std::make_unique<Ui_AlarmHumanSnapDlg>())
 {
     InitFaceAlarmResources();
+    static const bool pictures = []
+    {
+        InitAlarmHumanSnapQrc();
+        return true;
+    }();
+    (void)pictures;
     m_pUi->setupUi(this);
     // The tab text shows the ampersand instead of taking it as a mnemonic.
     m_pUi->tabWidget->setTabText(1, m_pUi->tabWidget->tabToolTip(1).replace(QStringLiteral("&"), QStringLiteral("&&")));
@@ -102,7 +114,7 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
     auto* row = new QHBoxLayout(m_pUi->framePreview);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
+    row->setSpacing(5);
     for (int i = 0; i < 2; ++i)
     {
         // Made in the frame its row lays out, so that adding it to the row does not move and restyle it.
