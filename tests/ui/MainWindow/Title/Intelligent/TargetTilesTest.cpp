@@ -11,6 +11,8 @@
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
 #include <QtGui/QPainter>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
@@ -77,10 +79,34 @@ TEST(SnapObjWithTimeWidgetTest, ShowsTheFirstTargetAndIgnoresPicturesWithoutOne)
 
     tile.ShowSnapFacePics(5, tessel::AlarmPictureBufferInfo(), QStringLiteral("x"));
     EXPECT_EQ(tile.GetPicCameraID(), 4);
+    // A picture without targets leaves a shown tile as it was.
+    tile.ShowSnapFacePics(6, Picture(bytes, {}), QStringLiteral("y"));
+    EXPECT_TRUE(tile.IsAlarmPics());
+    EXPECT_EQ(tile.GetPicCameraID(), 4);
+    EXPECT_EQ(Shown(tile, "m_pPic"), QColor(Qt::blue));
+    EXPECT_EQ(tile.findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("08:00:01"));
+    QByteArray empty;
+    tile.ShowSnapFacePics(7, Picture(empty, {kLeft}), QStringLiteral("z"));
+    EXPECT_EQ(tile.GetPicCameraID(), 4);
+    tile.SetText(QStringLiteral("<b>t</b>"));
+    EXPECT_EQ(tile.findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("<b>t</b>"));
+    EXPECT_TRUE(tile.IsAlarmPics());
     tile.ClearAlarmPics();
     EXPECT_FALSE(tile.IsAlarmPics());
     EXPECT_EQ(tile.GetPicCameraID(), -1);
     EXPECT_EQ(Shown(tile, "m_pPic"), QColor(Qt::black));
+}
+
+TEST(SnapObjWithTimeWidgetTest, APressOfAnyButtonTellsTheHolder)
+{
+    CSnapObjWithTimeWidget tile;
+    tile.resize(126, 148);
+    tile.show();
+    QSignalSpy clicked(&tile, &CSnapObjWithTimeWidget::SignalFrameClicked);
+    QTest::mousePress(&tile, Qt::LeftButton, Qt::NoModifier, QPoint(60, 140));
+    QTest::mousePress(&tile, Qt::RightButton, Qt::NoModifier, QPoint(60, 140));
+    QTest::mouseRelease(&tile, Qt::RightButton, Qt::NoModifier, QPoint(60, 140));
+    EXPECT_EQ(clicked.count(), 2);
 }
 
 TEST(TwoObjPicsWidgetTest, CropsTheFirstTwoTargetsAndLogsAPictureWithoutTargets)
@@ -109,10 +135,19 @@ TEST(TwoObjPicsWidgetTest, CropsTheFirstTwoTargetsAndLogsAPictureWithoutTargets)
     tessel::test::CLogCapture log;
     tile.ShowMultiFacePics(1, Picture(bytes, {}), QStringLiteral("a"), QStringLiteral("c"));
     EXPECT_FALSE(tile.IsAlarmPics());
+    // Shown again, a picture without targets still changes only the text line.
+    tile.ShowMultiFacePics(1, Picture(bytes, {kRight, kLeft}), QStringLiteral("a"), QStringLiteral("d"));
+    tile.ShowMultiFacePics(1, Picture(bytes, {}), QStringLiteral("a"), QStringLiteral("e"));
+    EXPECT_TRUE(tile.IsAlarmPics());
+    EXPECT_EQ(Shown(tile, "m_pFaceResultPic_1"), QColor(Qt::blue));
+    EXPECT_EQ(Shown(tile, "m_pFaceResultPic_2"), QColor(Qt::red));
+    EXPECT_EQ(tile.findChild<QLabel*>("m_pLable_Name")->text(), QStringLiteral("e"));
+    tile.ClearAlarmPics();
+    tile.ShowMultiFacePics(1, Picture(bytes, {}), QStringLiteral("a"), QStringLiteral("c"));
     EXPECT_EQ(tile.findChild<QLabel*>("m_pLable_Name")->text(), QStringLiteral("c"));
     EXPECT_EQ(Shown(tile, "m_pFaceResultPic_2"), QColor(Qt::red));
     const auto errors = log.LinesAt("ERROR");
-    ASSERT_EQ(errors.size(), 1U);
+    ASSERT_EQ(errors.size(), 3U);
     EXPECT_EQ(errors[0].message, "TwoFacePics ShowMultiFacePics PicBuffer number <= 1 .");
 }
 
