@@ -5,6 +5,7 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapInterface.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/SnapObjWithTimeWidget.h"
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/TwoObjPicsWidget.h"
+#include "playwindow/ui/StreamPlayWindow.h"
 
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
@@ -16,6 +17,8 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QTabWidget>
 #include <QtTest/QTest>
 
@@ -327,6 +330,52 @@ TEST_F(HumanSnapWindowTest, HistoryTilesShareTheirPageByItsSize)
             }
         }
     }
+}
+
+TEST_F(HumanSnapWindowTest, ADoubleClickShowsOnePlayWindowAloneAndTheNextShowsBoth)
+{
+    const QVector<CStreamPlayWindow*>& windows = m_window->PlayWindows();
+    ASSERT_EQ(windows.size(), 2);
+    Q_EMIT windows[1]->SignalLiveViewPlayWindowDoubleClick(1, 0, false);
+    EXPECT_FALSE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[1]->isVisible());
+    Q_EMIT windows[1]->SignalLiveViewPlayWindowDoubleClick(1, 0, false);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[1]->isVisible());
+    Q_EMIT windows[0]->SignalLiveViewPlayWindowDoubleClick(0, 0, false);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_FALSE(windows[1]->isVisible());
+    Q_EMIT windows[1]->SignalLiveViewPlayWindowDoubleClick(1, 0, false);
+    EXPECT_TRUE(windows[0]->isVisible());
+    EXPECT_TRUE(windows[1]->isVisible());
+}
+
+TEST_F(HumanSnapWindowTest, OpeningAHistoryTabScrollsToItsEndAndAClickOnTheOpenTabKeepsTheCursor)
+{
+    for (int i = 0; i < 12; ++i)
+    {
+        Alarm capture = Make(5, {false});
+        m_window->OnNewAlarmCome(capture.info);
+    }
+    ASSERT_TRUE(tessel::test::WaitFor(
+        [&]
+        {
+            m_window->OnTimerAlarm();
+            return m_window->QueuedPictures() == 0;
+        }));
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget_2"));
+    auto* area = m_window->findChild<QScrollArea*>(QStringLiteral("scrollArea_2"));
+    m_window->OnSnapTabClicked(1);
+    EXPECT_EQ(m_window->cursor().shape(), Qt::WaitCursor);
+    tabs->setCurrentIndex(1);
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return m_window->cursor().shape() == Qt::ArrowCursor; }));
+    EXPECT_GT(area->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(area->horizontalScrollBar()->value(), area->horizontalScrollBar()->maximum());
+    m_window->setCursor(Qt::CrossCursor);
+    m_window->OnSnapTabClicked(1);
+    EXPECT_EQ(m_window->cursor().shape(), Qt::CrossCursor);
+    m_window->OnContrastTabClicked(2);
+    EXPECT_EQ(m_window->cursor().shape(), Qt::WaitCursor);
 }
 
 TEST(AlarmHumanSnapInterfaceTest, TheEntryNamesTheModuleAndTheMatchTabShowsItsAmpersand)
