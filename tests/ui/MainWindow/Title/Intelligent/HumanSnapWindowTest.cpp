@@ -15,6 +15,7 @@
 #include <QtCore/QParallelAnimationGroup>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -126,6 +127,28 @@ TEST_F(HumanSnapWindowTest, ThreePicturesTakeThreeTicksAndGoByTheirMatchFlag)
     EXPECT_EQ(Shown(m_window->SnapTiles()), 2);
     EXPECT_EQ(m_window->SnapHistorySize(), 2U);
     EXPECT_EQ(m_window->ContrastHistorySize(), 1U);
+}
+
+TEST_F(HumanSnapWindowTest, AFloodPastTheLimitDropsTheOldestAlarmsWithOneLine)
+{
+    tessel::test::CLogCapture log;
+    Alarm alarm = Make(5, {false, false});
+    for (int i = 0; i < 2100; ++i)
+    {
+        alarm.info.strTime = QString::number(i);
+        m_window->OnNewAlarmCome(alarm.info);
+    }
+    EXPECT_EQ(m_window->QueuedPictures(), 2000U);
+    EXPECT_EQ(log.LinesAt("WARN").size(), 1U);
+    m_window->OnTimerAlarm();
+    m_window->OnTimerAlarm();
+    const std::vector<CSnapObjWithTimeWidget*>& tiles = m_window->SnapTiles();
+    // Both pictures of the oldest alarm kept, then the next alarm's first.
+    EXPECT_EQ(tiles[0]->findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("100"));
+    EXPECT_EQ(tiles[1]->findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("100"));
+    m_window->OnTimerAlarm();
+    EXPECT_EQ(tiles[2]->findChild<QLabel*>("m_pLabel")->text(), QStringLiteral("101"));
+    EXPECT_EQ(m_window->QueuedPictures(), 1999U);
 }
 
 TEST_F(HumanSnapWindowTest, ACaptureWaitsBehindASlidingMatch)
