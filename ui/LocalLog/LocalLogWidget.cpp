@@ -195,6 +195,9 @@ void CLocalLogWidget::FirstSetUp()
             &CLocalLogWidget::OnClientFilterWithKeyWord);
     connect(client, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogWidget::OnClientClearFilter);
     CMutiPageWidgetEx* device = m_pUi->pDeviceLogWidget;
+    // The lists show what was found; a double click opens no editor on a cell.
+    client->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    device->GetTreeView()->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(device, &CMutiPageWidgetEx::SignalMoreBtnClicked, this, &CLocalLogWidget::OnDeviceMoreBtnClicked);
     connect(device, &CMutiPageWidgetEx::SignalFilterWithKeyWords, this, &CLocalLogWidget::OnDeviceFilterWithKeyWords);
     connect(device, &CMutiPageWidgetEx::SignalClearFilter, this, &CLocalLogWidget::OnDeviceClearFilter);

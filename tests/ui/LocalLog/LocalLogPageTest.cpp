@@ -376,6 +376,18 @@ TEST_F(LocalLogPageTest, ThePanelsAreDrawnOnTheTreeBackground)
     EXPECT_TRUE(page.styleSheet().isEmpty());
 }
 
+TEST_F(LocalLogPageTest, BothListsAreReadOnly)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    for (const char* name : {"pClientLogWidget", "pDeviceLogWidget"})
+    {
+        EXPECT_EQ(Child<Tessel::CMutiPageWidgetEx>(page, name)->GetTreeView()->editTriggers(),
+                  QAbstractItemView::NoEditTriggers)
+            << name;
+    }
+}
+
 // The filter dialogs over a table model of their own.
 TEST_F(LocalLogPageTest, TheFilterDialogsRefillFromTheTable)
 {
