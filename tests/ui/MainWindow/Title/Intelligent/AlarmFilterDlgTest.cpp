@@ -23,7 +23,9 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <PluginAPI/Plugin/ICamera.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
@@ -440,17 +442,62 @@ TEST_F(FaceWindowActionsTest, DetailsOfAFrequentPersonFailWithoutItsCameraAndWit
 {
     AskDetails(9999);
     EXPECT_EQ(Notices(), QStringList{QStringLiteral("Obtaining details failed.")});
-    // The first camera's recorder holds no such capture; the second camera's device is not logged in. Each notice
-    // carries the device library's reason, whether the search manager was made before or not.
+    // Neither camera's device is logged in. Each notice carries the device library's reason: the window made the
+    // search manager, so the first request reaches the device as well as one after the manager was asked for.
     AskDetails(m_cameras[0]->GetID());
     OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Instance(nullptr);
     AskDetails(m_cameras[1]->GetID());
     EXPECT_EQ(Notices(), (QStringList{QStringLiteral("Obtaining details failed."),
-                                      QStringLiteral("Obtaining details failed.The picture does not exist."),
+                                      QStringLiteral("Obtaining details failed.The device is not logged in."),
                                       QStringLiteral("Obtaining details failed.The device is not logged in.")}));
     EXPECT_EQ(m_window->HFPDDetailView()->GetTitle(),
               QStringLiteral("Details of Frequently Appeared Person Detection"));
     EXPECT_EQ(m_window->HFPDDetailView()->GetUi()->m_pPictureFrame->GetPicNum(), 0) << "the view is never shown empty";
+}
+
+TEST_F(FaceWindowActionsTest, TheWindowMakesTheFrequentPersonSearchManagerOnlyWhenNoneExists)
+{
+    // Details asked from this window reach the devices before the frequent-person page was ever opened.
+    tessel::CHFPDSearchManager* made = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->parent(), m_window.get());
+    m_window.reset();
+    EXPECT_EQ(OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current(), nullptr) << "it went with it";
+
+    auto* page = new QObject;
+    tessel::CHFPDSearchManager* before = OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Instance(page);
+    m_window = std::make_unique<Tessel::CAlameForFaceContrastDlg>();
+    EXPECT_EQ(OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current(), before);
+    EXPECT_EQ(before->parent(), page) << "a manager made before keeps its owner";
+    delete page;
+}
+
+TEST_F(FaceWindowActionsTest, AStreamChoiceSaysSavedOnlyWhenEveryCameraKeptIt)
+{
+    Vistrel::CLogicModel* model = m_facade->GetEncodeGroupMgrModel();
+    ASSERT_NE(model, nullptr);
+    tessel::ICamera* camera = m_facade->GetICameraByID(m_cameras[0]->GetID());
+    ASSERT_NE(camera, nullptr);
+    const QModelIndex row = model->GetCameraIndexByCameraID(camera->GetCameraID());
+    ASSERT_TRUE(row.isValid());
+    const QString saved = QStringLiteral("Save successful. It will take effect after reconnecting.");
+
+    m_window->OnSetStreamType({row}, tessel::Stream::SUB_STREAM);
+    EXPECT_EQ(camera->GetStreamType(), tessel::Stream::SUB_STREAM);
+    EXPECT_EQ(Notices(), QStringList{saved});
+
+    // Type 6 is no stream a camera takes: it keeps the sub stream, and the operator is not told it was saved.
+    m_window->OnSetStreamType({row}, static_cast<tessel::Stream::StreamType>(6));
+    EXPECT_EQ(camera->GetStreamType(), tessel::Stream::SUB_STREAM);
+    EXPECT_EQ(Notices(), (QStringList{saved, QStringLiteral("Save failed.")}));
+
+    // The same for a group: every camera that could take it does, and the failure is told.
+    m_window->OnSetStreamType({row.parent()}, static_cast<tessel::Stream::StreamType>(6));
+    EXPECT_EQ(Notices().back(), QStringLiteral("Save failed."));
+    m_window->OnSetStreamType({row.parent()}, tessel::Stream::MAIN_STREAM);
+    EXPECT_EQ(camera->GetStreamType(), tessel::Stream::MAIN_STREAM);
+    EXPECT_EQ(Notices().back(), saved);
+    EXPECT_EQ(Notices().size(), 4);
 }
 
 // The check-box tree on a plain model whose header allows two checked cameras.

@@ -135,6 +135,8 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     connect(m_pHFPDModel, &CHighFrequencyAlarmModel::SignalNewAlarmToTable, this,
             &CAlameForFaceContrastDlg::OnNewHighFrequencyAlarmCome);
     BuildStrips();
+    // A frequent person's details ask the one search manager, which the frequent-person page may not have made yet.
+    OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Instance(static_cast<QObject*>(this));
 
     connect(m_pUi->tabWidget, &QTabWidget::currentChanged, this, &CAlameForFaceContrastDlg::OnCurrentTabChanged);
     if (OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->GetClientLanguage() !=
@@ -559,6 +561,7 @@ void CAlameForFaceContrastDlg::OnSetStreamType(QModelIndexList indexes, tessel::
         return;
     }
     const QModelIndex index = SourceIndex(indexes.front());
+    bool stored = true;
     if (m_pGroupModel->rowCount(index) == 0)
     {
         tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(index);
@@ -566,7 +569,7 @@ void CAlameForFaceContrastDlg::OnSetStreamType(QModelIndexList indexes, tessel::
         {
             return;
         }
-        camera->SetStreamType(type);
+        stored = camera->SetStreamType(type);
     }
     else
     {
@@ -582,11 +585,13 @@ void CAlameForFaceContrastDlg::OnSetStreamType(QModelIndexList indexes, tessel::
             {
                 return;
             }
-            camera->SetStreamType(type);
+            stored = camera->SetStreamType(type) && stored;
         }
     }
+    // A camera that refused the type or could not store it keeps its old one: that is no success.
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        tr("Save successful. It will take effect after reconnecting."), this, false, false, false);
+        stored ? tr("Save successful. It will take effect after reconnecting.") : tr("Save failed."), this, false,
+        false, false);
 }
 
 void CAlameForFaceContrastDlg::OnBtnShrink()
