@@ -719,6 +719,58 @@ TEST_F(FaceContrastQueueTest, TheLiveViewButtonsShowTheirPicturesAndToolTips)
     }
 }
 
+// The tool bar under the live view, its buttons and the two gaps beside and under it are drawn with their own
+// pictures, not left in the window's plain colour.
+TEST_F(FaceContrastQueueTest, TheToolBarItsButtonsAndTheGapsShowTheirPictures)
+{
+    m_window->resize(1016, 664);
+    m_window->show();
+    QCoreApplication::processEvents();
+    const QString toolbar = QStringLiteral(":/Tessel/Toolbar/Images/Public/Control/Toolbar/");
+    const QString split = QStringLiteral(":/Tessel/Split/Images/Public/Control/Split/");
+    const std::pair<const char*, QString> looks[] = {{"m_pFCToolbarFrame", toolbar + QStringLiteral("ToolbarBg.png")},
+                                                     {"m_pBtnStopPreview", toolbar + QStringLiteral("ToolBtnBg.png")},
+                                                     {"widgetGap", split + QStringLiteral("FrameGap.png")},
+                                                     {"widgetGapBottom", split + QStringLiteral("FrameGapH.png")}};
+    for (const auto& [name, path] : looks)
+    {
+        SCOPED_TRACE(name);
+        auto* widget = m_window->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr);
+        const QImage picture(path);
+        ASSERT_FALSE(picture.isNull());
+        const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        // The widget shows the colours of its picture's solid pixels.
+        bool found = false;
+        for (int y = 0; y < picture.height() && !found; ++y)
+        {
+            for (int x = 0; x < picture.width() && !found; ++x)
+            {
+                const QRgb colour = picture.pixel(x, y);
+                if (qAlpha(colour) != 255)
+                {
+                    continue;
+                }
+                for (int sy = 0; sy < shown.height() && !found; ++sy)
+                {
+                    for (int sx = 0; sx < shown.width() && !found; ++sx)
+                    {
+                        found = shown.pixel(sx, sy) == colour;
+                    }
+                }
+            }
+        }
+        EXPECT_TRUE(found);
+        // And it is the picture that gives them: without it the widget looks otherwise. The button takes its
+        // picture from the tool bar's sheet.
+        QWidget* styled = widget->styleSheet().isEmpty() ? widget->parentWidget() : widget;
+        const QString sheet = styled->styleSheet();
+        styled->setStyleSheet(QString());
+        EXPECT_NE(widget->grab().toImage().convertToFormat(QImage::Format_ARGB32), shown);
+        styled->setStyleSheet(sheet);
+    }
+}
+
 TEST(AlarmFaceContrastInterfaceTest, TheEntryNamesTheModuleAndOwnsItsWindow)
 {
     CAlarmFaceContrastInterface entry;

@@ -103,6 +103,8 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
         OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/Tessel/Qss/Qss/OxelPlayWindow/OxelPlayWindow.qss")));
     m_pUi->pBtnShrink->setStyleSheet(SplitStyle("SepHide"));
     m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle("SepHideH"));
+    // A widget class of our own paints its style sheet's background only when asked to.
+    m_pUi->widgetGapBottom->setAttribute(Qt::WA_StyledBackground);
 
     m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
     CPublicClientController* facade = Facade();
