@@ -9,6 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlarmFilterDlg.h"
+#include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FCtrastTreeView.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
@@ -34,9 +35,11 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
 
@@ -329,6 +332,76 @@ TEST_F(AlarmFilterDlgTest, ClicksOnTheTreesBoxesToggleGroupsAndCamerasAndTellThe
     EXPECT_EQ(view->CheckedCameraCount(), 2);
     EXPECT_EQ(told.count(), 3);
     EXPECT_THAT(Std(dialog.GetCheckedIDs()), ElementsAreArray(IDs({0, 1, 2, 3}))) << "only confirm takes them";
+}
+
+// The camera tree's own stream entries over a group model: a choice is stored only when it changes the camera's
+// type and only one camera is selected, and only a stored one is told.
+TEST_F(AlarmFilterDlgTest, TheTreesStreamEntriesStoreAChangedTypeOfOneSelectedCamera)
+{
+    Vistrel::CLogicModel model(Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager());
+    CFCtrastTreeView tree;
+    tree.SetModel(&model);
+    tree.CreateMenuNew();
+    auto* view = qobject_cast<QTreeView*>(tree.GroupView());
+    ASSERT_NE(view, nullptr);
+    const auto entry = [&tree](const char* text)
+    {
+        // The tree's own entries, not the inner view's menu of the same names.
+        for (QAction* action : tree.findChildren<QAction*>(QString(), Qt::FindDirectChildrenOnly))
+        {
+            if (action->text() == QLatin1String(text))
+            {
+                return action;
+            }
+        }
+        return static_cast<QAction*>(nullptr);
+    };
+    ASSERT_NE(entry("Main Stream"), nullptr);
+    ASSERT_NE(entry("Sub Stream"), nullptr);
+    const QModelIndex first = model.GetCameraIndexByCameraID(m_cameras[0]->GetID());
+    const QModelIndex second = model.GetCameraIndexByCameraID(m_cameras[1]->GetID());
+    ASSERT_TRUE(first.isValid());
+    ASSERT_TRUE(second.isValid());
+    tessel::ICamera* camera = model.FindCameraByCameraIndex(first);
+    ASSERT_NE(camera, nullptr);
+    const auto notices = []
+    { return OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice).size(); };
+    const auto select = [view](std::initializer_list<QModelIndex> rows)
+    {
+        view->selectionModel()->clearSelection();
+        for (const QModelIndex& row : rows)
+        {
+            view->selectionModel()->select(row, QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+    };
+    OxelGUIToolkitSim::Reset();
+
+    struct Step
+    {
+        const char* name;
+        int stored;        // the camera's type before the choice
+        bool both;         // two cameras selected
+        const char* entry; // the entry chosen
+        int after;         // the camera's type after it
+        std::size_t told;  // notices shown so far
+    };
+    const Step steps[] = {{"SubOnSub", 1, false, "Sub Stream", 1, 0},
+                          {"MainOnThird", 2, false, "Main Stream", 0, 1},
+                          {"SubOnMain", 0, false, "Sub Stream", 1, 2},
+                          {"MainWithTwoSelected", 1, true, "Main Stream", 1, 2},
+                          {"SubWithTwoSelected", 0, true, "Sub Stream", 0, 2}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        ASSERT_TRUE(camera->SetStreamType(static_cast<tessel::Stream::StreamType>(step.stored)));
+        select(step.both ? std::initializer_list<QModelIndex>{first, second} : std::initializer_list<QModelIndex>{first});
+        entry(step.entry)->trigger();
+        EXPECT_EQ(camera->GetStreamType(), step.after);
+        EXPECT_EQ(notices(), step.told);
+    }
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice).back().text,
+              QStringLiteral("Save successful. It will take effect after reconnecting."));
+    OxelGUIToolkitSim::Reset();
 }
 
 // The face comparison window's actions over the same tree, with the facade that knows its cameras.
