@@ -44,6 +44,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tessel::test
 {
@@ -571,6 +572,71 @@ TEST_F(FaceWindowActionsTest, AStreamChoiceSaysSavedOnlyWhenEveryCameraKeptIt)
     EXPECT_EQ(camera->GetStreamType(), tessel::Stream::MAIN_STREAM);
     EXPECT_EQ(Notices().back(), saved);
     EXPECT_EQ(Notices().size(), 4);
+}
+
+// The tree's stream menu marks the type of one camera, or of one group whose cameras share it; two items get no
+// answer and no change; the shrink buttons fold the camera panel and the capture strip; hiding and showing the
+// window again keeps the confirmed camera filter.
+TEST_F(FaceWindowActionsTest, TheStreamMenuShrinkButtonsAndAShowingAgainKeepTheirParts)
+{
+    Vistrel::CLogicModel* model = m_facade->GetEncodeGroupMgrModel();
+    ASSERT_NE(model, nullptr);
+    auto* tree = m_window->findChild<CFCtrastTreeView*>(QStringLiteral("pCameraTreeViewWidget"));
+    ASSERT_NE(tree, nullptr);
+    QAction* mainEntry = nullptr;
+    QAction* subEntry = nullptr;
+    for (QAction* action : tree->GroupView()->findChildren<QAction*>())
+    {
+        (action->text() == QLatin1String("Main Stream") ? mainEntry : subEntry) = action;
+    }
+    ASSERT_NE(mainEntry, nullptr);
+    ASSERT_NE(subEntry, nullptr);
+    const auto row = [&](int camera) { return model->GetCameraIndexByCameraID(m_cameras[camera]->GetID()); };
+    const auto camera = [&](int which) { return m_facade->GetICameraByID(m_cameras[which]->GetID()); };
+    ASSERT_TRUE(row(0).isValid());
+    ASSERT_EQ(row(0).parent(), row(1).parent()) << "the first two cameras share a group";
+    const auto marks = [&] { return std::make_pair(mainEntry->isChecked(), subEntry->isChecked()); };
+
+    ASSERT_TRUE(camera(0)->SetStreamType(tessel::Stream::SUB_STREAM));
+    m_window->OnGetStreamType({row(0)});
+    EXPECT_EQ(marks(), std::make_pair(false, true)) << "one camera on the sub stream";
+    m_window->OnGetStreamType({row(0).parent()});
+    EXPECT_EQ(marks(), std::make_pair(false, false)) << "a group of main and sub streams";
+    ASSERT_TRUE(camera(1)->SetStreamType(tessel::Stream::SUB_STREAM));
+    m_window->OnGetStreamType({row(0).parent()});
+    EXPECT_EQ(marks(), std::make_pair(false, true)) << "a group all on the sub stream";
+    ASSERT_TRUE(camera(0)->SetStreamType(tessel::Stream::MAIN_STREAM));
+    m_window->OnGetStreamType({row(0), row(1)});
+    EXPECT_EQ(marks(), std::make_pair(false, true)) << "two items: no answer";
+    m_window->OnSetStreamType({row(0), row(1)}, tessel::Stream::SUB_STREAM);
+    EXPECT_EQ(camera(0)->GetStreamType(), tessel::Stream::MAIN_STREAM) << "two items: nothing stored";
+    EXPECT_TRUE(Notices().isEmpty());
+
+    m_window->show();
+    auto* cameras = m_window->findChild<QWidget*>(QStringLiteral("widgetCamera"));
+    auto* strip = m_window->findChild<QWidget*>(QStringLiteral("widgetSnap"));
+    auto* shrink = m_window->findChild<QPushButton*>(QStringLiteral("pBtnShrink"));
+    auto* shrinkBottom = m_window->findChild<QPushButton*>(QStringLiteral("pBtnShrinkBottom"));
+    for (const auto& [panel, button, picture] : {std::make_tuple(cameras, shrink, QStringLiteral("SepShow.png")),
+                                                 std::make_tuple(strip, shrinkBottom, QStringLiteral("SepShowH.png"))})
+    {
+        SCOPED_TRACE(button->objectName().toStdString());
+        const QString shown = QString(picture).replace(QStringLiteral("Show"), QStringLiteral("Hide"));
+        EXPECT_TRUE(button->styleSheet().contains(shown));
+        button->click();
+        EXPECT_FALSE(panel->isVisible());
+        EXPECT_TRUE(button->styleSheet().contains(picture));
+        button->click();
+        EXPECT_TRUE(panel->isVisible());
+        EXPECT_TRUE(button->styleSheet().contains(shown));
+    }
+
+    Filter("Office", OxelGUIToolkitSim::Answer::Confirm);
+    const QVector<unsigned int> confirmed = m_window->CameraFilter();
+    EXPECT_EQ(confirmed.size(), 2);
+    m_window->EnableFunction(false);
+    m_window->EnableFunction(true);
+    EXPECT_EQ(m_window->CameraFilter(), confirmed) << "only the first showing takes every camera";
 }
 
 // The check-box tree on a plain model whose header allows two checked cameras.
