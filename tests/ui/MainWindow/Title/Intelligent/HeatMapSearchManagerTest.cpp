@@ -211,6 +211,30 @@ TEST_F(CHeatMapSearchManagerTest, CancellingDuringTheDistributionStopsHandingOut
     EXPECT_TRUE(m_manager->GetFailedCameras().isEmpty());
 }
 
+// A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
+// search: that search used to interrupt every camera it had handed out and came back empty.
+TEST_F(CHeatMapSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotInterruptTheNext)
+{
+    DaxoSim::NextConfigScript script;
+    // Long enough for the wait task to look at the pool while the device still answers.
+    script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    script.statuses.push_back(DAXO_GET_NEXT_STATUS_SUCCESS);
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime.byHour = 13;
+    record.dwTimeHeatMapValue = 77;
+    script.records.push_back(record);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
+    m_manager->OnCancelSearch();
+
+    m_manager->SearchHeatMapData(m_cameras.mid(0, 2), kFrom, kTo, 1);
+    QMap<unsigned int, HeatMapDataStruct> results;
+    m_manager->GetHeatMapData(results);
+    ASSERT_EQ(results.size(), 2);
+    EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
+    EXPECT_EQ(results.value(m_cameras[1].uiCameraID).mapData.value(13), 77.0);
+}
+
 // The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree meanwhile,
 // it is not searched; the cameras after it are.
 TEST_F(CHeatMapSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)

@@ -66,6 +66,8 @@ void CHeatMapSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> came
         m_mapResults.clear();
     }
     m_vecSearchFailures.clear();
+    // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
+    m_bCancel = false;
     m_bSearchRunning = true;
     const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
     if (!guids.empty())
