@@ -235,6 +235,53 @@ TEST_F(CHeatMapSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotInterruptTh
     EXPECT_EQ(results.value(m_cameras[1].uiCameraID).mapData.value(13), 77.0);
 }
 
+// The same camera on two controllers (a camera ticked twice): the later controller answers first. Its result is
+// the camera's; the earlier controller, still searching, used to be asked instead and an empty result was kept.
+TEST_F(CHeatMapSearchManagerTest, TheControllerThatSucceededHandsOverTheCamerasResult)
+{
+    DaxoSim::NextConfigScript slow;
+    slow.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, slow);
+    const tessel::ICamera* camera = m_model->FindCameraByCameraID(m_cameras[0].uiCameraID);
+    ASSERT_NE(camera, nullptr);
+    Tessel::CSearchHeatMapDataController* first = m_manager->GetFreeSearchHeatMapDataController();
+    ASSERT_TRUE(first->SearchHeatMapData(camera, kFrom, kTo, 1));
+    CScopeGuard stop(
+        [first]
+        {
+            first->Interrupt();
+            EXPECT_TRUE(WaitFor(
+                [first]
+                {
+                    QCoreApplication::processEvents();
+                    return !first->IsSearching();
+                }));
+        });
+    // The first session keeps its statuses; the second answers at once.
+    ASSERT_TRUE(WaitFor([] { return Queries() == 1; }));
+    DaxoSim::NextConfigScript fast;
+    fast.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime.byHour = 13;
+    record.dwTimeHeatMapValue = 77;
+    fast.records.push_back(record);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, fast);
+    Tessel::CSearchHeatMapDataController* second = m_manager->GetFreeSearchHeatMapDataController();
+    ASSERT_NE(second, first);
+    ASSERT_TRUE(second->SearchHeatMapData(camera, kFrom, kTo, 1));
+    QMap<unsigned int, HeatMapDataStruct> results;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            m_manager->GetHeatMapData(results);
+            return results.contains(m_cameras[0].uiCameraID);
+        }));
+    EXPECT_TRUE(first->IsSearching());
+    EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
+}
+
 // The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree meanwhile,
 // it is not searched; the cameras after it are.
 TEST_F(CHeatMapSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)

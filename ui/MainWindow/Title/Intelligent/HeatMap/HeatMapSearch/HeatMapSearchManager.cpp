@@ -214,15 +214,26 @@ void CHeatMapSearchManager::OnSearchHeatMapSucc(const unsigned int cameraID)
     {
         return;
     }
-    for (CSearchHeatMapDataController* controller : m_vecControllers)
+    // The controller that succeeded: with a camera listed twice, an earlier one of the pool may still search it
+    // or have failed on it, and holds no result.
+    auto* origin = qobject_cast<CSearchHeatMapDataController*>(sender());
+    if (origin == nullptr || !m_vecControllers.contains(origin) || origin->GetCameraStruct().uiCameraID != cameraID)
     {
-        if (controller->GetCameraStruct().uiCameraID == cameraID)
+        origin = nullptr;
+        for (CSearchHeatMapDataController* controller : m_vecControllers)
         {
-            HeatMapDataStruct data;
-            controller->GetHeatMapData(data);
-            m_mapResults.insert(cameraID, data);
-            return;
+            if (controller->GetCameraStruct().uiCameraID == cameraID && !controller->IsSearching())
+            {
+                origin = controller;
+                break;
+            }
         }
+    }
+    if (origin != nullptr)
+    {
+        HeatMapDataStruct data;
+        origin->GetHeatMapData(data);
+        m_mapResults.insert(cameraID, data);
     }
 }
 
