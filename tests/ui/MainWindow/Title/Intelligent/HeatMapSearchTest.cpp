@@ -27,6 +27,7 @@
 #include <QtCore/QCoreApplication>
 
 #include <atomic>
+#include <limits>
 #include <cstring>
 #include <memory>
 
@@ -124,6 +125,62 @@ protected:
     CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
     CStatisticsCamera m_camera;
 };
+
+// Each state a source can tell, handed to a controller as the notification loop would: the state type the event
+// carries, the signals in their order and the error box of a failure only. A state outside 0 to 3 does nothing.
+TEST_F(CHeatMapSearchTest, EachNotifiedStateGivesItsSignalsInOrderAndOnlyAFailureShowsTheBox)
+{
+    const Tessel::CSearchIntelligentEvent none;
+    EXPECT_EQ(none.type(), static_cast<QEvent::Type>(1000));
+    EXPECT_EQ(none.GetStateType(), 0);
+    EXPECT_EQ(none.GetCameraStruct().uiCameraID, tessel::CameraStruct().uiCameraID);
+    EXPECT_FALSE(none.IsCounting());
+    EXPECT_NE(QMetaType::type("Tessel::CSearchIntelligentEvent"), 0);
+
+    struct Case
+    {
+        int state;
+        int type;
+        std::vector<std::string> signals_;
+        std::size_t boxes;
+    };
+    const std::vector<Case> cases = {
+        {-1, 0, {}, 0},
+        {0, 1, {"Start:7"}, 0},
+        {1, 2, {"Interrupt:7", "Complete:7"}, 0},
+        {2, 3, {"Failed:7", "Complete:7"}, 1},
+        {3, 4, {"Succ:7", "Complete:7"}, 0},
+        {4, 0, {}, 0},
+        {std::numeric_limits<int>::min(), 0, {}, 0},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.state);
+        VistrelSim::Reset();
+        CSearchRecorder recorder;
+        CSearchHeatMapDataController controller;
+        recorder.Watch(controller);
+        EXPECT_NE(QMetaType::type("CSearchIntelligentEvent"), 0);
+        Tessel::CIntelligentSearchObserver::Param param;
+        param.nState = row.state;
+        param.struCamera = m_camera.record;
+        param.nErrorModule = 1;
+        param.nErrorCode = 23;
+        EXPECT_EQ(Tessel::CSearchIntelligentEvent::SwitchIntelligentSearchStateType(param), row.type);
+        EXPECT_EQ(Tessel::CSearchIntelligentEvent(param).GetStateType(), row.type);
+        controller.UpdateSearchState(param);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(recorder.signals_, row.signals_);
+        EXPECT_FALSE(controller.IsSearching());
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        ASSERT_EQ(boxes.size(), row.boxes);
+        if (row.boxes == 1)
+        {
+            EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
+            EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        }
+    }
+}
 
 TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
 {
