@@ -11,6 +11,7 @@
 
 #include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoHeatMap.h>
@@ -27,6 +28,9 @@
 #include <QtCore/QCoreApplication>
 
 #include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
 #include <limits>
 #include <cstring>
 #include <memory>
@@ -180,6 +184,95 @@ TEST_F(CHeatMapSearchTest, EachNotifiedStateGivesItsSignalsInOrderAndOnlyAFailur
             EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
         }
     }
+}
+
+namespace
+{
+class CPlainSource : public Tessel::CIntelligentSearchData
+{
+public:
+    void ClearData() override {}
+};
+
+class CCallObserver : public Tessel::CIntelligentSearchObserver
+{
+public:
+    void UpdateSearchState(const Param& param) override
+    {
+        states.push_back(param.nState);
+        if (during)
+        {
+            during();
+        }
+    }
+    std::vector<int> states;
+    std::function<void()> during;
+};
+} // namespace
+
+// The observer list of a source: the one registered last is called first; one marked for removal is skipped from the
+// next walk on; a synchronous removal waits until the notification calling the observer has returned.
+TEST(CIntelligentSearchDataTest, TheObserverListCallsFrontFirstSkipsMarkedOnesAndRemovesNoneInACall)
+{
+    CPlainSource source;
+    std::vector<std::string> order;
+    CCallObserver early;
+    CCallObserver late;
+    early.during = [&order] { order.push_back("early"); };
+    late.during = [&order] { order.push_back("late"); };
+    source.RegisterObserver(&early);
+    source.RegisterObserver(&late);
+    Tessel::CIntelligentSearchObserver::Param param;
+    param.nState = 3;
+    source.NotifyObserversEIT(param);
+    EXPECT_THAT(order, ElementsAre("late", "early"));
+
+    source.AsyncUnregisterObserver(&late);
+    param.nState = 1;
+    source.NotifyObserversEIT(param);
+    EXPECT_THAT(late.states, ElementsAre(3));
+    EXPECT_THAT(early.states, ElementsAre(3, 1));
+
+    // The notification holds in the observer's call; the removal returns only after it.
+    std::promise<void> entered;
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> removed{false};
+    std::atomic<bool> removing{false};
+    bool removedInCall = true;
+    early.during = [&entered, released, &removed, &removedInCall]
+    {
+        entered.set_value();
+        released.wait();
+        removedInCall = removed.load();
+    };
+    CScopeGuard open([&release] { release.set_value(); });
+    std::thread notifier([&source, param] { source.NotifyObserversEIT(param); });
+    entered.get_future().wait();
+    std::thread remover(
+        [&source, &early, &removed, &removing]
+        {
+            removing = true;
+            source.SyncUnregisterObserver(&early);
+            removed = true;
+        });
+    CScopeGuard joined(
+        [&]
+        {
+            open.Undo();
+            notifier.join();
+            remover.join();
+        });
+    EXPECT_TRUE(WaitFor([&removing] { return removing.load(); }));
+    joined.Undo();
+    EXPECT_FALSE(removedInCall);
+    EXPECT_TRUE(removed.load());
+    early.during = nullptr;
+    source.NotifyObserversEIT(param);
+    EXPECT_THAT(early.states, ElementsAre(3, 1, 1));
+    std::vector<int> data{5};
+    EXPECT_TRUE(source.GetData(data));
+    EXPECT_TRUE(data.empty());
 }
 
 TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
