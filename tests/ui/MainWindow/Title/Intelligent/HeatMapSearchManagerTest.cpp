@@ -28,7 +28,9 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <atomic>
 #include <future>
+#include <memory>
 
 namespace tessel::test
 {
@@ -239,8 +241,10 @@ TEST_F(CHeatMapSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotInterruptTh
 // the camera's; the earlier controller, still searching, used to be asked instead and an empty result was kept.
 TEST_F(CHeatMapSearchManagerTest, TheControllerThatSucceededHandsOverTheCamerasResult)
 {
+    auto fetching = std::make_shared<std::atomic<bool>>(false);
     DaxoSim::NextConfigScript slow;
     slow.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    slow.onFetch = [fetching](std::size_t) { *fetching = true; };
     DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, slow);
     const tessel::ICamera* camera = m_model->FindCameraByCameraID(m_cameras[0].uiCameraID);
     ASSERT_NE(camera, nullptr);
@@ -257,8 +261,8 @@ TEST_F(CHeatMapSearchManagerTest, TheControllerThatSucceededHandsOverTheCamerasR
                     return !first->IsSearching();
                 }));
         });
-    // The first session keeps its statuses; the second answers at once.
-    ASSERT_TRUE(WaitFor([] { return Queries() == 1; }));
+    // Once the first session fetches it keeps its statuses; the second answers at once.
+    ASSERT_TRUE(WaitFor([fetching] { return fetching->load(); }));
     DaxoSim::NextConfigScript fast;
     fast.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
     tagDAXO_HEATMAP_RECORD record;
