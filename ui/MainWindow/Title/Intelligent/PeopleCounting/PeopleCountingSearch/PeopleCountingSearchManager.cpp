@@ -263,13 +263,16 @@ CSearchPeopleCountingDataController* CPeopleCountingSearchManager::WaitForContro
 void CPeopleCountingSearchManager::OnPeopleCountingLoginFinished(
     Tessel::CPeopleCountingSearchManager::SearchPeopleCountingParamStruct param)
 {
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
-         ++period)
+    const auto findCamera = [](unsigned int cameraID) -> const tessel::ICamera*
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        return facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    };
+    for (int period = 0; period < param.vecBegins.size() && period < param.vecEnds.size(); ++period)
     {
         for (const QPair<unsigned int, tessel::CameraStruct>& pair : param.vecCameras)
         {
-            const tessel::ICamera* camera = facade->GetICameraByID(pair.second.uiCameraID);
+            const tessel::ICamera* camera = findCamera(pair.second.uiCameraID);
             if (camera == nullptr)
             {
                 continue;
@@ -282,6 +285,12 @@ void CPeopleCountingSearchManager::OnPeopleCountingLoginFinished(
                 {
                     m_bLoginFinished = false;
                     return;
+                }
+                // The wait ran the event loop, which may have removed the camera: looked up again.
+                camera = findCamera(pair.second.uiCameraID);
+                if (camera == nullptr)
+                {
+                    continue;
                 }
             }
             controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
