@@ -1,6 +1,7 @@
 // The heat map page's arithmetic and the shared time helpers and axes, as tables.
 
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include "ui/MainWindow/Title/Intelligent/FaceCaptureChart.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidget.h"
@@ -15,6 +16,9 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 
 #include <cstring>
 
@@ -75,13 +79,20 @@ TEST_F(CHeatMapPageTest, TheReportPeriodFollowsTheTypeAcrossMonthAndYearEnds)
         QDateTime end;
     };
     const Row rows[] = {
-        {1, QDate(2017, 3, 15), QDateTime(QDate(2017, 3, 15), QTime(0, 0)), QDateTime(QDate(2017, 3, 15), QTime(23, 59, 59))},
-        {2, QDate(2017, 3, 15), QDateTime(QDate(2017, 3, 13), QTime(0, 0)), QDateTime(QDate(2017, 3, 19), QTime(23, 59, 59))},
-        {2, QDate(2017, 5, 2), QDateTime(QDate(2017, 5, 1), QTime(0, 0)), QDateTime(QDate(2017, 5, 7), QTime(23, 59, 59))},
-        {2, QDate(2017, 2, 1), QDateTime(QDate(2017, 1, 30), QTime(0, 0)), QDateTime(QDate(2017, 2, 5), QTime(23, 59, 59))},
-        {2, QDate(2016, 1, 1), QDateTime(QDate(2015, 12, 28), QTime(0, 0)), QDateTime(QDate(2016, 1, 3), QTime(23, 59, 59))},
-        {3, QDate(2016, 2, 10), QDateTime(QDate(2016, 2, 1), QTime(0, 0)), QDateTime(QDate(2016, 2, 29), QTime(23, 59, 59))},
-        {4, QDate(2017, 6, 6), QDateTime(QDate(2017, 1, 1), QTime(0, 0)), QDateTime(QDate(2017, 12, 31), QTime(23, 59, 59))},
+        {1, QDate(2017, 3, 15), QDateTime(QDate(2017, 3, 15), QTime(0, 0)),
+         QDateTime(QDate(2017, 3, 15), QTime(23, 59, 59))},
+        {2, QDate(2017, 3, 15), QDateTime(QDate(2017, 3, 13), QTime(0, 0)),
+         QDateTime(QDate(2017, 3, 19), QTime(23, 59, 59))},
+        {2, QDate(2017, 5, 2), QDateTime(QDate(2017, 5, 1), QTime(0, 0)),
+         QDateTime(QDate(2017, 5, 7), QTime(23, 59, 59))},
+        {2, QDate(2017, 2, 1), QDateTime(QDate(2017, 1, 30), QTime(0, 0)),
+         QDateTime(QDate(2017, 2, 5), QTime(23, 59, 59))},
+        {2, QDate(2016, 1, 1), QDateTime(QDate(2015, 12, 28), QTime(0, 0)),
+         QDateTime(QDate(2016, 1, 3), QTime(23, 59, 59))},
+        {3, QDate(2016, 2, 10), QDateTime(QDate(2016, 2, 1), QTime(0, 0)),
+         QDateTime(QDate(2016, 2, 29), QTime(23, 59, 59))},
+        {4, QDate(2017, 6, 6), QDateTime(QDate(2017, 1, 1), QTime(0, 0)),
+         QDateTime(QDate(2017, 12, 31), QTime(23, 59, 59))},
     };
     for (const Row& row : rows)
     {
@@ -148,9 +159,9 @@ TEST_F(CHeatMapPageTest, TheUnitFitsTheLargestValueAndDurationsReadInWholeUnits)
         unsigned int seconds;
         const char* text;
     };
-    for (const TextRow& row : {TextRow{0, "0second(s)"}, TextRow{59, "59second(s)"}, TextRow{3600, "1hour(s)0second(s)"},
-                               TextRow{86400, "1Day(s)0second(s)"},
-                               TextRow{90061, "1Day(s)1hour(s)1minute(s)1second(s)"}})
+    for (const TextRow& row :
+         {TextRow{0, "0second(s)"}, TextRow{59, "59second(s)"}, TextRow{3600, "1hour(s)0second(s)"},
+          TextRow{86400, "1Day(s)0second(s)"}, TextRow{90061, "1Day(s)1hour(s)1minute(s)1second(s)"}})
     {
         EXPECT_EQ(m_page->ShowStringByDataSize(row.seconds), QString::fromLatin1(row.text));
     }
@@ -242,6 +253,56 @@ TEST_F(CHeatMapPageTest, TheExportAsksForAFileOnlyWithResults)
     EXPECT_TRUE(noticed);
 }
 
+// The file the export writes, read back, and what the operator is told when it cannot be written.
+TEST_F(CHeatMapPageTest, TheExportWritesItsFileAndSaysWhenItCannot)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString written = folder.filePath(QStringLiteral("heat.csv"));
+    struct Case
+    {
+        const char* name;
+        QString path;
+        QStringList notices;
+    };
+    const Case cases[] = {
+        {"written", written, {}},
+        {"cancelled", QString(), {}},
+        {"not opened", folder.path(), {QStringLiteral("File has opened, please close it first and try again.")}},
+        {"not written", QStringLiteral("/dev/full"), {QStringLiteral("Export failed.")}},
+    };
+    Choose(4, QDate(2017, 3, 15));
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OxelGUIToolkitSim::Reset();
+        QString caption;
+        CHeatMapWidget::SetFileDialogHook(
+            [&](const QString& shownCaption, const QString&, const QString&)
+            {
+                caption = shownCaption;
+                return c.path;
+            });
+        CScopeGuard restore([] { CHeatMapWidget::SetFileDialogHook({}); });
+        m_page->ExportHeatMapData(Results({{{1, 60}, {12, 90}}}));
+        EXPECT_EQ(caption, QStringLiteral("Annual Report_20170101_20171231"));
+        QStringList notices;
+        for (const OxelGUIToolkitSim::Shown& shown : OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Notice))
+        {
+            notices << shown.text;
+        }
+        EXPECT_EQ(notices, c.notices);
+    }
+    QFile file(written);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), QString::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 13);
+    EXPECT_EQ(lines[0], QStringLiteral("Time(month),Data(Second(s))"));
+    EXPECT_EQ(lines[1], QStringLiteral("Jan.,60"));
+    EXPECT_EQ(lines[2], QStringLiteral("Feb.,0"));
+    EXPECT_EQ(lines[12], QStringLiteral("Dec.,90"));
+}
+
 TEST(StatisticsAxesTest, TheLabelsOfEachPeriod)
 {
     const Tessel::CHeatMapChart chart;
@@ -255,7 +316,7 @@ TEST(StatisticsAxesTest, TheLabelsOfEachPeriod)
         const char* last;
     };
     const Row rows[] = {
-        {1, QDate(), true, 24, "01:00", "24:00"},          {1, QDate(), false, 24, "00:00-01:00", "23:00-24:00"},
+        {1, QDate(), true, 24, "01:00", "24:00"},           {1, QDate(), false, 24, "00:00-01:00", "23:00-24:00"},
         {2, QDate(), false, 7, "Monday", "Sunday"},         {3, QDate(2016, 2, 10), false, 29, "01", "29"},
         {3, QDate(2017, 2, 10), false, 28, "01", "28"},     {3, QDate(2017, 2, 30), false, 0, nullptr, nullptr},
         {3, QDate(), false, 0, nullptr, nullptr},           {4, QDate(), false, 12, "01", "12"},

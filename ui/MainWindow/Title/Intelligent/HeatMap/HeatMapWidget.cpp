@@ -470,6 +470,11 @@ void CHeatMapWidget::OnBtnExport()
     CHeatMapSearchManager* manager = OxelGUIToolkit::CObjectSingleton<CHeatMapSearchManager>::Instance(this);
     QMap<unsigned int, HeatMapDataStruct> results;
     manager->GetHeatMapData(results);
+    ExportHeatMapData(results);
+}
+
+void CHeatMapWidget::ExportHeatMapData(const QMap<unsigned int, HeatMapDataStruct>& results)
+{
     if (results.isEmpty())
     {
         ShowNotice(tr("There is no data to be exported."));
@@ -482,9 +487,17 @@ void CHeatMapWidget::OnBtnExport()
     {
         return;
     }
-    if (StatisticsPage::WriteCsv(this, path, ExportRows(results)) == StatisticsPage::CsvResult::NotOpened)
+    switch (StatisticsPage::WriteCsv(this, path, ExportRows(results)))
     {
+    case StatisticsPage::CsvResult::NotOpened:
         ShowNotice(tr("File has opened, please close it first and try again."));
+        break;
+    case StatisticsPage::CsvResult::Failed:
+        // A file left short must not pass for the export.
+        ShowNotice(tr("Export failed."));
+        break;
+    case StatisticsPage::CsvResult::Written:
+        break;
     }
 }
 } // namespace Tessel

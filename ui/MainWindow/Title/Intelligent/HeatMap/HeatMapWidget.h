@@ -40,6 +40,9 @@ public:
     int GetUnitByMaxValue(const QMap<unsigned int, HeatMapDataStruct>& data) const;
     QString ShowStringByDataSize(unsigned int seconds) const;
     QString SetExcelFileName();
+    // The export of these results: the file chooser, the rows by the controls as they are now, and the notice of
+    // a file that could not be opened or written.
+    void ExportHeatMapData(const QMap<unsigned int, HeatMapDataStruct>& results);
     // The rows the export writes for these results by the controls as they are now (header first).
     QList<QStringList> ExportRows(QMap<unsigned int, HeatMapDataStruct> data);
     // The one series the line chart draws: the slot-by-slot sum of every result, divided by the unit.
