@@ -19,6 +19,7 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtTest/QTest>
 
 #include <cstring>
 
@@ -301,6 +302,23 @@ TEST_F(CHeatMapPageTest, TheExportWritesItsFileAndSaysWhenItCannot)
     EXPECT_EQ(lines[1], QStringLiteral("Jan.,60"));
     EXPECT_EQ(lines[2], QStringLiteral("Feb.,0"));
     EXPECT_EQ(lines[12], QStringLiteral("Dec.,90"));
+}
+
+// In the left pane of 220 pixels, the report type and the date show their whole texts.
+TEST_F(CHeatMapPageTest, TheReportTypeAndTheDateShowWholeInTheLeftPane)
+{
+    m_page->resize(1000, 680);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    const Ui::HeatMapWidgetUI& ui = *m_page->GetUi();
+    EXPECT_EQ(ui.widget_2->width(), 220);
+    for (const QWidget* field :
+         {static_cast<const QWidget*>(ui.m_pComboReportType), static_cast<const QWidget*>(ui.m_pDateTimeBegin)})
+    {
+        SCOPED_TRACE(field->objectName().toStdString());
+        EXPECT_GE(field->width(), field->sizeHint().width());
+        EXPECT_TRUE(ui.widget_2->rect().contains(field->geometry()));
+    }
 }
 
 TEST(StatisticsAxesTest, TheLabelsOfEachPeriod)
