@@ -204,6 +204,23 @@ TEST_F(CPeopleCountingSearchManagerTest, EachFormKeysItsResultsByItsSearchType)
     EXPECT_TRUE(Results().isEmpty());
 }
 
+// A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
+// search: that search handed out no camera and came back empty.
+TEST_F(CPeopleCountingSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotStopTheNext)
+{
+    StartFacade();
+    DaxoSim::NextConfigScript script;
+    // Long enough for the wait task to look at the pool while the device still answers.
+    script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    script.statuses.push_back(DAXO_GET_NEXT_STATUS_FINISH);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_PDC_RESULT, script);
+    m_manager->OnCancelSearch();
+    m_manager->SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0], m_cameras[1]}, kFrom, kFrom + kDay - 1, 1,
+                                        true);
+    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), 2);
+    EXPECT_EQ(Results().size(), 2);
+}
+
 TEST_F(CPeopleCountingSearchManagerTest, SeventeenPairsWaitForAFinishedControllerOfTheSixteen)
 {
     StartFacade();

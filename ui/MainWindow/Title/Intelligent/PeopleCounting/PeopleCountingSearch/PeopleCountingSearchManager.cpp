@@ -136,6 +136,8 @@ bool CPeopleCountingSearchManager::CamerasOfGroups(const QVector<unsigned int>& 
 void CPeopleCountingSearchManager::Run(const SearchPeopleCountingParamStruct& param,
                                        const std::vector<std::string>& guids)
 {
+    // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
+    m_bCancel = false;
     m_pLoginWaiter->MultiNoWaitLogin(guids);
     m_struPending = param;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
