@@ -30,6 +30,7 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QTimer>
 #include <QtGui/QPainter>
@@ -88,6 +89,21 @@ const char* const kStyleStateFinished = "border-image: url(:/Tessel/Images/Alarm
 // Without a separator after the last rule: Qt drops a sheet that ends in one.
 const char* const kStyleCloseButton = ":!hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseView.png)}"
                                       ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)}";
+
+// One icon for each picture, shared by every window. The terminal's outputs are reported every second, and a new icon
+// each time put its pixmaps and their disabled forms into the pixmap cache again and again, for as long as a call's
+// window stood open. Kept to the end of the process (GUI thread only).
+const QIcon& SharedIcon(const char* file)
+{
+    static auto* const icons = new QHash<QString, QIcon>();
+    const QString name = QString::fromLatin1(file);
+    auto found = icons->find(name);
+    if (found == icons->end())
+    {
+        found = icons->insert(name, QIcon(name));
+    }
+    return *found;
+}
 
 CPublicClientController* Facade()
 {
@@ -680,7 +696,15 @@ void AlarmForHelpDlg::ShowNotice(const QString& text, bool bWithError)
 
 void AlarmForHelpDlg::SetButtonLook(OxelGUIToolkit::CPushButton* pButton, const char* icon, const QString& tip)
 {
-    pButton->setIcon(QIcon(icon));
-    pButton->setToolTip(tip);
+    // A report of the state already shown changes nothing.
+    const QIcon& shown = SharedIcon(icon);
+    if (pButton->icon().cacheKey() != shown.cacheKey())
+    {
+        pButton->setIcon(shown);
+    }
+    if (pButton->toolTip() != tip)
+    {
+        pButton->setToolTip(tip);
+    }
 }
 } // namespace Tessel

@@ -506,6 +506,42 @@ TEST_F(AlarmForHelpDlgTest, AReportedStateBecomesTheOneTheNextPressSwitchesFrom)
     EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), ElementsAre(std::to_string(m_iLogin) + ", 1, 1, 0"));
 }
 
+// The outputs are reported every second for as long as the window stands: a report of the state shown keeps the
+// button's icon, and a state shows the same icon each time it comes back, so that the pixmap cache does not fill
+// with copies of a few pictures.
+TEST_F(AlarmForHelpDlgTest, RepeatedOutputReportsKeepTheButtonsIcons)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    const struct
+    {
+        Tessel::AlarmForHelpMgr::EnumOtherStatus output;
+        const char* button;
+    } outputs[] = {{Tessel::AlarmForHelpMgr::OTHER_STATUS_ELEC_LOCKER, "m_pElecLockerBtn"},
+                   {Tessel::AlarmForHelpMgr::OTHER_STATUS_ALARM_LAMP, "m_pAlarmLampBtn"},
+                   {Tessel::AlarmForHelpMgr::OTHER_STATUS_SIREN, "m_pSirenBtn"}};
+    for (const auto& output : outputs)
+    {
+        SCOPED_TRACE(output.button);
+        auto* button = Child<OxelGUIToolkit::CPushButton>(window, output.button);
+        ASSERT_NE(button, nullptr);
+        window->SetOtherStatus(output.output, true);
+        const qint64 on = button->icon().cacheKey();
+        for (int report = 0; report < 3; ++report)
+        {
+            window->SetOtherStatus(output.output, true);
+            EXPECT_EQ(button->icon().cacheKey(), on);
+        }
+        window->SetOtherStatus(output.output, false);
+        const qint64 off = button->icon().cacheKey();
+        EXPECT_NE(off, on);
+        window->SetOtherStatus(output.output, false);
+        EXPECT_EQ(button->icon().cacheKey(), off);
+        window->SetOtherStatus(output.output, true);
+        EXPECT_EQ(button->icon().cacheKey(), on);
+    }
+}
+
 TEST_F(AlarmForHelpDlgTest, TheVolumesAreReadWhenShownAndOnlyTheOperatorsChangesAreWritten)
 {
     std::vector<unsigned char> volume = Block(kTerminal, DAXO_GET_AUDIOOUT_VOLUME_CFG);
