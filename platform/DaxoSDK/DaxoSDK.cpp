@@ -76,6 +76,7 @@ struct State
     int nextLoginID = 0;
     std::map<std::string, std::vector<unsigned char>> pictures;
     std::map<int, DaxoSim::Upload> uploads;
+    std::deque<int> closedUploads; // handles in closing order, at most kKeptClosedUploads
     int nextUploadHandle = 0;
     std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
     std::vector<int> searchUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
@@ -1809,6 +1810,13 @@ bool DAXO_UploadClose(int uploadHandle)
                 return false;
             }
             upload->open = false;
+            // A running client stores an alarm's pictures many times a minute for as long as it runs.
+            state.closedUploads.push_back(uploadHandle);
+            while (state.closedUploads.size() > DaxoSim::kKeptClosedUploads)
+            {
+                state.uploads.erase(state.closedUploads.front());
+                state.closedUploads.pop_front();
+            }
             return true;
         });
 }

@@ -22,6 +22,7 @@
 #include <DaxoSDK/DaxoThermometry.h>
 #include <DaxoSDK/DaxoVehicleInfo.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -594,6 +595,9 @@ void AddResolveEntry(const ResolveEntry& entry);
 std::vector<int> OpenLogins();
 // What DAXO_GetPicture_V30 gives for the URL.
 void AddPicture(const std::string& url, const std::vector<unsigned char>& picture);
+// A closed upload's picture stays downloadable under its URL, as the storage server keeps it, for the newest this
+// many closed uploads; an older one is gone (handle and picture), as a full disk's oldest pictures are overwritten.
+constexpr std::size_t kKeptClosedUploads = 1024;
 std::optional<Upload> GetUpload(int handle);
 // Changes what DAXO_GetUploadState and DAXO_GetUploadResult report for an upload.
 void SetUploadState(int handle, int state);

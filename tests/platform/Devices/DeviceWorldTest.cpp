@@ -526,4 +526,59 @@ TEST_F(DeviceWorldTest, AFaceCaptureCarriesItsPictureAndItsUploadCanBeReadBack)
     EXPECT_EQ(std::string(buffer, returned), "PIC");
     EXPECT_FALSE(DAXO_GetPicture_V30(loginID, "pic://none", buffer, sizeof buffer, &returned));
 }
+
+// A running client stores alarm pictures for as long as it runs: the storage server keeps the pictures of its newest
+// closed uploads, downloadable under their URLs, and lets the older ones go; an upload still open is never dropped.
+TEST_F(DeviceWorldTest, TheStorageServerKeepsOnlyTheNewestClosedUploadsPictures)
+{
+    DaxoSim::AddDevice(Recorder());
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+    const auto store = [&](unsigned int number)
+    {
+        std::vector<unsigned char> picture(64, static_cast<unsigned char>(number));
+        tagDAXO_UPLOAD_PICTURE_PARAM upload{};
+        upload.dwSize = sizeof(upload);
+        upload.dwChannel = 1;
+        upload.pPicBuffer = picture.data();
+        upload.dwPicLen = static_cast<unsigned int>(picture.size());
+        return DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+    };
+    const int kept = static_cast<int>(DaxoSim::kKeptClosedUploads);
+    const int open = store(0);
+    ASSERT_GE(open, 0);
+    std::vector<int> handles;
+    std::vector<std::string> urls;
+    for (int number = 1; number <= kept + 3; ++number)
+    {
+        const int handle = store(static_cast<unsigned int>(number));
+        ASSERT_GE(handle, 0);
+        urls.push_back(DaxoSim::GetUpload(handle)->url);
+        ASSERT_TRUE(DAXO_UploadClose(handle));
+        handles.push_back(handle);
+    }
+    std::vector<char> buffer(128);
+    unsigned int returned = 0;
+    const auto download = [&](const std::string& url)
+    {
+        return DAXO_GetPicture_V30(loginID, url.c_str(), buffer.data(), static_cast<unsigned int>(buffer.size()),
+                                   &returned);
+    };
+    for (int oldest = 0; oldest < 3; ++oldest)
+    {
+        EXPECT_FALSE(DaxoSim::GetUpload(handles[oldest]).has_value()) << oldest;
+        EXPECT_FALSE(download(urls[oldest])) << oldest;
+    }
+    for (const int index : {3, kept / 2, kept + 2})
+    {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(DaxoSim::GetUpload(handles[index]).has_value());
+        ASSERT_TRUE(download(urls[index]));
+        EXPECT_EQ(returned, 64u);
+        EXPECT_EQ(static_cast<unsigned char>(buffer[0]), static_cast<unsigned char>(index + 1));
+    }
+    ASSERT_TRUE(DaxoSim::GetUpload(open).has_value());
+    EXPECT_TRUE(DaxoSim::GetUpload(open)->open);
+    EXPECT_EQ(DaxoSim::GetUpload(open)->picture.size(), 64u);
+}
 } // namespace
