@@ -90,21 +90,6 @@ const char* const kStyleStateFinished = "border-image: url(:/Tessel/Images/Alarm
 const char* const kStyleCloseButton = ":!hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseView.png)}"
                                       ":hover{border-image: url(:/Tessel/Images/AlarmForHelp/CloseViewHover.png)}";
 
-// One icon for each picture, shared by every window. The terminal's outputs are reported every second, and a new icon
-// each time put its pixmaps and their disabled forms into the pixmap cache again and again, for as long as a call's
-// window stood open. Kept to the end of the process (GUI thread only).
-const QIcon& SharedIcon(const char* file)
-{
-    static auto* const icons = new QHash<QString, QIcon>();
-    const QString name = QString::fromLatin1(file);
-    auto found = icons->find(name);
-    if (found == icons->end())
-    {
-        found = icons->insert(name, QIcon(name));
-    }
-    return *found;
-}
-
 CPublicClientController* Facade()
 {
     return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -331,7 +316,7 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
         return;
     }
     m_pItem->setData(kCallStateRinging, kRoleCallState);
-    m_pItem->setIcon(QIcon(kIconCallWait));
+    m_pItem->setIcon(SharedIcon(kIconCallWait));
     m_pItem->SetEnabled(true);
     bool ok = false;
     m_uiAlarmIndex = m_pItem->data(kRoleAlarmIndex).toUInt(&ok);
@@ -351,9 +336,9 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>AlarmSource:%s", source.toLocal8Bit().constData());
     m_pUi->m_pLabelArea->setText(source);
     m_pUi->m_pLabelState->setStyleSheet(kStyleStateWait);
-    m_pUi->m_pAnswerBtn->setIcon(QIcon(kIconAnswer));
-    m_pUi->m_pBtnRefuse->setIcon(QIcon(kIconRefuse));
-    m_pUi->m_pWaitBtn->setIcon(QIcon(kIconWait));
+    m_pUi->m_pAnswerBtn->setIcon(SharedIcon(kIconAnswer));
+    m_pUi->m_pBtnRefuse->setIcon(SharedIcon(kIconRefuse));
+    m_pUi->m_pWaitBtn->setIcon(SharedIcon(kIconWait));
     m_pUi->m_pWaitBtn->setEnabled(true);
     m_pUi->m_pFrameTool->setEnabled(true);
 
@@ -381,7 +366,7 @@ void AlarmForHelpDlg::SetTimeout()
     if (m_pItem != nullptr)
     {
         m_pItem->setData(kCallStateTimedOut, kRoleCallState);
-        m_pItem->setIcon(QIcon(kIconCallFinished));
+        m_pItem->setIcon(SharedIcon(kIconCallFinished));
         m_pItem->SetEnabled(false);
     }
 }
@@ -577,7 +562,7 @@ void AlarmForHelpDlg::OnWaitBtnClicked()
     }
     m_iState = STATE_ON_HOLD;
     m_pUi->m_pWaitBtn->setEnabled(false);
-    m_pUi->m_pWaitBtn->setIcon(QIcon(kIconWaitDisabled));
+    m_pUi->m_pWaitBtn->setIcon(SharedIcon(kIconWaitDisabled));
 }
 
 void AlarmForHelpDlg::OnCloseBtnClicked()
@@ -589,7 +574,7 @@ void AlarmForHelpDlg::OnCloseBtnClicked()
     if (m_pItem != nullptr)
     {
         m_pItem->setData(kCallStateFinished, kRoleCallState);
-        m_pItem->setIcon(QIcon(kIconCallFinished));
+        m_pItem->setIcon(SharedIcon(kIconCallFinished));
     }
     emit SignalAnwserHelpAlarm();
     if (m_pSplitWidget != nullptr)
@@ -692,6 +677,18 @@ void AlarmForHelpDlg::ShowNotice(const QString& text, bool bWithError)
     const QString error = bWithError && facade != nullptr ? facade->GetErrorInfo() : QString();
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(text + error,
                                                                                                          this);
+}
+
+const QIcon& AlarmForHelpDlg::SharedIcon(const char* file)
+{
+    static auto* const icons = new QHash<QString, QIcon>();
+    const QString name = QString::fromLatin1(file);
+    auto found = icons->find(name);
+    if (found == icons->end())
+    {
+        found = icons->insert(name, QIcon(name));
+    }
+    return *found;
 }
 
 void AlarmForHelpDlg::SetButtonLook(OxelGUIToolkit::CPushButton* pButton, const char* icon, const QString& tip)

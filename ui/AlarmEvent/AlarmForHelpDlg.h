@@ -6,6 +6,7 @@
 #include "ui/AlarmEvent/AlarmForHelpMgr.h"
 
 #include <QtCore/QString>
+#include <QtGui/QIcon>
 #include <QtWidgets/QWidget>
 
 #include <memory>
@@ -127,6 +128,10 @@ private:
     // The notice of a failed command; with the device error text appended when bWithError.
     void ShowNotice(const QString& text, bool bWithError);
     void SetButtonLook(OxelGUIToolkit::CPushButton* pButton, const char* icon, const QString& tip);
+    // One icon for each picture, shared by every window and kept to the end of the process (GUI thread only): the
+    // outputs are reported every second and a terminal calls again and again, and each new icon put its pixmaps and
+    // their disabled forms into the pixmap cache once more.
+    static const QIcon& SharedIcon(const char* file);
 
     std::unique_ptr<Ui_AlarmForHelpDlg> m_pUi;
     CAlarmLiveViewBasePlugin* m_pLiveViewPlugin = nullptr;

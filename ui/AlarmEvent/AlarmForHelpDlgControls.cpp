@@ -97,7 +97,7 @@ bool AlarmForHelpDlg::OnAnswer()
     if (m_pItem != nullptr)
     {
         m_pItem->setData(kCallStateAnswered, kRoleCallState);
-        m_pItem->setIcon(QIcon(kIconCallTalking));
+        m_pItem->setIcon(SharedIcon(kIconCallTalking));
     }
     return true;
 }
@@ -138,7 +138,7 @@ bool AlarmForHelpDlg::OnReject()
     if (m_pItem != nullptr)
     {
         m_pItem->setData(kCallStateFinished, kRoleCallState);
-        m_pItem->setIcon(QIcon(kIconCallFinished));
+        m_pItem->setIcon(SharedIcon(kIconCallFinished));
     }
     if (m_pSplitWidget != nullptr)
     {
@@ -164,9 +164,9 @@ bool AlarmForHelpDlg::StopVoiceTalk()
     m_iState = STATE_TALK_ENDED;
     SetButtonLook(m_pUi->m_pAnswerBtn, kIconAnswer, tr("Answer"));
     m_pUi->m_pBtnRefuse->setEnabled(true);
-    m_pUi->m_pBtnRefuse->setIcon(QIcon(kIconRefuse));
+    m_pUi->m_pBtnRefuse->setIcon(SharedIcon(kIconRefuse));
     m_pUi->m_pWaitBtn->setEnabled(true);
-    m_pUi->m_pWaitBtn->setIcon(QIcon(kIconWait));
+    m_pUi->m_pWaitBtn->setIcon(SharedIcon(kIconWait));
     return true;
 }
 

@@ -542,6 +542,21 @@ TEST_F(AlarmForHelpDlgTest, RepeatedOutputReportsKeepTheButtonsIcons)
     }
 }
 
+// A terminal whose call timed out calls again and again: its row shows the ringing picture each time by the one icon.
+TEST_F(AlarmForHelpDlgTest, ACallThatRingsAgainKeepsItsRowsIcon)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    window->ReInit(m_pItem);
+    const qint64 ringing = m_pItem->icon().cacheKey();
+    ASSERT_FALSE(m_pItem->icon().isNull());
+    for (int call = 0; call < 3; ++call)
+    {
+        window->ReInit(m_pItem);
+        EXPECT_EQ(m_pItem->icon().cacheKey(), ringing);
+    }
+}
+
 TEST_F(AlarmForHelpDlgTest, TheVolumesAreReadWhenShownAndOnlyTheOperatorsChangesAreWritten)
 {
     std::vector<unsigned char> volume = Block(kTerminal, DAXO_GET_AUDIOOUT_VOLUME_CFG);
