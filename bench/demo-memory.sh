@@ -84,7 +84,8 @@ folder=$(mktemp -d "${TMPDIR:-/tmp}/tessel-demo-memory-XXXXXX")
 [[ -n "$out" ]] || out="$folder.tsv"
 server="" manager="" wrapper="" client=""
 cleanup() {
-    for pid in "$wrapper" "$manager" "$server"; do
+    # The client first: a wrapper such as heaptrack's script does not end the program it started.
+    for pid in "$client" "$wrapper" "$manager" "$server"; do
         if [[ -n "$pid" ]] && kill -0 "$pid" 2>/dev/null; then
             kill "$pid" 2>/dev/null || true
             wait "$pid" 2>/dev/null || true
