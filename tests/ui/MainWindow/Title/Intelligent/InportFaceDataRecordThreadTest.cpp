@@ -334,3 +334,29 @@ TEST_F(InportFaceDataRecordThreadTest, EndStatesHaveTheirTexts)
 }
 } // namespace
 } // namespace Tessel
+
+namespace Tessel
+{
+namespace
+{
+// A cancel that comes while the upload is still opening (here: before the worker runs) sends no face after it.
+TEST_F(InportFaceDataRecordThreadTest, ACancelBeforeTheSendSendsNoFace)
+{
+    CInportFaceDataRecordThread thread;
+    QSignalSpy stops(&thread, &CInportFaceDataRecordThread::SignalStop);
+    DaxoSim::SetFaceUploadStates({1});
+    Prepare(thread);
+    thread.OnCancelThread();
+    thread.start();
+    ASSERT_TRUE(thread.wait(5000));
+    EXPECT_THAT(Stops(stops), ElementsAre(true, false));
+    EXPECT_FALSE(thread.m_bSuccess);
+    EXPECT_THAT(Calls(), ElementsAre("DAXO_UploadClose(-1)", "DAXO_UploadFile_V40(0, 39, 388)", "DAXO_UploadClose(0)"));
+    EXPECT_THAT(DaxoSim::StoredFaces(m_loginID, "1"), IsEmpty());
+    const std::optional<DaxoSim::Upload> upload = DaxoSim::GetUpload(0);
+    ASSERT_TRUE(upload.has_value());
+    EXPECT_FALSE(upload->sent);
+    EXPECT_FALSE(upload->open);
+}
+} // namespace
+} // namespace Tessel

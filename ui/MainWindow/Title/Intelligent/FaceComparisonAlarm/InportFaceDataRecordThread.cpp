@@ -83,13 +83,15 @@ void CInportFaceDataRecordThread::run()
     }
 
     std::string xml = Cravel::FaceDataRecordCfg::StructToXML(m_record);
+    // An operator who cancelled while the upload was opening sends no face: the upload is only closed.
+    const bool cancelled = m_bStop;
     tagDAXO_SEND_PARAM_IN send{};
     send.pSendData = reinterpret_cast<unsigned char*>(m_pPicture);
     send.dwSendDataLen = m_uiPictureLength;
     send.byPicType = 1;
     send.pSendAppendData = xml.data();
     send.dwSendAppendDataLen = static_cast<unsigned int>(xml.size());
-    if (DAXO_UploadSend(m_iUploadHandle, &send, nullptr) == -1)
+    if (cancelled || DAXO_UploadSend(m_iUploadHandle, &send, nullptr) == -1)
     {
         m_bStop = true;
     }
