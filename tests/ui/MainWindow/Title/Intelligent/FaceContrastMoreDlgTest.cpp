@@ -12,6 +12,8 @@
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -107,7 +109,7 @@ void ExpectMatched(const CFaceContrastMoreDlg& dialog, QColor library)
     EXPECT_EQ(ui.m_plabelSimi->palette().color(QPalette::WindowText), QColor(Qt::green));
     EXPECT_TRUE(ui.m_pLableSimilarity->isVisibleTo(&dialog));
     EXPECT_EQ(ui.m_pLableSimilarity->text(), QStringLiteral("Similarity:"));
-    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint(400, 290));
+    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint((dialog.width() - 100) / 2, 290));
     EXPECT_TRUE(dialog.GetResultMarkFrame()->styleSheet().contains("ContrastSuccessful100.png"));
     EXPECT_TRUE(ui.m_pLabelName->isVisibleTo(&dialog));
     EXPECT_EQ(ui.m_pLabelName->text(), QStringLiteral("Name:A&B <C>"));
@@ -130,7 +132,7 @@ void ExpectFailed(const CFaceContrastMoreDlg& dialog, const QString& text)
     EXPECT_FALSE(ui.m_pLableSimilarity->isVisibleTo(&dialog));
     EXPECT_FALSE(ui.m_pLabelName->isVisibleTo(&dialog));
     EXPECT_FALSE(ui.m_pLabelCustomFields4->isVisibleTo(&dialog));
-    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint(400, 310));
+    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint((dialog.width() - 100) / 2, 310));
     EXPECT_TRUE(dialog.GetResultMarkFrame()->styleSheet().contains("ContrastFaile100.png"));
     EXPECT_TRUE(Pic(ui.m_pConstractPic).isNull());
     EXPECT_EQ(ui.m_pConstractPic->styleSheet(),
@@ -174,7 +176,7 @@ TEST(FaceContrastMoreDlgTest, OneDialogShowsMatchedAndFailedComparisonsInTurn)
     Point(third);
     dialog.ShowFaceContrastResult(third.info);
     EXPECT_EQ(ui.m_plabelSimi->text(), QStringLiteral("%"));
-    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint(400, 290)) << "the mark moves up again";
+    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint((dialog.width() - 100) / 2, 290)) << "the mark moves up again";
     EXPECT_EQ(Centre(ui.m_pConstractPic).red() > 150, true) << "the new face over the placeholder";
 
     Comparison fourth = Failed("Library offline");
@@ -308,6 +310,97 @@ TEST(FaceContrastMoreDlgTest, TheSimilarityStaysGreenAndTheFailureRedUnderTheSki
         EXPECT_GT(ColouredShare(tile.findChild<QLabel*>(QStringLiteral("m_pLabel_Similar")), true), 0.02);
     }
     qApp->setStyleSheet(previous);
+}
+} // namespace
+} // namespace Tessel::test
+
+namespace Tessel::test
+{
+namespace
+{
+// Labels of the dialog whose text does not show whole: cut at their own edge, or reaching past the dialog's.
+std::vector<std::string> CutLabels(const QWidget& dialog)
+{
+    std::vector<std::string> cuts;
+    for (const QLabel* label : dialog.findChildren<QLabel*>())
+    {
+        const QString text = label->text();
+        if (!label->isVisibleTo(&dialog) || text.isEmpty())
+        {
+            continue;
+        }
+        const QRect room = label->contentsRect();
+        const QRect need =
+            label->wordWrap()
+                ? label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
+                : QRect(0, 0, label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
+        const QRect place(label->mapTo(&dialog, QPoint(0, 0)), label->size());
+        if (need.width() > room.width() || need.height() > room.height() || place.right() >= dialog.width() ||
+            place.bottom() >= dialog.height())
+        {
+            cuts.push_back(label->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
+                           std::to_string(need.width()) + "x" + std::to_string(need.height()) + " has " +
+                           std::to_string(room.width()) + "x" + std::to_string(room.height()) + " at " +
+                           std::to_string(place.x()) + "," + std::to_string(place.y()));
+        }
+    }
+    return cuts;
+}
+
+TEST(FaceContrastMoreDlgTest, EveryTextOfAMatchAndOfAFailureReadsWholeInTheDialog)
+{
+    CFaceContrastMoreDlg dialog(nullptr);
+    dialog.show();
+    Comparison matched = Matched();
+    tessel::IntelAlarmInfoStruct& i = matched.info.struIntelAlarmInfo;
+    // As the demo's office camera and its library report them: texts of several words, each shorter than a column.
+    matched.info.strCameraName = QStringLiteral("Open Office_Office Camera");
+    matched.info.strSnapTime = QStringLiteral("2026-12-29 17:18:26");
+    i.strName = "Visitor 1";
+    i.strFDName = "Visitors";
+    i.strProvince = "Hubei";
+    i.strCity = "Wuhan";
+    i.strCertificateNumber = "4201061990";
+    i.strCertificateType = "ID Card";
+    i.strBirthDate = "1990-05-17";
+    i.strExtendLine1 = "Department: Sales";
+    i.strExtendLine2 = "Badge: B-2041";
+    i.strAgeGroup = "Middle-aged";
+    i.strGlasses = "Wearing glasses";
+    i.strSmile = "Not smiling";
+    i.strMask = "No mask";
+    Point(matched);
+    dialog.ShowFaceContrastResult(matched.info);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutLabels(dialog), std::vector<std::string>());
+    EXPECT_EQ(dialog.size(), QSize(900, 640));
+    Comparison failed = Failed();
+    Point(failed);
+    dialog.ShowFaceContrastResult(failed.info);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutLabels(dialog), std::vector<std::string>());
+    EXPECT_EQ(dialog.GetResultMarkFrame()->pos(), QPoint(400, 310));
+    const Ui_FaceContrastMoreDlg& ui = *dialog.GetForm();
+    const int middle = (ui.m_pSnapPic->mapTo(&dialog, QPoint(ui.m_pSnapPic->width(), 0)).x() +
+                        ui.m_pConstractPic->mapTo(&dialog, QPoint(0, 0)).x()) /
+                       2;
+    EXPECT_NEAR(middle, 450, 2) << "the mark stands between the pictures";
+
+    // Words too long for a sixth of 900 pixels widen the dialog as far as the screen allows, the mark in the middle.
+    Comparison wide = Matched();
+    wide.info.struIntelAlarmInfo.strCity = "Shijiazhuang";
+    wide.info.struIntelAlarmInfo.strProvince = "HebeiSheng";
+    wide.info.struIntelAlarmInfo.strExtendLine1 = "Department:Research";
+    Point(wide);
+    dialog.ShowFaceContrastResult(wide.info);
+    QCoreApplication::processEvents();
+    const int room = dialog.screen()->availableGeometry().width();
+    EXPECT_EQ(dialog.width(), std::max(900, std::min(room, dialog.layout()->totalMinimumSize().width())));
+    EXPECT_EQ(dialog.GetResultMarkFrame()->x(), (dialog.width() - 100) / 2);
+    if (dialog.width() < room)
+    {
+        EXPECT_EQ(CutLabels(dialog), std::vector<std::string>());
+    }
 }
 } // namespace
 } // namespace Tessel::test

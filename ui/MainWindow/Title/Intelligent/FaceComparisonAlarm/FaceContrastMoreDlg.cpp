@@ -12,7 +12,11 @@
 #include <QtCore/QDebug>
 #include <QtGui/QPalette>
 #include <QtGui/QPixmap>
+#include <QtGui/QScreen>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QPushButton>
+
+#include <algorithm>
 
 namespace Tessel
 {
@@ -21,9 +25,11 @@ namespace
 const char kEmptyPicture[] = "border-image:url(:/Tessel/Icon/Images/Public/Icon/EmptyPicture.png);";
 const char kSuccessMark[] = "border-image: url(:/Tessel/Icon/Images/Public/Icon/ContrastSuccessful100.png);";
 const char kFailureMark[] = "border-image:url(:/Tessel/Icon/Images/Public/Icon/ContrastFaile100.png);";
-constexpr int kMarkX = 400;
 constexpr int kSuccessMarkY = 290;
 constexpr int kFailureMarkY = 310;
+constexpr int kWidth = 900;
+constexpr int kHeight = 640;
+constexpr int kRowSpacing = 4;
 
 QString Text(const std::string& bytes)
 {
@@ -48,16 +54,21 @@ CFaceContrastMoreDlg::CFaceContrastMoreDlg(QWidget* parent)
 {
     InitFaceAlarmResources();
     m_pUi->setupUi(GetSetUpUiWidget());
-    // Names, libraries and attributes come from devices.
+    // Names, libraries and attributes come from devices. Six columns of 900 pixels are narrower than a camera
+    // name or a library caption with its value: each text wraps inside its cell, and the rows sit closer so that
+    // the wrapped lines fit under the pictures.
     for (QLabel* label : m_pUi->m_pFrameInfomation->findChildren<QLabel*>())
     {
         label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     }
+    m_pUi->gridLayout->setVerticalSpacing(kRowSpacing);
     SetTitle(tr("Face Picture Comparison Info"));
     SetCloseBtnVisible(true);
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(ClickedOKBtn()));
     SetCancelBtnVisible(false);
-    setFixedSize(900, 640);
+    setFixedSize(kWidth, kHeight);
     m_pResultMarkFrame = new QFrame(this);
     m_pResultMarkFrame->setFixedSize(100, 100);
 }
@@ -132,9 +143,6 @@ void CFaceContrastMoreDlg::ShowFaceContrastResult(const TwoFacePicsMoreInfo& inf
         m_pResultMarkFrame->setStyleSheet(QString::fromLatin1(kFailureMark));
         markY = kFailureMarkY;
     }
-    m_pResultMarkFrame->move(kMarkX, markY);
-    m_pResultMarkFrame->raise();
-    m_pResultMarkFrame->show();
 
     ui.m_pLabelName->setText(tr("Name") + ":" + Text(intel.strName));
     ui.m_pLabelGender->setText(tr("Gender") + ":" + Text(intel.strSex));
@@ -157,5 +165,30 @@ void CFaceContrastMoreDlg::ShowFaceContrastResult(const TwoFacePicsMoreInfo& inf
     ui.m_pLabelSmile->setText(Text(intel.strSmile));
     ui.m_pLabelMask->setText(Text(intel.strMask));
     ui.m_pLabelGenderSnap->setText(tr("Gender:") + " " + Text(intel.strSnapSex));
+    FitSize();
+    // Between the two pictures, which keep the middle of the dialog whatever its width.
+    m_pResultMarkFrame->move((width() - m_pResultMarkFrame->width()) / 2, markY);
+    m_pResultMarkFrame->raise();
+    m_pResultMarkFrame->show();
+}
+
+void CFaceContrastMoreDlg::FitSize()
+{
+    // 900 x 640 unless the texts need more: as wide as their longest words need, as high as their wrapped lines
+    // need, never larger than the screen leaves room for.
+    int width = kWidth;
+    int height = kHeight;
+    const QScreen* screen = this->screen();
+    const QSize room = screen != nullptr ? screen->availableGeometry().size() : QSize(kWidth, kHeight);
+    if (QLayout* whole = layout())
+    {
+        whole->invalidate();
+        whole->activate();
+        width = std::min(std::max(width, whole->totalMinimumSize().width()), std::max(kWidth, room.width()));
+        height = std::max(height, whole->hasHeightForWidth() ? whole->totalHeightForWidth(width)
+                                                              : whole->totalSizeHint().height());
+        height = std::min(height, std::max(kHeight, room.height()));
+    }
+    setFixedSize(width, height);
 }
 } // namespace Tessel

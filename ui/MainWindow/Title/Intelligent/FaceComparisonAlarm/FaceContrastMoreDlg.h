@@ -30,6 +30,8 @@ public slots:
     void ClickedOKBtn();
 
 private:
+    void FitSize();
+
     std::unique_ptr<Ui_FaceContrastMoreDlg> m_pUi;
     QFrame* m_pResultMarkFrame = nullptr;
 };
