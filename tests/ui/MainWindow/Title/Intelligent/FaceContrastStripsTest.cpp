@@ -363,3 +363,71 @@ TEST_F(FaceContrastStripsTest, AnAlarmForTheTabBehindMarksItUntilItIsShown)
 }
 } // namespace
 } // namespace Tessel::test
+
+namespace Tessel::test
+{
+namespace
+{
+std::vector<std::string> g_warnings;
+
+void RecordWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtWarningMsg)
+    {
+        g_warnings.push_back(message.toStdString());
+    }
+}
+
+// Frequent persons that arrive while the comparison tab shows wait in their strip in order, with no slide into
+// nowhere, and stand in that order when their tab is shown, also after it was shown once.
+TEST_F(FaceContrastStripsTest, FrequentPersonsBehindTheComparisonTabKeepTheirOrderWithoutASlide)
+{
+    auto* tabs = Find<QTabWidget>("tabWidget");
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(RecordWarning);
+    const auto send = [this](int first, int last)
+    {
+        for (int i = first; i <= last; ++i)
+        {
+            HighFrequencyAlarmInfo person = Person(QStringLiteral("p%1").arg(i));
+            m_window->OnNewHighFrequencyAlarmCome(person);
+            ASSERT_TRUE(tessel::test::WaitFor(
+                [&]
+                {
+                    m_window->OnHFPDTimerAlarm();
+                    return m_window->QueuedHFPDAlarms() == 0 && StripsStill();
+                }));
+        }
+    };
+    const auto order = [this]
+    {
+        std::vector<CHFPDFacePicsWidget*> tiles(m_window->HFPDTiles().begin(), m_window->HFPDTiles().begin() + 5);
+        std::sort(tiles.begin(), tiles.end(),
+                  [](const CHFPDFacePicsWidget* a, const CHFPDFacePicsWidget* b) { return a->y() < b->y(); });
+        std::vector<QString> texts;
+        for (const CHFPDFacePicsWidget* tile : tiles)
+        {
+            texts.push_back(tile->TimeText().remove(QStringLiteral("Snaped Time: ")));
+        }
+        return texts;
+    };
+    send(0, 6);
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order(), (std::vector<QString>{"p2", "p3", "p4", "p5", "p6"}));
+    tabs->setCurrentIndex(0);
+    send(7, 8);
+    tabs->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(order(), (std::vector<QString>{"p4", "p5", "p6", "p7", "p8"}));
+    // On show, a person slides in as before.
+    send(9, 9);
+    EXPECT_EQ(order(), (std::vector<QString>{"p5", "p6", "p7", "p8", "p9"}));
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(std::count_if(g_warnings.begin(), g_warnings.end(),
+                            [](const std::string& line) { return line.find("starting an animation") != std::string::npos; }),
+              0);
+}
+} // namespace
+} // namespace Tessel::test

@@ -890,6 +890,14 @@ void CAlameForFaceContrastDlg::OnHFPDTimerAlarm()
 
 void CAlameForFaceContrastDlg::StartHFPDAnimation()
 {
+    // Behind the comparison tab the strip cannot be seen, and before that tab was first shown it was never laid out,
+    // so a slide would have nowhere to go: the tiles move on at once and stand on their slots in their new order.
+    if (!m_pUi->pageRealHFPD->isVisible())
+    {
+        EndStrip(m_vecHFPDTiles);
+        LayStrip(m_vecHFPDTiles, m_vecHFPDSlots, m_vecHFPDPos, m_ptHFPDOut, m_ptHFPDPark, m_pHFPDGroup, false);
+        return;
+    }
     StartStrip(m_vecHFPDTiles, m_pHFPDGroup);
 }
 
