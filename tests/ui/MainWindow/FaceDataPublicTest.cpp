@@ -224,5 +224,63 @@ TEST(FaceDataPublicTest, LookUpsFollowTheTable)
     EXPECT_EQ(data.GetCityName(42, 28), QStringLiteral("Enshi"));
     EXPECT_EQ(data.GetCityName(42, 4), QString());
 }
+// The whole native-place table: 34 provinces and 344 cities in ascending code order, no code 100, each name found
+// by its codes after a build and the same after a second build, and the combos listing them in that order.
+TEST(FaceDataPublicTest, EveryProvinceAndCityOfTheTableIsFoundByItsCodes)
+{
+    std::size_t count = 0;
+    const tessel::ProvinceRow* provinces = tessel::GetProvinceRows(count);
+    ASSERT_EQ(count, 34U);
+    CFaceDataPublic data;
+    data.InitProvinceCityMap();
+    const auto names = [&data, provinces, count]
+    {
+        std::vector<std::string> all;
+        for (std::size_t p = 0; p < count; ++p)
+        {
+            for (std::size_t c = 0; c < provinces[p].uiCityCount; ++c)
+            {
+                all.push_back(data.GetLocalName(provinces[p].iCode, provinces[p].pCities[c].iCode).toStdString());
+            }
+        }
+        return all;
+    };
+    const std::vector<std::string> first = names();
+    data.InitProvinceCityMap();
+    EXPECT_EQ(names(), first);
+    ASSERT_EQ(first.size(), 344U);
+    OxelGUIToolkit::CComboBox provinceBox;
+    data.InitProvince(&provinceBox);
+    ASSERT_EQ(provinceBox.count(), 35);
+    std::size_t at = 0;
+    for (std::size_t p = 0; p < count; ++p)
+    {
+        const tessel::ProvinceRow& province = provinces[p];
+        SCOPED_TRACE(province.iCode);
+        EXPECT_NE(province.iCode, 100);
+        if (p > 0)
+        {
+            EXPECT_LT(provinces[p - 1].iCode, province.iCode);
+        }
+        EXPECT_EQ(provinceBox.itemData(static_cast<int>(p)).toInt(), province.iCode);
+        EXPECT_EQ(data.GetProvinceName(province.iCode).toStdString(), province.pText);
+        OxelGUIToolkit::CComboBox cityBox;
+        data.InitCity(&cityBox, province.iCode);
+        ASSERT_EQ(cityBox.count(), static_cast<int>(province.uiCityCount) + 1);
+        for (std::size_t c = 0; c < province.uiCityCount; ++c, ++at)
+        {
+            const tessel::CityRow& city = province.pCities[c];
+            EXPECT_NE(city.iCode, 100);
+            if (c > 0)
+            {
+                EXPECT_LT(province.pCities[c - 1].iCode, city.iCode);
+            }
+            EXPECT_EQ(first[at], std::string(province.pText) + city.pText);
+            EXPECT_EQ(data.GetCityName(province.iCode, city.iCode).toStdString(), city.pText);
+            EXPECT_EQ(cityBox.itemData(static_cast<int>(c)).toInt(), city.iCode);
+        }
+    }
+    EXPECT_EQ(provinceBox.itemData(34).toInt(), 100);
+}
 } // namespace
 } // namespace Tessel
