@@ -100,6 +100,8 @@ CIntelligentSearchManager::~CIntelligentSearchManager()
 
 void CIntelligentSearchManager::RunWait(const std::function<void()>& task)
 {
+    // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
+    m_bCancel = false;
     m_pendingTask = task;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CIntelligentSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
@@ -219,15 +221,11 @@ void CIntelligentSearchManager::OnSearchHeatMapSucc(unsigned int cameraID)
     {
         return;
     }
-    for (CSearchHeatMapDataController* controller : m_vecHeatMap)
+    if (CSearchHeatMapDataController* origin = StatisticsSearch::SucceededController(m_vecHeatMap, sender(), cameraID))
     {
-        if (controller->GetCameraStruct().uiCameraID == cameraID)
-        {
-            HeatMapDataStruct data;
-            controller->GetHeatMapData(data);
-            m_mapHeatMap.insert(cameraID, data);
-            return;
-        }
+        HeatMapDataStruct data;
+        origin->GetHeatMapData(data);
+        m_mapHeatMap.insert(cameraID, data);
     }
 }
 

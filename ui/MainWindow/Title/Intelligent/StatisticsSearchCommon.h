@@ -6,6 +6,7 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 
+#include <QtCore/QObject>
 #include <QtCore/QVector>
 
 #include <atomic>
@@ -64,6 +65,27 @@ Controller* IdleOrNewController(QVector<Controller*>& pool, int limit, Make&& ma
     Controller* controller = make();
     pool.append(controller);
     return controller;
+}
+
+// The controller of the pool that reported success for the camera: the sender when it holds that camera, else the
+// first idle one that does. With a camera listed twice, another controller of the pool may still search it or have
+// failed on it, and holds no result.
+template <class Controller>
+Controller* SucceededController(const QVector<Controller*>& pool, QObject* sender, unsigned int cameraID)
+{
+    auto* origin = qobject_cast<Controller*>(sender);
+    if (origin != nullptr && pool.contains(origin) && origin->GetCameraStruct().uiCameraID == cameraID)
+    {
+        return origin;
+    }
+    for (Controller* controller : pool)
+    {
+        if (controller->GetCameraStruct().uiCameraID == cameraID && !controller->IsSearching())
+        {
+            return controller;
+        }
+    }
+    return nullptr;
 }
 
 // Waits for the controller to finish; a cancel interrupts it.

@@ -137,6 +137,79 @@ protected:
         return (m_model->flags(node) & Qt::ItemIsEnabled) != 0;
     }
 
+    // A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
+    // search: that search used to interrupt every camera it had handed out and came back empty.
+    template <class Manager> void ExpectALeftCancelNotToInterruptTheNextSearch(Manager& manager)
+    {
+        DaxoSim::NextConfigScript script;
+        // Long enough for the wait task to look at the pool while the device still answers.
+        script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+        script.statuses.push_back(DAXO_GET_NEXT_STATUS_SUCCESS);
+        tagDAXO_HEATMAP_RECORD record;
+        record.dwSize = sizeof(record);
+        record.struStartTime.byHour = 13;
+        record.dwTimeHeatMapValue = 77;
+        script.records.push_back(record);
+        DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
+        manager.OnCancelSearch();
+
+        manager.SearchHeatMapData(m_cameras.mid(0, 2), kFrom, kTo, 1);
+        QMap<unsigned int, HeatMapDataStruct> results;
+        manager.GetHeatMapData(results);
+        ASSERT_EQ(results.size(), 2);
+        EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
+        EXPECT_EQ(results.value(m_cameras[1].uiCameraID).mapData.value(13), 77.0);
+    }
+
+    // The same camera on two controllers (a camera ticked twice): the later controller answers first. Its result is
+    // the camera's; the earlier controller, still searching, used to be asked instead and an empty result was kept.
+    template <class Manager> void ExpectTheSucceededControllerToHandOverTheResult(Manager& manager)
+    {
+        auto fetching = std::make_shared<std::atomic<bool>>(false);
+        DaxoSim::NextConfigScript slow;
+        slow.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+        slow.onFetch = [fetching](std::size_t) { *fetching = true; };
+        DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, slow);
+        const tessel::ICamera* camera = m_model->FindCameraByCameraID(m_cameras[0].uiCameraID);
+        ASSERT_NE(camera, nullptr);
+        auto* first = manager.GetFreeSearchHeatMapDataController();
+        ASSERT_TRUE(first->SearchHeatMapData(camera, kFrom, kTo, 1));
+        CScopeGuard stop(
+            [first]
+            {
+                first->Interrupt();
+                EXPECT_TRUE(WaitFor(
+                    [first]
+                    {
+                        QCoreApplication::processEvents();
+                        return !first->IsSearching();
+                    }));
+            });
+        // Once the first session fetches it keeps its statuses; the second answers at once.
+        ASSERT_TRUE(WaitFor([fetching] { return fetching->load(); }));
+        DaxoSim::NextConfigScript fast;
+        fast.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
+        tagDAXO_HEATMAP_RECORD record;
+        record.dwSize = sizeof(record);
+        record.struStartTime.byHour = 13;
+        record.dwTimeHeatMapValue = 77;
+        fast.records.push_back(record);
+        DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, fast);
+        auto* second = manager.GetFreeSearchHeatMapDataController();
+        ASSERT_NE(second, first);
+        ASSERT_TRUE(second->SearchHeatMapData(camera, kFrom, kTo, 1));
+        QMap<unsigned int, HeatMapDataStruct> results;
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                manager.GetHeatMapData(results);
+                return results.contains(m_cameras[0].uiCameraID);
+            }));
+        EXPECT_TRUE(first->IsSearching());
+        EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
+    }
+
     CGroupManagerDeletage m_delegate;
     std::vector<std::shared_ptr<FakeChannelData>> m_channels;
     GroupRef m_group;
@@ -213,77 +286,26 @@ TEST_F(CHeatMapSearchManagerTest, CancellingDuringTheDistributionStopsHandingOut
     EXPECT_TRUE(m_manager->GetFailedCameras().isEmpty());
 }
 
-// A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
-// search: that search used to interrupt every camera it had handed out and came back empty.
 TEST_F(CHeatMapSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotInterruptTheNext)
 {
-    DaxoSim::NextConfigScript script;
-    // Long enough for the wait task to look at the pool while the device still answers.
-    script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
-    script.statuses.push_back(DAXO_GET_NEXT_STATUS_SUCCESS);
-    tagDAXO_HEATMAP_RECORD record;
-    record.dwSize = sizeof(record);
-    record.struStartTime.byHour = 13;
-    record.dwTimeHeatMapValue = 77;
-    script.records.push_back(record);
-    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
-    m_manager->OnCancelSearch();
-
-    m_manager->SearchHeatMapData(m_cameras.mid(0, 2), kFrom, kTo, 1);
-    QMap<unsigned int, HeatMapDataStruct> results;
-    m_manager->GetHeatMapData(results);
-    ASSERT_EQ(results.size(), 2);
-    EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
-    EXPECT_EQ(results.value(m_cameras[1].uiCameraID).mapData.value(13), 77.0);
+    ExpectALeftCancelNotToInterruptTheNextSearch(*m_manager);
 }
 
-// The same camera on two controllers (a camera ticked twice): the later controller answers first. Its result is
-// the camera's; the earlier controller, still searching, used to be asked instead and an empty result was kept.
+TEST_F(CHeatMapSearchManagerTest, TheCombinedManagersNextSearchIsNotInterruptedByACancelLeftFromTheLast)
+{
+    Tessel::CIntelligentSearchManager combined;
+    ExpectALeftCancelNotToInterruptTheNextSearch(combined);
+}
+
 TEST_F(CHeatMapSearchManagerTest, TheControllerThatSucceededHandsOverTheCamerasResult)
 {
-    auto fetching = std::make_shared<std::atomic<bool>>(false);
-    DaxoSim::NextConfigScript slow;
-    slow.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
-    slow.onFetch = [fetching](std::size_t) { *fetching = true; };
-    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, slow);
-    const tessel::ICamera* camera = m_model->FindCameraByCameraID(m_cameras[0].uiCameraID);
-    ASSERT_NE(camera, nullptr);
-    Tessel::CSearchHeatMapDataController* first = m_manager->GetFreeSearchHeatMapDataController();
-    ASSERT_TRUE(first->SearchHeatMapData(camera, kFrom, kTo, 1));
-    CScopeGuard stop(
-        [first]
-        {
-            first->Interrupt();
-            EXPECT_TRUE(WaitFor(
-                [first]
-                {
-                    QCoreApplication::processEvents();
-                    return !first->IsSearching();
-                }));
-        });
-    // Once the first session fetches it keeps its statuses; the second answers at once.
-    ASSERT_TRUE(WaitFor([fetching] { return fetching->load(); }));
-    DaxoSim::NextConfigScript fast;
-    fast.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
-    tagDAXO_HEATMAP_RECORD record;
-    record.dwSize = sizeof(record);
-    record.struStartTime.byHour = 13;
-    record.dwTimeHeatMapValue = 77;
-    fast.records.push_back(record);
-    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, fast);
-    Tessel::CSearchHeatMapDataController* second = m_manager->GetFreeSearchHeatMapDataController();
-    ASSERT_NE(second, first);
-    ASSERT_TRUE(second->SearchHeatMapData(camera, kFrom, kTo, 1));
-    QMap<unsigned int, HeatMapDataStruct> results;
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            m_manager->GetHeatMapData(results);
-            return results.contains(m_cameras[0].uiCameraID);
-        }));
-    EXPECT_TRUE(first->IsSearching());
-    EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
+    ExpectTheSucceededControllerToHandOverTheResult(*m_manager);
+}
+
+TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerTakesTheResultFromTheControllerThatSucceeded)
+{
+    Tessel::CIntelligentSearchManager combined;
+    ExpectTheSucceededControllerToHandOverTheResult(combined);
 }
 
 // The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree meanwhile,

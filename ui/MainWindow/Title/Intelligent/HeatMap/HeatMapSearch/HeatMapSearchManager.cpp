@@ -214,21 +214,7 @@ void CHeatMapSearchManager::OnSearchHeatMapSucc(const unsigned int cameraID)
     {
         return;
     }
-    // The controller that succeeded: with a camera listed twice, an earlier one of the pool may still search it
-    // or have failed on it, and holds no result.
-    auto* origin = qobject_cast<CSearchHeatMapDataController*>(sender());
-    if (origin == nullptr || !m_vecControllers.contains(origin) || origin->GetCameraStruct().uiCameraID != cameraID)
-    {
-        origin = nullptr;
-        for (CSearchHeatMapDataController* controller : m_vecControllers)
-        {
-            if (controller->GetCameraStruct().uiCameraID == cameraID && !controller->IsSearching())
-            {
-                origin = controller;
-                break;
-            }
-        }
-    }
+    CSearchHeatMapDataController* origin = StatisticsSearch::SucceededController(m_vecControllers, sender(), cameraID);
     if (origin != nullptr)
     {
         HeatMapDataStruct data;
