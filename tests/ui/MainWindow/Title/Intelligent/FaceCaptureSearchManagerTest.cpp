@@ -14,6 +14,7 @@
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
@@ -273,6 +274,34 @@ TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStar
             return true;
         }));
     EXPECT_TRUE(Results().isEmpty());
+}
+
+// A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
+// search: that search used to interrupt every camera it had handed out and came back empty.
+TEST_F(CFaceCaptureSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotInterruptTheNext)
+{
+    StartFacade();
+    DaxoSim::NextConfigScript script;
+    // Long enough for the wait task to look at the pool while the device still answers.
+    script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+    script.statuses.push_back(DAXO_GET_NEXT_STATUS_SUCCESS);
+    tagDAXO_FACECAPTURE_STATISTICS_RECORD record;
+    record.dwSize = sizeof(record);
+    record.dwPeopleNum = 77;
+    script.faceRecords.push_back(record);
+    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    m_manager->OnCancelSearch();
+
+    m_manager->SearchFaceCaptureData(QVector<CameraStruct>{m_cameras[0], m_cameras[1]}, kFrom, kFrom + kDay - 1, 1,
+                                     false);
+    const QVector<FaceCaptureResultStruct> results = Results();
+    ASSERT_EQ(results.size(), 2);
+    for (const FaceCaptureResultStruct& result : results)
+    {
+        ASSERT_EQ(result.vecData.size(), 1);
+        EXPECT_EQ(result.vecData.at(0).dwPeopleNum, 77u);
+    }
+    EXPECT_NE(results[0].uiCameraID, results[1].uiCameraID);
 }
 
 TEST_F(CFaceCaptureSearchManagerTest, WithoutTheGroupModelTheGroupAndListFormsDoNothing)

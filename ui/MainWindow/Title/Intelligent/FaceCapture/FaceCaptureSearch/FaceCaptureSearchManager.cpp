@@ -145,6 +145,8 @@ bool CFaceCaptureSearchManager::CamerasOfGroups(const QVector<unsigned int>& gro
 
 void CFaceCaptureSearchManager::Run(const SearchFaceCaptureParamStruct& param, const std::vector<std::string>& guids)
 {
+    // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
+    m_bCancel = false;
     m_pLoginWaiter->MultiNoWaitLogin(guids);
     m_struPending = param;
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
@@ -279,19 +281,10 @@ void CFaceCaptureSearchManager::OnSearchFaceCaptureSucc(const unsigned int camer
 {
     // The controller that reported holds this search's records, begin time and group: a camera searched over
     // several periods or in several groups is merged once per search.
-    auto* reporter = qobject_cast<CSearchFaceCaptureDataController*>(sender());
-    if (reporter != nullptr && m_vecControllers.contains(reporter))
+    if (CSearchFaceCaptureDataController* reporter =
+            StatisticsSearch::SucceededController(m_vecControllers, sender(), cameraID))
     {
         Merge(reporter, cameraID);
-        return;
-    }
-    for (CSearchFaceCaptureDataController* controller : m_vecControllers)
-    {
-        if (!controller->IsSearching() && controller->GetCameraStruct().uiCameraID == cameraID)
-        {
-            Merge(controller, cameraID);
-            return;
-        }
     }
 }
 
