@@ -3,6 +3,7 @@
 // and the group forms without the group model.
 
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -34,7 +35,10 @@
 #include <QtWidgets/QPushButton>
 
 #include <algorithm>
+#include <atomic>
+#include <future>
 #include <map>
+#include <memory>
 #include <utility>
 
 namespace tessel::test
@@ -145,6 +149,43 @@ protected:
         QVector<FaceCaptureResultStruct> results;
         m_manager->GetFaceCaptureData(results);
         return results;
+    }
+
+    // One camera searched over two periods by two controllers of a pool, taken by next: the first, earlier in the
+    // pool, is interrupted and holds no records; then the second answers the one record of the answer script. start
+    // begins a controller's search for the camera over the day from the begin time.
+    template <class Next, class Start>
+    void FailTheFirstThenAnswerTheSecond(unsigned int command, DaxoSim::NextConfigScript answer, Next next, Start start)
+    {
+        // The second session answers only once the first has ended: the guards end the first, then open the gate.
+        auto gate = std::make_shared<std::promise<void>>();
+        std::shared_future<void> opened = gate->get_future().share();
+        CScopeGuard open([gate] { gate->set_value(); });
+        auto fetching = std::make_shared<std::atomic<bool>>(false);
+        DaxoSim::NextConfigScript slow;
+        slow.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
+        slow.onFetch = [fetching](std::size_t) { *fetching = true; };
+        DaxoSim::ScriptNextRemoteConfig(m_login, command, slow);
+        auto* first = next();
+        ASSERT_TRUE(start(first, kFrom));
+        CScopeGuard stop(
+            [first]
+            {
+                first->Interrupt();
+                EXPECT_TRUE(WaitFor(
+                    [first]
+                    {
+                        QCoreApplication::processEvents();
+                        return !first->IsSearching();
+                    }));
+            });
+        ASSERT_TRUE(WaitFor([fetching] { return fetching->load(); }));
+        answer.statuses = {DAXO_GET_NEXT_STATUS_NEED_WAIT, DAXO_GET_NEXT_STATUS_SUCCESS};
+        answer.onFetch = [opened](std::size_t) { opened.wait(); };
+        DaxoSim::ScriptNextRemoteConfig(m_login, command, answer);
+        auto* second = next();
+        ASSERT_NE(second, first);
+        ASSERT_TRUE(start(second, kFrom + kDay));
     }
 
     CGroupManagerDeletage m_delegate;
@@ -346,6 +387,68 @@ TEST_F(CFaceCaptureSearchManagerTest, TheRequestCrossesThreadsAsARegisteredMetaT
             return Results().size() == 1;
         }));
     EXPECT_EQ(Results()[0].uiCameraID, m_cameras[4].uiCameraID);
+}
+
+// The combined manager merges a success from the controller that reported it: one camera over two periods, the
+// first search interrupted and the second answering, used to merge the first controller's empty records under the
+// first period and never the second's.
+TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerMergesTheRecordsOfTheControllerThatSucceeded)
+{
+    StartFacade();
+    DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(
+        kAddress, kPort,
+        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+                    "peopleCountingModes": ["professionalIntelligence"]}})"));
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    const ICamera* camera = facade->GetICameraByID(m_cameras[0].uiCameraID);
+    ASSERT_NE(camera, nullptr);
+    constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+    Tessel::CIntelligentSearchManager combined;
+
+    DaxoSim::NextConfigScript counted;
+    tagDAXO_PDC_RECORD entered;
+    entered.dwSize = sizeof(entered);
+    entered.dwEnterNum = 77;
+    counted.countRecords.push_back(entered);
+    FailTheFirstThenAnswerTheSecond(
+        DAXO_GET_PDC_RESULT, counted, [&] { return combined.GetFreeSearchPeopleCountingDataController(); },
+        [camera](Tessel::CSearchPeopleCountingDataController* controller, long begin)
+        { return controller->SearchPeopleCountingData(camera, begin, begin + kDay - 1, 1, kNoGroup, false); });
+    QVector<Tessel::PeopleCountingResultStruct> counts;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            combined.GetPeopleCountingData(counts);
+            return !counts.isEmpty();
+        }));
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].llBeginTime, kFrom + kDay);
+    ASSERT_EQ(counts[0].struData.vecData.size(), 1);
+    EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
+
+    DaxoSim::NextConfigScript captured;
+    tagDAXO_FACECAPTURE_STATISTICS_RECORD faces;
+    faces.dwSize = sizeof(faces);
+    faces.dwPeopleNum = 77;
+    captured.faceRecords.push_back(faces);
+    FailTheFirstThenAnswerTheSecond(
+        DAXO_GET_FACECAPTURE_STATISTICS, captured, [&] { return combined.GetFreeSearchFaceCaptureDataController(); },
+        [camera](Tessel::CSearchFaceCaptureDataController* controller, long begin)
+        { return controller->SearchFaceCaptureData(camera, begin, begin + kDay - 1, 1, kNoGroup, false); });
+    QVector<FaceCaptureResultStruct> results;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            combined.GetFaceCaptureData(results);
+            return !results.isEmpty();
+        }));
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results[0].llBeginTime, kFrom + kDay);
+    ASSERT_EQ(results[0].vecData.size(), 1);
+    EXPECT_EQ(results[0].vecData.at(0).dwPeopleNum, 77u);
 }
 
 // The combined statistics manager: its people counting searches always ask for "professionalIntelligence", and its
