@@ -5,6 +5,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
@@ -461,16 +462,16 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInThePro
         kAddress, kPort,
         R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
                     "peopleCountingModes": ["smart"]}})"));
+    // The recorder outlives the manager's controllers.
+    CSearchRecorder recorder;
     Tessel::CIntelligentSearchManager combined;
+    // The search takes this idle controller.
+    recorder.Watch(*combined.GetFreeSearchPeopleCountingDataController());
     VistrelSim::Reset();
     combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            return !combined.GetPeopleCountingControllers().isEmpty() &&
-                   !combined.GetPeopleCountingControllers().first()->IsSearching();
-        }));
+    ASSERT_EQ(combined.GetPeopleCountingControllers().size(), 1);
+    ASSERT_TRUE(FinishedSearch(*combined.GetPeopleCountingControllers().first(), recorder));
+    EXPECT_EQ(recorder.error, (std::pair<unsigned int, unsigned int>{1, 23}));
     QVector<Tessel::PeopleCountingResultStruct> counts;
     combined.GetPeopleCountingData(counts);
     EXPECT_TRUE(counts.isEmpty());
