@@ -59,18 +59,6 @@ template <class Result> bool Duplicate(int type, const Result& held, const Resul
     }
 }
 
-// The controllers a success report is matched against: the one that sent it when it is of the pool, else the pool in
-// order. With a camera searched more than once, an earlier controller of it may have failed and hold no records.
-template <class Controller> QVector<Controller*> Reporters(const QVector<Controller*>& pool, QObject* sender)
-{
-    auto* origin = qobject_cast<Controller*>(sender);
-    if (origin != nullptr && pool.contains(origin))
-    {
-        return {origin};
-    }
-    return pool;
-}
-
 // The face capture result in the people counting result's key names.
 struct FaceKeys
 {
@@ -440,7 +428,8 @@ void CIntelligentSearchManager::OnPeopleCountingLoginFinished(
 void CIntelligentSearchManager::OnSearchPeopleCountingSucc(unsigned int cameraID)
 {
     zux::CMutexGuard guard(&m_mutex);
-    for (CSearchPeopleCountingDataController* controller : Reporters(m_vecPeopleCounting, sender()))
+    for (CSearchPeopleCountingDataController* controller :
+         StatisticsSearch::ReportingControllers(m_vecPeopleCounting, sender()))
     {
         if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
         {
@@ -554,7 +543,8 @@ void CIntelligentSearchManager::OnFaceCaptureLoginFinished(
 void CIntelligentSearchManager::OnSearchFaceCaptureSucc(unsigned int cameraID)
 {
     zux::CMutexGuard guard(&m_mutex);
-    for (CSearchFaceCaptureDataController* controller : Reporters(m_vecFaceCapture, sender()))
+    for (CSearchFaceCaptureDataController* controller :
+         StatisticsSearch::ReportingControllers(m_vecFaceCapture, sender()))
     {
         if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
         {

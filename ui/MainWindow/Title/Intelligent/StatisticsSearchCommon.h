@@ -88,6 +88,18 @@ Controller* SucceededController(const QVector<Controller*>& pool, QObject* sende
     return nullptr;
 }
 
+// The controllers a success report is matched against: the one that sent it when it is of the pool, else the pool in
+// order. With a camera searched more than once, an earlier controller of it may have failed and hold no records.
+template <class Controller> QVector<Controller*> ReportingControllers(const QVector<Controller*>& pool, QObject* sender)
+{
+    auto* origin = qobject_cast<Controller*>(sender);
+    if (origin != nullptr && pool.contains(origin))
+    {
+        return {origin};
+    }
+    return pool;
+}
+
 // Waits for the controller to finish; a cancel interrupts it.
 template <class Controller> void WaitForController(Controller& controller, const std::atomic<bool>& cancel)
 {
