@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 
 #include "ui_FaceContrastMoreDlg.h"
+#include "tests/support/CutLabels.h"
 
 #include <OxelGUIToolkit/Sim.h>
 
@@ -318,34 +319,7 @@ namespace Tessel::test
 {
 namespace
 {
-// Labels of the dialog whose text does not show whole: cut at their own edge, or reaching past the dialog's.
-std::vector<std::string> CutLabels(const QWidget& dialog)
-{
-    std::vector<std::string> cuts;
-    for (const QLabel* label : dialog.findChildren<QLabel*>())
-    {
-        const QString text = label->text();
-        if (!label->isVisibleTo(&dialog) || text.isEmpty())
-        {
-            continue;
-        }
-        const QRect room = label->contentsRect();
-        const QRect need =
-            label->wordWrap()
-                ? label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
-                : QRect(0, 0, label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
-        const QRect place(label->mapTo(&dialog, QPoint(0, 0)), label->size());
-        if (need.width() > room.width() || need.height() > room.height() || place.right() >= dialog.width() ||
-            place.bottom() >= dialog.height())
-        {
-            cuts.push_back(label->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
-                           std::to_string(need.width()) + "x" + std::to_string(need.height()) + " has " +
-                           std::to_string(room.width()) + "x" + std::to_string(room.height()) + " at " +
-                           std::to_string(place.x()) + "," + std::to_string(place.y()));
-        }
-    }
-    return cuts;
-}
+using tessel::test::CutLabels;
 
 TEST(FaceContrastMoreDlgTest, EveryTextOfAMatchAndOfAFailureReadsWholeInTheDialog)
 {

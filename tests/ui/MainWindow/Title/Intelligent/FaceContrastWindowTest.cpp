@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/TwoFacePicsWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDFacePicsWidget.h"
 
+#include "tests/support/CutLabels.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
@@ -110,35 +111,6 @@ const Case kCases[] = {
     {"CameraOutsideTheFilter", 100103, 2, 99, 0, true, true, 0, 0},
     {"WindowDisabled", 100103, 2, kCamera, 0, true, false, 0, 0},
 };
-
-// Labels of a tile whose text it does not show whole: cut at its own edge, or reaching past the tile's.
-std::vector<std::string> CutTexts(const QWidget& tile)
-{
-    std::vector<std::string> cuts;
-    for (const QLabel* label : tile.findChildren<QLabel*>())
-    {
-        const QString text = label->text();
-        if (!label->isVisibleTo(&tile) || text.isEmpty())
-        {
-            continue;
-        }
-        const QRect room = label->contentsRect();
-        const QRect need =
-            label->wordWrap()
-                ? label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, text)
-                : QRect(0, 0, label->fontMetrics().horizontalAdvance(text), label->fontMetrics().height());
-        const QRect place(label->mapTo(&tile, QPoint(0, 0)), label->size());
-        if (need.width() > room.width() || need.height() > room.height() || place.right() >= tile.width() ||
-            place.bottom() >= tile.height())
-        {
-            cuts.push_back(label->objectName().toStdString() + " \"" + text.toStdString() + "\" needs " +
-                           std::to_string(need.width()) + "x" + std::to_string(need.height()) + " has " +
-                           std::to_string(room.width()) + "x" + std::to_string(room.height()) + " at x " +
-                           std::to_string(place.x()) + " in a tile " + std::to_string(tile.width()) + " wide");
-        }
-    }
-    return cuts;
-}
 
 bool StripsStill(const QWidget& window)
 {
@@ -409,7 +381,7 @@ TEST_F(FaceContrastQueueTest, AComparisonTileShowsEveryTextWholeInTheStripOfA102
             SCOPED_TRACE(std::string(match ? "match" : "failure") + " at " + std::to_string(width));
             tile->setFixedWidth(width);
             tile->layout()->activate();
-            EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+            EXPECT_EQ(tessel::test::CutLabels(*tile), std::vector<std::string>());
         }
     }
     const auto* library = m_window->ContrastTiles()[0]->findChild<QLabel*>("m_pLable_FDName");
@@ -482,7 +454,7 @@ TEST_P(FaceContrastColumnTest, EveryRealTimeTileCanBeSeenWholeInTheModuleAreaOfA
         EXPECT_EQ(SeenPart(*tile, area).size(), tile->size())
             << "the tile at y " << tile->mapTo(&window, QPoint(0, 0)).y() << ", " << tile->height()
             << " high, in a window laid out " << window.height() << " high";
-        EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+        EXPECT_EQ(tessel::test::CutLabels(*tile), std::vector<std::string>());
     }
 
     auto* tabs = window.findChild<QTabWidget*>(QStringLiteral("tabWidget"));
@@ -627,7 +599,7 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
         SCOPED_TRACE("frequent-person tile " + std::to_string(i));
         ASSERT_TRUE(tile->isVisible());
         ASSERT_TRUE(tile->MoreButton()->isVisible());
-        EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+        EXPECT_EQ(tessel::test::CutLabels(*tile), std::vector<std::string>());
         EXPECT_EQ(CutButtons(*tile), std::vector<std::string>());
         EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
         EXPECT_EQ(tile->DetailText().toStdString(),
@@ -660,7 +632,7 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
         SCOPED_TRACE(page == 0 ? "real-time page" : "history page");
         EXPECT_EQ(label->text(), page == 0 ? QStringLiteral("Frequently Appeared Person (Real-Time)")
                                            : QStringLiteral("Frequently Appeared Person (Historical)"));
-        std::vector<std::string> cuts = CutTexts(*head);
+        std::vector<std::string> cuts = tessel::test::CutLabels(*head);
         cuts.erase(std::remove_if(cuts.begin(), cuts.end(),
                                   [](const std::string& cut) { return cut.rfind("m_pLabelHFPD", 0) != 0; }),
                    cuts.end());
@@ -679,7 +651,7 @@ TEST_P(FaceContrastColumnTest, TheFrequentPersonTabAndItsTilesShowEveryTextWhole
             {
                 EXPECT_TRUE(tile->isVisible());
                 EXPECT_EQ(Overlaps(*tile), std::vector<std::string>());
-                EXPECT_EQ(CutTexts(*tile), std::vector<std::string>());
+                EXPECT_EQ(tessel::test::CutLabels(*tile), std::vector<std::string>());
                 if (!tile->findChild<QLabel*>(QStringLiteral("m_pLabelDetail"))->isVisibleTo(tile))
                 {
                     EXPECT_FALSE(tile->findChild<QLabel*>(QStringLiteral("m_pLabelChannel"))->isVisibleTo(tile));
