@@ -17,6 +17,7 @@
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
+#include "tests/ui/LocalLog/DoubleClick.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
@@ -964,18 +965,7 @@ TEST_F(LocalLogExportTest, TheListsAreReadOnly)
         Tessel::CFilterTreeViewEx* view = List(page)->GetTreeView();
         for (int column : {3, 6})
         {
-            view->scrollTo(view->model()->index(0, column));
-            const QPoint at = view->visualRect(view->model()->index(0, column)).center();
-            ASSERT_TRUE(view->viewport()->rect().contains(at)) << column;
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
-            {
-                QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(view->viewport(), &event);
-            }
-            QCoreApplication::processEvents();
-            EXPECT_THAT(view->viewport()->findChildren<QLineEdit*>(), IsEmpty()) << column;
+            tessel::test::ExpectNoEditorOnDoubleClick(*view, column);
         }
     }
 }

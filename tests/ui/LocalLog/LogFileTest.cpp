@@ -18,6 +18,7 @@
 #include "ui_CLoadLogFileUi.h"
 
 #include "logical/InterfaceSet.h"
+#include "tests/ui/LocalLog/DoubleClick.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/LocalLog/FileSizeLimit.h"
@@ -403,18 +404,7 @@ TEST_F(LogFileTest, TheViewersTablesAreReadOnly)
         ASSERT_EQ(view->model()->rowCount(), 1);
         for (int column : {0, client ? 6 : 7})
         {
-            view->scrollTo(view->model()->index(0, column));
-            const QPoint at = view->visualRect(view->model()->index(0, column)).center();
-            ASSERT_TRUE(view->viewport()->rect().contains(at)) << column;
-            for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
-                                            QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
-            {
-                QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
-                                  type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
-                QApplication::sendEvent(view->viewport(), &event);
-            }
-            QCoreApplication::processEvents();
-            EXPECT_THAT(view->viewport()->findChildren<QLineEdit*>(), ::testing::IsEmpty()) << column;
+            tessel::test::ExpectNoEditorOnDoubleClick(*view, column);
         }
     }
 }
