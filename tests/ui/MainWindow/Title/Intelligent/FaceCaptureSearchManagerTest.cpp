@@ -11,6 +11,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
 #include "ui/resources/GroupMgr.h"
 
@@ -450,6 +451,41 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerMergesTheRecordsOfTheCon
     EXPECT_EQ(results[0].llBeginTime, kFrom + kDay);
     ASSERT_EQ(results[0].vecData.size(), 1);
     EXPECT_EQ(results[0].vecData.at(0).dwPeopleNum, 77u);
+}
+
+// The people counting manager merges a success from the controller that reported it, as the combined one does.
+TEST_F(CFaceCaptureSearchManagerTest, ThePeopleCountingManagerMergesTheRecordsOfTheControllerThatSucceeded)
+{
+    StartFacade();
+    DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"peopleCounting": true})"));
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    const ICamera* camera = facade->GetICameraByID(m_cameras[0].uiCameraID);
+    ASSERT_NE(camera, nullptr);
+    constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+    Tessel::CPeopleCountingSearchManager counting;
+
+    DaxoSim::NextConfigScript counted;
+    tagDAXO_PDC_RECORD entered;
+    entered.dwSize = sizeof(entered);
+    entered.dwEnterNum = 77;
+    counted.countRecords.push_back(entered);
+    FailTheFirstThenAnswerTheSecond(
+        DAXO_GET_PDC_RESULT, counted, [&] { return counting.GetFreeSearchPeopleCountingDataController(); },
+        [camera](Tessel::CSearchPeopleCountingDataController* controller, long begin)
+        { return controller->SearchPeopleCountingData(camera, begin, begin + kDay - 1, 1, kNoGroup, true); });
+    QVector<Tessel::PeopleCountingResultStruct> counts;
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            counting.GetPeopleCountingData(counts);
+            return !counts.isEmpty();
+        }));
+    ASSERT_EQ(counts.size(), 1);
+    EXPECT_EQ(counts[0].llBeginTime, kFrom + kDay);
+    ASSERT_EQ(counts[0].struData.vecData.size(), 1);
+    EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
 }
 
 // The combined statistics manager: its people counting searches always ask for "professionalIntelligence", and its

@@ -305,7 +305,9 @@ void CPeopleCountingSearchManager::OnPeopleCountingLoginFinished(
 void CPeopleCountingSearchManager::OnSearchPeopleCountingSucc(const unsigned int cameraID)
 {
     zux::CMutexGuard guard(&m_resultsMutex);
-    for (CSearchPeopleCountingDataController* controller : m_vecControllers)
+    // The controller that reported: an earlier one of the camera whose search failed holds no records.
+    for (CSearchPeopleCountingDataController* controller :
+         StatisticsSearch::ReportingControllers(m_vecControllers, sender()))
     {
         if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
         {
