@@ -19,6 +19,7 @@ enum DeviceCategory : std::int32_t
     CASCADE_SERVER = 4,
     TRANSPORT_THIRD_PARTY_DEVICE = 7,
     QUELT_DEVICE = 100,
+    ALARM_HOST_DEVICE = 101,
     ACS_DEVICE = 102
 };
 } // namespace Device

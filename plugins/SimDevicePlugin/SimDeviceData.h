@@ -189,8 +189,16 @@ struct DeviceData
         {
             return tessel::Device::ACS_DEVICE;
         }
-        return iKind == static_cast<int>(DaxoSim::DeviceKind::StorageServer) ? tessel::Device::STORAGE_SERVER
-                                                                             : tessel::Device::ENCODE_DEVICE;
+        switch (static_cast<DaxoSim::DeviceKind>(iKind))
+        {
+        case DaxoSim::DeviceKind::StorageServer:
+            return tessel::Device::STORAGE_SERVER;
+        case DaxoSim::DeviceKind::AlarmHost:
+            // The alarm-panel guide, the log search and the broadcast list tell an alarm host by its category.
+            return tessel::Device::ALARM_HOST_DEVICE;
+        default:
+            return tessel::Device::ENCODE_DEVICE;
+        }
     }
 
     tessel::LoginParam LoginParam() const

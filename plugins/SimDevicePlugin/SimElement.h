@@ -21,10 +21,7 @@ public:
     unsigned int GetDeviceID() const override { return m_device->stored.uiID; }
     int GetUserID() const override { return m_device->iLoginID.load(); }
     std::string GetDeviceName() const override { return m_device->stored.strName; }
-    tessel::Device::DeviceCategory GetDeviceCategoty() const override
-    {
-        return m_device->acs ? tessel::Device::ACS_DEVICE : tessel::Device::ENCODE_DEVICE;
-    }
+    tessel::Device::DeviceCategory GetDeviceCategoty() const override { return m_device->Category(); }
     int GetCompanyType() const override { return 1; }
     tessel::LoginParam GetLoginParam() const override { return m_device->ElementLoginParam(); }
     int GetDeviceType() const override { return m_device->iDeviceType; }

@@ -13,6 +13,7 @@ namespace Device
 // The device kinds are the UI data controller's too (its alarm events name them), so they are defined with it.
 using DeviceCategory = Vistrel::Device::DeviceCategory;
 using Vistrel::Device::ACS_DEVICE;
+using Vistrel::Device::ALARM_HOST_DEVICE;
 using Vistrel::Device::CASCADE_SERVER;
 using Vistrel::Device::CATEGORY_NONE;
 using Vistrel::Device::DECODE_DEVICE;

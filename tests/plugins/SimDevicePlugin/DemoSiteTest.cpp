@@ -102,12 +102,12 @@ TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
                                    "Alarm Host 1", "Traffic Camera"));
     EXPECT_TRUE(DaxoSim::FindDevice("192.0.2.23", 8000).has_value());
 
-    // The resources overview's counts: eight encoding devices (the alarm host one of them) of 256, the one storage
-    // server apart (access controllers are neither).
+    // The resources overview's counts: seven encoding devices of 256, the one storage server apart (the alarm host
+    // and the access controllers are neither).
     std::vector<std::tuple<unsigned int, unsigned int, unsigned int>> counts;
     ASSERT_TRUE(Manager()->GetDeviceCountList(counts));
     ASSERT_EQ(counts.size(), 2u);
-    EXPECT_EQ(std::get<1>(counts[0]), 8u);
+    EXPECT_EQ(std::get<1>(counts[0]), 7u);
     EXPECT_EQ(std::get<2>(counts[0]), 256u);
     EXPECT_EQ(std::get<1>(counts[1]), 1u);
 }
