@@ -24,7 +24,10 @@
 #include <QtCore/QMimeData>
 #include <QtCore/QPointer>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QColor>
 #include <QtGui/QDrag>
+#include <QtGui/QImage>
+#include <QtGui/QPalette>
 #include <QtGui/QPixmap>
 #include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
@@ -742,6 +745,41 @@ TEST_F(DragFrameTest, AStillPictureStandsInForTheCurrentPageUntilItIsTakenAway)
     EXPECT_EQ(stack->currentWidget(), page);
     EXPECT_EQ(stack->count(), 1);
     EXPECT_TRUE(page->isVisible());
+}
+TEST_F(DragFrameTest, TheStillPictureIsThePageAloneAtItsPlace)
+{
+    SortTabs({});
+    CHoldingWindow window;
+    window.resize(1024, 768);
+    auto* frame = new Tessel::CMainDragFrame(&window);
+    Open(frame, "LocalLog");
+    window.show();
+    auto* stack = frame->findChild<QStackedWidget*>();
+    ASSERT_NE(stack, nullptr);
+    QWidget* page = Entry("LocalLog")->Page();
+    ASSERT_EQ(stack->currentWidget(), page);
+    // A mark in the page's top left corner, which the window's title row would cover in a grab of the window.
+    auto* mark = new QWidget(page);
+    mark->setGeometry(0, 0, 24, 24);
+    mark->setAutoFillBackground(true);
+    QPalette palette = mark->palette();
+    palette.setColor(QPalette::Window, QColor(255, 0, 255));
+    mark->setPalette(palette);
+    mark->show();
+    mark->raise();
+
+    frame->CaptureFillPage("LocalLog", QString());
+    auto* still = qobject_cast<QLabel*>(stack->currentWidget());
+    ASSERT_NE(still, nullptr);
+    const QPixmap pixmap = still->pixmap(Qt::ReturnByValue);
+    EXPECT_EQ(pixmap.size() / pixmap.devicePixelRatio(), page->size());
+    const QImage image = pixmap.toImage();
+    const double ratio = pixmap.devicePixelRatio();
+    EXPECT_EQ(image.pixelColor(QPoint(2, 2) * ratio), QColor(255, 0, 255));
+    EXPECT_EQ(image.pixelColor(QPoint(20, 20) * ratio), QColor(255, 0, 255));
+    EXPECT_EQ(still->geometry(), page->geometry()) << "the still stands where the page stood";
+    frame->RemoveCaptureFillPage();
+    delete mark;
 }
 } // namespace
 } // namespace tessel::test

@@ -20,7 +20,6 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QResizeEvent>
-#include <QtGui/QScreen>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QStackedWidget>
@@ -265,16 +264,9 @@ void CBaseDragFrame::CaptureFillPage(const QString& frameID, const QString& plug
     QWidget* page = entry != nullptr ? entry->GetOperatorView() : nullptr;
     if (page != nullptr && currentFrameID == frameID && currentPluginID == pluginID)
     {
-        QWidget* window = page->window();
-        QPixmap picture;
-        if (QScreen* screen = window->screen())
-        {
-            picture = screen->grabWindow(window->winId());
-        }
-        if (picture.isNull())
-        {
-            picture = window->grab();
-        }
+        // The page paints itself into the picture: a grab of the screen would also take the window's title and
+        // tab rows and whatever lies over the page then, such as the menu that started the guide.
+        const QPixmap picture = page->grab();
         delete m_pCaptureLabel;
         m_pCaptureLabel = new QLabel(this);
         m_pCaptureLabel->setPixmap(picture);
