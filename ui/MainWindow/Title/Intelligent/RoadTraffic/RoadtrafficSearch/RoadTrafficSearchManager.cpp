@@ -39,6 +39,8 @@ void CRoadTrafficSearchManager::SearchRoadTrafficData(const tessel::CameraStruct
         zux::CMutexGuard guard(&m_resultMutex);
         m_struResult.Clear();
     }
+    // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
+    m_bCancel = false;
     m_pLoginWaiter->NoWaitLogin(camera.strDeviceGUID);
     m_struPending.struCamera = camera;
     m_struPending.tBegin = static_cast<time_t>(begin);

@@ -1,0 +1,143 @@
+// The road traffic search manager over one camera of the group tree on a simulated traffic camera, through the UI
+// data controller's camera look-up: a cancel left from the last search.
+
+#include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/Wait.h"
+
+#include "controller/Plugin/GroupManagerDeletage.h"
+#include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficSearchManager.h"
+#include "ui/resources/GroupMgr.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/DaxoFindPicture.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
+
+#include <gtest/gtest.h>
+
+#include <QtCore/QCoreApplication>
+
+#include <cstring>
+#include <memory>
+
+namespace tessel::test
+{
+namespace
+{
+using Tessel::CRoadTrafficSearchManager;
+using Tessel::RoadTrafficDataStruct;
+
+constexpr const char* kAddress = "192.0.2.94";
+constexpr unsigned short kPort = 8000;
+constexpr long kFrom = 1700000000;
+const char kTrafficEntry[] = R"({"capture": {"eventTypes": ["VehicleDetection", "HvtVehicleDetection", "evidence"]}})";
+
+int Count(const char* name)
+{
+    int count = 0;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        count += entry.name == name ? 1 : 0;
+    }
+    return count;
+}
+} // namespace
+
+class CRoadTrafficSearchManagerTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        // The manager looks at its controller every 500 ms; the cases wait for the search, not for the step.
+        OxelGUIToolkitSim::SetLongestWait(20);
+        CGroupTreeTest::SetUp();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        DaxoSim::Device device;
+        device.kind = DaxoSim::DeviceKind::FixedCamera;
+        device.address = kAddress;
+        device.port = kPort;
+        device.userName = "operator";
+        device.password = "traffic-secret";
+        DaxoSim::Channel channel;
+        channel.number = 1;
+        device.channels.push_back(channel);
+        DaxoSim::AddDevice(device);
+        tagDAXO_DEVICEINFO_V30 info{};
+        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "traffic-secret", &info);
+        ASSERT_GE(m_login, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, kTrafficEntry));
+        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
+        m_gate = NewGroup("Gate");
+        AddChannel("lane", 1)->stRecord.bOnline = true;
+        CameraRef camera = Create(m_gate, "lane");
+        ASSERT_TRUE(camera);
+        m_camera = camera->ToStruct();
+        DrainNotifications();
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        m_manager.reset();
+        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+        {
+            facade->UninitController();
+            delete facade;
+        }
+        CGroupTreeTest::TearDown();
+        OxelGUIToolkitSim::SetLongestWait(0);
+    }
+
+    // The UI data controller over the groups, and the UI group manager over its encoding group model.
+    void StartFacade()
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
+        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
+        ASSERT_NE(model, nullptr);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                QVector<ICamera*> cameras;
+                model->GetAllCamerasByAreaID(cameras, m_gate->GetID());
+                return cameras.size() == 1;
+            }));
+    }
+
+    CGroupManagerDeletage m_delegate;
+    int m_login = -1;
+    GroupRef m_gate;
+    CameraStruct m_camera;
+    std::unique_ptr<CRoadTrafficSearchManager> m_manager = std::make_unique<CRoadTrafficSearchManager>();
+};
+
+// A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next
+// search: that search was interrupted at once and came back with no picture.
+TEST_F(CRoadTrafficSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotStopTheNext)
+{
+    StartFacade();
+    DaxoSim::FindPictureScript script;
+    // Long enough for the wait task to look at the controller while the device still searches.
+    script.statuses.assign(30, DAXO_FIND_PICTURE_SEARCHING);
+    script.statuses.push_back(DAXO_FIND_PICTURE_SUCCESS);
+    script.statuses.push_back(DAXO_FIND_PICTURE_SUCCESS + 3);
+    script.records.resize(1);
+    std::strcpy(script.records[0].sFileName, "lane0@A12345@ch1");
+    DaxoSim::ScriptFindPicture(m_login, script);
+    m_manager->OnCancelSearch();
+    m_manager->SearchRoadTrafficData(m_camera, kFrom, kFrom + 86399, 27, std::string(), 255);
+    EXPECT_EQ(Count("DAXO_FindPicture"), 1);
+    RoadTrafficDataStruct data;
+    m_manager->GetRoadTrafficData(data);
+    ASSERT_EQ(data.vecPictures.size(), 1u);
+    EXPECT_STREQ(data.vecPictures[0].sFileName, "lane0@A12345@ch1");
+    EXPECT_EQ(data.nLoginID, m_login);
+    EXPECT_EQ(DaxoSim::OpenPictureSearches(), 0);
+}
+} // namespace tessel::test
