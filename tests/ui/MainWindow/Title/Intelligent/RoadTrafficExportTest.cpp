@@ -475,7 +475,10 @@ TEST_F(CRoadTrafficExportTest, ARefusedFetchOrAFileThatCannotBeOpenedReportsNoSu
     EXPECT_EQ(m_page->GetRemoteConfigHandle(), -1);
     EXPECT_EQ(Tamber::Error::GetLastError().module, 1);
     EXPECT_EQ(Tamber::Error::GetLastError().code, static_cast<int>(DaxoSim::kErrorRefused));
-    EXPECT_THAT(Notices(), IsEmpty());
+    // The refusal is told with the device's reason, never left silent.
+    ASSERT_EQ(Notices().size(), 1u);
+    EXPECT_TRUE(Notices().front().startsWith(QStringLiteral("Export failed."))) << Notices().front().toStdString();
+    EXPECT_GT(Notices().front().size(), QStringLiteral("Export failed.").size());
     EXPECT_FALSE(QFileInfo::exists(m_path));
     DaxoSim::SucceedRemoteCommand(DAXO_GET_VEHICLE_INFO);
 
@@ -485,7 +488,8 @@ TEST_F(CRoadTrafficExportTest, ARefusedFetchOrAFileThatCannotBeOpenedReportsNoSu
     DaxoSim::ScriptVehicleInfo(m_login, {DaxoSim::VehicleInfoReport(Vehicle(1, "AB123", 2, 3, 1)),
                                          DaxoSim::VehicleInfoStatus(DAXO_CALLBACK_STATUS_SUCCESS)});
     Export();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("File has opened, please close it first and try again.")));
+    ASSERT_EQ(Notices().size(), 2u);
+    EXPECT_EQ(Notices().back(), QStringLiteral("File has opened, please close it first and try again."));
     EXPECT_EQ(m_page->GetVehicleRecords().size(), 1u);
 }
 

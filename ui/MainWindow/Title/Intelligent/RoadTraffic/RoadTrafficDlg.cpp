@@ -701,6 +701,9 @@ bool CRoadTrafficDlg::StartCallBack(tessel::ICamera* camera)
     {
         m_lRemoteConfigHandle = -1;
         Tamber::Error::SetLastError(1, static_cast<int>(DAXO_GetLastError()));
+        // The user chose a file and waits for it: a fetch the device refuses is said, not left silent.
+        CPublicClientController* client = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        Notify(tr("Export failed.") + (client != nullptr ? client->GetErrorInfo() : QString()));
         return false;
     }
     return true;
