@@ -15,8 +15,11 @@
 #include <DaxoSDK/DaxoFindPicture.h>
 #include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TreeViewItem.h>
+#include <Tamber/Error.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <gmock/gmock.h>
@@ -386,6 +389,32 @@ TEST_F(CRoadTrafficPageTest, TheViewerShowsOnePictureAloneAndSeveralWithTilesTha
     viewer.OnBtnDownload();
     EXPECT_TRUE(Notices().back().startsWith(QStringLiteral("Downloading picture(s) failed.")));
     EXPECT_THAT(Files(m_folder), ElementsAre("a.jpg", "b.jpg"));
+}
+
+TEST_F(CRoadTrafficPageTest, TheViewersFailedDownloadGivesTheReasonThePictureWasNotFetched)
+{
+    // The error texts come from the client's controller.
+    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
+    CScopeGuard undo([] { delete OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current(); });
+    Stored("p@a", 0);
+    CRoadTrafficPictureDlg viewer;
+    ASSERT_TRUE(viewer.SetSearchCondition(static_cast<unsigned int>(m_login),
+                                          QStringLiteral("p@a***12###missing@c***12")));
+    ASSERT_EQ(viewer.GetPictures().size(), 2);
+    const QString fetchFailed = QStringLiteral("Getting the picture failed.");
+    const QString fetched = viewer.GetPictures()[1].strError;
+    ASSERT_TRUE(fetched.startsWith(fetchFailed));
+    const QString reason = fetched.mid(fetchFailed.size());
+    ASSERT_FALSE(reason.isEmpty());
+    // Whatever this thread did last is not the reason.
+    Tamber::Error::SetLastError(0, 0);
+
+    viewer.GetUi()->m_pCheckBoxSelectAll->setChecked(true);
+    viewer.OnClickSelectPicture();
+    viewer.OnBtnDownload();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back().toStdString(), (QStringLiteral("Downloading picture(s) failed.") + reason).toStdString());
+    EXPECT_THAT(Files(m_folder), ElementsAre("a.jpg"));
 }
 
 TEST_F(CRoadTrafficPageTest, TheViewerGivesEqualNamesTheSameSuffix)

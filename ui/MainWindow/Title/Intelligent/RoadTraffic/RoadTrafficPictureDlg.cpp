@@ -216,7 +216,8 @@ void CRoadTrafficPictureDlg::FetchPictures()
         if (!DAXO_GetPicture_V30(static_cast<int>(loginID), local.c_str(), record.buffer.data(), record.uiSize,
                                  &returned))
         {
-            Tamber::Error::SetLastError(1, static_cast<int>(DAXO_GetLastError()));
+            record.nErrorCode = static_cast<int>(DAXO_GetLastError());
+            Tamber::Error::SetLastError(1, record.nErrorCode);
             record.strError = tr("Getting the picture failed.") + ErrorText();
         }
         else if (returned > 0 && returned < record.uiSize)
@@ -358,6 +359,8 @@ bool CRoadTrafficPictureDlg::SavePicture(const RoadTrafficPictureStruct& picture
 {
     if (!picture.strError.isEmpty())
     {
+        // The fetch ran on a worker, whose last error this thread does not see: the failure names the fetch's reason.
+        Tamber::Error::SetLastError(1, picture.nErrorCode);
         return false;
     }
     const QString path = folder + QLatin1Char('/') + GetPictureNameByDevicePictureName(picture.strName) +

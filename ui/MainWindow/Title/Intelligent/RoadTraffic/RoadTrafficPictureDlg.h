@@ -27,6 +27,7 @@ struct RoadTrafficPictureStruct
     QByteArray buffer; // the size the page gave, zero-filled before the fetch
     unsigned int uiSize = 0;
     QString strError; // empty when the fetch succeeded
+    int nErrorCode = 0; // the device library's code of a failed fetch
 };
 
 // A thumbnail tile; it borrows its record's bytes.
