@@ -360,17 +360,20 @@ TEST_F(CFaceCapturePageTest, PeopleOfTwoCamerasFillBarsLinesTitlesAndZerosForAMi
     EXPECT_EQ(Form().m_pTableViewData->GetText(5, 2), QStringLiteral("0"));
     EXPECT_EQ(Form().m_pPageBar->GetData()->m_strYAxisTitle, "Number of People");
 
-    // A monthly report of February 2024 has 29 rows; a count of a million shows in exponent form.
+    // A monthly report of February 2024 has 29 rows; a count of a million or more shows every digit, as the
+    // exported file then holds it.
     Tick({1});
     Form().m_pComboReportType->setCurrentIndex(Form().m_pComboReportType->findData(3));
     Form().m_pDateTimeBeginOne->setDate(QDate(2024, 2, 10));
     FaceCaptureResultStruct big = Result(Camera(0), 29);
     big.vecData[0].dwPeopleNum = 1234567;
+    big.vecData[1].dwPeopleNum = 4294967295u;
     Show({big});
     EXPECT_EQ(Form().m_pTableViewData->TopLevelItemCount(), 29);
     EXPECT_EQ(Header().first(), QStringLiteral("Time(day)"));
     EXPECT_EQ(Form().m_pTableViewData->GetText(28, 0), QStringLiteral("29"));
-    EXPECT_EQ(Form().m_pTableViewData->GetText(0, 1), QStringLiteral("1.23457e+06"));
+    EXPECT_EQ(Form().m_pTableViewData->GetText(0, 1), QStringLiteral("1234567"));
+    EXPECT_EQ(Form().m_pTableViewData->GetText(1, 1), QStringLiteral("4294967295"));
     EXPECT_EQ(Form().m_pPageBar->GetData()->m_vecXItems.size(), 29u);
 }
 

@@ -840,7 +840,8 @@ void CFaceCaptureWidget::ShowTableList(const QVector<QVector<double>>& series, c
         {
             if (j < series.size() && i < series.at(j).size())
             {
-                table->SetText(i, j + 1, QString::number(series.at(j).at(i), 'g', 6));
+                // Counts are whole: every digit shows, and the export keeps it (six significant digits lost them).
+                table->SetText(i, j + 1, QString::number(series.at(j).at(i), 'f', 0));
             }
         }
     }
