@@ -417,6 +417,30 @@ TEST_F(CRoadTrafficPageTest, TheViewersFailedDownloadGivesTheReasonThePictureWas
     EXPECT_THAT(Files(m_folder), ElementsAre("a.jpg"));
 }
 
+TEST_F(CRoadTrafficPageTest, TheViewersSelectAllKeepsEveryPictureWhoseNamesShareTheirMiddlePart)
+{
+    // A capture's pictures carry the plate between their "@": one file each, none written over another.
+    Stored("lane@B67890@1", 0, 1);
+    Stored("lane@B67890@2", 0, 2);
+    Stored("lane@B67890@3", 0, 3);
+    CRoadTrafficPictureDlg viewer;
+    ASSERT_TRUE(viewer.SetSearchCondition(static_cast<unsigned int>(m_login),
+                                          QStringLiteral("lane@B67890@1***12###lane@B67890@2***12###lane@B67890@3***12")));
+    viewer.GetUi()->m_pCheckBoxSelectAll->setChecked(true);
+    viewer.OnClickSelectPicture();
+    viewer.OnBtnDownload();
+    ASSERT_FALSE(Notices().empty());
+    EXPECT_EQ(Notices().back(), QStringLiteral("Picture(s) are downloaded."));
+    EXPECT_THAT(Files(m_folder), ElementsAre("B67890.jpg", "B67890_1.jpg", "B67890_2.jpg"));
+    // Each file holds its own picture.
+    for (const auto& [file, fill] : {std::pair<const char*, char>{"B67890.jpg", 1}, {"B67890_1.jpg", 2}, {"B67890_2.jpg", 3}})
+    {
+        QFile saved(m_folder + QLatin1Char('/') + QLatin1String(file));
+        ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << file;
+        EXPECT_EQ(saved.readAll(), QByteArray(12, fill)) << file;
+    }
+}
+
 TEST_F(CRoadTrafficPageTest, TheViewerGivesEqualNamesTheSameSuffix)
 {
     Stored("same@n", 0);

@@ -17,6 +17,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QSet>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QFileDialog>
@@ -355,7 +356,8 @@ void CRoadTrafficPictureDlg::OnClickSelectPicture()
                                              m_pUi->m_pCheckBoxSelectAll->isChecked());
 }
 
-bool CRoadTrafficPictureDlg::SavePicture(const RoadTrafficPictureStruct& picture, const QString& folder) const
+bool CRoadTrafficPictureDlg::SavePicture(const RoadTrafficPictureStruct& picture, const QString& folder,
+                                         QSet<QString>& used) const
 {
     if (!picture.strError.isEmpty())
     {
@@ -363,8 +365,15 @@ bool CRoadTrafficPictureDlg::SavePicture(const RoadTrafficPictureStruct& picture
         Tamber::Error::SetLastError(1, picture.nErrorCode);
         return false;
     }
-    const QString path = folder + QLatin1Char('/') + GetPictureNameByDevicePictureName(picture.strName) +
-                         QStringLiteral(".jpg");
+    // Names that differ only outside their middle part give the same file: each picture of one save keeps its own.
+    const QString base = GetPictureNameByDevicePictureName(picture.strName);
+    QString file = base;
+    for (int more = 1; used.contains(file); ++more)
+    {
+        file = base + QLatin1Char('_') + QString::number(more);
+    }
+    used.insert(file);
+    const QString path = folder + QLatin1Char('/') + file + QStringLiteral(".jpg");
     const QString root = QDir::cleanPath(QDir(folder).absolutePath());
     if (QFileInfo(QDir::cleanPath(QFileInfo(path).absoluteFilePath())).absolutePath() != root)
     {
@@ -389,16 +398,17 @@ void CRoadTrafficPictureDlg::OnBtnDownload()
         return;
     }
     bool succeeded = true;
+    QSet<QString> used;
     if (m_pUi->m_pCheckBoxSelectAll->isChecked())
     {
         for (const RoadTrafficPictureStruct& picture : m_vecPictures)
         {
-            succeeded = SavePicture(picture, folder) && succeeded;
+            succeeded = SavePicture(picture, folder, used) && succeeded;
         }
     }
     else if (m_nCurrent >= 0 && m_nCurrent < m_vecPictures.size())
     {
-        succeeded = SavePicture(m_vecPictures.at(m_nCurrent), folder);
+        succeeded = SavePicture(m_vecPictures.at(m_nCurrent), folder, used);
     }
     if (succeeded)
     {

@@ -5,6 +5,7 @@
 #include <OxelGUIToolkit/BaseDialog.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -99,7 +100,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    bool SavePicture(const RoadTrafficPictureStruct& picture, const QString& folder) const;
+    // `used` holds the file names this save has taken.
+    bool SavePicture(const RoadTrafficPictureStruct& picture, const QString& folder, QSet<QString>& used) const;
     // Fetches the pictures of m_fetchItems into m_vecPictures, off the GUI thread.
     void FetchPictures();
 
