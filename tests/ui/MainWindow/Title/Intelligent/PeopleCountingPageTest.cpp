@@ -411,7 +411,7 @@ TEST_F(CPeopleCountingPageTest, SeriesLegendAndTableFollowTheModeAndTheStatistic
     m_page->ShowBarCurveChart(results, Tessel::SingleChannelSingleTime);
     EXPECT_TRUE(Form().m_pLabelTitleTwo->isHidden());
     EXPECT_TRUE(Form().m_pLabelColorFour->isHidden());
-    EXPECT_EQ(Row(3), QStringList({"03:00-04:00", "1e+06"}));
+    EXPECT_EQ(Row(3), QStringList({"03:00-04:00", "1000000"}));
     EXPECT_EQ(Form().m_pPageBarChart->GetYAxisScale(), std::vector<double>());
 
     // Mode 1, "Enter&Exit" summed: two cameras, the second found nothing.
@@ -585,5 +585,17 @@ TEST_F(CPeopleCountingPageTest, TheEntriesNameTheirModulesAndBuildTheirPageOnce)
 
     Tessel::CPeopleCountingDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(1020, 750));
+}
+// A count of a million or more shows every digit in the table, as the exported file then holds it.
+TEST_F(CPeopleCountingPageTest, TheTableShowsEveryDigitOfALargeCount)
+{
+    MakePage();
+    QVector<double> counts(24, 0);
+    counts[0] = 1234567;
+    counts[1] = 4294967295.0;
+    m_page->ShowTableList({counts}, {QStringLiteral("Office")}, Tessel::SingleChannelSingleTime);
+    EXPECT_EQ(Form().m_pTableViewData->GetText(0, 1), QStringLiteral("1234567"));
+    EXPECT_EQ(Form().m_pTableViewData->GetText(1, 1), QStringLiteral("4294967295"));
+    EXPECT_EQ(Form().m_pTableViewData->GetText(2, 1), QStringLiteral("0"));
 }
 } // namespace tessel::test

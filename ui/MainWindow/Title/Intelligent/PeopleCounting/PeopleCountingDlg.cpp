@@ -864,7 +864,8 @@ void CPeopleCountingDlg::ShowTableList(const QVector<QVector<double>>& series, c
         {
             if (series.size() > k && series.at(k).size() > j)
             {
-                table->SetText(j, k + 1, QString::number(series.at(k).at(j), 'g', 6));
+                // Counts are whole: every digit shows, and the export keeps it (six significant digits lost them).
+                table->SetText(j, k + 1, QString::number(series.at(k).at(j), 'f', 0));
             }
         }
     }
