@@ -5,6 +5,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -56,15 +57,6 @@ constexpr int kChannels = 17;
 constexpr long kDay = 86400;
 constexpr long kFrom = 1700000000;
 
-int Count(const char* name)
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == name ? 1 : 0;
-    }
-    return count;
-}
 } // namespace
 
 class CFaceCaptureSearchManagerTest : public CGroupTreeTest
@@ -93,8 +85,8 @@ protected:
         tagDAXO_DEVICEINFO_V30 info{};
         m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
         ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort,
-                                              R"({"vca": {"support": true, "faceCaptureStatistics": true}})"));
+        ASSERT_TRUE(
+            CravelSim::SetDeviceEntry(kAddress, kPort, R"({"vca": {"support": true, "faceCaptureStatistics": true}})"));
         for (int number = 1; number <= kChannels; ++number)
         {
             DaxoSim::SetFaceCaptureChannel(kAddress, kPort, number, true);
@@ -121,30 +113,12 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
-        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
-        {
-            facade->UninitController();
-            delete facade;
-        }
+        StopStatisticsFacade();
         CGroupTreeTest::TearDown();
         OxelGUIToolkitSim::SetLongestWait(0);
     }
 
-    void StartFacade()
-    {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
-        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-        ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                QVector<ICamera*> cameras;
-                model->GetAllCamerasByAreaID(cameras, m_hall->GetID());
-                return cameras.size() == kChannels;
-            }));
-    }
+    void StartFacade() { StartStatisticsFacade(m_delegate, m_hall->GetID(), kChannels); }
 
     QVector<FaceCaptureResultStruct> Results()
     {
@@ -190,6 +164,35 @@ protected:
         ASSERT_TRUE(start(second, kFrom + kDay));
     }
 
+    // A people count of one camera over two days whose first search fails and whose second answers 77 entries:
+    // the manager holds the second day's count alone.
+    template <class Manager>
+    void ExpectTheAnsweringPeopleCountMerged(Manager& manager, const ICamera* camera, bool smart)
+    {
+        constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
+        DaxoSim::NextConfigScript counted;
+        tagDAXO_PDC_RECORD entered;
+        entered.dwSize = sizeof(entered);
+        entered.dwEnterNum = 77;
+        counted.countRecords.push_back(entered);
+        FailTheFirstThenAnswerTheSecond(
+            DAXO_GET_PDC_RESULT, counted, [&] { return manager.GetFreeSearchPeopleCountingDataController(); },
+            [camera, smart](Tessel::CSearchPeopleCountingDataController* controller, long begin)
+            { return controller->SearchPeopleCountingData(camera, begin, begin + kDay - 1, 1, kNoGroup, smart); });
+        QVector<Tessel::PeopleCountingResultStruct> counts;
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                manager.GetPeopleCountingData(counts);
+                return !counts.isEmpty();
+            }));
+        ASSERT_EQ(counts.size(), 1);
+        EXPECT_EQ(counts[0].llBeginTime, kFrom + kDay);
+        ASSERT_EQ(counts[0].struData.vecData.size(), 1);
+        EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
+    }
+
     CGroupManagerDeletage m_delegate;
     int m_login = -1;
     GroupRef m_hall;
@@ -216,7 +219,7 @@ TEST_F(CFaceCaptureSearchManagerTest, TwoCamerasOverOneDayGiveOneResultEachWithT
         EXPECT_EQ(result.vecData.at(12).dwPeopleNum, DaxoSim::FaceCaptureValue(channel, 1, 12).dwPeopleNum);
     }
     EXPECT_NE(results[0].uiCameraID, results[1].uiCameraID);
-    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    EXPECT_EQ(CountCalls("MultiNoWaitLogin"), 1);
     // The next search starts from empty results.
     m_manager->SearchFaceCaptureData(QVector<CameraStruct>{}, kFrom, kFrom + kDay - 1, 1, false);
     EXPECT_TRUE(Results().isEmpty());
@@ -268,7 +271,7 @@ TEST_F(CFaceCaptureSearchManagerTest, SeventeenCamerasShareTheSixteenControllers
     StartFacade();
     m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
     EXPECT_EQ(m_manager->GetControllers().size(), CFaceCaptureSearchManager::kMaxControllers);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), kChannels);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels);
     const QVector<FaceCaptureResultStruct> results = Results();
     ASSERT_EQ(results.size(), kChannels);
     for (const CameraStruct& camera : m_cameras)
@@ -292,7 +295,7 @@ TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStar
                      {
                          auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
                          if (wait != nullptr && !cancelled &&
-                             Count("DAXO_StartRemoteConfig") >= CFaceCaptureSearchManager::kMaxControllers)
+                             CountCalls("DAXO_StartRemoteConfig") >= CFaceCaptureSearchManager::kMaxControllers)
                          {
                              cancelled = true;
                              wait->GetCancelBtn()->click();
@@ -302,7 +305,7 @@ TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStar
     m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
     press.stop();
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), CFaceCaptureSearchManager::kMaxControllers);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), CFaceCaptureSearchManager::kMaxControllers);
     ASSERT_TRUE(WaitFor(
         [this]
         {
@@ -353,7 +356,7 @@ TEST_F(CFaceCaptureSearchManagerTest, WithoutTheGroupModelTheGroupAndListFormsDo
     m_manager->SearchFaceCaptureData(QVector<unsigned int>{m_hall->GetID()}, kFrom, kFrom + kDay - 1, 1, false);
     m_manager->SearchFaceCaptureData(m_hall->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, false);
     m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
-    EXPECT_EQ(Count("MultiNoWaitLogin"), 0);
+    EXPECT_EQ(CountCalls("MultiNoWaitLogin"), 0);
     EXPECT_TRUE(m_manager->GetControllers().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
 }
@@ -362,7 +365,7 @@ TEST_F(CFaceCaptureSearchManagerTest, AGroupWithoutCamerasClosesTheWaitWithEmpty
 {
     StartFacade();
     m_manager->SearchFaceCaptureData(m_empty->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, false);
-    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    EXPECT_EQ(CountCalls("MultiNoWaitLogin"), 1);
     EXPECT_TRUE(m_manager->GetControllers().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
@@ -379,9 +382,9 @@ TEST_F(CFaceCaptureSearchManagerTest, TheRequestCrossesThreadsAsARegisteredMetaT
     request.vecBegins = {kFrom};
     request.vecEnds = {kFrom + kDay - 1};
     request.nReportType = 1;
-    ASSERT_TRUE(QMetaObject::invokeMethod(m_manager.get(), "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
-                                          Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct,
-                                                request)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(m_manager.get(), "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
+                                  Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct, request)));
     ASSERT_TRUE(WaitFor(
         [this]
         {
@@ -398,9 +401,9 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerMergesTheRecordsOfTheCon
 {
     StartFacade();
     DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
-    ASSERT_TRUE(CravelSim::SetDeviceEntry(
-        kAddress, kPort,
-        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+    ASSERT_TRUE(
+        CravelSim::SetDeviceEntry(kAddress, kPort,
+                                  R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
                     "peopleCountingModes": ["professionalIntelligence"]}})"));
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
     const ICamera* camera = facade->GetICameraByID(m_cameras[0].uiCameraID);
@@ -408,27 +411,11 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerMergesTheRecordsOfTheCon
     constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
     Tessel::CIntelligentSearchManager combined;
 
-    DaxoSim::NextConfigScript counted;
-    tagDAXO_PDC_RECORD entered;
-    entered.dwSize = sizeof(entered);
-    entered.dwEnterNum = 77;
-    counted.countRecords.push_back(entered);
-    FailTheFirstThenAnswerTheSecond(
-        DAXO_GET_PDC_RESULT, counted, [&] { return combined.GetFreeSearchPeopleCountingDataController(); },
-        [camera](Tessel::CSearchPeopleCountingDataController* controller, long begin)
-        { return controller->SearchPeopleCountingData(camera, begin, begin + kDay - 1, 1, kNoGroup, false); });
-    QVector<Tessel::PeopleCountingResultStruct> counts;
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            combined.GetPeopleCountingData(counts);
-            return !counts.isEmpty();
-        }));
-    ASSERT_EQ(counts.size(), 1);
-    EXPECT_EQ(counts[0].llBeginTime, kFrom + kDay);
-    ASSERT_EQ(counts[0].struData.vecData.size(), 1);
-    EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
+    ExpectTheAnsweringPeopleCountMerged(combined, camera, false);
+    if (HasFatalFailure())
+    {
+        return;
+    }
 
     DaxoSim::NextConfigScript captured;
     tagDAXO_FACECAPTURE_STATISTICS_RECORD faces;
@@ -462,30 +449,8 @@ TEST_F(CFaceCaptureSearchManagerTest, ThePeopleCountingManagerMergesTheRecordsOf
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
     const ICamera* camera = facade->GetICameraByID(m_cameras[0].uiCameraID);
     ASSERT_NE(camera, nullptr);
-    constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
     Tessel::CPeopleCountingSearchManager counting;
-
-    DaxoSim::NextConfigScript counted;
-    tagDAXO_PDC_RECORD entered;
-    entered.dwSize = sizeof(entered);
-    entered.dwEnterNum = 77;
-    counted.countRecords.push_back(entered);
-    FailTheFirstThenAnswerTheSecond(
-        DAXO_GET_PDC_RESULT, counted, [&] { return counting.GetFreeSearchPeopleCountingDataController(); },
-        [camera](Tessel::CSearchPeopleCountingDataController* controller, long begin)
-        { return controller->SearchPeopleCountingData(camera, begin, begin + kDay - 1, 1, kNoGroup, true); });
-    QVector<Tessel::PeopleCountingResultStruct> counts;
-    ASSERT_TRUE(WaitFor(
-        [&]
-        {
-            QCoreApplication::processEvents();
-            counting.GetPeopleCountingData(counts);
-            return !counts.isEmpty();
-        }));
-    ASSERT_EQ(counts.size(), 1);
-    EXPECT_EQ(counts[0].llBeginTime, kFrom + kDay);
-    ASSERT_EQ(counts[0].struData.vecData.size(), 1);
-    EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
+    ExpectTheAnsweringPeopleCountMerged(counting, camera, true);
 }
 
 // The combined statistics manager: its people counting searches always ask for "professionalIntelligence", and its
@@ -494,9 +459,9 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInThePro
 {
     StartFacade();
     DaxoSim::SetPeopleCountingChannel(kAddress, kPort, 1, true);
-    ASSERT_TRUE(CravelSim::SetDeviceEntry(
-        kAddress, kPort,
-        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+    ASSERT_TRUE(
+        CravelSim::SetDeviceEntry(kAddress, kPort,
+                                  R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
                     "peopleCountingModes": ["smart"]}})"));
     // The recorder outlives the manager's controllers.
     CSearchRecorder recorder;
@@ -511,7 +476,7 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInThePro
     QVector<Tessel::PeopleCountingResultStruct> counts;
     combined.GetPeopleCountingData(counts);
     EXPECT_TRUE(counts.isEmpty());
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), 0);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
     int boxes = 0;
     for (const VistrelSim::Notice& notice : VistrelSim::Notices())
     {
@@ -520,9 +485,9 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInThePro
     EXPECT_EQ(boxes, 1);
 
     // With the professional mode listed the same search counts.
-    ASSERT_TRUE(CravelSim::SetDeviceEntry(
-        kAddress, kPort,
-        R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
+    ASSERT_TRUE(
+        CravelSim::SetDeviceEntry(kAddress, kPort,
+                                  R"({"vca": {"support": true, "faceCaptureStatistics": true, "peopleCounting": true,
                     "peopleCountingModes": ["smart", "professionalIntelligence"]}})"));
     combined.SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0]}, kFrom, kFrom + kDay - 1, 1);
     combined.GetPeopleCountingData(counts);
@@ -537,9 +502,9 @@ TEST_F(CFaceCaptureSearchManagerTest, TheCombinedManagerCountsPeopleOnlyInThePro
     request.vecBegins = {kFrom};
     request.vecEnds = {kFrom + kDay - 1};
     request.nReportType = 1;
-    ASSERT_TRUE(QMetaObject::invokeMethod(&combined, "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
-                                          Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct,
-                                                request)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&combined, "OnFaceCaptureLoginFinished", Qt::QueuedConnection,
+                                  Q_ARG(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct, request)));
     QVector<FaceCaptureResultStruct> faces;
     ASSERT_TRUE(WaitFor(
         [&]

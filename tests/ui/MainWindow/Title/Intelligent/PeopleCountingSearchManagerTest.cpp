@@ -5,6 +5,8 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
@@ -45,15 +47,6 @@ constexpr long kDay = 86400;
 constexpr long kFrom = 1700000000;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
 
-int Count(const char* name)
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == name ? 1 : 0;
-    }
-    return count;
-}
 } // namespace
 
 class CPeopleCountingSearchManagerTest : public CGroupTreeTest
@@ -108,31 +101,13 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
-        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
-        {
-            facade->UninitController();
-            delete facade;
-        }
+        StopStatisticsFacade();
         CGroupTreeTest::TearDown();
         OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     // The UI data controller over the groups, and the UI group manager over its encoding group model.
-    void StartFacade()
-    {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
-        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-        ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                QVector<ICamera*> cameras;
-                model->GetAllCamerasByAreaID(cameras, m_hall->GetID());
-                return cameras.size() == kChannels;
-            }));
-    }
+    void StartFacade() { StartStatisticsFacade(m_delegate, m_hall->GetID(), kChannels); }
 
     QVector<PeopleCountingResultStruct> Results()
     {
@@ -217,7 +192,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotStop
     m_manager->OnCancelSearch();
     m_manager->SearchPeopleCountingData(QVector<CameraStruct>{m_cameras[0], m_cameras[1]}, kFrom, kFrom + kDay - 1, 1,
                                         true);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), 2);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 2);
     EXPECT_EQ(Results().size(), 2);
 }
 
@@ -226,7 +201,7 @@ TEST_F(CPeopleCountingSearchManagerTest, SeventeenPairsWaitForAFinishedControlle
     StartFacade();
     m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
     EXPECT_EQ(m_manager->GetControllers().size(), CPeopleCountingSearchManager::kMaxControllers);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), kChannels);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels);
     const QVector<PeopleCountingResultStruct> results = Results();
     ASSERT_EQ(results.size(), kChannels);
     for (const CameraStruct& camera : m_cameras)
@@ -258,7 +233,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACameraRemovedWhileItWaitsForAControlle
                      [&]
                      {
                          if (!deleted &&
-                             Count("DAXO_StartRemoteConfig") == CPeopleCountingSearchManager::kMaxControllers)
+                             CountCalls("DAXO_StartRemoteConfig") == CPeopleCountingSearchManager::kMaxControllers)
                          {
                              deleted = true;
                              EXPECT_TRUE(m_hall->DeleteCamera(removed));
@@ -274,7 +249,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACameraRemovedWhileItWaitsForAControlle
     step.stop();
     open.Undo();
     EXPECT_TRUE(deleted);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), kChannels - 1);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
     const QVector<PeopleCountingResultStruct> results = Results();
     EXPECT_EQ(results.size(), kChannels - 1);
     EXPECT_TRUE(std::none_of(results.begin(), results.end(),
@@ -294,7 +269,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACancelDuringTheSearchesInterruptsThemA
                      {
                          auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
                          if (wait != nullptr && !cancelled &&
-                             Count("DAXO_StartRemoteConfig") >= CPeopleCountingSearchManager::kMaxControllers)
+                             CountCalls("DAXO_StartRemoteConfig") >= CPeopleCountingSearchManager::kMaxControllers)
                          {
                              cancelled = true;
                              wait->GetCancelBtn()->click();
@@ -304,7 +279,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACancelDuringTheSearchesInterruptsThemA
     m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
     press.stop();
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(Count("DAXO_StartRemoteConfig"), CPeopleCountingSearchManager::kMaxControllers);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), CPeopleCountingSearchManager::kMaxControllers);
     ASSERT_TRUE(WaitFor(
         [this]
         {
@@ -327,12 +302,12 @@ TEST_F(CPeopleCountingSearchManagerTest, WithoutTheGroupModelTheGroupFormsDoNoth
     m_manager->SearchPeopleCountingData(QVector<unsigned int>{m_hall->GetID()}, kFrom, kFrom + kDay - 1, 1, true);
     m_manager->SearchPeopleCountingData(m_hall->GetID(), {kFrom}, {kFrom + kDay - 1}, 1, true);
     m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
-    EXPECT_EQ(Count("MultiNoWaitLogin"), 0);
+    EXPECT_EQ(CountCalls("MultiNoWaitLogin"), 0);
     EXPECT_TRUE(m_manager->GetControllers().isEmpty());
     EXPECT_TRUE(Results().isEmpty());
     // The camera form needs no group model; without the controller's look-up it finds no camera.
     m_manager->SearchPeopleCountingData(m_cameras[0], {kFrom}, {kFrom + kDay - 1}, 1, true);
-    EXPECT_EQ(Count("MultiNoWaitLogin"), 1);
+    EXPECT_EQ(CountCalls("MultiNoWaitLogin"), 1);
     EXPECT_TRUE(Results().isEmpty());
 }
 } // namespace tessel::test

@@ -3,6 +3,8 @@
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficSearchManager.h"
@@ -36,15 +38,6 @@ constexpr unsigned short kPort = 8000;
 constexpr long kFrom = 1700000000;
 const char kTrafficEntry[] = R"({"capture": {"eventTypes": ["VehicleDetection", "HvtVehicleDetection", "evidence"]}})";
 
-int Count(const char* name)
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == name ? 1 : 0;
-    }
-    return count;
-}
 } // namespace
 
 class CRoadTrafficSearchManagerTest : public CGroupTreeTest
@@ -84,31 +77,13 @@ protected:
     void TearDown() override
     {
         m_manager.reset();
-        if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
-        {
-            facade->UninitController();
-            delete facade;
-        }
+        StopStatisticsFacade();
         CGroupTreeTest::TearDown();
         OxelGUIToolkitSim::SetLongestWait(0);
     }
 
     // The UI data controller over the groups, and the UI group manager over its encoding group model.
-    void StartFacade()
-    {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance();
-        facade->InitController(nullptr, nullptr, nullptr, &m_delegate);
-        Vistrel::CLogicModel* model = OxelGUIToolkit::CUiSingleton<CGroupMgr>::Instance()->GetEncodeGroupMgrModel();
-        ASSERT_NE(model, nullptr);
-        ASSERT_TRUE(WaitFor(
-            [&]
-            {
-                QCoreApplication::processEvents();
-                QVector<ICamera*> cameras;
-                model->GetAllCamerasByAreaID(cameras, m_gate->GetID());
-                return cameras.size() == 1;
-            }));
-    }
+    void StartFacade() { StartStatisticsFacade(m_delegate, m_gate->GetID(), 1); }
 
     CGroupManagerDeletage m_delegate;
     int m_login = -1;
@@ -132,7 +107,7 @@ TEST_F(CRoadTrafficSearchManagerTest, ACancelLeftFromTheLastSearchDoesNotStopThe
     DaxoSim::ScriptFindPicture(m_login, script);
     m_manager->OnCancelSearch();
     m_manager->SearchRoadTrafficData(m_camera, kFrom, kFrom + 86399, 27, std::string(), 255);
-    EXPECT_EQ(Count("DAXO_FindPicture"), 1);
+    EXPECT_EQ(CountCalls("DAXO_FindPicture"), 1);
     RoadTrafficDataStruct data;
     m_manager->GetRoadTrafficData(data);
     ASSERT_EQ(data.vecPictures.size(), 1u);
