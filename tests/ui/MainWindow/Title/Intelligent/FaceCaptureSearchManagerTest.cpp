@@ -282,6 +282,27 @@ TEST_F(CFaceCaptureSearchManagerTest, SeventeenCamerasShareTheSixteenControllers
     }
 }
 
+// The seventeenth camera waits for a controller while the first sixteen search. Removed from its group meanwhile,
+// its copy in the UI data controller is freed: it is left out, and the others are searched.
+TEST_F(CFaceCaptureSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)
+{
+    StartFacade();
+    DaxoSim::NextConfigScript script;
+    script.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS, DAXO_GET_NEXT_STATUS_FINISH};
+    script.faceRecords.push_back(DaxoSim::FaceCaptureValue(1, 1, 0));
+    const unsigned int removed = m_cameras[CFaceCaptureSearchManager::kMaxControllers].uiCameraID;
+    const bool deleted = SearchWhileACameraGoes(
+        m_login, DAXO_GET_FACECAPTURE_STATISTICS, script, CFaceCaptureSearchManager::kMaxControllers, removed,
+        [&] { return m_hall->DeleteCamera(removed); },
+        [&] { m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false); });
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
+    const QVector<FaceCaptureResultStruct> results = Results();
+    EXPECT_EQ(results.size(), kChannels - 1);
+    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
+                             [&](const FaceCaptureResultStruct& r) { return r.uiCameraID == removed; }));
+}
+
 TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStartsNoMore)
 {
     StartFacade();

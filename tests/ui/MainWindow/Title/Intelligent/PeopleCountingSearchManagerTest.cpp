@@ -217,37 +217,13 @@ TEST_F(CPeopleCountingSearchManagerTest, SeventeenPairsWaitForAFinishedControlle
 TEST_F(CPeopleCountingSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)
 {
     StartFacade();
-    // Every search holds in its first fetch until the camera has gone from the UI data controller.
-    std::promise<void> gate;
-    const std::shared_future<void> opened = gate.get_future().share();
-    CScopeGuard open([&gate] { gate.set_value(); });
     DaxoSim::NextConfigScript script;
     script.statuses = {1000, 1002};
-    script.onFetch = [opened](std::size_t) { opened.wait(); };
-    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_PDC_RESULT, script);
     const unsigned int removed = m_cameras[CPeopleCountingSearchManager::kMaxControllers].uiCameraID;
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    bool deleted = false;
-    QTimer step;
-    QObject::connect(&step, &QTimer::timeout,
-                     [&]
-                     {
-                         if (!deleted &&
-                             CountCalls("DAXO_StartRemoteConfig") == CPeopleCountingSearchManager::kMaxControllers)
-                         {
-                             deleted = true;
-                             EXPECT_TRUE(m_hall->DeleteCamera(removed));
-                         }
-                         else if (deleted && facade->GetICameraByID(removed) == nullptr)
-                         {
-                             step.stop();
-                             open.Undo();
-                         }
-                     });
-    step.start(20);
-    m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
-    step.stop();
-    open.Undo();
+    const bool deleted = SearchWhileACameraGoes(
+        m_login, DAXO_GET_PDC_RESULT, script, CPeopleCountingSearchManager::kMaxControllers, removed,
+        [&] { return m_hall->DeleteCamera(removed); },
+        [&] { m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true); });
     EXPECT_TRUE(deleted);
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
     const QVector<PeopleCountingResultStruct> results = Results();

@@ -248,13 +248,16 @@ CSearchFaceCaptureDataController* CFaceCaptureSearchManager::WaitForController()
 void CFaceCaptureSearchManager::OnFaceCaptureLoginFinished(
     Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct param)
 {
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
-         ++period)
+    const auto findCamera = [](unsigned int cameraID) -> const tessel::ICamera*
+    {
+        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        return facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+    };
+    for (int period = 0; period < param.vecBegins.size() && period < param.vecEnds.size(); ++period)
     {
         for (const FaceCaptureSearchCameraStruct& entry : param.vecCameras)
         {
-            const tessel::ICamera* camera = facade->GetICameraByID(entry.struCamera.uiCameraID);
+            const tessel::ICamera* camera = findCamera(entry.struCamera.uiCameraID);
             if (camera == nullptr)
             {
                 continue;
@@ -267,6 +270,12 @@ void CFaceCaptureSearchManager::OnFaceCaptureLoginFinished(
                 {
                     m_bLoginFinished = false;
                     return;
+                }
+                // The wait ran the event loop, which may have removed the camera and freed its copy: looked up again.
+                camera = findCamera(entry.struCamera.uiCameraID);
+                if (camera == nullptr)
+                {
+                    continue;
                 }
             }
             controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
