@@ -41,7 +41,9 @@ struct Identity
     unsigned short port = 0;
     std::string loginSerial; // the login record's serial, for logins through a resolution server
     std::string deviceSerial;
+    std::string serialByKind2;
 };
+
 
 std::uint32_t Word(const unsigned char* at)
 {
@@ -64,6 +66,12 @@ std::string Text(const unsigned char* at, std::size_t width)
         ++length;
     }
     return std::string(reinterpret_cast<const char*>(at), length);
+}
+
+// An empty text on the camera's side names no device: it would match every unfilled entry of the server.
+bool SameText(const unsigned char* at, std::size_t width, const std::string& text)
+{
+    return !text.empty() && Text(at, width) == text;
 }
 
 bool AddressMatches(const std::string& address, const unsigned char* ipv4, const unsigned char* ipv6,
@@ -93,13 +101,13 @@ bool EntryMatches(const unsigned char* record, int group, int entry, const Ident
         return Half(stream + 372) == camera.port && stream[374] == camera.channel &&
                AddressMatches(camera.address, stream + 228, stream + 244, stream + 384);
     case 2:
-        return Text(stream + 194, 48) == camera.loginSerial && stream[290] == camera.channel;
+        return SameText(stream + 194, 48, camera.serialByKind2) && stream[290] == camera.channel;
     case 5:
-        if (Text(stream + 76, 32) == camera.loginSerial)
+        if (SameText(stream + 76, 32, camera.loginSerial))
         {
             return stream[208] == camera.channel;
         }
-        return Text(stream + 112, 48) == camera.deviceSerial && stream[208] == camera.channel;
+        return SameText(stream + 112, 48, camera.deviceSerial) && stream[208] == camera.channel;
     default:
         return false;
     }
@@ -114,7 +122,7 @@ bool ReadFailed(int& storageLoginID)
 } // namespace
 
 bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool& storageFlag,
-                         const tessel::ICamera* camera)
+                         const tessel::ICamera* camera, SerialEntry serialEntry)
 {
     if (camera == nullptr)
     {
@@ -134,6 +142,7 @@ bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool
     identity.port = login.usPort;
     identity.loginSerial = login.strDeviceIdentify;
     identity.deviceSerial = camera->GetSN();
+    identity.serialByKind2 = serialEntry == SerialEntry::DeviceSerial ? identity.deviceSerial : identity.loginSerial;
 
     DAXO_DEVICECFG_V40 device;
     std::memset(&device, 0, sizeof(device));
@@ -183,17 +192,18 @@ bool LookUpStorageServer(int& storageLoginID, unsigned int& storageChannel, bool
 }
 
 bool LocateCameraSearch(const tessel::ICamera* camera, int& loginID, int& channel, int& storageLoginID,
-                        unsigned int& storageChannel, bool& storageFlag, const char* logCategory)
+                        unsigned int& storageChannel, bool& storageFlag, const char* logCategory,
+                        SerialEntry serialEntry)
 {
     if (camera->IsOnline() || camera->GetChannelType() == 1)
     {
         loginID = camera->GetUserID();
         channel = camera->GetChannelNo();
         // A camera that is reached itself searches without a storage server as well.
-        LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+        LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera, serialEntry);
         return true;
     }
-    if (!LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera))
+    if (!LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera, serialEntry))
     {
         Tamber::Error::SetLastError(0, kErrorNotReachable);
         TLOG_INFO(logCategory, "The Camera is not online.");

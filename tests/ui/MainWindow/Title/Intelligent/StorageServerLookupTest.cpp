@@ -65,6 +65,14 @@ struct GroupRecord
         Text(device + 116, ipv4);
         Port(device + 260, port);
     }
+    // Kind 2: by the 48-byte serial.
+    void BySerial(int entry, const std::string& serial, int channel)
+    {
+        unsigned char* stream = Stream(entry);
+        stream[0] = 2;
+        Text(stream + 194, serial);
+        stream[290] = static_cast<unsigned char>(channel);
+    }
     // Kind 5: by the 32-byte name or the 48-byte serial.
     void ByName(int entry, const std::string& name, const std::string& serial, int channel)
     {
@@ -195,6 +203,35 @@ TEST_F(CStorageServerLookupTest, TheEntriesOfTheServerFindTheCameraByItsKind)
              t.SetGroup(0, group);
          },
          true, 35},
+        {"kind 2 by the login serial",
+         [](CStorageServerLookupTest& t, CStatisticsCamera&)
+         {
+             GroupRecord group(1, 33);
+             group.BySerial(1, "DEVICESERIAL", kChannel);
+             group.BySerial(6, "LOGINSERIAL", kChannel);
+             t.SetGroup(0, group);
+         },
+         true, 39},
+        {"kind 5 with an empty name, a camera without a login serial",
+         [](CStorageServerLookupTest& t, CStatisticsCamera& camera)
+         {
+             camera.login.strDeviceIdentify.clear();
+             GroupRecord group(1, 33);
+             group.ByName(0, "", "OTHERSERIAL", kChannel);
+             t.SetGroup(0, group);
+         },
+         false, 0},
+        {"kind 2 and 5 unfilled, a camera without serials",
+         [](CStorageServerLookupTest& t, CStatisticsCamera& camera)
+         {
+             camera.login.strDeviceIdentify.clear();
+             camera.serial.clear();
+             GroupRecord group(1, 33);
+             group.BySerial(0, "", kChannel);
+             group.ByName(1, "", "", kChannel);
+             t.SetGroup(0, group);
+         },
+         false, 0},
         {"the same camera twice: the lower entry",
          [](CStorageServerLookupTest& t, CStatisticsCamera&)
          {
@@ -219,6 +256,21 @@ TEST_F(CStorageServerLookupTest, TheEntriesOfTheServerFindTheCameraByItsKind)
         EXPECT_EQ(channel, row.found ? row.channel : 99u);
         EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{5, 5}));
     }
+}
+
+TEST_F(CStorageServerLookupTest, TheFaceCaptureSearchMatchesASerialEntryByTheDevicesSerial)
+{
+    GroupRecord group(1, 33);
+    group.BySerial(1, "LOGINSERIAL", kChannel);
+    group.BySerial(4, "DEVICESERIAL", kChannel);
+    SetGroup(0, group);
+    int login = 77;
+    unsigned int channel = 99;
+    bool flag = false;
+    EXPECT_TRUE(Tessel::LookUpStorageServer(login, channel, flag, &m_camera, Tessel::SerialEntry::DeviceSerial));
+    EXPECT_EQ(channel, 37u);
+    EXPECT_TRUE(Tessel::LookUpStorageServer(login, channel, flag, &m_camera, Tessel::SerialEntry::LoginSerial));
+    EXPECT_EQ(channel, 34u);
 }
 
 TEST_F(CStorageServerLookupTest, AnUnknownServerChangesNothingAndARefusedReadStoresTheLibrarysError)

@@ -72,7 +72,7 @@ bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(const SearchFaceCapture
     SearchFaceCaptureDataParamThread thread;
     bool storageFlag = false;
     if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
-                            thread.uiStorageChannel, storageFlag, kLogCategory))
+                            thread.uiStorageChannel, storageFlag, kLogCategory, SerialEntry::DeviceSerial))
     {
         return false;
     }
@@ -151,7 +151,7 @@ bool CSearchFaceCaptureDataCamera::GetStorageServerInfo(int& storageLoginID, uns
                                                         const tessel::ICamera* camera)
 {
     bool storageFlag = false;
-    return LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera);
+    return LookUpStorageServer(storageLoginID, storageChannel, storageFlag, camera, SerialEntry::DeviceSerial);
 }
 
 bool CSearchFaceCaptureDataCamera::IsSupportAddInfo(int loginID, unsigned int channel)
