@@ -1,5 +1,6 @@
 // The chart data: limits of lines, values, X items and bars, the X item texts, the Y scale, the attribute bits
 // that clears keep, and the statistics charts' colours. The viewer's chart object is released on the rules given.
+// The Y ticks are painted whole and inside the chart.
 
 #include "ui/MainWindow/Title/Intelligent/FaceCaptureChart.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMapChart.h"
@@ -20,8 +21,11 @@
 
 #include <QtCore/QDate>
 #include <QtCore/QTime>
+#include <QtGui/QPaintEngine>
+#include <QtGui/QPainter>
 #include <QtWidgets/QApplication>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -40,6 +44,80 @@ public:
 
 private:
     bool& m_deleted;
+};
+
+// The texts painted on a CTextRecorder, each with the box it runs over; nothing else is drawn.
+struct PaintedText
+{
+    QString text;
+    QRectF box;
+};
+
+class CTextEngine : public QPaintEngine
+{
+public:
+    CTextEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+
+    bool begin(QPaintDevice* /*device*/) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState& /*state*/) override {}
+    void drawPixmap(const QRectF& /*r*/, const QPixmap& /*pm*/, const QRectF& /*sr*/) override {}
+    void drawPath(const QPainterPath& /*path*/) override {}
+    void drawPolygon(const QPointF* /*points*/, int /*count*/, PolygonDrawMode /*mode*/) override {}
+    void drawTextItem(const QPointF& origin, const QTextItem& item) override
+    {
+        texts.push_back({item.text(), QRectF(origin.x(), origin.y() - item.ascent(), item.width(),
+                                             item.ascent() + item.descent())});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+    std::vector<PaintedText> texts;
+};
+
+class CTextRecorder : public QPaintDevice
+{
+public:
+    static constexpr int kWidth = 500;
+    static constexpr int kHeight = 320;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+    const std::vector<PaintedText>& Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric)
+        {
+        case PdmWidth:
+            return kWidth;
+        case PdmHeight:
+            return kHeight;
+        case PdmWidthMM:
+            return kWidth * 254 / 960;
+        case PdmHeightMM:
+            return kHeight * 254 / 960;
+        case PdmNumColors:
+            return 0x7fffffff;
+        case PdmDepth:
+            return 32;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 96; // the four resolutions
+        }
+    }
+
+private:
+    mutable CTextEngine m_engine;
+};
+
+// A line chart whose painting a test can run on its own device.
+class CPaintedLineChart : public Express::CLineChart
+{
+public:
+    using Express::CXYChartBase::PaintChart;
 };
 
 std::vector<std::string> XItems(const Express::CXYChartBase& chart)
@@ -300,5 +378,74 @@ TEST(ChartTest, ViewerChartIsReleasedByClearsRedrawsAndResizesWithItems)
     viewer->setChart(new CWatchedChart(deleted));
     chart.reset();
     EXPECT_TRUE(deleted) << "the chart's destructor releases the viewer's chart";
+}
+// Every Y tick shows its whole value, and the room left of the plot grows to hold the longest one: a day's count
+// of 12000 persons read "1.2e+04" in a box that cut it to "2e+04".
+TEST(ChartTest, YTicksShowTheirWholeValueInsideTheChart)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<double> values; // one line; none keeps the scale 0 to 100
+        std::vector<const char*> ticks;
+    };
+    const Case cases[] = {
+        {"the empty queue chart", {}, {"0", "20", "40", "60", "80", "100"}},
+        {"a busy day", {300, 12000, 5}, {"0", "4000", "8000", "12000", "16000", "20000"}},
+        {"a month of queue seconds", {86400, 51000}, {"0", "20000", "40000", "60000", "80000", "100000"}},
+        {"the largest counts", {4000000000.0}, {"0", "1000000000", "2000000000", "3000000000", "4000000000",
+                                               "5000000000"}},
+        {"fractions", {0.7, 0.1}, {"0", "0.2", "0.4", "0.6", "0.8", "1"}},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        CPaintedLineChart chart;
+        chart.SetXItems({"a", "b", "c"});
+        chart.SetYAxisTitle("Total Persons");
+        if (row.values.empty())
+        {
+            chart.SetYAxisScale(0, 100);
+        }
+        else
+        {
+            const std::uint32_t line = chart.AddLine(QString());
+            for (double value : row.values)
+            {
+                chart.AddLineData(line, value);
+            }
+        }
+        CTextRecorder device;
+        {
+            QPainter painter(&device);
+            chart.PaintChart(painter, QRect(0, 0, CTextRecorder::kWidth, CTextRecorder::kHeight));
+        }
+        qreal right = -1;
+        for (const char* tick : row.ticks)
+        {
+            const auto found = std::find_if(device.Texts().begin(), device.Texts().end(),
+                                            [&](const PaintedText& text) { return text.text == tick; });
+            if (found == device.Texts().end())
+            {
+                ADD_FAILURE() << tick << " is not painted";
+                continue;
+            }
+            EXPECT_GE(found->box.left(), 0) << tick << " starts outside the chart";
+            // Right-aligned in one column left of the plot.
+            if (right < 0)
+            {
+                right = found->box.right();
+            }
+            EXPECT_NEAR(found->box.right(), right, 1.0) << tick;
+            EXPECT_LT(found->box.right(), CTextRecorder::kWidth / 2) << tick;
+        }
+        for (const PaintedText& text : device.Texts())
+        {
+            if (!text.text.isEmpty() && text.text.front().isDigit())
+            {
+                EXPECT_FALSE(text.text.contains('e')) << text.text.toStdString() << ": a value in exponent form";
+            }
+        }
+    }
 }
 } // namespace

@@ -3,6 +3,7 @@
 #include "ui/Public/PublicWidget/Chart/XYChartBase.h"
 #include "ui/Public/PublicWidget/Chart/XYChartData.h"
 
+#include <QtCore/QStringList>
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -18,6 +19,16 @@ const QColor kAxis(0x8a, 0x90, 0x9a);
 const QColor kGrid(0x3a, 0x3f, 0x48);
 const QColor kText(0xd0, 0xd4, 0xda);
 constexpr int kTicks = 5;
+// The least room left of the plot, and the gap between a tick text and the axis.
+constexpr int kLeftMargin = 64;
+constexpr int kTickGap = 6;
+
+// A tick value written whole: counts and durations reach tens of thousands and more, which four significant digits
+// turn into "1.2e+04". Twelve digits hold every 32-bit count and drop the rounding noise of the tick steps.
+QString TickText(double value)
+{
+    return QString::number(value, 'g', 12);
+}
 
 // The smallest round number (1, 2 or 5 times a power of ten) that holds value.
 double RoundUp(double value)
@@ -81,7 +92,16 @@ void CXYChartBase::PaintChart(QPainter& painter, const QRect& area) const
 
     const QFontMetrics metrics = painter.fontMetrics();
     const int line = metrics.height();
-    const QRect plot = area.adjusted(64, line * 2 + 8, -24, -(line * 3 + 12));
+    // The widest tick text sets the room left of the plot, so that no value is cut at the chart's edge.
+    QStringList ticks;
+    int widestTick = 0;
+    for (int tick = 0; tick <= kTicks; ++tick)
+    {
+        ticks << TickText(low + (high - low) * tick / kTicks);
+        widestTick = std::max(widestTick, metrics.horizontalAdvance(ticks.back()));
+    }
+    const int left = std::max(kLeftMargin, widestTick + kTickGap + 4);
+    const QRect plot = area.adjusted(left, line * 2 + 8, -24, -(line * 3 + 12));
     if (plot.width() < 20 || plot.height() < 20)
     {
         return;
@@ -100,13 +120,12 @@ void CXYChartBase::PaintChart(QPainter& painter, const QRect& area) const
     // Y ticks and grid.
     for (int tick = 0; tick <= kTicks; ++tick)
     {
-        const double value = low + (high - low) * tick / kTicks;
         const int y = plot.bottom() - static_cast<int>(std::lround(plot.height() * double(tick) / kTicks));
         painter.setPen(kGrid);
         painter.drawLine(plot.left(), y, plot.right(), y);
         painter.setPen(kText);
-        painter.drawText(QRect(area.left(), y - line / 2, plot.left() - area.left() - 6, line),
-                         Qt::AlignRight | Qt::AlignVCenter, QString::number(value, 'g', 4));
+        painter.drawText(QRect(area.left(), y - line / 2, plot.left() - area.left() - kTickGap, line),
+                         Qt::AlignRight | Qt::AlignVCenter, ticks.at(tick));
     }
     painter.setPen(kAxis);
     painter.drawLine(plot.bottomLeft(), plot.bottomRight());
