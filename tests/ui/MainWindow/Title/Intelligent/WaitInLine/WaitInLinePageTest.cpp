@@ -233,6 +233,12 @@ TEST_F(CWaitInLinePageTest, ThePageStartsWithQueuingUpTimeRegionalLevelOneDailyA
     EXPECT_EQ(Form().lineEditLeft->text(), "300");
     EXPECT_EQ(Form().lineEditRight->text(), "600");
     EXPECT_EQ(Form().lineEditMoreThan->text(), "600");
+    for (QWidget* edit : {static_cast<QWidget*>(Form().lineEditLessThan), static_cast<QWidget*>(Form().lineEditLeft),
+                          static_cast<QWidget*>(Form().lineEditRight), static_cast<QWidget*>(Form().lineEditMoreThan)})
+    {
+        EXPECT_EQ(edit->minimumSize(), QSize(50, 18)) << edit->objectName().toStdString();
+        EXPECT_EQ(edit->maximumSize(), QSize(80, 18)) << edit->objectName().toStdString();
+    }
     EXPECT_TRUE(Form().checkNormal->isHidden());
     EXPECT_FALSE(Form().radioBtnNormal->isHidden());
     EXPECT_EQ(Form().checkExp->text(), "Level 3");
