@@ -142,6 +142,40 @@ TEST_F(CSearchWaitInLineMgrTest, ALevelSearchAsksOncePerRegionWithAllLevels)
     EXPECT_EQ(manager.GetMultiRegionResult(), ranks[1]);
 }
 
+// What each call tells the device: the type keyword of the kind and comparison, the report type and the period start.
+TEST_F(CSearchWaitInLineMgrTest, EachCallNamesItsKeywordReportTypeAndPeriodStart)
+{
+    struct Case
+    {
+        const char* name;
+        int statistics;
+        int compare;
+        int report;
+        const char* call;
+        const char* keyword;
+        const char* reportText;
+    };
+    const Case cases[] = {
+        {"counting, regional, daily", 0, 0, 1, "SearchPersonQueueCounting", "waitTime", "daily"},
+        {"queue time, regional, weekly", 1, 0, 2, "SearchPersonQueueTime", "count", "weekly"},
+        {"counting, levels, monthly", 0, 1, 3, "SearchPersonQueueCounting", "rule", "monthly"},
+        {"queue time, levels, another report type", 1, 2, 4, "SearchPersonQueueTime", "rule", "daily"},
+    };
+    for (const Case& row : cases)
+    {
+        SCOPED_TRACE(row.name);
+        Journal::Clear();
+        SearchWaitInLineMgr manager(nullptr);
+        manager.SetParams(Param(row.statistics, row.compare, {{2}}, {{-1, 5}}, row.report, "2026-12-01T00:00:00.000Z"));
+        manager.Search();
+        const std::vector<Journal::Entry> entries = Journal::Entries();
+        ASSERT_EQ(entries.size(), 1u);
+        EXPECT_EQ(entries[0].name, row.call);
+        EXPECT_EQ(entries[0].args, std::to_string(m_login) + ", 1, " + row.keyword + ", " + row.reportText +
+                                       ", 2026-12-01T00:00:00.000Z");
+    }
+}
+
 TEST_F(CSearchWaitInLineMgrTest, TheEdgeCasesKeepTheirErrorCodes)
 {
     struct Case
