@@ -44,7 +44,8 @@ int CCheckBoxWaitInLineGroupView::GetCheckCount(QAbstractItemModel* model, const
 bool CCheckBoxWaitInLineGroupView::UpdateChecked(QAbstractItemModel* model, const QModelIndex& index,
                                                  Qt::CheckState state)
 {
-    if (model == nullptr || !index.isValid())
+    // The invisible root is walked like any other row: its leaves are the whole tree's.
+    if (model == nullptr)
     {
         return true;
     }

@@ -738,6 +738,95 @@ TEST_F(CWaitInLinePageTest, TheViewTakesBackTheSeventhTickAndLeavesRowsWithoutAL
     EXPECT_EQ(model->data(Region(1, 2), Qt::CheckStateRole).toInt(), Qt::Unchecked);
 }
 
+// From the invisible root the whole tree's leaves are ticked in row order up to the limit, and unticked.
+TEST_F(CWaitInLinePageTest, UpdateCheckedFromTheRootTicksTheTreeUpToTheLimit)
+{
+    MakePage();
+    Tessel::CCheckBoxWaitInLineGroupView* view = Form().pCameraTreeView;
+    Tessel::CWaitInLineCameraModel* model = m_page->CameraModel();
+    EXPECT_FALSE(view->UpdateChecked(model, QModelIndex(), Qt::Checked));
+    EXPECT_EQ(view->GetCheckCount(model, QModelIndex()), 6);
+    EXPECT_EQ(model->data(Region(1, 3), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model->data(Region(2, 1), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_TRUE(view->UpdateChecked(model, QModelIndex(), Qt::Unchecked));
+    EXPECT_EQ(view->GetCheckCount(model, QModelIndex()), 0);
+    // Without a limit every leaf is ticked.
+    model->setHeaderData(0, Qt::Horizontal, QVariant(), 365);
+    EXPECT_TRUE(view->UpdateChecked(model, QModelIndex(), Qt::Checked));
+    EXPECT_EQ(view->GetCheckCount(model, QModelIndex()), 9);
+}
+
+// What each collector does with what its output already holds: the camera IDs and the region records are appended,
+// the camera records, group IDs and group names replaced; partly ticked rows are walked into.
+TEST_F(CWaitInLinePageTest, TheCollectorsAppendOrReplaceAsEachIsMeantTo)
+{
+    MakePage();
+    Tessel::CWaitInLineCameraModel* model = m_page->CameraModel();
+    const QModelIndex group = model->index(0, 0);
+    const unsigned int first = m_cameras[0]->GetID();
+    const unsigned int second = m_cameras[1]->GetID();
+    const auto collect = [model, group](QVector<unsigned int>& ids, QVector<unsigned int>& groupIDs,
+                                        QVector<tessel::CameraStruct>& structs, QList<QString>& names,
+                                        std::vector<Tessel::WaitInLineCameraRegion>& regions)
+    {
+        model->GetCheckedCameraIDs(ids, QModelIndex());
+        model->GetCheckedCameraIDs(ids, group);
+        model->GetCheckedGroupIDs(groupIDs);
+        model->GetCheckedCameraStructs(structs);
+        model->GetCheckedGroupNames(names);
+        model->GetCheckedRegionStructs(regions);
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<std::pair<int, int>> regions; // camera, region
+        bool wholeFirstCamera;
+        std::vector<unsigned int> cameras;
+    };
+    const Case cases[] = {
+        {"nothing ticked", {}, false, {}},
+        {"one region of the second camera", {{1, 2}}, false, {second}},
+        {"the first camera and a region of the second", {{1, 1}}, true, {first, second}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        model->ResetCheckState();
+        if (test.wholeFirstCamera)
+        {
+            model->setData(model->index(0, 0, group), Qt::Checked, Qt::CheckStateRole);
+        }
+        for (const auto& region : test.regions)
+        {
+            model->setData(Region(region.first, region.second), Qt::Checked, Qt::CheckStateRole);
+        }
+        QVector<unsigned int> ids{99u};
+        QVector<unsigned int> groupIDs{98u};
+        QVector<tessel::CameraStruct> structs(2);
+        QList<QString> names{"earlier"};
+        std::vector<Tessel::WaitInLineCameraRegion> regions(1);
+        collect(ids, groupIDs, structs, names, regions);
+
+        std::vector<unsigned int> expectedIDs{99u};
+        for (int pass = 0; pass < 2; ++pass)
+        {
+            expectedIDs.insert(expectedIDs.end(), test.cameras.begin(), test.cameras.end());
+        }
+        EXPECT_EQ(std::vector<unsigned int>(ids.begin(), ids.end()), expectedIDs);
+        std::vector<unsigned int> structIDs;
+        for (const tessel::CameraStruct& camera : structs)
+        {
+            structIDs.push_back(camera.uiCameraID);
+        }
+        EXPECT_EQ(structIDs, test.cameras);
+        const bool any = !test.cameras.empty();
+        EXPECT_EQ(std::vector<unsigned int>(groupIDs.begin(), groupIDs.end()),
+                  any ? std::vector<unsigned int>{m_office->GetID()} : std::vector<unsigned int>{});
+        EXPECT_EQ(names, any ? QList<QString>{"Office"} : QList<QString>{});
+        EXPECT_EQ(regions.size(), 1u + test.cameras.size());
+    }
+}
+
 TEST_F(CWaitInLinePageTest, TheChartWidgetsLegendAndColourModes)
 {
     CWaitInLineChartWidget widget;
