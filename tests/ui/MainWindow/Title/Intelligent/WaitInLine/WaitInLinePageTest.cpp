@@ -621,6 +621,54 @@ TEST_F(CWaitInLinePageTest, AFailedWorkbookLeavesTheFileOfThatNameAsItWas)
         QDir(QString::fromStdString(AppFolder())).entryList({"kept.xls.*"}, QDir::Files | QDir::Hidden).isEmpty());
 }
 
+// One exporter filled with both kinds keeps each until its setters run again: the record's compare type alone picks
+// which is written, compare types 1 and 2 both one sheet per region.
+TEST_F(CWaitInLinePageTest, TheCompareTypePicksTheKindAndEachKindStaysUntilReplaced)
+{
+    Tessel::CExportWaitInLineExcel exporter(nullptr);
+    exporter.SetSheetName("Queue Status Analysis");
+    exporter.SetMultiRegionTitle({"Cam_Region 1", "Cam_Region 2"});
+    exporter.SetMultiRegionData({{1, 2}, {3, 4}});
+    exporter.SetMultiSheetName({"Cam_Region 1", "Cam_Region 2"});
+    exporter.SetMultiRegionMultiRankTitle({{"Cam_Region 1_Level 1", "Cam_Region 1_Level 2"}, {"Cam_Region 2_Level 1"}});
+    exporter.SetMultiRegionMultiRankData({{{5, 6}, {7, 8}}, {{9, 10}}});
+    exporter.SetDataHeader({"Monday", "Tuesday"});
+    struct Case
+    {
+        int compareType;
+        std::vector<QString> sheets;
+        QStringList lastRow;
+    };
+    const Case cases[] = {
+        {0, {"Queue Status Analysis"}, {"Cam_Region 2", "3", "4"}},
+        {1, {"Cam_Region 1", "Cam_Region 2"}, {"Cam_Region 2_Level 1", "9", "10"}},
+        {2, {"Cam_Region 1", "Cam_Region 2"}, {"Cam_Region 2_Level 1", "9", "10"}},
+        {0, {"Queue Status Analysis"}, {"Cam_Region 2", "3", "4"}},
+    };
+    int number = 0;
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.compareType);
+        const QString path = QString::fromStdString(AppFolder()) + QStringLiteral("/kind%1.xls").arg(number++);
+        Tessel::WaitInLineSearchParam param;
+        param.compareType = test.compareType;
+        param.statisticsType = test.compareType == 2 ? 1 : 0;
+        exporter.SetParam(path, param);
+        exporter.Export();
+        EXPECT_FALSE(exporter.Failed());
+        const auto sheets = ReadWorkbook(path);
+        std::vector<QString> names;
+        for (const auto& sheet : sheets)
+        {
+            names.push_back(sheet.first);
+        }
+        EXPECT_EQ(names, test.sheets);
+        ASSERT_FALSE(sheets.empty());
+        EXPECT_EQ(sheets.back().second.front(), QStringList({"", "Monday", "Tuesday"}));
+        EXPECT_EQ(sheets.back().second.back(), test.lastRow);
+    }
+}
+
 TEST_F(CWaitInLinePageTest, AMultiLevelExportWritesOneSheetPerRegion)
 {
     MakePage();
