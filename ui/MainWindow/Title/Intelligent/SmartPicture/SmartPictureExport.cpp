@@ -204,6 +204,30 @@ void CSmartPictureWnd::WaitForDownLoad(QList<unsigned int> keys)
     m_bDiskFull = false;
     m_bNoWriteRight = false;
     const QString folder = m_strExportPath;
+    // A picture that did not come leaves an empty file; the failure names why it did not come, not the refused
+    // write of nothing that follows.
+    bool fetchFailed = false;
+    Tamber::Error::_ErrorCode fetchError;
+    const auto fetch = [&](const std::string& from, unsigned char*& bytes, unsigned int& length)
+    {
+        fetchFailed = !tessel::CSmartImageSearchController::DownloadPicture(bytes, length, m_exportLogin, from);
+        if (fetchFailed)
+        {
+            bytes = nullptr;
+            length = 0;
+            fetchError = {kNetworkUtilsModule, NET_UTILS_GetLastError()};
+        }
+    };
+    const auto writeFetched = [&](const QString& path, unsigned char* bytes, unsigned int length)
+    {
+        const bool opened = WriteExportFile(path, bytes, length);
+        if (fetchFailed)
+        {
+            m_exportError = fetchError;
+            fetchFailed = false;
+        }
+        return opened;
+    };
     for (unsigned int key : keys)
     {
         if (m_bExportCancelled)
@@ -280,14 +304,9 @@ void CSmartPictureWnd::WaitForDownLoad(QList<unsigned int> keys)
         const bool downloaded = !url.empty();
         if (downloaded)
         {
-            if (!tessel::CSmartImageSearchController::DownloadPicture(bytes, length, m_exportLogin, url))
-            {
-                bytes = nullptr;
-                length = 0;
-                m_exportError = {kNetworkUtilsModule, NET_UTILS_GetLastError()};
-            }
+            fetch(url, bytes, length);
         }
-        const bool opened = WriteExportFile(path, bytes, length);
+        const bool opened = writeFetched(path, bytes, length);
         if (downloaded)
         {
             FreeCapPicBuffer(bytes);
@@ -301,14 +320,8 @@ void CSmartPictureWnd::WaitForDownLoad(QList<unsigned int> keys)
             const QString matchPath = FreePath(folder, name + QStringLiteral("match"), counter);
             unsigned char* match = nullptr;
             unsigned int matchLength = 0;
-            if (!tessel::CSmartImageSearchController::DownloadPicture(match, matchLength, m_exportLogin,
-                                                                      face->vecMatches.front().strPicUrl))
-            {
-                match = nullptr;
-                matchLength = 0;
-                m_exportError = {kNetworkUtilsModule, NET_UTILS_GetLastError()};
-            }
-            const bool matchOpened = WriteExportFile(matchPath, match, matchLength);
+            fetch(face->vecMatches.front().strPicUrl, match, matchLength);
+            const bool matchOpened = writeFetched(matchPath, match, matchLength);
             FreeCapPicBuffer(match);
             if (!matchOpened)
             {

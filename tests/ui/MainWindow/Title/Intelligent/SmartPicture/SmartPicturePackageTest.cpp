@@ -1,5 +1,6 @@
-// The data package a face search exports in blocks: the ".xls" file it names is a spreadsheet workbook, as a
-// spreadsheet program expects under that name, with the block's rows.
+// What a face search exports: the data package in blocks, whose ".xls" file is a spreadsheet workbook, as a
+// spreadsheet program expects under that name, with the block's rows; and the ticked pictures when one does not
+// come.
 
 #include "tests/support/XmlWorkbook.h"
 #include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndTest.h"
@@ -7,23 +8,44 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
 #include "ui_ExportPicture.h"
 
+#include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
 #include <OxelGUIToolkit/TableWidget.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
 
 namespace tessel::test
 {
-TEST_F(CSmartPictureWndTest, ASegmentedExportWritesAWorkbookUnderItsXlsName)
+// A face search window with its camera checked, whose folder chooser answers a fresh folder.
+class CSmartPictureExportTest : public CSmartPictureWndTest
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
-    Check({"cam-1"});
-    ASSERT_NE(window.m_pCurrentCamera, nullptr);
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    CSmartPictureWnd::SetFolderDialogHook([&](const QString&) { return folder.path(); });
-    const CScopeGuard unhook([] { CSmartPictureWnd::SetFolderDialogHook(nullptr); });
+protected:
+    void TearDown() override
+    {
+        CSmartPictureWnd::SetFolderDialogHook(nullptr);
+        CSmartPictureWndTest::TearDown();
+    }
+
+    CSmartPictureWnd& Exporting()
+    {
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        Check({"cam-1"});
+        EXPECT_NE(window.m_pCurrentCamera, nullptr);
+        EXPECT_TRUE(m_folder.isValid());
+        CSmartPictureWnd::SetFolderDialogHook([this](const QString&) { return m_folder.path(); });
+        return window;
+    }
+
+    QStringList Files() const { return QDir(m_folder.path()).entryList(QDir::Files); }
+
+    QTemporaryDir m_folder;
+};
+
+TEST_F(CSmartPictureExportTest, ASegmentedExportWritesAWorkbookUnderItsXlsName)
+{
+    CSmartPictureWnd& window = Exporting();
 
     CExportPicture dialog(&window);
     dialog.SetParama(window.m_descFCRecognition, window.m_descJsonCaptureSearch, 1003, window.m_pCurrentCamera, 0);
@@ -32,11 +54,11 @@ TEST_F(CSmartPictureWndTest, ASegmentedExportWritesAWorkbookUnderItsXlsName)
     dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(1, 2));
     ASSERT_TRUE(WaitFor([&] { return dialog.GetThread().isFinished(); }));
     QCoreApplication::processEvents();
-    const QStringList files = QDir(folder.path()).entryList(QDir::Files);
+    const QStringList files = Files();
     ASSERT_EQ(files.size(), 1);
     EXPECT_TRUE(files.first().startsWith("ExportAlarmResult") && files.first().endsWith(".xls"))
         << files.first().toStdString();
-    QFile file(QDir(folder.path()).filePath(files.first()));
+    QFile file(QDir(m_folder.path()).filePath(files.first()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     QList<QStringList> rows;
     ASSERT_TRUE(ReadXmlWorkbook(file.readAll(), rows)) << "not a workbook";
@@ -45,5 +67,27 @@ TEST_F(CSmartPictureWndTest, ASegmentedExportWritesAWorkbookUnderItsXlsName)
     EXPECT_EQ(rows[0], (QStringList{"Number", "Device", "Channels"}));
     EXPECT_EQ(rows[1], (QStringList{"1001", device, ""}));
     EXPECT_EQ(rows[3].first(), "1003");
+}
+
+TEST_F(CSmartPictureExportTest, APictureThatDoesNotComeIsNamedByWhyItDidNotCome)
+{
+    CSmartPictureWnd& window = Exporting();
+    window.ui.m_pComboBoxEventType->setCurrentIndex(0);
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+    window.OnPictureExportBtnClicked();
+    window.ui.m_pFrame_PictureResult->SetPicChecked(window.m_listResultKeys.at(0), true);
+
+    // Nothing listens on port 1 of the loopback.
+    window.m_mapFaceResults[window.m_listResultKeys.at(0)].strPictureUrl = "http://127.0.0.1:1/pic?name=gone";
+    window.OnExportBtnClicked();
+    ASSERT_FALSE(NoticeTexts().isEmpty());
+    EXPECT_EQ(NoticeTexts().last().toStdString(),
+              ("Downloading picture(s) failed." + m_pFacade->GetErrorInfoByCode(17, NET_UTILS_ERROR_CONNECT))
+                  .toStdString());
+    const QStringList files = Files();
+    ASSERT_EQ(files, QStringList{"name=gone.jpg"}) << "the picture that did not come leaves its empty file";
+    EXPECT_EQ(QFileInfo(QDir(m_folder.path()).filePath(files.first())).size(), 0);
 }
 } // namespace tessel::test
