@@ -25,7 +25,6 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
-#include <QtCore/QDataStream>
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -391,18 +390,20 @@ void CSmartPictureWnd::OnDownloadBtnClicked()
     char* bytes = static_cast<char*>(output.lpOutBuffer);
     if (bytes != nullptr)
     {
-        QFile file(m_strExportPath);
-        if (!file.open(QIODevice::WriteOnly))
+        // A package the disk did not take whole is no export: nothing short is left to be reported as exported.
+        const CExportPicture::WriteResult written =
+            CExportPicture::WritePackageFile(m_strExportPath, bytes, static_cast<qint64>(output.dwReturnedXMLSize),
+                                             CExportPicture::SpaceCheck::None);
+        delete[] bytes;
+        if (written == CExportPicture::WriteResult::NoRight || written == CExportPicture::WriteResult::NoSpace)
         {
-            delete[] bytes;
             OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-                QFrame::tr("Exporting failed.No right to write data into the path."), this, false, false, false);
+                written == CExportPicture::WriteResult::NoSpace
+                    ? QFrame::tr("Exporting failed.Hard disk space is not enough.")
+                    : QFrame::tr("Exporting failed.No right to write data into the path."),
+                this, false, false, false);
             return;
         }
-        QDataStream stream(&file);
-        stream.writeRawData(bytes, static_cast<int>(output.dwReturnedXMLSize));
-        file.close();
-        delete[] bytes;
     }
 
     delete m_pExportProgress;
@@ -422,8 +423,8 @@ void CSmartPictureWnd::OnDownloadBtnClicked()
 
 void CSmartPictureWnd::OnCancelDownloadPicture()
 {
+    // Its end gives the notice; waiting here would freeze the window while the package is fetched.
     m_downloadThread.stop();
-    m_downloadThread.wait();
 }
 
 void CSmartPictureWnd::OnDownLoadFinished()

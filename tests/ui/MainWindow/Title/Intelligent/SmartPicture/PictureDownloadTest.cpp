@@ -1,11 +1,13 @@
-// The one picture download of the picture searches, through each of its three entries, against a loopback
+// The one picture download of the picture searches, through each of its four entries, against a loopback
 // server that asks for Basic credentials and against the in-process answers of a simulated device.
 
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SilentServer.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DownloadThread.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 
@@ -19,10 +21,6 @@
 #include <QtCore/QElapsedTimer>
 
 #include <gtest/gtest.h>
-
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <functional>
@@ -48,37 +46,14 @@ const std::vector<Entry>& Entries()
          { return Tessel::CSearchThread::DownloadPicture(b, l, login, url); }},
         {"download thread", [](unsigned char*& b, unsigned int& l, LoginParam& login, const std::string& url)
          { return Tessel::DownloadThread::DownloadPicture(b, l, login, url); }},
+        {"export dialog", [](unsigned char*& b, unsigned int& l, LoginParam& login, const std::string& url)
+         { return CExportPicture::DownloadPicture(b, l, login, url); }},
     };
     return entries;
 }
 
 constexpr const char* kUser = "operator";
 constexpr const char* kPassword = "Pic.Secret-2031";
-
-// A listening socket that never accepts: a connection is made and nothing ever answers.
-class CSilentServer
-{
-public:
-    CSilentServer()
-    {
-        m_fd = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(m_fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        // Room for every connection of a case: none is ever accepted.
-        listen(m_fd, 16);
-        socklen_t length = sizeof(address);
-        getsockname(m_fd, reinterpret_cast<sockaddr*>(&address), &length);
-        m_port = ntohs(address.sin_port);
-    }
-    ~CSilentServer() { close(m_fd); }
-    unsigned short Port() const { return m_port; }
-
-private:
-    int m_fd = -1;
-    unsigned short m_port = 0;
-};
 
 class CPictureDownloadTest : public CAppFolderTest
 {

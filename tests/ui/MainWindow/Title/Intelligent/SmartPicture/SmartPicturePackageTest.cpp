@@ -1,8 +1,10 @@
 // What a face search exports: the data package in blocks, whose ".xls" file is a spreadsheet workbook, as a
-// spreadsheet program expects under that name, with the block's rows; and the ticked pictures when one does not
-// come.
+// spreadsheet program expects under that name, with the block's rows; the package of the shown page when the disk
+// does not take it or the operator cancels its fetch; and the ticked pictures when one does not come.
 
 #include "tests/support/XmlWorkbook.h"
+#include "tests/ui/LocalLog/FileSizeLimit.h"
+#include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SilentServer.h"
 #include "tests/ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWndTest.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
@@ -67,6 +69,47 @@ TEST_F(CSmartPictureExportTest, ASegmentedExportWritesAWorkbookUnderItsXlsName)
     EXPECT_EQ(rows[0], (QStringList{"Number", "Device", "Channels"}));
     EXPECT_EQ(rows[1], (QStringList{"1001", device, ""}));
     EXPECT_EQ(rows[3].first(), "1003");
+}
+
+TEST_F(CSmartPictureExportTest, APagePackageTheDiskDoesNotTakeWholeIsAFailureAndLeavesNoFile)
+{
+    CSmartPictureWnd& window = Exporting();
+
+    // The device's answer is longer than the eight bytes the disk takes.
+    WithFileSizeLimit(8, [&] { emit window.ui.m_pBtn_CurrentPage->clicked(); });
+    ASSERT_TRUE(WaitFor([&] { return !window.m_downloadThread.isRunning(); }));
+    Turn();
+    ASSERT_FALSE(NoticeTexts().isEmpty());
+    EXPECT_EQ(NoticeTexts().last().toStdString(), "Exporting failed.No right to write data into the path.");
+    EXPECT_TRUE(Files().isEmpty()) << "no short package is left";
+}
+
+TEST_F(CSmartPictureExportTest, CancellingThePagePackageFetchLeavesTheWindowAtOnce)
+{
+    CSmartPictureWnd& window = Exporting();
+    // The device names a package at a place that never answers; the fetch waits out three tenths of its bound.
+    DaxoUtilsSim::ScaleHttpWaits(30);
+    const CScopeGuard unscale([] { DaxoUtilsSim::ScaleHttpWaits(100); });
+    CSilentServer silent;
+    const QString answer = QDir(m_folder.path()).filePath("ExportAlarmResult.xls");
+    {
+        QFile file(answer);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("ExportAlarmResult\nurl=") + silent.Url("/dataPackage").c_str() + "\n");
+    }
+    Tessel::DownloadThread& thread = window.m_downloadThread;
+    thread.SetDownloadParma(26, 25, window.m_pCurrentCamera, answer);
+    thread.start();
+    const CScopeGuard join([&thread] { thread.wait(); });
+    ASSERT_TRUE(silent.WaitForClient(30000)) << "the thread fetches the package";
+
+    window.OnCancelDownloadPicture();
+    EXPECT_TRUE(thread.isRunning()) << "the cancel did not wait for the fetch";
+    ASSERT_TRUE(WaitFor([&] { return thread.isFinished(); }));
+    EXPECT_EQ(thread.GetDownloadResult(), 2.0f);
+    QFile file(answer);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("ExportAlarmResult")) << "the device's answer stays";
 }
 
 TEST_F(CSmartPictureExportTest, APictureThatDoesNotComeIsNamedByWhyItDidNotCome)
