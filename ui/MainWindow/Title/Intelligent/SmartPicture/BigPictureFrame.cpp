@@ -31,6 +31,8 @@ CBigPictureFrame::CBigPictureFrame(QWidget* parent)
     m_pSecondLabel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     auto* layout = new QHBoxLayout();
     layout->setContentsMargins(0, 0, 0, 0);
+    // Two pictures take half the frame each: the target rectangle is converted for exactly that width.
+    layout->setSpacing(0);
     layout->addWidget(m_pFirstLabel);
     layout->addWidget(m_pSecondLabel);
     setLayout(layout);

@@ -112,6 +112,23 @@ TEST_F(CBigPictureFrameTest, ARectangleSetAfterThePicturesWaitsForTheNextPicture
     EXPECT_FALSE(m_pFrame->GetSecondLabel()->isVisible());
 }
 
+// The rectangle is converted for half the frame: the first picture must be exactly that wide, or the red box
+// misses the target by the gap between the pictures.
+TEST_F(CBigPictureFrameTest, TwoPicturesTakeHalfTheFrameEachAndTheRectangleLandsOnTheTarget)
+{
+    m_pFrame->resize(400, 300);
+    QApplication::processEvents();
+    m_pFrame->SetPictureRect(0.25f, 0.5f, 0.5f, 0.25f);
+    m_pFrame->SetPixmap(Picture(200, 300), Picture(200, 300));
+    QApplication::processEvents();
+    EXPECT_EQ(m_pFrame->GetFirstLabel()->geometry(), QRect(0, 0, 200, 300));
+    EXPECT_EQ(m_pFrame->GetSecondLabel()->geometry(), QRect(200, 0, 200, 300));
+    const QImage shot = m_pFrame->grab().toImage();
+    EXPECT_EQ(QColor(shot.pixel(50, 180)), QColor(Qt::red)) << "left edge of the box, a quarter into the picture";
+    EXPECT_EQ(QColor(shot.pixel(150, 180)), QColor(Qt::red)) << "right edge";
+    EXPECT_NE(QColor(shot.pixel(100, 180)), QColor(Qt::red));
+}
+
 TEST_F(CBigPictureFrameTest, TheMaximiseButtonFloatsInTheParentAtTheFramesRightEdge)
 {
     QPushButton* button = m_pFrame->GetMaxButton();
