@@ -222,6 +222,27 @@ TEST_F(CSmartPicturePlayWndTest, TheSoundButtonOpensAndClosesTheSound)
     m_pWnd->OnStopPlay();
 }
 
+// The host resets the window whenever the shown result changes: the playback stops, its sound closes and Play
+// waits for the next result's files.
+TEST_F(CSmartPicturePlayWndTest, AResetStopsThePlaybackClosesTheSoundAndDisablesPlay)
+{
+    ASSERT_TRUE(m_pWnd->SetPlaybackParams(&Hall(), Files()));
+    m_pWnd->StartPlay();
+    ASSERT_TRUE(m_pWnd->GetController()->SetSpeedTo(-4));
+    OxelGUIToolkit::CVolumeButton* volume = Form().m_pBtnVolumnCtrl;
+    emit volume->SignalSoundOpened(true);
+    ASSERT_TRUE(volume->IsSoundOpened());
+    m_pWnd->InitControls();
+    EXPECT_FALSE(m_pWnd->GetController()->IsPlayback());
+    EXPECT_FALSE(Form().m_pBtnPlay->isEnabled());
+    ExpectLooks(kIdle);
+    EXPECT_FALSE(volume->IsSoundOpened());
+    EXPECT_EQ(volume->toolTip(), "Open Sound");
+    EXPECT_EQ(Form().m_pLabelState->text(), kZero);
+    EXPECT_FALSE(m_pWnd->SetPlaybackParams(&Hall(), {})) << "no files: Play stays disabled";
+    EXPECT_FALSE(Form().m_pBtnPlay->isEnabled());
+}
+
 TEST_F(CSmartPicturePlayWndTest, TheMaximiseButtonFollowsTheWindow)
 {
     QPushButton* button = m_pWnd->GetMaxButton();
