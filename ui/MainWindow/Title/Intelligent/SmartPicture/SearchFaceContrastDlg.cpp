@@ -19,6 +19,9 @@ namespace
 {
 constexpr int kThumbnails = 5;
 constexpr int kNoCity = 100;
+// The dialog fetches up to seven pictures one after another on the GUI thread: an unreachable device must not
+// hold the window for the client's whole bound per picture.
+constexpr unsigned int kDownloadTimeoutMs = 3000;
 const char kNoBorder[] = "QLabel{ border: none;}";
 const char kRedBorder[] = "QLabel{  border: 1px solid; border-color: rgb(213, 65, 65);}";
 
@@ -124,7 +127,9 @@ void CSearchFaceContrastDlg::GetPicByUrl(std::string url)
     if ((!atDevice || NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_AUTH, m_strUserName.data(),
                                               static_cast<unsigned int>(m_strUserName.size()), m_strPassword.data(),
                                               static_cast<unsigned int>(m_strPassword.size()))) &&
-        NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_GET, nullptr, 0, nullptr, 0))
+        NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_GET, nullptr, 0, nullptr, 0) &&
+        NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_TIMEOUT, &kDownloadTimeoutMs, sizeof(kDownloadTimeoutMs),
+                                nullptr, 0))
     {
         Cravel::FaceContrastSearchResultCfg::GetPicByUrl(url, handle, status, m_picBuffer);
     }
@@ -143,6 +148,8 @@ void CSearchFaceContrastDlg::SetPicture(OxelGUIToolkit::CLabel* label)
         !picture.loadFromData(m_picBuffer.pBuffer.get(), m_picBuffer.dwBufferLen))
     {
         qDebug() << "Load Image data failed.";
+        // The label must not go on showing another person's face beside this one's data.
+        label->clear();
         return;
     }
     label->setPixmap(picture.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));

@@ -1,5 +1,6 @@
-// The one picture download of the picture searches, through each of its four entries, against a loopback
-// server that asks for Basic credentials and against the in-process answers of a simulated device.
+// The one picture download of the picture searches, through each of its four entries, and the face comparison
+// dialog's own download, against a loopback server that asks for Basic credentials and against the in-process
+// answers of a simulated device.
 
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/AppFolderTest.h"
@@ -8,6 +9,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/DownloadThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/ExportPicture.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchThread.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 
@@ -206,6 +208,40 @@ TEST_F(CPictureDownloadTest, AServerThatDoesNotAnswerIsGivenUpAfterThreeSecondsO
 
     EXPECT_FALSE(worker.result());
     EXPECT_GE(workerElapsed.load(), scaled(9500));
+}
+
+// The comparison dialog fetches its pictures on the GUI thread, one after another: the device's login goes to
+// the device alone, and a device that does not answer is given up as the result pages' downloads are.
+TEST_F(CPictureDownloadTest, TheComparisonDialogSendsTheLoginOnlyToTheDeviceAndGivesUpAfterThreeSeconds)
+{
+    Tessel::CSearchFaceContrastDlg dialog;
+    dialog.SetLoginCfg(m_login);
+    dialog.GetPicByUrl(m_server.Url("/pic.jpg"));
+    EXPECT_EQ(WithCredentials("/pic.jpg"), 1);
+    LoginParam elsewhere = m_login;
+    elsewhere.usPort = static_cast<unsigned short>(m_login.usPort + 1);
+    dialog.SetLoginCfg(elsewhere);
+    dialog.GetPicByUrl(m_server.Url("/pic.jpg"));
+    EXPECT_EQ(WithCredentials("/pic.jpg"), 1) << "no credentials for another port";
+
+    CSilentServer silent;
+    LoginParam login = m_login;
+    login.usPort = silent.Port();
+    dialog.SetLoginCfg(login);
+    constexpr int kWaitPercent = 10;
+    DaxoUtilsSim::ScaleHttpWaits(kWaitPercent);
+    CScopeGuard unscale([] { DaxoUtilsSim::ScaleHttpWaits(100); });
+    QElapsedTimer clock;
+    clock.start();
+    dialog.GetPicByUrl("http://127.0.0.1:" + std::to_string(silent.Port()) + "/pic.jpg");
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_GE(elapsed, 2900 * kWaitPercent / 100);
+    EXPECT_LT(elapsed, 9000 * kWaitPercent / 100) << "not the client's ten seconds";
+    EXPECT_EQ(DaxoUtilsSim::OpenHttpHandles(), 0);
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_EQ(entry.args.find(kPassword), std::string::npos) << entry.name;
+    }
 }
 
 TEST_F(CPictureDownloadTest, ASimulatedDeviceAnswersItsPictureURLsInProcessWithItsLogin)

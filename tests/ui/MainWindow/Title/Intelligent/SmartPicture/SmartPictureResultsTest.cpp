@@ -584,6 +584,120 @@ TEST_F(CSmartPictureResultsTest, TheComparisonDialogShowsFiveThumbnailsAndFrames
     EXPECT_EQ(NoticeTexts().last(), "No Match Result.");
 }
 
+// The dialog is made once and reused: a picture the device does not deliver leaves its label empty, never
+// showing the face of an earlier result or match beside this one's data.
+TEST_F(CSmartPictureResultsTest, AReusedComparisonDialogShowsNoEarlierFaceWhereAPictureFails)
+{
+    tessel::LoginParam login;
+    login.strAddress = kCameraAddress;
+    login.usPort = kSimPort;
+    login.strUserName = "operator";
+    login.strPassword = "demo-secret";
+    QWidget parent;
+    Tessel::CSearchFaceContrastDlg dialog(&parent);
+    Ui_SearchFaceContrastDlg& ui = *dialog.GetUi();
+    dialog.SetLoginCfg(login);
+    Rekmo::FCImageInfo record = FaceRecord("first", 1);
+    record.strFacePictureUrl = record.strPictureUrl;
+    record.vecMatches = {Match("Person 1", "90"), Match("Person 2", "80")};
+    dialog.SetFaceContrastMatchStruct(record);
+    dialog.ShowFaceContrastResult();
+    const auto shows = [](const QLabel* label) { return !label->pixmap(Qt::ReturnByValue).isNull(); };
+    ASSERT_TRUE(shows(ui.m_pLabelSnapPic));
+    ASSERT_TRUE(shows(ui.m_pConstractPic));
+    ASSERT_TRUE(shows(ui.m_pFaceResultPic_2));
+
+    // Within one result: a match whose library face is missing.
+    const std::string missing = "http://" + std::string(kCameraAddress) + ":8000/missing";
+    record.vecMatches[1].strPicUrl = missing;
+    dialog.SetFaceContrastMatchStruct(record);
+    emit ui.m_pFaceResultPic_2->SignalMouseClicked();
+    EXPECT_EQ(ui.m_pLabelName->text(), "Person 2");
+    EXPECT_FALSE(shows(ui.m_pConstractPic)) << "not Person 1's face beside Person 2's data";
+
+    // The next result: none of its pictures arrive.
+    Rekmo::FCImageInfo next = FaceRecord("second", 1);
+    next.strFacePictureUrl = missing;
+    next.vecMatches = {Match("Person 3", "70"), Match("Person 4", "60")};
+    for (Rekmo::FCMatchInfo& match : next.vecMatches)
+    {
+        match.strPicUrl = missing;
+    }
+    dialog.SetFaceContrastMatchStruct(next);
+    dialog.ShowFaceContrastResult();
+    EXPECT_EQ(ui.m_pLabelName->text(), "Person 3") << "the data are still shown";
+    for (const QLabel* label :
+         {static_cast<const QLabel*>(ui.m_pLabelSnapPic), static_cast<const QLabel*>(ui.m_pConstractPic),
+          static_cast<const QLabel*>(ui.m_pFaceResultPic_1), static_cast<const QLabel*>(ui.m_pFaceResultPic_2)})
+    {
+        EXPECT_FALSE(shows(label)) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(CSmartPictureResultsTest, TheComparisonDialogShowsTheCustomFieldsThatAreInUse)
+{
+    Rekmo::FCCustomField used;
+    used.bEnable = true;
+    used.strName = "Department";
+    used.strValue = "Sales";
+    Rekmo::FCCustomField other = used;
+    other.strName = "Floor";
+    other.strValue = "3";
+    Rekmo::FCCustomField unused = used;
+    unused.bEnable = false;
+    unused.strName = "Unused";
+    struct Case
+    {
+        const char* name;
+        std::vector<Rekmo::FCCustomField> fields;
+        QString first;  // empty: pair 1 hidden
+        QString second; // empty: pair 2 hidden
+    };
+    const std::vector<Case> cases = {
+        {"none", {}, "", ""},
+        {"one in use", {used}, "Department", ""},
+        {"one not in use", {unused}, "", ""},
+        {"two in use", {used, other}, "Department", "Floor"},
+        {"only the second in use", {unused, other}, "Floor", ""},
+        {"two not in use", {unused, unused}, "", ""},
+    };
+    QWidget parent;
+    Tessel::CSearchFaceContrastDlg dialog(&parent);
+    Ui_SearchFaceContrastDlg& ui = *dialog.GetUi();
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        Rekmo::FCImageInfo record;
+        record.vecMatches.resize(1);
+        record.vecMatches[0].vecCustomFields = each.fields;
+        dialog.SetFaceContrastMatchStruct(record);
+        dialog.ShowExtendInfo(0);
+        EXPECT_EQ(ui.m_pLabelCustomFields1->isVisibleTo(&dialog), !each.first.isEmpty());
+        EXPECT_EQ(ui.m_pLabelCustomFieldsValue1->isVisibleTo(&dialog), !each.first.isEmpty());
+        EXPECT_EQ(ui.m_pLabelCustomFields2->isVisibleTo(&dialog), !each.second.isEmpty());
+        EXPECT_EQ(ui.m_pLabelCustomFieldsValue2->isVisibleTo(&dialog), !each.second.isEmpty());
+        if (!each.first.isEmpty())
+        {
+            EXPECT_EQ(ui.m_pLabelCustomFields1->text(), each.first);
+        }
+        if (!each.second.isEmpty())
+        {
+            EXPECT_EQ(ui.m_pLabelCustomFields2->text(), each.second);
+        }
+    }
+    // Three fields leave the labels as the match before left them.
+    Rekmo::FCImageInfo record;
+    record.vecMatches.resize(1);
+    record.vecMatches[0].vecCustomFields = {used, other};
+    dialog.SetFaceContrastMatchStruct(record);
+    dialog.ShowExtendInfo(0);
+    record.vecMatches[0].vecCustomFields = {unused, unused, unused};
+    dialog.SetFaceContrastMatchStruct(record);
+    dialog.ShowExtendInfo(0);
+    EXPECT_TRUE(ui.m_pLabelCustomFields2->isVisibleTo(&dialog));
+    EXPECT_EQ(ui.m_pLabelCustomFields2->text(), "Floor");
+}
+
 TEST_F(CSmartPictureResultsTest, PictureExportWritesOneFilePerTickedResultUnderItsSafeName)
 {
     CSmartPictureWnd& window = Searched();
