@@ -289,6 +289,9 @@ void CSmartPictureWnd::ShowComparisonResult(unsigned int key)
     ui.m_pLabelHumanMode->show();
     ui.m_pMoreBtn->show();
     ClearBigPicture();
+    // The frame is empty now: maximising must not bring back the previous result's pictures.
+    m_pixBigPicture = QPixmap();
+    m_pixSecondPicture = QPixmap();
     ui.m_pLabelHumanMode->SetText(QString());
     if (m_pCurrentCamera == nullptr)
     {

@@ -479,6 +479,41 @@ TEST_F(CSmartPictureResultsTest, AComparisonResultShowsBothPicturesAndFillsTheMo
     EXPECT_TRUE(dialog.GetUi()->m_pLabelCustomFields1->text().startsWith("Department: "));
 }
 
+// A comparison result that leaves the frame empty leaves nothing of the previous result to enlarge: maximising
+// the frame showed the earlier capture and library face beside the new result.
+TEST_F(CSmartPictureResultsTest, AComparisonResultThatLeavesTheFrameEmptyEnlargesNoEarlierPictures)
+{
+    CSmartPictureWnd& window = Searched(1);
+    ASSERT_FALSE(window.m_capFaceDataLibrary.bComparisonDialog);
+    const Rekmo::FCImageInfo shown = window.m_mapFaceResults.value(window.m_listResultKeys.first());
+    ASSERT_FALSE(shown.vecMatches.empty());
+    Rekmo::FCImageInfo noMatches = shown;
+    noMatches.vecMatches.clear();
+    Rekmo::FCImageInfo libraryGone = shown;
+    libraryGone.vecMatches.front().strPicUrl = "http://" + std::string(kCameraAddress) + ":8000/missing";
+    struct Case
+    {
+        const char* name;
+        Rekmo::FCImageInfo next;
+    };
+    for (const Case& each : {Case{"no matches", noMatches}, Case{"library picture not delivered", libraryGone}})
+    {
+        SCOPED_TRACE(each.name);
+        ShowFaces(window, {shown, each.next}, 2);
+        window.OnPictrueClicked(1);
+        ASSERT_FALSE(window.m_pixSecondPicture.isNull());
+        window.OnPictrueClicked(2);
+        const QLabel* first = window.ui.m_pFrameBigPicture->GetFirstLabel();
+        ASSERT_TRUE(first->pixmap(Qt::ReturnByValue).isNull()) << "the frame is emptied";
+        emit window.ui.m_pFrameBigPicture->SignalMaxBtnClicked();
+        ASSERT_TRUE(window.m_bBigPictureMaximized);
+        EXPECT_TRUE(first->pixmap(Qt::ReturnByValue).isNull());
+        EXPECT_FALSE(window.ui.m_pFrameBigPicture->GetSecondLabel()->isVisible());
+        emit window.ui.m_pFrameBigPicture->SignalMaxBtnClicked();
+        ASSERT_FALSE(window.m_bBigPictureMaximized);
+    }
+}
+
 TEST_F(CSmartPictureResultsTest, TheMoreDialogTranslatesKeywordsAndHidesEmptyAttributes)
 {
     struct Row
