@@ -2,6 +2,7 @@
 // text, the sound and the floating maximise button.
 
 #include "tests/playwindow/controller/Playback/PlaybackControllerWorld.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
@@ -220,6 +221,25 @@ TEST_F(CSmartPicturePlayWndTest, TheSoundButtonOpensAndClosesTheSound)
     EXPECT_FALSE(volume->IsSoundOpened()) << "a failed open leaves the button closed";
     EXPECT_EQ(volume->toolTip(), "Open Sound");
     m_pWnd->OnStopPlay();
+}
+
+// The sound button shows a sign on the bar, and the sign tells whether the sound is on: a button without one
+// read as an empty box.
+TEST_F(CSmartPicturePlayWndTest, TheSoundButtonShowsWhetherTheSoundIsOn)
+{
+    ASSERT_TRUE(QFile::exists(":/OxelGUIToolkit/Volume/Images/Volume/OpenSound.png"));
+    ASSERT_TRUE(m_pWnd->SetPlaybackParams(&Hall(), Files()));
+    m_pWnd->StartPlay();
+    ASSERT_TRUE(m_pWnd->GetController()->SetSpeedTo(-4));
+    const CScopeGuard stop([this] { m_pWnd->OnStopPlay(); });
+    QApplication::processEvents();
+    OxelGUIToolkit::CVolumeButton* volume = Form().m_pBtnVolumnCtrl;
+    ASSERT_FALSE(volume->icon().isNull());
+    EXPECT_GE(SignContrast(*Form().pBottomFrame, *volume), 100) << "a sound button reads as one";
+    const QImage closed = volume->icon().pixmap(16, 16).toImage();
+    emit volume->SignalSoundOpened(true);
+    ASSERT_TRUE(volume->IsSoundOpened());
+    EXPECT_NE(volume->icon().pixmap(16, 16).toImage(), closed) << "the open sound looks otherwise";
 }
 
 // The host resets the window whenever the shown result changes: the playback stops, its sound closes and Play
