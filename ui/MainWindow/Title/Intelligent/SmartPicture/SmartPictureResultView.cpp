@@ -80,6 +80,13 @@ void CSmartPictureWnd::ChangePictureSize()
         {
             checked = list->GetCheckedPics();
         }
+        // Each tile keeps the caption it had: the roads that hand the list no captions (all faces, a human body
+        // search by appearance) keep none, although their captions are prepared.
+        QList<QString> tips;
+        for (unsigned int key : m_listResultKeys)
+        {
+            tips.append(list->GetLabelTip(key));
+        }
         list->DelAllPics();
         SetTileSize();
         m_listResultKeys = list->AddPics(m_listResultPixmaps);
@@ -88,10 +95,7 @@ void CSmartPictureWnd::ChangePictureSize()
         {
             m_mapResultHeads.insert(m_listResultKeys.at(i), m_vecResultHeads[static_cast<std::size_t>(i)]);
         }
-        if (!m_listLabelTips.isEmpty())
-        {
-            list->SetLabelTips(m_listLabelTips);
-        }
+        list->SetLabelTips(tips);
         list->ShowPage(1);
         if (m_bPictureExportMode)
         {

@@ -189,6 +189,45 @@ TEST_F(CSmartPictureResultsTest, TilesFollowTheListWidthAndTheSecondPictureStays
     EXPECT_TRUE(window.m_pixSecondPicture.isNull());
 }
 
+// A resize re-adds the tiles: each keeps the caption it had, none where the road shows none.
+TEST_F(CSmartPictureResultsTest, AResizeKeepsEachTilesCaptionAndAddsNone)
+{
+    const QString picture = WriteJpeg(QString::fromStdString(PathOf("pictures")), "face.jpg", 300, 400);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return picture; });
+    for (bool byPicture : {false, true})
+    {
+        SCOPED_TRACE(byPicture ? "by picture" : "all faces");
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        Check({"cam-1"});
+        if (byPicture)
+        {
+            window.ui.m_pSearchTypeCmb->setCurrentIndex(1);
+            window.OnSelectPicture();
+        }
+        window.OnSearchBtnClicked();
+        Turn();
+        OxelGUIToolkit::CPicLabelList* list = window.ui.m_pFrame_PictureResult;
+        ASSERT_EQ(list->GetPicNum(), 25);
+        const auto captions = [&]
+        {
+            QStringList shown;
+            for (unsigned int key : window.m_listResultKeys)
+            {
+                shown << list->GetLabelTip(key);
+            }
+            return shown.join(QLatin1Char('|')).toStdString();
+        };
+        const std::string before = captions();
+        // Only a search by picture captions its tiles.
+        ASSERT_EQ(before.rfind("Similarity:", 0) == 0, byPicture) << before;
+        ASSERT_EQ(before == std::string(24, '|'), !byPicture) << before;
+        window.resize(1100, 760);
+        Turn();
+        EXPECT_EQ(captions(), before);
+        m_window.reset();
+    }
+}
+
 TEST_F(CSmartPictureResultsTest, MaximisingEachAreaFillsThePanelAndRestoringBringsTheGridBack)
 {
     CSmartPictureWnd& window = Searched();
