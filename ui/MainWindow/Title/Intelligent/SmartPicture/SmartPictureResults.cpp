@@ -97,6 +97,8 @@ void CSmartPictureWnd::OnSearchFileComplete()
         m_nCurrentPage = 1;
         m_nPageCount = pages;
         m_bNewSearch = false;
+        // The list numbers its tiles from 1 again: the result shown before is not on it.
+        m_uShownResultKey = 0;
         // Kept apart from the page slot: the navigator announces page 1 itself.
         ui.m_pPageController->InitPageInfo(pages, static_cast<int>(m_nTotalMatches));
     }
@@ -442,6 +444,10 @@ void CSmartPictureWnd::OnChangePage(unsigned int iPageNo)
     ui.m_pLabelHumanMode->hide();
     ui.m_pMoreBtn->hide();
     m_pixBigPicture = QPixmap();
+    // The new page's tiles take the keys of the old one's: the tile in the place of the result shown before is
+    // another result, which a click must show and which neither a resize nor "Secondary Search" may take for it.
+    m_uShownResultKey = 0;
+    m_nSelectedPicIndex = 0;
     ui.m_pFrame_BigPicture->InitControls();
     switch (m_nSearchStep)
     {

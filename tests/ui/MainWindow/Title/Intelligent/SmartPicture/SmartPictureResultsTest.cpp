@@ -228,6 +228,74 @@ TEST_F(CSmartPictureResultsTest, AResizeKeepsEachTilesCaptionAndAddsNone)
     }
 }
 
+// The tiles of a new page, or of a new search, are numbered as the old ones were: the tile in the place of the
+// result shown before is another result and shows in detail when clicked.
+TEST_F(CSmartPictureResultsTest, TheTileInTheShownResultsPlaceShowsAfterAPageStepOrANewSearch)
+{
+    CSmartPictureWnd& window = Searched();
+    const unsigned int key = window.m_listResultKeys.at(2);
+    window.OnPictrueClicked(key);
+    ASSERT_EQ(window.m_uShownResultKey, key);
+    const std::string firstPage = window.m_mapFaceResults.value(key).strPictureUrl;
+
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    ASSERT_EQ(window.m_listResultKeys.at(2), key);
+    ASSERT_NE(window.m_mapFaceResults.value(key).strPictureUrl, firstPage);
+    EXPECT_TRUE(window.m_pixBigPicture.isNull());
+    // Nothing on the new page is selected, also after a resize.
+    window.resize(1100, 760);
+    Turn();
+    EXPECT_TRUE(window.ui.m_pFrame_PictureResult->GetSelectedPics(nullptr).isEmpty());
+    window.OnPictrueClicked(key);
+    EXPECT_EQ(window.m_uShownResultKey, key);
+    EXPECT_FALSE(window.m_pixBigPicture.isNull());
+
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_EQ(window.m_listResultKeys.at(2), key);
+    EXPECT_TRUE(window.m_pixBigPicture.isNull());
+    window.OnPictrueClicked(key);
+    EXPECT_FALSE(window.m_pixBigPicture.isNull());
+}
+
+// In picture-export mode a page from the cache keeps the check boxes, a page a completion fills hides them; the
+// step back to page 1 prefetches nothing.
+TEST_F(CSmartPictureResultsTest, CachedPagesKeepTheExportCheckBoxesAndPageOneIsNotPrefetched)
+{
+    CSmartPictureWnd& window = Searched();
+    OxelGUIToolkit::CPicLabelList* list = window.ui.m_pFrame_PictureResult;
+    ASSERT_EQ(window.m_nPageCount, 3);
+    window.OnPictureExportBtnClicked();
+    ASSERT_TRUE(list->IsCheckBoxVisible());
+
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    EXPECT_EQ(list->GetPicNum(), 25);
+    EXPECT_TRUE(list->IsCheckBoxVisible());
+
+    Journal::Clear();
+    window.OnChangePage(1);
+    Turn();
+    EXPECT_FALSE(window.m_searchThread.isRunning());
+    EXPECT_TRUE(window.m_bSearchFinished);
+    EXPECT_TRUE(JournalCalls("SearchFCImageOnce").empty());
+    EXPECT_TRUE(window.m_vecFacePrevPage.empty());
+    EXPECT_EQ(window.m_vecFaceNextPage.size(), 25u);
+    EXPECT_EQ(list->GetPicNum(), 25);
+    EXPECT_TRUE(list->IsCheckBoxVisible());
+
+    // A jump searches afresh: the completion's page hides them, the mode stays.
+    window.OnChangePage(3);
+    Turn();
+    EXPECT_EQ(list->GetPicNum(), 10);
+    EXPECT_TRUE(window.m_vecFaceNextPage.empty());
+    EXPECT_TRUE(window.m_bPictureExportMode);
+    EXPECT_FALSE(list->IsCheckBoxVisible());
+}
+
 TEST_F(CSmartPictureResultsTest, MaximisingEachAreaFillsThePanelAndRestoringBringsTheGridBack)
 {
     CSmartPictureWnd& window = Searched();
