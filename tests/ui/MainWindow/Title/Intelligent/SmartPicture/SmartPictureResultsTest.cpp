@@ -12,6 +12,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureLabel.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPicturePlayWnd.h"
 #include "ui_ExportPicture.h"
 #include "ui_SmartPicturePlayWnd.h"
@@ -294,6 +295,67 @@ TEST_F(CSmartPictureResultsTest, CachedPagesKeepTheExportCheckBoxesAndPageOneIsN
     EXPECT_TRUE(window.m_vecFaceNextPage.empty());
     EXPECT_TRUE(window.m_bPictureExportMode);
     EXPECT_FALSE(list->IsCheckBoxVisible());
+}
+
+// The picture of a face tile: the facial-features search shows the whole capture on the page a completion fills
+// and the face cut out of it on a page a step brings; a record with a face picture shows it whole, one without
+// has its face cut out of the whole picture.
+TEST_F(CSmartPictureResultsTest, FaceTilesShowWholePicturesOrCutOutsByRoad)
+{
+    tessel::LoginParam login;
+    login.strAddress = kCameraAddress;
+    login.usPort = kSimPort;
+    login.strUserName = "operator";
+    login.strPassword = "demo-secret";
+    const auto picture = [&](const std::string& url)
+    {
+        unsigned char* bytes = nullptr;
+        unsigned int length = 0;
+        QImage image;
+        if (tessel::CSmartImageSearchController::DownloadPicture(bytes, length, login, url))
+        {
+            image.loadFromData(bytes, static_cast<int>(length));
+            CSmartPictureWnd::FreeCapPicBuffer(bytes);
+        }
+        EXPECT_FALSE(image.isNull()) << url;
+        return image;
+    };
+    const auto cutOut = [&](const std::string& url, const Rekmo::FCImageInfo& record)
+    { return CSmartPictureWnd::NewGetSubFaceImage(picture(url), record.fX, record.fY, record.fWidth, record.fHeight); };
+
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    QComboBox* types = window.ui.m_pSearchTypeCmb;
+    types->setCurrentIndex(types->findData(QStringLiteral("Facial Features")));
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_EQ(window.m_nFaceSearchMode, 5);
+    ASSERT_EQ(window.m_listResultPixmaps.size(), 25);
+    const Rekmo::FCImageInfo first = window.m_vecFaceCurPage.front();
+    const QImage whole = picture(first.strCapturePictureUrl);
+    EXPECT_EQ(window.m_listResultPixmaps.first().size(), whole.size());
+
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    ASSERT_EQ(window.m_listResultPixmaps.size(), 25);
+    const Rekmo::FCImageInfo second = window.m_vecFaceCurPage.front();
+    const QSize cut = cutOut(second.strCapturePictureUrl, second).size();
+    EXPECT_LT(cut.width(), whole.width());
+    EXPECT_EQ(window.m_listResultPixmaps.first().size(), cut);
+
+    // The page of the HTTP-interface road, as the wait of a step loads it.
+    window.m_nFaceSearchMode = 1;
+    Rekmo::FCImageInfo withFace = second;
+    withFace.strFacePictureUrl = withFace.strPictureUrl;
+    Rekmo::FCImageInfo withoutFace = second;
+    withoutFace.strFacePictureUrl.clear();
+    window.m_vecFaceCurPage = {withFace, withoutFace};
+    window.DownloadResult();
+    ASSERT_EQ(window.m_listPagePixmaps.size(), 2);
+    EXPECT_EQ(window.m_listPagePixmaps.at(0).size(), picture(withFace.strPictureUrl).size());
+    EXPECT_EQ(window.m_listPagePixmaps.at(1).size(), cutOut(withoutFace.strPictureUrl, withoutFace).size());
+    EXPECT_NE(window.m_listPagePixmaps.at(0).size(), window.m_listPagePixmaps.at(1).size());
 }
 
 TEST_F(CSmartPictureResultsTest, MaximisingEachAreaFillsThePanelAndRestoringBringsTheGridBack)
