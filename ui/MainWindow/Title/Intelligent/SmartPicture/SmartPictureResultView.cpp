@@ -203,6 +203,9 @@ void CSmartPictureWnd::ForgetShownCamera()
     m_pCurrentCamera = nullptr;
     m_vecSearchCameras.clear();
     ui.m_pFrame_BigPicture->SetCamera(nullptr);
+    // The export buttons follow the emptied list: the search they would export is gone with its camera, and the
+    // next checked camera would be asked for that search's page.
+    FinishFill();
 }
 
 QImage CSmartPictureWnd::GetImageWithBackground(QImage image, int top, int bottom)

@@ -409,6 +409,24 @@ TEST_F(CSmartPictureResultsTest, RemovingTheShownCameraOrItsGroupForgetsTheResul
         EXPECT_TRUE(window.m_listResultPixmaps.isEmpty());
         EXPECT_EQ(window.m_uShownResultKey, 0u);
         EXPECT_TRUE(window.m_pixBigPicture.isNull());
+        // Nothing is left to export, also once another camera is checked.
+        Check({"cam-2"});
+        ASSERT_NE(window.m_pCurrentCamera, nullptr);
+        int asked = 0;
+        CSmartPictureWnd::SetFolderDialogHook(
+            [&](const QString&)
+            {
+                ++asked;
+                return m_folder.path();
+            });
+        for (QPushButton* button : {window.ui.m_pBtn_PicExport, window.ui.m_pBtn_CurrentPage, window.ui.m_pBtn_Download})
+        {
+            EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+            button->click();
+        }
+        EXPECT_EQ(asked, 0);
+        EXPECT_TRUE(Files(m_folder.path()).isEmpty());
+        EXPECT_FALSE(window.m_bPictureExportMode);
         // A resize afterwards has nothing to add.
         window.resize(1000, 700);
         Turn();
