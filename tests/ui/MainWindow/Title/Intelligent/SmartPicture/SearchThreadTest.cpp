@@ -160,13 +160,24 @@ TEST(CSearchThreadCutOut, TheFaceIsWidenedByOneFaceSizeWithinThePicture)
         {"x equal to w counts as room on the left", 0.25f, 0.25f, 0, 750},
         {"s + 2d = 1 counts as no room on the right", 0.5f, 0.25f, 250, 750},
     };
+    // Each pixel tells its column (red and green) and its row (blue, halved), so a cut-out tells where it began.
     QImage picture(1000, 500, QImage::Format_RGB32);
-    picture.fill(Qt::gray);
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            picture.setPixel(x, y, qRgb(x % 256, x / 256, y / 2));
+        }
+    }
     for (const Case& each : cases)
     {
         SCOPED_TRACE(each.name);
         const QImage cut = CSearchThread::NewGetSubFaceImage(picture, each.x, 0.4f, each.w, 0.1f);
+        ASSERT_FALSE(cut.isNull());
+        const QRgb origin = cut.pixel(0, 0);
         // The products are single-precision before they are truncated.
+        EXPECT_NEAR(qRed(origin) + 256 * qGreen(origin), each.left, 1);
+        EXPECT_NEAR(qBlue(origin) * 2, 150, 2) << "top 0.4 - 0.1";
         EXPECT_NEAR(cut.width(), each.width, 1);
         EXPECT_NEAR(cut.height(), 150, 1);
     }

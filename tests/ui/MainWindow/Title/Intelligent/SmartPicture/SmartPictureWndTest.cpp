@@ -98,10 +98,15 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
         bool equalTimes;
         QString notice;
         bool resultAreaReset;
+        const char* capabilities; // of the Office camera; null: the demo's
     };
+    // The Office camera without its multi-channel flags.
+    const char* const oneChannel = R"({"capture": {"pictureSearch": true},
+        "faceLibrary": {"fcSearchByORVIX": true, "captureSearchByORVIX": true, "positionFromZero": true},
+        "intelli": {"humanAttributes": ["age_group"], "humanEventTypes": ["unlimit"]}})";
     const Row rows[] = {
-        {"no camera", Tessel::SmartPictureFace, {}, -1, -1, false, "Please select cameras.", false},
-        {"two devices", Tessel::SmartPictureFace, {"cam-1", "nvr-1"}, -1, -1, true, "Select a device.", false},
+        {"no camera", Tessel::SmartPictureFace, {}, -1, -1, false, "Please select cameras.", false, nullptr},
+        {"two devices", Tessel::SmartPictureFace, {"cam-1", "nvr-1"}, -1, -1, true, "Select a device.", false, nullptr},
         {"equal times",
          Tessel::SmartPictureFace,
          {"cam-1"},
@@ -109,7 +114,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          true,
          "The start time can't be later than or equal to end time.",
-         false},
+         false, nullptr},
         {"two vehicle cameras",
          Tessel::SmartPictureVehicle,
          {"cam-1", "cam-2"},
@@ -117,7 +122,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "The device does not support multiple channels.",
-         true},
+         true, nullptr},
         {"two behaviour cameras",
          Tessel::SmartPictureBehavior,
          {"cam-1", "cam-2"},
@@ -125,7 +130,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "The device does not support multiple channels.",
-         true},
+         true, nullptr},
         {"no search picture",
          Tessel::SmartPictureFace,
          {"cam-1"},
@@ -133,7 +138,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "Please select a picture at least.",
-         true},
+         true, nullptr},
         {"comparison without the HTTP interface",
          Tessel::SmartPictureFace,
          {"nvr-1"},
@@ -141,7 +146,34 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          1,
          false,
          "The device is not supported.",
-         true},
+         true, nullptr},
+        {"no search picture on the library's own protocol",
+         Tessel::SmartPictureFace,
+         {"nvr-1"},
+         1,
+         -1,
+         false,
+         "Please select a picture at least.",
+         true,
+         nullptr},
+        {"two face cameras of a device without multi-channel search",
+         Tessel::SmartPictureFace,
+         {"cam-1", "cam-2"},
+         -1,
+         -1,
+         false,
+         "The device does not support multiple channels.",
+         true,
+         oneChannel},
+        {"two human body cameras of a device without multi-channel search",
+         Tessel::SmartPictureHuman,
+         {"cam-1", "cam-2"},
+         -1,
+         -1,
+         false,
+         "The device does not support multiple channels.",
+         true,
+         oneChannel},
     };
     for (const Row& row : rows)
     {
@@ -149,6 +181,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                              row.capabilities != nullptr ? row.capabilities : kCameraEntry));
         CSmartPictureWnd& window = Window(row.type);
         Check(row.cameras);
         if (row.searchType >= 0)
@@ -169,8 +203,12 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
         window.OnSearchBtnClicked();
         EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
         EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), row.resultAreaReset ? 0 : 1);
-        EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
-        EXPECT_TRUE(JournalCalls("SearchVehicleImages").empty());
+        for (const char* search : {"SearchFaceImagesBySubImageByORVIX", "SearchFaceImagesBySubImage",
+                                   "SearchFaceImagesByFeature", "SearchHumanImages", "SearchVehicleImages",
+                                   "SearchBehaviorImages"})
+        {
+            EXPECT_TRUE(JournalCalls(search).empty()) << search;
+        }
         m_window.reset();
     }
 }
