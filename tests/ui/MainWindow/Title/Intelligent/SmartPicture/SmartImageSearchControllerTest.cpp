@@ -282,6 +282,21 @@ TEST_F(CSmartImageSearchControllerTest, EveryAcceptedSearchWaitsForItsEndAndHand
     {
         SCOPED_TRACE(operation.name);
         Run run(m_window);
+        // An earlier search of another road leaves its records in its own controller.
+        const bool afterHumans = operation.controller(run.controller) != run.controller.m_pHumanController;
+        Cravel::HumanRecognitionSearchDescriptionXML humans{std::string()};
+        Cravel::FCRecognitionSearchDescriptionXML faces{std::string()};
+        if (afterHumans)
+        {
+            run.controller.SearchHumanImages(Cameras(), humans);
+            ASSERT_FALSE(run.controller.GetAllSubHumans(1, 25).empty());
+        }
+        else
+        {
+            run.controller.SearchFaceImagesBySubImageByORVIX(Cameras(), faces);
+            ASSERT_FALSE(run.controller.GetAllSubFacesByORVIX(1, 25).empty());
+        }
+        run.events.clear();
         run.Watch(operation.controller(run.controller));
         CWaitSpy spy;
         // The polling wait is timed against the full step.
@@ -316,6 +331,12 @@ TEST_F(CSmartImageSearchControllerTest, EveryAcceptedSearchWaitsForItsEndAndHand
             EXPECT_EQ(operation.range(run.controller, operation.total + 1, operation.total + 25), 0u);
             EXPECT_EQ(run.controller.m_pCurrentController->GetTotalMatches(), operation.total);
         }
+        // A new search empties the earlier one's records; a page of the same search or a picture analysis
+        // keeps them.
+        const bool newSearch = !operation.analysis && std::string(operation.name) != "face by index";
+        const std::size_t earlier = afterHumans ? run.controller.GetAllSubHumans(1, 25).size()
+                                                : run.controller.GetAllSubFacesByORVIX(1, 25).size();
+        EXPECT_EQ(earlier == 0, newSearch);
     }
 }
 
