@@ -114,7 +114,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          true,
          "The start time can't be later than or equal to end time.",
-         false, nullptr},
+         false,
+         nullptr},
         {"two vehicle cameras",
          Tessel::SmartPictureVehicle,
          {"cam-1", "cam-2"},
@@ -122,7 +123,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "The device does not support multiple channels.",
-         true, nullptr},
+         true,
+         nullptr},
         {"two behaviour cameras",
          Tessel::SmartPictureBehavior,
          {"cam-1", "cam-2"},
@@ -130,7 +132,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "The device does not support multiple channels.",
-         true, nullptr},
+         true,
+         nullptr},
         {"no search picture",
          Tessel::SmartPictureFace,
          {"cam-1"},
@@ -138,7 +141,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          -1,
          false,
          "Please select a picture at least.",
-         true, nullptr},
+         true,
+         nullptr},
         {"comparison without the HTTP interface",
          Tessel::SmartPictureFace,
          {"nvr-1"},
@@ -146,7 +150,8 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          1,
          false,
          "The device is not supported.",
-         true, nullptr},
+         true,
+         nullptr},
         {"no search picture on the library's own protocol",
          Tessel::SmartPictureFace,
          {"nvr-1"},
@@ -203,9 +208,9 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
         window.OnSearchBtnClicked();
         EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
         EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), row.resultAreaReset ? 0 : 1);
-        for (const char* search : {"SearchFaceImagesBySubImageByORVIX", "SearchFaceImagesBySubImage",
-                                   "SearchFaceImagesByFeature", "SearchHumanImages", "SearchVehicleImages",
-                                   "SearchBehaviorImages"})
+        for (const char* search :
+             {"SearchFaceImagesBySubImageByORVIX", "SearchFaceImagesBySubImage", "SearchFaceImagesByFeature",
+              "SearchHumanImages", "SearchVehicleImages", "SearchBehaviorImages"})
         {
             EXPECT_TRUE(JournalCalls(search).empty()) << search;
         }
@@ -278,6 +283,61 @@ TEST_F(CSmartPictureWndTest, AFaceEventSearchAsksTheWindowOfPageOneAndShowsItsFi
     ASSERT_EQ(window.m_vecFaceCurPage.size(), 25u);
     EXPECT_EQ(window.m_vecFaceCurPage.front().strPictureUrl, all[75].strPictureUrl);
     EXPECT_EQ(window.m_vecFacePrevPage.front().strPictureUrl, all[50].strPictureUrl);
+}
+
+// Facial features go over JSON requests: the description carries the features chosen, the checked channels as
+// decimal text and page 1's window; its pages are cached and prefetched as the other page-wise roads'.
+TEST_F(CSmartPictureWndTest, AFacialFeaturesSearchSendsItsFeaturesAndPagesByJson)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1", "cam-2"});
+    Ui::CSmartPictureWnd& ui = window.ui;
+    ui.m_pSearchTypeCmb->setCurrentIndex(ui.m_pSearchTypeCmb->findData(QStringLiteral("Facial Features")));
+    ASSERT_GE(ui.m_pSearchTypeCmb->currentIndex(), 0);
+    const std::vector<QComboBox*> features{ui.m_pComboBoxFaceAge, ui.m_pComboBoxFaceGender, ui.m_pComboBoxFaceGlass,
+                                           ui.m_pSmileComboBox, ui.m_pComboBoxMask};
+    for (QComboBox* box : features)
+    {
+        box->setCurrentIndex(box->count() - 1);
+    }
+    const auto data = [](const QComboBox* box) { return box->currentData(Qt::UserRole).toString().toStdString(); };
+    Journal::Clear();
+    window.OnSearchBtnClicked();
+    EXPECT_EQ(window.m_nFaceSearchMode, 5);
+    EXPECT_TRUE(window.m_bSearchByDeviceInterface);
+    const Cravel::CaptureSearchDescription& description = window.m_descJsonCaptureSearch;
+    EXPECT_FALSE(description.strSearchID.empty());
+    EXPECT_EQ(description.strStartTime, ui.m_pStartTime->dateTime().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(description.strEndTime, ui.m_pEndTime->dateTime().toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(description.strAgeGroup, data(ui.m_pComboBoxFaceAge));
+    EXPECT_EQ(description.strGender, data(ui.m_pComboBoxFaceGender));
+    EXPECT_EQ(description.strGlasses, data(ui.m_pComboBoxFaceGlass));
+    EXPECT_EQ(description.strSmile, data(ui.m_pSmileComboBox));
+    EXPECT_EQ(description.strMask, data(ui.m_pComboBoxMask));
+    EXPECT_EQ(description.vecChannels, (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(description.iSearchResultPosition, 0);
+    EXPECT_EQ(description.iMaxResults, 50);
+    EXPECT_EQ(description.iResultsToShow, 25);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesByJson").size(), 1u);
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesBySubImageByORVIX").empty());
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+    EXPECT_EQ(window.m_vecFaceNextPage.size(), 25u);
+
+    // A step forward shows the cached page and prefetches page 3 with the same description.
+    const std::string id = description.strSearchID;
+    const std::string nextFirst = window.m_vecFaceNextPage.front().strCapturePictureUrl;
+    Journal::Clear();
+    window.OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    EXPECT_TRUE(JournalCalls("SearchFaceImagesByJson").empty());
+    EXPECT_EQ(JournalCalls("SearchFCImageOnce").size(), 1u);
+    EXPECT_EQ(description.iSearchResultPosition, 50);
+    EXPECT_EQ(description.strSearchID, id);
+    ASSERT_FALSE(window.m_vecFaceCurPage.empty());
+    EXPECT_EQ(window.m_vecFaceCurPage.front().strCapturePictureUrl, nextFirst);
+    EXPECT_EQ(window.m_vecFaceNextPage.size(), 25u);
+    EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
 }
 
 TEST_F(CSmartPictureWndTest, TotalsGiveTheirPageCountsAndNoneGivesTheNotice)
