@@ -637,6 +637,85 @@ TEST_F(CSmartPictureWndTest, TheHumanBodyWindowFollowsItsCapabilitiesAndCheckBox
     EXPECT_FALSE(ui.stackedWidget->isVisible());
 }
 
+// The human body description of each choice: by a picture's target, by appearance (a Chinese client), or
+// neither, with the false-alarm choice; every one asks page 1 of the checked channels over the HTTP interface.
+TEST_F(CSmartPictureWndTest, AHumanBodySearchDescribesTheChosenWay)
+{
+    enum Way
+    {
+        ByPicture,
+        ByAppearance,
+        FalseAlarmsOnly
+    };
+    const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "walker.jpg", 400, 600);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
+    const auto language = [](const char* value)
+    {
+        OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+            Vistrel::CClientConfigManager::ClientLanguage, QString::fromLatin1(value), false);
+    };
+    CScopeGuard english([&] { language("0"); });
+    for (Way way : {ByPicture, ByAppearance, FalseAlarmsOnly})
+    {
+        SCOPED_TRACE(way);
+        language(way == ByAppearance ? "1" : "0");
+        CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+        Ui::CSmartPictureWnd& ui = window.ui;
+        Check({"cam-1", "cam-2"});
+        if (way == ByPicture)
+        {
+            window.OnSelectPicture();
+            ASSERT_FALSE(window.m_listSearchPicKeys.isEmpty());
+            ui.m_pLineEdit_PicSimilarity->setText(QStringLiteral("65"));
+        }
+        else if (way == ByAppearance)
+        {
+            ui.m_pCheckBoxHumanMode->setChecked(true);
+            window.OnCheckBoxHumanModeClicked();
+            ASSERT_TRUE(ui.m_pComboBoxEventType->isVisible());
+            ui.m_pComboBoxEventType->setCurrentIndex(1);
+            ui.m_pComboBoxAge->setCurrentIndex(ui.m_pComboBoxAge->count() - 1);
+        }
+        else
+        {
+            ui.m_pCheckBoxHumanFalse->setChecked(true);
+            window.OnCheckBoxHumanFalseClicked();
+        }
+        Journal::Clear();
+        window.OnSearchBtnClicked();
+        EXPECT_EQ(JournalCalls("SearchHumanImages").size(), 1u);
+        const Cravel::HumanRecognitionSearchDescriptionXML& description = window.m_descHumanRecognition;
+        EXPECT_FALSE(description.strSearchID.empty());
+        EXPECT_EQ(description.strStartTime, ui.m_pStartTime->dateTime().toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(description.strEndTime, ui.m_pEndTime->dateTime().toString(Qt::ISODate).toStdString());
+        ASSERT_EQ(description.vecChannels.size(), 2u);
+        EXPECT_EQ(description.vecChannels[1].iChannelNo, 2);
+        EXPECT_EQ(description.iSearchResultPosition, 0);
+        EXPECT_EQ(description.iMaxResults, 50);
+        EXPECT_EQ(description.iResultsToShow, 1000);
+        EXPECT_EQ(description.bFalseAlarm, way == FalseAlarmsOnly);
+        EXPECT_EQ(description.vecHumanModes.size(), way == FalseAlarmsOnly ? 0u : 1u);
+        if (way == ByPicture)
+        {
+            ASSERT_EQ(description.vecHumanModes.size(), 1u);
+            EXPECT_EQ(description.vecHumanModes[0].iSimilarity, 65);
+            const unsigned int key = ui.m_pFrame_PictureFace->GetSelectedPics(nullptr).first();
+            EXPECT_FALSE(description.vecHumanModes[0].strModelData.empty());
+            EXPECT_EQ(description.vecHumanModes[0].strModelData, window.m_mapSearchFaceInfo.value(key).strModelData);
+            EXPECT_TRUE(description.strEventType.empty()) << "the event types are hidden";
+        }
+        else if (way == ByAppearance)
+        {
+            ASSERT_EQ(description.vecHumanModes.size(), 1u);
+            EXPECT_EQ(description.vecHumanModes[0].strAgeGroup,
+                      ui.m_pComboBoxAge->currentData(Qt::UserRole).toString().toStdString());
+            EXPECT_TRUE(description.vecHumanModes[0].strModelData.empty());
+            EXPECT_EQ(description.strEventType, "humanRecognition");
+        }
+        m_window.reset();
+    }
+}
+
 TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUsesTheFirst)
 {
     const QString wide = WriteJpeg(QString::fromStdString(PathOf("pictures")), "two-faces.jpg", 800, 400);
