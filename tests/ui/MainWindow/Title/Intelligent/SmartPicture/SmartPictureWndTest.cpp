@@ -13,6 +13,8 @@
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
 
+#include <cstring>
+
 namespace tessel::test
 {
 TEST_F(CSmartPictureWndTest, TheControlsFollowTheTypeAndTheLanguage)
@@ -393,6 +395,109 @@ TEST_F(CSmartPictureWndTest, TheLibraryRoadReadsItsPagesByIndexRanges)
     ASSERT_EQ(ranges.size(), 1u);
     EXPECT_NE(ranges[0].find("51"), std::string::npos);
     EXPECT_NE(ranges[0].find("75"), std::string::npos);
+}
+
+// The library's own protocol: each search record carries the first camera's channel, the start and end in
+// seconds and the choices of its kind, with -1 in the two fields the device reads so.
+TEST_F(CSmartPictureWndTest, TheLibraryProtocolRecordsCarryChannelTimesAndChoices)
+{
+    SetTotal(30, kRecorderAddress);
+    const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "visitor.jpg", 300, 400);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
+    const auto seconds = [](const QDateTimeEdit* edit)
+    { return static_cast<std::time_t>(edit->dateTime().toTime_t()); };
+    CSmartPictureWnd* window = nullptr;
+    // The first camera's channel and the window's start and end, in seconds.
+    const auto span = [&](const auto& record)
+    {
+        EXPECT_EQ(record.iChannelNo, 1);
+        EXPECT_EQ(record.tBeginTime, seconds(window->ui.m_pStartTime));
+        EXPECT_EQ(record.tEndTime, seconds(window->ui.m_pEndTime));
+    };
+
+    window = &Window(Tessel::SmartPictureBehavior);
+    Check({"nvr-1"});
+    window->ui.m_pCheckBoxHumanFalse->setChecked(true);
+    Journal::Clear();
+    window->OnSearchBtnClicked();
+    EXPECT_EQ(JournalCalls("SearchBehaviorImages").size(), 1u);
+    const Rekmo::SearchBehaviorImageParam& behavior = window->m_paramBehaviorSearch;
+    span(behavior);
+    EXPECT_EQ(behavior.iRes2, 0);
+    EXPECT_EQ(behavior.iRes3, -1);
+    EXPECT_EQ(behavior.iRes4, -1);
+    EXPECT_EQ(behavior.iRes5, 0);
+    EXPECT_EQ(behavior.iFalseAlarm, 1);
+
+    window = &Window(Tessel::SmartPictureVehicle);
+    Check({"nvr-1"});
+    window->OnSearchBtnClicked();
+    const Rekmo::SearchVehicleImageParam& vehicle = window->m_paramVehicleSearch;
+    span(vehicle);
+    EXPECT_EQ(vehicle.byRes2, 0);
+    EXPECT_EQ(vehicle.iRes1, -1);
+    EXPECT_EQ(vehicle.iRes2, -1);
+    EXPECT_EQ(std::string(vehicle.szPlate, sizeof(vehicle.szPlate)), std::string(sizeof(vehicle.szPlate), '\0'));
+
+    // All captured faces of a device without the capture search over the HTTP interface.
+    window = &Window(Tessel::SmartPictureFace);
+    Check({"nvr-1"});
+    Journal::Clear();
+    window->OnSearchBtnClicked();
+    EXPECT_EQ(window->m_nFaceSearchMode, 1);
+    EXPECT_FALSE(window->m_bSearchByDeviceInterface);
+    EXPECT_EQ(JournalCalls("SearchFaceImagesByFeature").size(), 1u);
+    const Rekmo::SearchFaceImageByFeatureParam& features = window->m_paramFaceFeatureSearch;
+    span(features);
+
+    // By picture: the search picture's bytes and its first selected face, with the similarity typed.
+    window->ui.m_pSearchTypeCmb->setCurrentIndex(window->ui.m_pSearchTypeCmb->findData(QStringLiteral("Picture")));
+    window->OnSelectPicture();
+    ASSERT_FALSE(window->m_listSearchPicKeys.isEmpty());
+    window->ui.m_pLineEdit_PicSimilarity->setText(QStringLiteral("70"));
+    Journal::Clear();
+    window->OnSearchBtnClicked();
+    EXPECT_EQ(JournalCalls("SearchFaceImagesBySubImage").size(), 1u);
+    const Rekmo::SearchFaceImageParam& face = window->m_paramFaceSearch;
+    const Rekmo::FaceImageInfo found =
+        window->m_mapSearchFaceModels.value(window->ui.m_pFrame_PictureFace->GetSelectedPics(nullptr).first());
+    span(face);
+    EXPECT_EQ(face.iRes1, 0);
+    EXPECT_EQ(face.iRes2, -1);
+    EXPECT_EQ(face.iRes3, -1);
+    ASSERT_NE(face.pPicture, nullptr);
+    EXPECT_EQ(face.pPicture, reinterpret_cast<unsigned char*>(window->m_pSearchPicBuffer));
+    EXPECT_EQ(face.dwPictureLen, window->m_uSearchPicLength);
+    EXPECT_GT(face.dwPictureLen, 0u);
+    EXPECT_EQ(face.struFace.iSimilarity, 70);
+    EXPECT_GT(found.fWidth, 0.0f);
+    EXPECT_EQ(face.struFace.fX, found.fX);
+    EXPECT_EQ(face.struFace.fWidth, found.fWidth);
+    // The recorder imports no search picture: the record names none.
+    EXPECT_EQ(face.struFace.iUseImportedPicture, 0);
+    EXPECT_EQ(face.struFace.iImportedPictureID, 0);
+
+    // A recorder that imports the search picture: the record names the picture by the ID its upload gave, with
+    // the face rectangle again.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kRecorderAddress, kSimPort,
+                                          R"({"capture": {"pictureSearch": true, "importSearchPicture": true}})"));
+    window = &Window(Tessel::SmartPictureFace);
+    Check({"nvr-1"});
+    window->ui.m_pSearchTypeCmb->setCurrentIndex(window->ui.m_pSearchTypeCmb->findData(QStringLiteral("Picture")));
+    window->OnSelectPicture();
+    ASSERT_FALSE(window->m_listSearchPicKeys.isEmpty()) << NoticeTexts().join("|").toStdString();
+    int pictureID = 0;
+    std::memcpy(&pictureID, window->m_uploadResult.data() + sizeof(int), sizeof(pictureID));
+    EXPECT_NE(pictureID, 0);
+    window->OnSearchBtnClicked();
+    const Rekmo::FaceImageInfo& imported = window->m_paramFaceSearch.struFace;
+    EXPECT_EQ(imported.iUseImportedPicture, 1);
+    EXPECT_EQ(imported.iImportedPictureID, pictureID);
+    EXPECT_GT(imported.fWidth, 0.0f);
+    EXPECT_EQ(imported.fFaceX, imported.fX);
+    EXPECT_EQ(imported.fFaceY, imported.fY);
+    EXPECT_EQ(imported.fFaceWidth, imported.fWidth);
+    EXPECT_EQ(imported.fFaceHeight, imported.fHeight);
 }
 
 // A face search by picture on the recorder, which has no face search over the HTTP interface, runs on the
