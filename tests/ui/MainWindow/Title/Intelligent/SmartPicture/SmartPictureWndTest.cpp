@@ -618,6 +618,59 @@ TEST_F(CSmartPictureWndTest, AFailedPrefetchShowsNothingFoundAndLeavesTheCache)
     EXPECT_EQ(window.m_vecFaceCurPage.front().strPictureUrl, current);
 }
 
+// A human body search pages through its cache both ways: each one-page step rotates the three pages, shows the
+// new current page's pictures, and prefetches the page beyond it, except from the first and the last page.
+TEST_F(CSmartPictureWndTest, AHumanBodySearchStepsForwardAndBackThroughItsCache)
+{
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+    Check({"cam-1", "cam-2"});
+    window.ui.m_pCheckBoxByPicture->setChecked(false);
+    window.OnCheckBoxByFaceClicked();
+    window.OnSearchBtnClicked();
+    ASSERT_EQ(window.m_nPageCount, 5);
+    Cravel::HumanRecognitionSearchDescriptionXML whole = window.m_descHumanRecognition;
+    whole.iSearchResultPosition = 0;
+    whole.iMaxResults = 0;
+    Rekmo::CSearchFaceHumanFile engine;
+    ASSERT_TRUE(engine.SearchHumanImageOnce(window.m_vecSearchCameras, whole));
+    const std::vector<Rekmo::HumanImageInfo> all = engine.GetAllSubHumans(1, 10000);
+    ASSERT_EQ(all.size(), 120u);
+    const auto first = [](const std::vector<Rekmo::HumanImageInfo>& page)
+    { return page.empty() ? std::string() : page.front().strPictureUrl; };
+
+    struct Step
+    {
+        unsigned int page;
+        int prefetchPosition; // -1: none
+    };
+    for (const Step& step : {Step{2, 50}, Step{3, 75}, Step{2, 0}, Step{1, -1}})
+    {
+        SCOPED_TRACE(step.page);
+        Journal::Clear();
+        window.OnChangePage(step.page);
+        ASSERT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::processEvents();
+                return window.m_bSearchFinished.load() && !window.m_searchThread.isRunning();
+            }));
+        Turn();
+        EXPECT_TRUE(JournalCalls("SearchHumanImages").empty()) << "no search in the foreground";
+        EXPECT_EQ(JournalCalls("SearchHumanImageOnce").size(), step.prefetchPosition < 0 ? 0u : 1u);
+        if (step.prefetchPosition >= 0)
+        {
+            EXPECT_EQ(window.m_descHumanRecognition.iSearchResultPosition, step.prefetchPosition);
+        }
+        EXPECT_EQ(first(window.m_vecHumanCurPage), all[25 * (step.page - 1)].strPictureUrl);
+        EXPECT_EQ(first(window.m_vecHumanPrevPage), step.page > 1 ? all[25 * (step.page - 2)].strPictureUrl : "");
+        EXPECT_EQ(first(window.m_vecHumanNextPage), all[25 * step.page].strPictureUrl);
+        EXPECT_EQ(window.m_nSearchStep, 7);
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 25);
+        ASSERT_EQ(window.m_listResultPixmaps.size(), 25);
+        EXPECT_FALSE(window.m_listResultPixmaps.first().isNull());
+    }
+}
+
 TEST_F(CSmartPictureWndTest, AStepWhoseNeighbourIsMissingSearchesAfresh)
 {
     CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
