@@ -36,10 +36,12 @@
 #include <QStyle>
 #include <QStyleFactory>
 
-// Qt 5's offscreen platform never frees its screen at exit; that is not ours to mend.
+// Qt 5's offscreen platform never frees its screen at exit; nor, now and then, does Qt's TLS back-end free what
+// OpenSSL keeps for a session made on a pool thread (the mail test's). Neither is ours to mend.
 extern "C" const char* __lsan_default_suppressions()
 {
-    return "leak:libqoffscreen.so\n";
+    return "leak:libqoffscreen.so\n"
+           "leak:libcrypto.so\n";
 }
 
 extern "C" const char* __lsan_default_options()
