@@ -8,6 +8,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmSiteTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCheckIn/FaceCheckInDlg.h"
@@ -621,6 +622,28 @@ TEST_F(FaceCheckInPageTest, FailedAndCancelledExportsSayWhyAndWriteNothing)
     dialog.OnTableClicked(dialog.GetUi()->m_pExportTable->model()->index(0, 2));
     EXPECT_EQ(Notices().last(), "Cancelled.");
     EXPECT_TRUE(Files().isEmpty());
+}
+
+// The page exports for the camera it shows. A camera of the same device searched before may have left the tree
+// and been released since (the sanitizers watch).
+TEST_F(FaceCheckInPageTest, TheExportAsksWithTheCameraGivenNotAReleasedOneSearchedBefore)
+{
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    m_page->OnBtnSearch();
+    Tessel::SearchFaceCheckInInfo conditions = m_page->GetCondition();
+    auto released = std::make_unique<CStatisticsCamera>();
+    released->record = Office()->ToStruct();
+    Manager().SearchFaceCheckInResult(released.get(), conditions);
+    ASSERT_EQ(Manager().GetFaceCheckInData(1, 18).size(), 18);
+    released.reset();
+
+    std::string url;
+    EXPECT_TRUE(Manager().ExportSearchDataPackage(Office(), conditions, url));
+    EXPECT_FALSE(url.empty());
+    url.clear();
+    EXPECT_FALSE(Manager().ExportSearchDataPackage(nullptr, conditions, url));
+    EXPECT_TRUE(url.empty());
 }
 
 TEST_F(FaceCheckInPageTest, CaptionsNameTheLibraryOnlyWhenTheCameraHasItAndTilesNeverShrinkBelowAPixel)

@@ -197,17 +197,17 @@ bool CSearchFaceCheckInCamera::DownLoadDataByurl(unsigned char*& buffer, unsigne
 bool CSearchFaceCheckInCamera::ExportSearchDataPackage(const tessel::ICamera* camera, const SearchFaceCheckInInfo& info,
                                                        std::string& url)
 {
-    const tessel::ICamera* searched = m_pCamera != nullptr ? m_pCamera : camera;
-    if (searched == nullptr)
+    // The caller's camera, which the page forgets when it leaves the tree: the one searched last may have been
+    // released since. The page passes a camera of the searched device, so the login is the same.
+    if (camera == nullptr)
     {
         Tamber::Error::SetLastError(0, 3);
         return false;
     }
-    const int loginID = searched->GetUserID();
+    const int loginID = camera->GetUserID();
     unsigned int error = 0xFFFFFFFFu;
     Cravel::FDLibFCSearchPackageByJsonResult task{std::string()};
-    if (!Cravel::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(
-            Description(info, (camera != nullptr ? camera : searched)->GetUserID()), task, error, loginID))
+    if (!Cravel::JsonConfigApp::GetFDLibFCSearchDataPackageTaskID(Description(info, loginID), task, error, loginID))
     {
         Tamber::Error::SetLastError(kModuleDevice, static_cast<int>(DAXO_GetLastError()));
         return false;
