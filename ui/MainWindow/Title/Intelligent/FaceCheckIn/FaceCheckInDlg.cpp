@@ -250,10 +250,14 @@ void CFaceCheckInDlg::SearchPictures(int page)
     ConnectPageSignal(false);
     m_struInfo.startIndex = (page - 1) * kPageSize;
     m_struInfo.pageSize = kPageSize;
-    if (m_pCurrentCamera != nullptr)
+    if (m_pCurrentCamera == nullptr)
     {
-        m_pManager->SearchFaceCheckInResult(m_pCurrentCamera, m_struInfo);
+        // No search runs, so no completion connects the navigator again; the grid is empty and has nothing to export.
+        m_pUi->m_pPbtExportAll->setEnabled(false);
+        ConnectPageSignal(true);
+        return;
     }
+    m_pManager->SearchFaceCheckInResult(m_pCurrentCamera, m_struInfo);
 }
 
 void CFaceCheckInDlg::OnSearchFileComplete()

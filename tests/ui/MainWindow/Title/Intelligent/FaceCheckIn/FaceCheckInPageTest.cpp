@@ -624,6 +624,30 @@ TEST_F(FaceCheckInPageTest, FailedAndCancelledExportsSayWhyAndWriteNothing)
     EXPECT_TRUE(Files().isEmpty());
 }
 
+// A page asked while no camera is ticked searches nothing; the navigator still pages once a camera is ticked again.
+TEST_F(FaceCheckInPageTest, APageAskedWithNoCameraTickedLeavesTheNavigatorWorking)
+{
+    Tick("Open Office_Office Camera");
+    TickLibrary(0);
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 18);
+    const QModelIndex camera = Node("Open Office_Office Camera");
+    Model().setData(camera, Qt::Unchecked, Qt::CheckStateRole);
+    m_page->OnCameraTreeIndexSelected(camera);
+    ASSERT_EQ(m_page->GetCurrentCamera(), nullptr);
+    const int requests = CravelSim::CheckInRequests();
+    ASSERT_TRUE(QMetaObject::invokeMethod(Ui().m_pPageController, "SignalPageChanged", Q_ARG(unsigned int, 2u)));
+    EXPECT_EQ(CravelSim::CheckInRequests(), requests);
+    EXPECT_EQ(Tiles(), 0);
+    EXPECT_FALSE(Ui().m_pPbtExportAll->isEnabled()) << "nothing shown, nothing to export";
+
+    Tick("Open Office_Office Camera");
+    ASSERT_TRUE(QMetaObject::invokeMethod(Ui().m_pPageController, "SignalPageChanged", Q_ARG(unsigned int, 2u)));
+    EXPECT_EQ(CravelSim::LastCheckInRequest()->iSearchResultPosition, 18);
+    EXPECT_EQ(Tiles(), 10);
+    EXPECT_TRUE(Ui().m_pPbtExportAll->isEnabled());
+}
+
 // The page exports for the camera it shows. A camera of the same device searched before may have left the tree
 // and been released since (the sanitizers watch).
 TEST_F(FaceCheckInPageTest, TheExportAsksWithTheCameraGivenNotAReleasedOneSearchedBefore)
