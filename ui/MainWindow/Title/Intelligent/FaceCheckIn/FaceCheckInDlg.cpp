@@ -190,6 +190,8 @@ void CFaceCheckInDlg::OnBtnSearch()
     ConnectPageSignal(false);
     m_pUi->m_pPageController->InitPageInfo(1, 0);
     m_pUi->m_pPicResultFrame->DelAllPics();
+    // The grid is empty and the condition is rebuilt below: a refused search leaves nothing to export.
+    m_pUi->m_pPbtExportAll->setEnabled(false);
 
     QVector<tessel::CameraStruct> ticked;
     m_pCameraModel->GetCheckedCameraStructs(ticked);

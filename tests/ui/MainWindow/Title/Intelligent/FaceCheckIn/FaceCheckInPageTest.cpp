@@ -624,6 +624,34 @@ TEST_F(FaceCheckInPageTest, FailedAndCancelledExportsSayWhyAndWriteNothing)
     EXPECT_TRUE(Files().isEmpty());
 }
 
+// A refused search clears the grid and leaves nothing to export: neither the earlier results nor the half-built
+// condition of the refused one.
+TEST_F(FaceCheckInPageTest, ARefusedSearchTurnsExportAllOff)
+{
+    Tick("Open Office_Office Camera");
+    for (const char* refusal : {"library", "dates"})
+    {
+        SCOPED_TRACE(refusal);
+        TickLibrary(0);
+        Ui().m_pDateEnd->setDate(QDate::currentDate());
+        m_page->OnBtnSearch();
+        ASSERT_TRUE(Ui().m_pPbtExportAll->isEnabled());
+        ClearShown();
+        if (QByteArray(refusal) == "library")
+        {
+            Ui().m_pTreeViewFaceLib->item(0, 0)->setCheckState(Qt::Unchecked);
+        }
+        else
+        {
+            Ui().m_pDateEnd->setDate(QDate::currentDate().addDays(-1));
+        }
+        m_page->OnBtnSearch();
+        EXPECT_EQ(Notices().size(), 1);
+        EXPECT_EQ(Tiles(), 0);
+        EXPECT_FALSE(Ui().m_pPbtExportAll->isEnabled());
+    }
+}
+
 // A page asked while no camera is ticked searches nothing; the navigator still pages once a camera is ticked again.
 TEST_F(FaceCheckInPageTest, APageAskedWithNoCameraTickedLeavesTheNavigatorWorking)
 {
