@@ -5,9 +5,14 @@ namespace Tessel
 {
 enum SmartPictureType : int
 {
-    SmartPictureFace = 0,
-    SmartPictureBehavior = 1,
-    SmartPictureVehicle = 2,
-    SmartPictureHuman = 3,
+    SMART_PICTURE_FACE = 0,
+    SMART_PICTURE_BEHAVIOR = 1,
+    SMART_PICTURE_VEHICLE = 2,
+    SMART_PICTURE_HUMAN = 3,
+    // Short names that earlier callers use.
+    SmartPictureFace = SMART_PICTURE_FACE,
+    SmartPictureBehavior = SMART_PICTURE_BEHAVIOR,
+    SmartPictureVehicle = SMART_PICTURE_VEHICLE,
+    SmartPictureHuman = SMART_PICTURE_HUMAN,
 };
 } // namespace Tessel

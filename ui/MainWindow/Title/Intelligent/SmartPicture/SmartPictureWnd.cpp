@@ -293,16 +293,16 @@ void CSmartPictureWnd::InitControlsWithType(Tessel::SmartPictureType type)
 {
     switch (type)
     {
-    case Tessel::SmartPictureFace:
+    case Tessel::SMART_PICTURE_FACE:
         m_nSearchKind = 0;
         break;
-    case Tessel::SmartPictureBehavior:
+    case Tessel::SMART_PICTURE_BEHAVIOR:
         m_nSearchKind = 2;
         break;
-    case Tessel::SmartPictureVehicle:
+    case Tessel::SMART_PICTURE_VEHICLE:
         m_nSearchKind = 1;
         break;
-    case Tessel::SmartPictureHuman:
+    case Tessel::SMART_PICTURE_HUMAN:
         m_nSearchKind = 3;
         break;
     default:

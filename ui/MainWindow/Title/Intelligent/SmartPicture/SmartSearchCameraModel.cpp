@@ -55,11 +55,11 @@ void CSmartSearchCameraModel::IsSupportMultiChannelSearch(bool support)
     int limit = kOneCamera;
     if (support)
     {
-        if (m_eType == SmartPictureFace || m_eType == SmartPictureHuman || m_eType == kTypeCount)
+        if (m_eType == SMART_PICTURE_FACE || m_eType == SMART_PICTURE_HUMAN || m_eType == kTypeCount)
         {
             limit = kManyCameras;
         }
-        else if (m_eType != SmartPictureBehavior && m_eType != SmartPictureVehicle)
+        else if (m_eType != SMART_PICTURE_BEHAVIOR && m_eType != SMART_PICTURE_VEHICLE)
         {
             return;
         }

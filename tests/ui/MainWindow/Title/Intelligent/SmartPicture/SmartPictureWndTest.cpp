@@ -32,11 +32,11 @@ TEST_F(CSmartPictureWndTest, TheControlsFollowTheTypeAndTheLanguage)
     const QStringList three{"EventType", "Picture", "Name"};
     const QStringList four{"EventType", "Picture", "Name", "Facial Features"};
     const Row rows[] = {
-        {Tessel::SmartPictureFace, 0, 0, "80", three, false, false},
-        {Tessel::SmartPictureFace, 1, 0, "80", four, false, false},
-        {Tessel::SmartPictureBehavior, 0, 2, "40", three, false, false},
-        {Tessel::SmartPictureVehicle, 0, 1, "40", three, true, false},
-        {Tessel::SmartPictureHuman, 0, 3, "50", three, false, true},
+        {Tessel::SMART_PICTURE_FACE, 0, 0, "80", three, false, false},
+        {Tessel::SMART_PICTURE_FACE, 1, 0, "80", four, false, false},
+        {Tessel::SMART_PICTURE_BEHAVIOR, 0, 2, "40", three, false, false},
+        {Tessel::SMART_PICTURE_VEHICLE, 0, 1, "40", three, true, false},
+        {Tessel::SMART_PICTURE_HUMAN, 0, 3, "50", three, false, true},
     };
     for (const Row& row : rows)
     {
@@ -49,7 +49,7 @@ TEST_F(CSmartPictureWndTest, TheControlsFollowTheTypeAndTheLanguage)
         EXPECT_EQ(ui.m_pLineEdit_PicSimilarity->text(), row.similarity);
         EXPECT_EQ(ItemData(ui.m_pSearchTypeCmb), row.searchTypes);
         EXPECT_EQ(ui.m_pSearchTypeCmb->currentIndex(), 0);
-        EXPECT_EQ(ui.m_pSearchTypeCmb->isVisible(), row.type == Tessel::SmartPictureFace);
+        EXPECT_EQ(ui.m_pSearchTypeCmb->isVisible(), row.type == Tessel::SMART_PICTURE_FACE);
         EXPECT_EQ(ui.m_pLineEdit_Plate->isVisible(), row.plate);
         EXPECT_EQ(ui.m_pSearchNumLineEdit->isVisible(), row.resultCount);
         EXPECT_EQ(ui.m_pSearchNumLineEdit->text(), "1000");
@@ -64,13 +64,13 @@ TEST_F(CSmartPictureWndTest, TheControlsFollowTheTypeAndTheLanguage)
         {
             EXPECT_FALSE(hidden->isVisible()) << hidden->objectName().toStdString();
         }
-        EXPECT_EQ(ui.m_pCheckBoxHumanMode->isVisible(), row.type == Tessel::SmartPictureHuman && row.language == 1);
-        if (row.type == Tessel::SmartPictureFace)
+        EXPECT_EQ(ui.m_pCheckBoxHumanMode->isVisible(), row.type == Tessel::SMART_PICTURE_HUMAN && row.language == 1);
+        if (row.type == Tessel::SMART_PICTURE_FACE)
         {
             EXPECT_EQ(ItemData(ui.m_pComboBoxEventType), (QStringList{"unlimit", "faceContrast", "whiteFaceContrast"}));
             EXPECT_FALSE(ui.stackedWidget->isVisible());
         }
-        if (row.type == Tessel::SmartPictureHuman)
+        if (row.type == Tessel::SMART_PICTURE_HUMAN)
         {
             EXPECT_TRUE(ui.m_pCheckBoxByPicture->isChecked());
             EXPECT_FALSE(ui.m_pCheckBoxHumanMode->isChecked());
@@ -107,10 +107,10 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
         "faceLibrary": {"fcSearchByORVIX": true, "captureSearchByORVIX": true, "positionFromZero": true},
         "intelli": {"humanAttributes": ["age_group"], "humanEventTypes": ["unlimit"]}})";
     const Row rows[] = {
-        {"no camera", Tessel::SmartPictureFace, {}, -1, -1, false, "Please select cameras.", false, nullptr},
-        {"two devices", Tessel::SmartPictureFace, {"cam-1", "nvr-1"}, -1, -1, true, "Select a device.", false, nullptr},
+        {"no camera", Tessel::SMART_PICTURE_FACE, {}, -1, -1, false, "Please select cameras.", false, nullptr},
+        {"two devices", Tessel::SMART_PICTURE_FACE, {"cam-1", "nvr-1"}, -1, -1, true, "Select a device.", false, nullptr},
         {"equal times",
-         Tessel::SmartPictureFace,
+         Tessel::SMART_PICTURE_FACE,
          {"cam-1"},
          -1,
          -1,
@@ -119,7 +119,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          false,
          nullptr},
         {"two vehicle cameras",
-         Tessel::SmartPictureVehicle,
+         Tessel::SMART_PICTURE_VEHICLE,
          {"cam-1", "cam-2"},
          -1,
          -1,
@@ -128,7 +128,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          true,
          nullptr},
         {"two behaviour cameras",
-         Tessel::SmartPictureBehavior,
+         Tessel::SMART_PICTURE_BEHAVIOR,
          {"cam-1", "cam-2"},
          -1,
          -1,
@@ -137,7 +137,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          true,
          nullptr},
         {"no search picture",
-         Tessel::SmartPictureFace,
+         Tessel::SMART_PICTURE_FACE,
          {"cam-1"},
          1,
          -1,
@@ -146,7 +146,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
          true,
          nullptr},
         {"comparison without the HTTP interface",
-         Tessel::SmartPictureFace,
+         Tessel::SMART_PICTURE_FACE,
          {"nvr-1"},
          0,
          1,
@@ -222,7 +222,7 @@ TEST_F(CSmartPictureWndTest, TheSearchChecksComeInOrderWithTheirNotices)
 
 TEST_F(CSmartPictureWndTest, AFaceEventSearchAsksTheWindowOfPageOneAndShowsItsFirstPage)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1", "cam-2"});
     ASSERT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4); // the camera offers facial features
     window.ui.m_pSearchNumLineEdit->setText(QStringLiteral("300"));
@@ -355,7 +355,7 @@ TEST_F(CSmartPictureWndTest, TotalsGiveTheirPageCountsAndNoneGivesTheNotice)
         SCOPED_TRACE(row.perCamera);
         SetTotal(row.perCamera);
         VistrelSim::Reset();
-        CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+        CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
         Check({"cam-1"});
         window.OnSearchBtnClicked();
         EXPECT_EQ(window.m_nPageCount, row.pages);
@@ -368,7 +368,7 @@ TEST_F(CSmartPictureWndTest, TotalsGiveTheirPageCountsAndNoneGivesTheNotice)
 
 TEST_F(CSmartPictureWndTest, TheLibraryRoadReadsItsPagesByIndexRanges)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_VEHICLE);
     SetTotal(80, kRecorderAddress);
     Check({"nvr-1"});
     window.ui.m_pLineEdit_Plate->setText(QStringLiteral("ABCDEFGHIJKLMNOPQRS"));
@@ -508,7 +508,7 @@ TEST_F(CSmartPictureWndTest, ALibraryFaceSearchByPictureShowsItsOwnFacesOnEveryP
     SetTotal(60, kRecorderAddress);
     const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "person.jpg", 300, 400);
     CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.OnSearchBtnClicked();
     Turn();
@@ -589,7 +589,7 @@ TEST_F(CSmartPictureWndTest, AStrangerSearchOnADeviceCountingFromOneAsksFromPosi
         CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
                                   R"({"capture": {"pictureSearch": true}, "faceLibrary": {"fcSearchByORVIX": true,
                                               "captureSearchByORVIX": true}})"));
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.ui.m_pComboBoxEventType->setCurrentIndex(2);
     window.OnSearchBtnClicked();
@@ -603,7 +603,7 @@ TEST_F(CSmartPictureWndTest, AStrangerSearchOnADeviceCountingFromOneAsksFromPosi
 
 TEST_F(CSmartPictureWndTest, AFailedPrefetchShowsNothingFoundAndLeavesTheCache)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.OnSearchBtnClicked();
     window.OnChangePage(2);
@@ -673,7 +673,7 @@ TEST_F(CSmartPictureWndTest, AHumanBodySearchStepsForwardAndBackThroughItsCache)
 
 TEST_F(CSmartPictureWndTest, AStepWhoseNeighbourIsMissingSearchesAfresh)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.OnSearchBtnClicked();
     window.m_vecFaceNextPage.clear();
@@ -686,7 +686,7 @@ TEST_F(CSmartPictureWndTest, AStepWhoseNeighbourIsMissingSearchesAfresh)
 
 TEST_F(CSmartPictureWndTest, TheNavigatorsOwnFirstPageNeverReachesThePageSlot)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     Journal::Clear();
     window.OnSearchBtnClicked();
@@ -711,7 +711,7 @@ protected:
 TEST_P(CSmartPictureDeviceClassTest, TheDeviceClassRangeFixesComparisonSearches)
 {
     const bool inRange = GetParam() >= 151 && GetParam() <= 200;
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     EXPECT_EQ(window.m_bClassRangeDevice, inRange);
     EXPECT_EQ(window.m_nFaceSearchMode == 2, inRange);
@@ -725,7 +725,7 @@ INSTANTIATE_TEST_SUITE_P(Classes, CSmartPictureDeviceClassTest, ::testing::Value
 
 TEST_F(CSmartPictureWndTest, FacialFeaturesComeOnceAndGoOnce)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     Check({"cam-2"});
     EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4);
@@ -743,7 +743,7 @@ TEST_F(CSmartPictureWndTest, FacialFeaturesComeOnceAndGoOnce)
 
 TEST_F(CSmartPictureWndTest, UncheckingEveryCameraKeepsThePreviousOne)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-2"});
     tessel::ICamera* chosen = window.m_pCurrentCamera;
     ASSERT_NE(chosen, nullptr);
@@ -758,7 +758,7 @@ TEST_F(CSmartPictureWndTest, TheHumanBodyWindowFollowsItsCapabilitiesAndCheckBox
 {
     OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
         Vistrel::CClientConfigManager::ClientLanguage, QStringLiteral("1"), false);
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_HUMAN);
     Ui::CSmartPictureWnd& ui = window.ui;
     Check({"cam-1"});
     EXPECT_TRUE(window.m_bHumanSearchSupported);
@@ -883,7 +883,7 @@ TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUses
             EXPECT_EQ(filter, "Picture Files(*.jpg *.jpeg)");
             return wide;
         });
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.ui.m_pSearchTypeCmb->setCurrentIndex(1);
     window.OnSelectPicture();
@@ -915,7 +915,7 @@ TEST_F(CSmartPictureWndTest, PictureFileNamesAndCancelledDialogs)
     const QString name65 = QString(61, QLatin1Char('a')) + QStringLiteral(".jpg");
     const QString accepted = WriteJpeg(folder, name64, 300, 400);
     const QString refused = WriteJpeg(folder, name65, 300, 400);
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"nvr-1"});
 
     CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return refused; });
@@ -941,7 +941,7 @@ TEST_F(CSmartPictureWndTest, AVehicleWindowCannotSearchByPicture)
 {
     const QString path = WriteJpeg(QString::fromStdString(PathOf("pictures")), "car.jpg", 300, 200);
     CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return path; });
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_VEHICLE);
     Check({"nvr-1"});
     window.OnSelectPicture();
     ASSERT_FALSE(NoticeTexts().isEmpty());
@@ -951,7 +951,7 @@ TEST_F(CSmartPictureWndTest, AVehicleWindowCannotSearchByPicture)
 
 TEST_F(CSmartPictureWndTest, ANameSharedByThreePersonsOpensTheChooserAndSearchesForTheChosenOne)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.ui.m_pSearchTypeCmb->setCurrentIndex(2);
     window.ui.m_pNameLineEdit->setText(QStringLiteral("Sam Taylor"));
@@ -989,7 +989,7 @@ TEST_F(CSmartPictureWndTest, ANameSharedByThreePersonsOpensTheChooserAndSearches
 // every search once.
 TEST_F(CSmartPictureWndTest, EverySearchOfAByNameResultSendsItsLibraryPictureOnce)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
     Check({"cam-1"});
     window.ui.m_pSearchTypeCmb->setCurrentIndex(window.ui.m_pSearchTypeCmb->findData(QStringLiteral("Name")));
     window.ui.m_pNameLineEdit->setText(QStringLiteral("Sam Taylor"));
@@ -1031,7 +1031,7 @@ TEST(SmartPictureCutOutTest, DeviceTimesLoseTheirZone)
 
 TEST_F(CSmartPictureWndTest, TheZoomFitsATileAroundTheTarget)
 {
-    CSmartPictureWnd& window = Window(Tessel::SmartPictureVehicle);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_VEHICLE);
     const int tileWidth = (window.ui.m_pFrame_PictureResult->width() - 25) / 5;
     const int tileHeight = (window.ui.m_pFrame_PictureResult->height() - 25) / 5;
     ASSERT_GT(tileWidth, 20);

@@ -32,7 +32,7 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    std::unique_ptr<CSmartSearchCameraModel> MakeModel(Tessel::SmartPictureType type = Tessel::SmartPictureFace)
+    std::unique_ptr<CSmartSearchCameraModel> MakeModel(Tessel::SmartPictureType type = Tessel::SMART_PICTURE_FACE)
     {
         auto model = std::make_unique<CSmartSearchCameraModel>(&m_delegate, nullptr, type);
         new QAbstractItemModelTester(model.get(), QAbstractItemModelTester::FailureReportingMode::Fatal, model.get());
