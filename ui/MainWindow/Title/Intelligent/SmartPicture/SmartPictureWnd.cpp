@@ -424,10 +424,13 @@ void CSmartPictureWnd::GetDeviceAbility()
     }
     const int user = m_pCurrentCamera->GetUserID();
     const int channel = m_pCurrentCamera->GetChannelNo();
+    // A device says it lacks a capability by failing its read: the record then offers nothing, rather than
+    // what the previously chosen camera offered.
     unsigned int error = 0;
     if (!Cravel::JpegCaptureAbility::GetJpegCaptureAbility(m_capJpegCapture, error, user, channel, std::string()))
     {
         Tamber::Error::SetLastError(1, static_cast<int>(error));
+        m_capJpegCapture = Cravel::JpegCaptureAbility(std::string());
     }
     if (m_nSearchKind == 3)
     {
@@ -439,6 +442,8 @@ void CSmartPictureWnd::GetDeviceAbility()
         else
         {
             Tamber::Error::SetLastError(1, static_cast<int>(error));
+            m_capIntelli = Cravel::IntelliCap(std::string());
+            m_bHumanSearchSupported = false;
         }
     }
     if (m_nSearchKind == 0)
@@ -448,11 +453,14 @@ void CSmartPictureWnd::GetDeviceAbility()
                                                          std::string()))
         {
             Tamber::Error::SetLastError(1, static_cast<int>(error));
+            m_capFDLib = Cravel::FDLibCapAbility(std::string());
+            m_capFaceDataLibrary = Cravel::FaceDataLibraryCap(std::string());
         }
         error = 0;
         if (!Cravel::JsonCapApp::GetCaptureSearchCapability(m_capCaptureSearch, error, user))
         {
             Tamber::Error::SetLastError(1, static_cast<int>(error));
+            m_capCaptureSearch = Cravel::CaptureSearchCapbility(std::string());
         }
     }
 }

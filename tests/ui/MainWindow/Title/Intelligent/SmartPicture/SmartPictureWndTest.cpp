@@ -754,6 +754,38 @@ TEST_F(CSmartPictureWndTest, UncheckingEveryCameraKeepsThePreviousOne)
     EXPECT_TRUE(window.m_vecCheckedCameras.isEmpty());
 }
 
+// A camera whose device fails a capability read (its way of saying it lacks the capability) is offered none of
+// what the camera chosen before it offered.
+TEST_F(CSmartPictureWndTest, ACapabilityTheDeviceLacksOffersNothingOfThePreviousCamera)
+{
+    const char kBare[] = R"({"capture": {"pictureSearch": true}})";
+    {
+        CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
+        Check({"cam-1"});
+        ASSERT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4);
+        ASSERT_TRUE(window.m_capFaceDataLibrary.supportFCSearchByORVIX);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort, kBare));
+        Check({"cam-2"});
+        EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb), (QStringList{"EventType", "Picture", "Name"}));
+        EXPECT_TRUE(window.m_capCaptureSearch.vecAgeGroups.empty());
+        EXPECT_FALSE(window.m_capFaceDataLibrary.supportFCSearchByORVIX);
+        EXPECT_FALSE(window.m_capFaceDataLibrary.bResultCountToShow);
+        EXPECT_TRUE(window.m_capJpegCapture.bPictureSearch) << "the capability it has is read";
+        m_window.reset();
+    }
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort, kCameraEntry));
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_HUMAN);
+    Check({"cam-1"});
+    ASSERT_TRUE(window.m_bHumanSearchSupported);
+    ASSERT_TRUE(window.ui.m_pPage_Human->isEnabled());
+    // A device that no longer answers fails the read of the intelligent capability as well.
+    ASSERT_TRUE(DAXO_Logout_V30(m_cameraLogin));
+    Check({"cam-2"});
+    EXPECT_FALSE(window.m_bHumanSearchSupported);
+    EXPECT_FALSE(window.m_bHumanEventTypeSupported);
+    EXPECT_FALSE(window.ui.m_pPage_Human->isEnabled());
+}
+
 TEST_F(CSmartPictureWndTest, TheHumanBodyWindowFollowsItsCapabilitiesAndCheckBoxes)
 {
     OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
