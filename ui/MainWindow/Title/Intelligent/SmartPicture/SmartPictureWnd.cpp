@@ -536,7 +536,9 @@ void CSmartPictureWnd::OnCameraTreeIndexChanged(const QModelIndex&)
             {
                 ui.m_pLabelEventType->show();
                 ui.m_pComboBoxEventType->show();
-                ui.m_pComboBoxEventType->setCurrentIndex(1);
+                // A device that lists a single event type has no second item: its one item stays chosen, so
+                // the search never goes out with an empty event type.
+                ui.m_pComboBoxEventType->setCurrentIndex(ui.m_pComboBoxEventType->count() > 1 ? 1 : 0);
             }
             else
             {

@@ -906,6 +906,36 @@ TEST_F(CSmartPictureWndTest, AHumanBodySearchDescribesTheChosenWay)
     }
 }
 
+// A device that lists one human event type keeps it chosen when "Appearance" shows the event types, and the
+// search asks for it.
+TEST_F(CSmartPictureWndTest, AHumanBodyDeviceWithOneEventTypeKeepsItChosen)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+        Vistrel::CClientConfigManager::ClientLanguage, QStringLiteral("1"), false);
+    const std::pair<const char*, const char*> rows[] = {
+        {R"(["unlimit"])", "unlimit"},
+        {R"(["humanRecognition"])", "humanRecognition"},
+        {R"(["unlimit", "humanRecognition"])", "humanRecognition"},
+    };
+    for (const auto& [types, chosen] : rows)
+    {
+        SCOPED_TRACE(types);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(
+            kCameraAddress, kSimPort,
+            std::string(R"({"intelli": {"humanAttributes": ["age_group"], "humanEventTypes": )") + types +
+                R"(, "humanEventTypeList": ["unlimit"], "humanMultiChannel": true}})"));
+        CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_HUMAN);
+        window.ui.m_pCheckBoxHumanMode->setChecked(true);
+        window.OnCheckBoxHumanModeClicked();
+        Check({"cam-1"});
+        ASSERT_TRUE(window.ui.m_pComboBoxEventType->isVisible());
+        EXPECT_EQ(window.ui.m_pComboBoxEventType->currentData(Qt::UserRole).toString(), chosen);
+        window.OnSearchBtnClicked();
+        EXPECT_EQ(window.m_descHumanRecognition.strEventType, chosen);
+        m_window.reset();
+    }
+}
+
 TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUsesTheFirst)
 {
     const QString wide = WriteJpeg(QString::fromStdString(PathOf("pictures")), "two-faces.jpg", 800, 400);
