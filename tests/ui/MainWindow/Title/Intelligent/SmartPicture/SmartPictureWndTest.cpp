@@ -748,10 +748,22 @@ TEST_F(CSmartPictureWndTest, UncheckingEveryCameraKeepsThePreviousOne)
     tessel::ICamera* chosen = window.m_pCurrentCamera;
     ASSERT_NE(chosen, nullptr);
     EXPECT_EQ(chosen->GetChannelNo(), 2);
+    ASSERT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4);
+    // The device now offers no facial features; with no camera checked its capabilities are not read again.
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                          R"({"capture": {"pictureSearch": true}, "faceLibrary": {},
+                                              "captureSearch": {"ageGroups": [], "genders": [], "glasses": [],
+                                              "smiles": []}})"));
     Journal::Clear();
     Check({});
     EXPECT_EQ(window.m_pCurrentCamera, chosen);
     EXPECT_TRUE(window.m_vecCheckedCameras.isEmpty());
+    EXPECT_FALSE(window.m_capCaptureSearch.vecAgeGroups.empty());
+    EXPECT_EQ(ItemData(window.ui.m_pSearchTypeCmb).size(), 4);
+    // The device-class check runs again on the kept camera's device.
+    const std::vector<std::string> reads = JournalCalls("DAXO_GetDVRConfig");
+    ASSERT_EQ(reads.size(), 1u);
+    EXPECT_EQ(reads.front(), std::to_string(m_cameraLogin) + ", 1100, 0, 180");
 }
 
 // A camera whose device fails a capability read (its way of saying it lacks the capability) is offered none of
@@ -784,6 +796,132 @@ TEST_F(CSmartPictureWndTest, ACapabilityTheDeviceLacksOffersNothingOfThePrevious
     EXPECT_FALSE(window.m_bHumanSearchSupported);
     EXPECT_FALSE(window.m_bHumanEventTypeSupported);
     EXPECT_FALSE(window.ui.m_pPage_Human->isEnabled());
+}
+
+// Each search type shows its own conditions and hides the others'; the result count follows the device's flag.
+TEST_F(CSmartPictureWndTest, EachSearchTypeShowsItsConditions)
+{
+    OxelGUIToolkit::CUiSingleton<Vistrel::CClientConfigManager>::Instance()->SaveConfigXml(
+        Vistrel::CClientConfigManager::ClientLanguage, QStringLiteral("1"), false);
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
+    Ui::CSmartPictureWnd& ui = window.ui;
+    struct Row
+    {
+        QString data;
+        QWidget* page; // null: the stacked widget hidden
+        QList<QWidget*> shown;
+        QList<QWidget*> hidden;
+    };
+    const QList<QWidget*> eventType{ui.m_pLabelEventType, ui.m_pComboBoxEventType};
+    const QList<QWidget*> name{ui.m_pNameLabel, ui.m_pNameLineEdit};
+    const QList<QWidget*> picture{ui.m_pFrame_PictureFace, ui.m_pBtn_SelectPicture, ui.label_11,
+                                  ui.m_pLineEdit_PicSimilarity};
+    const Row rows[] = {
+        {"EventType", nullptr, eventType, name + QList<QWidget*>{ui.m_pBtnSecondSearch}},
+        {"Picture", ui.m_pPage_FaceWithPicture, picture, eventType + name},
+        {"Name", nullptr, name, eventType + QList<QWidget*>{ui.m_pBtnSecondSearch}},
+        {"Facial Features", ui.m_pPage_FaceAppearance, {}, eventType + name + QList<QWidget*>{ui.m_pBtnSecondSearch}},
+    };
+    for (const bool resultCount : {false, true})
+    {
+        window.m_capFaceDataLibrary.bResultCountToShow = resultCount;
+        for (const Row& row : rows)
+        {
+            SCOPED_TRACE(row.data.toStdString() + (resultCount ? " with" : " without") + " the result count");
+            // Everything starts the other way round, so each row shows what it sets itself.
+            for (QWidget* widget : row.shown)
+            {
+                widget->hide();
+            }
+            for (QWidget* widget : row.hidden)
+            {
+                widget->show();
+            }
+            ui.stackedWidget->setVisible(row.page == nullptr);
+            ui.m_pSearchNumLineEdit->setVisible(!resultCount);
+            ui.m_pComboBoxEventType->setCurrentIndex(2);
+            const int index = ui.m_pSearchTypeCmb->findData(row.data);
+            ASSERT_GE(index, 0);
+            window.OnChangeSearchType(index);
+            EXPECT_EQ(ui.stackedWidget->isVisible(), row.page != nullptr);
+            if (row.page != nullptr)
+            {
+                EXPECT_EQ(ui.stackedWidget->currentWidget(), row.page);
+            }
+            for (QWidget* widget : row.shown)
+            {
+                EXPECT_TRUE(widget->isVisible()) << widget->objectName().toStdString();
+            }
+            for (QWidget* widget : row.hidden)
+            {
+                EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+            }
+            if (row.data == "EventType")
+            {
+                EXPECT_EQ(ui.m_pComboBoxEventType->currentIndex(), 0);
+            }
+            EXPECT_EQ(ui.m_pSearchNumLabel->isVisible(), resultCount);
+            EXPECT_EQ(ui.m_pSearchNumLineEdit->isVisible(), resultCount);
+        }
+    }
+    // An index without a search type changes nothing.
+    const bool stacked = ui.stackedWidget->isVisible();
+    window.OnChangeSearchType(-1);
+    EXPECT_EQ(ui.stackedWidget->isVisible(), stacked);
+    EXPECT_EQ(ui.stackedWidget->currentWidget(), ui.m_pPage_FaceAppearance);
+    EXPECT_TRUE(ui.m_pSearchNumLineEdit->isVisible());
+}
+
+// The end of a prefetch fills the neighbour page of its direction, unless its result is no longer wanted or the
+// search reads its pages by index.
+TEST_F(CSmartPictureWndTest, TheSearchThreadsEndFillsTheNeighbourPageItRanFor)
+{
+    struct Row
+    {
+        const char* name;
+        bool abandoned;
+        int mode;
+        bool orvix;
+        int direction;
+        std::size_t previous;
+        std::size_t next;
+    };
+    const Row rows[] = {
+        {"forward", false, 0, false, 2, 3, 25},
+        {"back", false, 4, false, 1, 25, 3},
+        {"all faces read by index", false, 1, false, 2, 3, 3},
+        {"all faces over the HTTP interface", false, 1, true, 1, 25, 3},
+        {"abandoned", true, 0, false, 2, 3, 3},
+    };
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
+    Check({"cam-1"});
+    window.OnSearchBtnClicked();
+    ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+    Turn();
+    ASSERT_FALSE(window.m_vecSearchCameras.empty());
+    const std::vector<Rekmo::FCImageInfo> old(3);
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        window.m_nFaceSearchMode = row.mode;
+        window.m_capFaceDataLibrary.supportCaptureSearchByORVIX = row.orvix;
+        window.m_nPrefetchDirection = row.direction;
+        window.m_vecFacePrevPage = old;
+        window.m_vecFaceNextPage = old;
+        window.m_bSearchAbandoned = row.abandoned;
+        window.m_bSearchError = true;
+        window.m_bSearchFinished = false;
+        Cravel::FCRecognitionSearchDescriptionXML page = window.m_descFCRecognition;
+        page.iSearchResultPosition = 25;
+        page.iMaxResults = 25;
+        window.m_searchThread.SetParams(Tessel::CSearchThread::KindFace, 2, window.m_vecSearchCameras, page);
+        window.m_searchThread.start();
+        ASSERT_TRUE(WaitFor([&] { return window.m_bSearchFinished.load(); }));
+        EXPECT_EQ(window.m_vecFacePrevPage.size(), row.previous);
+        EXPECT_EQ(window.m_vecFaceNextPage.size(), row.next);
+        EXPECT_FALSE(window.m_bSearchAbandoned);
+        EXPECT_EQ(window.m_bSearchError.load(), !row.abandoned) << "only an abandoned run forgets its error";
+    }
 }
 
 TEST_F(CSmartPictureWndTest, TheHumanBodyWindowFollowsItsCapabilitiesAndCheckBoxes)
