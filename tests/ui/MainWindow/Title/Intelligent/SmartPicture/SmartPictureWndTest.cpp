@@ -1074,6 +1074,57 @@ TEST_F(CSmartPictureWndTest, AHumanBodyDeviceWithOneEventTypeKeepsItChosen)
     }
 }
 
+// Right after it is built the form shows the face appearance page; the result buttons and the panels keep the
+// sizes the layout relies on.
+TEST_F(CSmartPictureWndTest, TheFormStartsOnTheFaceAppearancePageWithItsFixedSizes)
+{
+    QFrame frame;
+    Ui::CSmartPictureWnd form;
+    form.setupUi(&frame);
+    EXPECT_EQ(frame.objectName(), "CSmartPictureWnd");
+    EXPECT_EQ(frame.size(), QSize(1248, 791));
+    EXPECT_EQ(form.stackedWidget->currentIndex(), 6);
+    EXPECT_EQ(form.stackedWidget->currentWidget(), form.m_pPage_FaceAppearance);
+    constexpr int kAny = QWIDGETSIZE_MAX;
+    const struct
+    {
+        QWidget* widget;
+        QSize minimum;
+        QSize maximum;
+    } rows[] = {
+        {form.widget, {220, 100}, {220, kAny}},
+        {form.label, {0, 30}, {kAny, kAny}},
+        {form.m_pLocationViewWidget, {0, 23}, {kAny, 23}},
+        {form.stackedWidget, {0, 0}, {kAny, 250}},
+        {form.m_pLabelEventType, {0, 0}, {kAny, 20}},
+        {form.m_pComboBoxEventType, {0, 0}, {kAny, 25}},
+        {form.m_pLineEdit_Plate, {0, 25}, {kAny, 25}},
+        {form.scrollArea, {0, 120}, {kAny, kAny}},
+        {form.m_pFrame_PictureFace, {200, 120}, {kAny, kAny}},
+        {form.m_pBtn_SelectPicture, {0, 24}, {kAny, 24}},
+        {form.m_pLineEdit_PicSimilarity, {0, 25}, {kAny, 25}},
+        {form.m_pPage_Human, {0, 0}, {kAny, 200}},
+        {form.m_pSearchBtn, {0, 40}, {kAny, kAny}},
+        {form.m_pBtn_SelectAll, {75, 30}, {75, 30}},
+        {form.m_pBtn_Export, {75, 30}, {75, 30}},
+        {form.m_pBtn_Return, {75, 30}, {75, 30}},
+        {form.m_pBtn_PicExport, {75, 30}, {75, 30}},
+        {form.m_pBtnSecondSearch, {75, 30}, {75, 30}},
+        {form.m_pBtn_CurrentPage, {75, 30}, {75, 30}},
+        {form.m_pBtn_Download, {75, 30}, {75, 30}},
+        {form.m_pPageController, {0, 30}, {kAny, 30}},
+        {form.widget_3, {260, 0}, {kAny, kAny}},
+        {form.m_pMoreBtn, {0, 20}, {60, kAny}},
+        {form.m_pFrame_BigPicture, {0, 320}, {kAny, kAny}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.widget->objectName().toStdString());
+        EXPECT_EQ(row.widget->minimumSize(), row.minimum);
+        EXPECT_EQ(row.widget->maximumSize(), row.maximum);
+    }
+}
+
 TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUsesTheFirst)
 {
     const QString wide = WriteJpeg(QString::fromStdString(PathOf("pictures")), "two-faces.jpg", 800, 400);
