@@ -30,8 +30,11 @@
 #include <QtGui/QFontInfo>
 #include <QtGui/QFontMetrics>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace
 {
@@ -58,43 +61,75 @@ OxelGUIToolkit::CPicDataModel* NewPicModel(QObject* owner)
     return model;
 }
 
-// Keeps a time field's whole text, seconds included, within the width its layout gives: the condition panel's
-// fixed width leaves less room than some fonts need, so the field's font steps down (not below 7 points).
-class CTimeTextFit : public QObject
+// Steps a field's font down (not below 7 points) until its whole text fits the width its layout gives: the
+// condition panel's fixed width leaves less room than some fonts need.
+class CTextFit : public QObject
 {
 public:
-    using QObject::QObject;
+    // Whether the field's text fits it in that font.
+    using Fits = std::function<bool(const QWidget& field, const QFont& font)>;
+
+    CTextFit(QObject* parent, Fits fits) : QObject(parent), m_fits(std::move(fits)) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* line = qobject_cast<QLineEdit*>(watched);
-        if (line == nullptr || event->type() != QEvent::Resize)
+        auto* field = qobject_cast<QWidget*>(watched);
+        if (field == nullptr || event->type() != QEvent::Resize)
         {
             return false;
         }
-        // The skin gives the field's line its own font; steps start from that one each time.
+        // The skin gives the field its own font; steps start from that one each time.
         const char kBaseFont[] = "fitBaseFont";
-        if (!line->property(kBaseFont).isValid())
+        if (!field->property(kBaseFont).isValid())
         {
-            line->setProperty(kBaseFont, line->font());
+            field->setProperty(kBaseFont, field->font());
         }
-        QFont font = line->property(kBaseFont).value<QFont>();
+        QFont font = field->property(kBaseFont).value<QFont>();
         qreal points = QFontInfo(font).pointSizeF();
         font.setPointSizeF(points);
-        const QString text = line->text();
-        // Two pixels of the line's own margin on each side, and one for the cursor.
-        while (points > 7.0 && QFontMetrics(font).horizontalAdvance(text) + 5 > line->width())
+        while (points > 7.0 && !m_fits(*field, font))
         {
             points -= 0.5;
             font.setPointSizeF(points);
         }
-        if (font != line->font())
+        if (font != field->font())
         {
-            line->setFont(font);
+            field->setFont(font);
         }
         return false;
     }
+
+private:
+    Fits m_fits;
 };
+
+// A time field's line: two pixels of the line's own margin on each side, and one for the cursor.
+bool LineFits(const QWidget& field, const QFont& font)
+{
+    const auto& line = static_cast<const QLineEdit&>(field);
+    return QFontMetrics(font).horizontalAdvance(line.text()) + 5 <= line.width();
+}
+
+// An attribute combo box: every item within the box's text field beside its arrow.
+bool ComboFits(const QWidget& field, const QFont& font)
+{
+    const auto& combo = static_cast<const QComboBox&>(field);
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    const int room =
+        combo.style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, &combo).width();
+    const QFontMetrics metrics(font);
+    for (int i = 0; i < combo.count(); ++i)
+    {
+        // Two pixels of the field's own margin on each side.
+        if (metrics.horizontalAdvance(combo.itemText(i)) + 4 > room)
+        {
+            return false;
+        }
+    }
+    return true;
+}
 } // namespace
 
 CSmartPictureWnd::CSmartPictureWnd(Tessel::SmartPictureType type, QWidget* parent) : QFrame(parent), m_eType(type)
@@ -272,20 +307,28 @@ void CSmartPictureWnd::InitControls()
     Tessel::CWrappedButtonText::Apply({ui.m_pBtn_SelectAll, ui.m_pBtn_Export, ui.m_pBtn_Return, ui.m_pBtn_PicExport,
                                        ui.m_pBtnSecondSearch, ui.m_pBtn_CurrentPage, ui.m_pBtn_Download});
     ui.m_pSearchNumLabel->setWordWrap(true);
-    FitTimeEdits();
+    FitConditionTexts();
     HidePropertyByLanguage();
 }
 
-void CSmartPictureWnd::FitTimeEdits()
+void CSmartPictureWnd::FitConditionTexts()
 {
-    auto* fit = new CTimeTextFit(this);
+    auto* lines = new CTextFit(this, LineFits);
     for (QDateTimeEdit* edit :
          {static_cast<QDateTimeEdit*>(ui.m_pStartTime), static_cast<QDateTimeEdit*>(ui.m_pEndTime)})
     {
         if (auto* line = edit->findChild<QLineEdit*>())
         {
-            line->installEventFilter(fit);
+            line->installEventFilter(lines);
         }
+    }
+    // The attribute pages set two boxes side by side in the narrow panel.
+    auto* combos = new CTextFit(this, ComboFits);
+    for (QComboBox* combo : {ui.m_pComboBoxAge, ui.m_pComboBoxGender, ui.m_pComboBoxGlass, ui.m_pComboBoxColor,
+                             ui.m_pComboBoxBag, ui.m_pComboBoxRide, ui.m_pComboBoxFaceAge, ui.m_pComboBoxFaceGender,
+                             ui.m_pComboBoxFaceGlass, ui.m_pSmileComboBox, ui.m_pComboBoxMask})
+    {
+        combo->installEventFilter(combos);
     }
 }
 

@@ -279,7 +279,8 @@ private:
     // The worker's last failed write or download, named in the export's message.
     Tamber::Error::_ErrorCode m_exportError;
     void ShowNotice(const QString& text, bool withParent = true);
-    void FitTimeEdits();
+    // Time fields and attribute boxes step their font down until their texts fit the narrow panel.
+    void FitConditionTexts();
     void ConnectPaging(bool connected);
     void ClearBigPicture();
     // Search ID of a new search: the date-time text, with a counter within one second.

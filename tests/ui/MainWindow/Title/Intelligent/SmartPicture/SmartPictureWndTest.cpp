@@ -12,6 +12,7 @@
 
 #include <QtGui/QFontMetrics>
 #include <QtGui/QPainter>
+#include <QtWidgets/QStyleOptionComboBox>
 
 #include <cstring>
 
@@ -1122,6 +1123,44 @@ TEST_F(CSmartPictureWndTest, TheFormStartsOnTheFaceAppearancePageWithItsFixedSiz
         SCOPED_TRACE(row.widget->objectName().toStdString());
         EXPECT_EQ(row.widget->minimumSize(), row.minimum);
         EXPECT_EQ(row.widget->maximumSize(), row.maximum);
+    }
+}
+
+// The attribute boxes stand two to a row in the narrow condition panel: a large font steps down until every
+// item shows whole beside the box's arrow.
+TEST_F(CSmartPictureWndTest, AttributeBoxesShowTheirWholeItemsInTheNarrowPanel)
+{
+    CSmartPictureWnd& window = Window(Tessel::SMART_PICTURE_FACE);
+    Ui::CSmartPictureWnd& ui = window.ui;
+    QFont large = window.font();
+    large.setPointSizeF(18.0);
+    ui.m_pPage_FaceAppearance->setFont(large);
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kSimPort,
+                                          R"({"capture": {"pictureSearch": true}, "faceLibrary": {},
+                                              "captureSearch": {"ageGroups": ["young"], "genders": ["male"],
+                                              "glasses": ["yes"], "smiles": ["yes"]}})"));
+    Check({"cam-1"});
+    const int index = ui.m_pSearchTypeCmb->findData(QStringLiteral("Facial Features"));
+    ASSERT_GE(index, 0);
+    ui.m_pSearchTypeCmb->setCurrentIndex(index);
+    Turn();
+    ASSERT_EQ(ui.stackedWidget->currentWidget(), ui.m_pPage_FaceAppearance);
+    for (QComboBox* combo : {ui.m_pComboBoxFaceAge, ui.m_pComboBoxFaceGender, ui.m_pComboBoxFaceGlass,
+                             ui.m_pSmileComboBox, ui.m_pComboBoxMask})
+    {
+        SCOPED_TRACE(combo->objectName().toStdString());
+        ASSERT_TRUE(combo->isVisible());
+        ASSERT_GT(combo->count(), 0);
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        const int room =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo).width();
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            EXPECT_LE(combo->fontMetrics().horizontalAdvance(combo->itemText(i)), room)
+                << combo->itemText(i).toStdString();
+        }
+        EXPECT_GE(QFontInfo(combo->font()).pointSizeF(), 7.0);
     }
 }
 
