@@ -116,6 +116,25 @@ TEST_F(CSmartSearchCameraModelTest, CheckedCamerasComeDepthFirstInTreeOrder)
     EXPECT_TRUE(model->GetCheckedCameras().isEmpty());
 }
 
+// A ticked camera row that the logic model no longer knows is left out; the rows after it still count.
+TEST_F(CSmartSearchCameraModelTest, ATickedCameraRowTheModelNoLongerKnowsIsSkipped)
+{
+    GroupRef gate = NewGroup("Gate");
+    NewCamera(gate, 1);
+    const unsigned int cam2 = NewCamera(gate, 2);
+    auto model = MakeModel();
+    Turn();
+    const QModelIndex group = model->index(0, 0);
+    model->setData(group, Qt::Checked, Qt::CheckStateRole);
+    // The first row now names a camera the model holds no camera for.
+    ASSERT_TRUE(model->setData(model->index(0, 0, group), 999999u, 676));
+    EXPECT_EQ(IDs(model->GetCheckedCameras()), std::vector<unsigned int>{cam2});
+    QVector<CameraStruct> structs;
+    EXPECT_TRUE(model->GetCheckedCameraStructs(structs));
+    ASSERT_EQ(structs.size(), 1);
+    EXPECT_EQ(structs[0].uiCameraID, cam2);
+}
+
 TEST_F(CSmartSearchCameraModelTest, TheCheckedCameraLimitFollowsTheKind)
 {
     struct Case
