@@ -1109,7 +1109,8 @@ TEST_F(CSmartPictureWndTest, TheFormStartsOnTheFaceAppearancePageWithItsFixedSiz
         {form.m_pBtn_SelectAll, {75, 30}, {75, 30}},
         {form.m_pBtn_Export, {75, 30}, {75, 30}},
         {form.m_pBtn_Return, {75, 30}, {75, 30}},
-        {form.m_pBtn_PicExport, {75, 30}, {75, 30}},
+        // Shown from the start, it is wide enough for its text on one line.
+        {form.m_pBtn_PicExport, {130, 30}, {130, 30}},
         {form.m_pBtnSecondSearch, {75, 30}, {75, 30}},
         {form.m_pBtn_CurrentPage, {75, 30}, {75, 30}},
         {form.m_pBtn_Download, {75, 30}, {75, 30}},
