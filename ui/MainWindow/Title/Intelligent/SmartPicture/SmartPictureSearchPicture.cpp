@@ -307,7 +307,8 @@ QImage CSmartPictureWnd::GetSubFaceImageZoom(QImage picture, float x, float y, f
         }
         else if (fw > tileWidth)
         {
-            fitHeight = fh == 0 || static_cast<double>(fw) / fh < ratio;
+            // A target under a pixel high is infinitely wide for its height: it fits the width.
+            fitHeight = fh != 0 && static_cast<double>(fw) / fh < ratio;
         }
         if (fitHeight)
         {

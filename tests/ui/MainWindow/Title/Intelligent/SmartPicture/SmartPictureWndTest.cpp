@@ -1336,6 +1336,10 @@ TEST_F(CSmartPictureWndTest, TheZoomFitsATileAroundTheTarget)
     const QImage wide = window.GetSubFaceImageZoom(picture, 0.1f, 0.5f, 0.5f, 0.01f);
     EXPECT_EQ(wide.width(), (1000 + 16) & ~2);
     EXPECT_NEAR(wide.height(), 1000.0 * tileHeight / tileWidth, 4);
+    // A wide target under a pixel high still gets a tile-shaped box over its width, not an empty picture.
+    const QImage flat = window.GetSubFaceImageZoom(picture, 0.1f, 0.5f, 0.5f, 0.0001f);
+    EXPECT_EQ(flat.width(), (1000 + 16) & ~2);
+    EXPECT_NEAR(flat.height(), 1000.0 * tileHeight / tileWidth, 4);
 }
 
 TEST_F(CSmartPictureWndTest, TheChooserKeepsOneTickAndSizesItsRows)
