@@ -103,11 +103,13 @@ void CSmartPictureWnd::GetPicInfoResult(int handle)
     tagDAXO_UPLOAD_FACE_RESULT result;
     std::memset(&result, 0, sizeof(result));
     result.size = sizeof(result);
-    if (!DAXO_GetUploadResult(handle, &result, sizeof(result)))
+    const bool read = DAXO_GetUploadResult(handle, &result, sizeof(result));
+    // An unread result leaves no picture ID of an earlier upload for the next search.
+    std::memcpy(m_uploadResult.data(), &result, sizeof(result));
+    if (!read)
     {
         return;
     }
-    std::memcpy(m_uploadResult.data(), &result, sizeof(result));
     m_vecSearchFaceInfos.clear();
     const unsigned int count = std::min<unsigned int>(result.faceCount, 40);
     for (unsigned int i = 0; i < count; ++i)

@@ -1241,6 +1241,35 @@ TEST_F(CSmartPictureResultsTest, AnUploadPolledUntilDoneListsTheFacesTheDeviceFo
     EXPECT_EQ(NoticeTexts(), QStringList{"Upload picture failed!41"});
 }
 
+// The face search takes the picture ID from the upload result: a result the library does not give must not
+// leave the ID of the upload before.
+TEST_F(CSmartPictureResultsTest, AnUnreadUploadResultLeavesNoEarlierPictureID)
+{
+    const QString picture = WriteJpeg(m_folder.path(), "search.jpg", 320, 240);
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    const auto pictureID = [&]
+    {
+        unsigned int id = 0;
+        std::memcpy(&id, window.m_uploadResult.data() + sizeof(unsigned int), sizeof(id));
+        return id;
+    };
+    DaxoSim::SetSearchPictureUpload({1}, 2);
+    QString path = picture;
+    ASSERT_TRUE(window.ImportPicToDevice(path));
+    ASSERT_NE(pictureID(), 0u);
+    EXPECT_EQ(window.m_vecSearchFaceInfos.size(), 2u);
+
+    DaxoSim::SetSearchPictureUpload({1}, 2);
+    DaxoSim::Fail(DaxoSim::Call::GetUploadResult, 12);
+    OxelGUIToolkitSim::Reset();
+    window.m_vecSearchFaceInfos.clear();
+    ASSERT_TRUE(window.ImportPicToDevice(path));
+    EXPECT_EQ(NoticeTexts(), QStringList{"Import successfully."});
+    EXPECT_TRUE(window.m_vecSearchFaceInfos.empty());
+    EXPECT_EQ(pictureID(), 0u);
+}
+
 TEST_F(CSmartPictureResultsTest, ACancelledUploadClosesAtOnceAndTheNextTickEndsIt)
 {
     CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
