@@ -1178,6 +1178,48 @@ TEST_F(CSmartPictureResultsTest, ByNameResultsOnlySwitchTheConditionsWhileSecond
     EXPECT_TRUE(vehicles.ui.m_pCheckBoxByPicture->isChecked());
 }
 
+// Human bodies take the capability library's road, for a local picture and for a result picture alike; the
+// bodies keep the model data the search sends back.
+TEST_F(CSmartPictureResultsTest, HumanBodiesOfALocalOrAResultPictureBecomeTheSearchPictures)
+{
+    const QString wide = WriteJpeg(m_folder.path(), "two-bodies.jpg", 600, 400);
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return wide; });
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureHuman);
+    Check({"cam-1"});
+    window.OnSelectPicture();
+    ASSERT_EQ(window.m_listSearchPicKeys.size(), 2);
+    EXPECT_EQ(window.m_mapSearchFaceInfo.keys(), window.m_listSearchPicKeys);
+    const Cravel::HumanRecognitionTarget second = window.m_mapSearchFaceInfo.value(window.m_listSearchPicKeys.at(1));
+    EXPECT_FLOAT_EQ(second.fX, 0.6f);
+    EXPECT_FLOAT_EQ(second.fHeight, 0.6f);
+    EXPECT_FALSE(second.strModelData.empty());
+    EXPECT_EQ(window.ui.m_pFrame_PictureFace->GetSelectedPics(nullptr),
+              (QList<unsigned int>{window.m_listSearchPicKeys.first()}));
+    EXPECT_EQ(window.m_nSearchStep, -1);
+
+    // The second search of the human body result shown lists the bodies of that result's picture.
+    Rekmo::HumanImageInfo human;
+    human.strPictureUrl = FaceRecord("body", 1).strPictureUrl;
+    window.m_mapHumanResults.insert(3, human);
+    window.m_uShownResultKey = 3;
+    window.ui.m_pCheckBoxByPicture->setChecked(false);
+    OxelGUIToolkitSim::Reset();
+    Journal::Clear();
+    window.OnSecondSearchBtnClicked();
+    EXPECT_TRUE(NoticeTexts().isEmpty());
+    EXPECT_EQ(JournalCalls("NET_HTTPCLIENT_ShortLinkExchange").size(), 1u);
+    ASSERT_FALSE(window.m_listSearchPicKeys.isEmpty());
+    EXPECT_EQ(window.m_mapSearchFaceInfo.keys(), window.m_listSearchPicKeys);
+
+    // A result without a record downloads nothing: the list is emptied and the conditions stay as they were.
+    // No button pressed yet: the result key 0.
+    OxelGUIToolkitSim::Reset();
+    window.OnSignalPicButtonClicked();
+    EXPECT_EQ(NoticeTexts(), QStringList{"Select picture failed."});
+    EXPECT_TRUE(window.m_listSearchPicKeys.isEmpty());
+    EXPECT_FALSE(window.ui.m_pCheckBoxByPicture->isChecked());
+}
+
 TEST_F(CSmartPictureResultsTest, ChangePictureSwapsTheSearchPictureAndTheSelectedResult)
 {
     CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);

@@ -1307,6 +1307,18 @@ TEST(SmartPictureCutOutTest, TheCutOutsFollowTheirGeometry)
     QImage picture(1000, 800, QImage::Format_RGB32);
     picture.fill(Qt::gray);
     EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.4f, 0.3f, 0.1f, 0.2f).size(), QSize(128, 224));
+    // Where the cut-out starts: every pixel tells its own place (x / 4 in red, y / 4 in green).
+    QImage places(1000, 800, QImage::Format_RGB32);
+    for (int y = 0; y < places.height(); ++y)
+    {
+        for (int x = 0; x < places.width(); ++x)
+        {
+            places.setPixel(x, y, qRgb(x / 4, y / 4, 0));
+        }
+    }
+    const QRgb corner = CSmartPictureWnd::GetSubFaceImage(places, 0.4f, 0.3f, 0.1f, 0.2f).pixel(0, 0);
+    EXPECT_EQ(qRed(corner), 368 / 4);
+    EXPECT_EQ(qGreen(corner), 208 / 4);
     EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.9f, 0.3f, 0.1f, 0.2f).width(), 1000 - 880);
     EXPECT_EQ(CSmartPictureWnd::GetSubFaceImage(picture, 0.91f, 0.3f, 0.1f, 0.2f).size(), picture.size());
     // x 0.05 with w 0.1: left 0, width 0.25.
