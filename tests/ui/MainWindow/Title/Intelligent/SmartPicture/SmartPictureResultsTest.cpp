@@ -1178,6 +1178,75 @@ TEST_F(CSmartPictureResultsTest, ByNameResultsOnlySwitchTheConditionsWhileSecond
     EXPECT_TRUE(vehicles.ui.m_pCheckBoxByPicture->isChecked());
 }
 
+// A new search picture clears the results of the search before, but only once the picture decodes and a camera
+// is checked; the old thumbnails go in every case.
+TEST_F(CSmartPictureResultsTest, ANewSearchPictureResetsTheResultSideOnlyWhenItCanBeUsed)
+{
+    CSmartPictureWnd& window = Searched();
+    const QString good = WriteJpeg(m_folder.path(), "face.jpg", 300, 400);
+    const QString broken = QDir(m_folder.path()).filePath("broken.jpg");
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("not a picture");
+    }
+    QString chosen = good;
+    CSmartPictureWnd::SetFileDialogHook([&](const QString&, const QString&, const QString&) { return chosen; });
+    window.OnSelectPicture();
+    ASSERT_FALSE(window.m_listSearchPicKeys.isEmpty());
+    // Selecting it again ends at the same point; the search before's results went with the first selection.
+    ASSERT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), 0);
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_GT(window.ui.m_pFrame_PictureResult->GetPicNum(), 0);
+
+    struct Row
+    {
+        const char* what;
+        QString path;
+        QStringList cameras;
+        QString notice;
+        bool reset;
+    };
+    const Row rows[] = {{"undecodable", broken, {"cam-1"}, "Select picture failed.", false},
+                        {"no camera", good, {}, "Please select a camera.", false},
+                        {"usable", good, {"cam-1"}, "", true}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Check(row.cameras);
+        const int shown = window.ui.m_pFrame_PictureResult->GetPicNum();
+        ASSERT_GT(shown, 0);
+        ASSERT_GT(window.ui.m_pFrame_PictureFace->GetPicNum(), 0);
+        chosen = row.path;
+        OxelGUIToolkitSim::Reset();
+        window.OnSelectPicture();
+        EXPECT_EQ(window.ui.m_pFrame_PictureFace->GetPicNum(), row.reset ? window.m_listSearchPicKeys.size() : 0);
+        if (!row.notice.isEmpty())
+        {
+            EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
+        }
+        EXPECT_EQ(window.ui.m_pFrame_PictureResult->GetPicNum(), row.reset ? 0 : shown);
+        if (row.reset)
+        {
+            EXPECT_TRUE(window.m_listResultPixmaps.isEmpty());
+            EXPECT_TRUE(window.ui.m_pBtn_PicExport->isVisible());
+            EXPECT_FALSE(window.ui.m_pBtn_PicExport->isEnabled());
+            EXPECT_FALSE(window.ui.m_pBtn_Export->isVisible());
+            EXPECT_FALSE(window.ui.m_pBtn_Download->isVisible());
+        }
+        else
+        {
+            // Search again so the next row starts from shown results and thumbnails.
+            chosen = good;
+            Check({"cam-1"});
+            window.OnSelectPicture();
+            window.OnSearchBtnClicked();
+            Turn();
+        }
+    }
+}
+
 // Human bodies take the capability library's road, for a local picture and for a result picture alike; the
 // bodies keep the model data the search sends back.
 TEST_F(CSmartPictureResultsTest, HumanBodiesOfALocalOrAResultPictureBecomeTheSearchPictures)
@@ -1281,6 +1350,24 @@ TEST_F(CSmartPictureResultsTest, AnUploadPolledUntilDoneListsTheFacesTheDeviceFo
     QString path = picture;
     EXPECT_FALSE(window.ImportPicToDevice(path));
     EXPECT_EQ(NoticeTexts(), QStringList{"Upload picture failed!41"});
+}
+
+// The device library takes at most 256 bytes of file name: a longer path goes as its first 256 bytes.
+TEST_F(CSmartPictureResultsTest, AnUploadPathLongerThan256BytesGoesAsItsFirst256)
+{
+    const QString folder = m_folder.path() + QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    const int nameLength = 256 - static_cast<int>(folder.toLocal8Bit().size()) - 1;
+    ASSERT_GT(nameLength, 0);
+    const QString cut = WriteJpeg(folder, QString(nameLength, QLatin1Char('p')), 320, 240);
+    ASSERT_EQ(cut.toLocal8Bit().size(), 256);
+    CSmartPictureWnd& window = Window(Tessel::SmartPictureFace);
+    Check({"cam-1"});
+    DaxoSim::SetSearchPictureUpload({1}, 2);
+    // Only the first 256 bytes name a file.
+    QString path = cut + QStringLiteral("-beyond.jpg");
+    ASSERT_TRUE(window.ImportPicToDevice(path));
+    EXPECT_EQ(NoticeTexts(), QStringList{"Import successfully."});
+    EXPECT_EQ(window.m_vecSearchFaceInfos.size(), 2u);
 }
 
 // The face search takes the picture ID from the upload result: a result the library does not give must not
