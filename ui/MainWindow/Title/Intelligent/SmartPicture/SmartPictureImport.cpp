@@ -4,6 +4,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchPictureList.h"
 
 #include <PluginAPI/Plugin/ICamera.h>
 
@@ -164,6 +165,7 @@ bool CSmartPictureWnd::ImportPicToDeviceByORVIX(QString& path)
     const int rows = count / 2 + (count % 2 != 0 ? 1 : 0);
     const int width = static_cast<int>(list->width() * 1.2);
     list->resize(width, rows * 110 < ui.scrollArea->height() ? 250 : rows * 220);
+    Tessel::MakeRoomForSearchPictures(list, count);
     m_listSearchPicKeys = list->AddPics(pictures);
     m_mapSearchFaceModelsOrvix.clear();
     for (int i = 0; i < m_listSearchPicKeys.size(); ++i)

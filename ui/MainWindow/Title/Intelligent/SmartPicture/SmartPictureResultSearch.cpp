@@ -4,6 +4,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchPictureList.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
 #include <PluginAPI/Plugin/ICamera.h>
@@ -135,6 +136,7 @@ bool CSmartPictureWnd::SearchByResultPicture(unsigned int key, int source)
     {
         list->resize(list->width(), rows * 110 < ui.scrollArea->height() ? 125 : rows * 110);
     }
+    Tessel::MakeRoomForSearchPictures(list, count);
     m_listSearchPicKeys = list->AddPics(pictures);
     if (human)
     {

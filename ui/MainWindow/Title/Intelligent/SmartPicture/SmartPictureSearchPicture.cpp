@@ -4,6 +4,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartImageSearchController.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SearchPictureList.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 
 #include <PluginAPI/Plugin/ICamera.h>
@@ -200,6 +201,7 @@ void CSmartPictureWnd::ListSearchTargets(const QList<QImage>& cutOuts, int route
     }
     if (cutOuts.isEmpty())
     {
+        Tessel::MakeRoomForSearchPictures(list, 0);
         if (route == OrvixRoute)
         {
             list->ShowPage(1);
@@ -233,6 +235,7 @@ void CSmartPictureWnd::ListSearchTargets(const QList<QImage>& cutOuts, int route
     {
         list->resize(width, rows * rowHeight);
     }
+    Tessel::MakeRoomForSearchPictures(list, count);
     m_listSearchPicKeys = list->AddPics(pictures);
     list->ShowPage(1);
     list->adjustSize();

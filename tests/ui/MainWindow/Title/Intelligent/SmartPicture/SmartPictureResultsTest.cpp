@@ -1145,6 +1145,24 @@ TEST_F(CSmartPictureResultsTest, TheResultButtonListsTheFacesOfThatResultAsSearc
     EXPECT_TRUE(window.ui.m_pCheckBoxByPicture->isChecked());
     EXPECT_EQ(window.ui.m_pSearchTypeCmb->currentIndex(), 1);
 
+    // Every face is shown, two to a row, the rows beyond the scroll area's height scrolled to.
+    for (int faces : {2, 5})
+    {
+        SCOPED_TRACE(faces);
+        CravelSim::SetFaceCount(faces);
+        window.OnSignalPicButtonClicked();
+        Turn();
+        ASSERT_EQ(window.m_listSearchPicKeys.size(), faces);
+        const QList<OxelGUIToolkit::CPicBaseLabel*> shown = window.ui.m_pFrame_PictureFace->GetShownLabels();
+        ASSERT_EQ(shown.size(), faces);
+        EXPECT_EQ(shown.at(0)->y(), shown.at(1)->y());
+        if (faces > 2)
+        {
+            EXPECT_GT(shown.at(2)->y(), shown.at(0)->y());
+        }
+    }
+    EXPECT_GT(window.ui.m_pArem_PictureFace->height(), window.ui.scrollArea->viewport()->height());
+
     // No target still adds the notice, with an empty list.
     CravelSim::SetFaceCount(0);
     window.OnSignalPicButtonClicked();

@@ -1183,6 +1183,11 @@ TEST_F(CSmartPictureWndTest, APictureWithTwoFacesGivesTwoCutOutsAndTheSearchUses
     EXPECT_EQ(window.ui.m_pFrame_PictureFace->GetSelectedPics(nullptr),
               (QList<unsigned int>{window.m_listSearchPicKeys.first()}));
     EXPECT_EQ(window.m_nSearchStep, -1);
+    // Both cut-outs are shown side by side, none left on a page the list has no navigator for.
+    Turn();
+    const QList<OxelGUIToolkit::CPicBaseLabel*> shown = window.ui.m_pFrame_PictureFace->GetShownLabels();
+    ASSERT_EQ(shown.size(), 2);
+    EXPECT_EQ(shown.at(0)->y(), shown.at(1)->y());
     EXPECT_EQ(JournalCalls("GetFaceImagesByLocalImageByORVIX").size(), 1u);
 
     window.OnSearchBtnClicked();
