@@ -84,6 +84,7 @@ bool CSmartPictureWnd::SearchByResultPicture(unsigned int key, int source)
     }
     OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureFace;
     list->DelPics(m_listSearchPicKeys);
+    Tessel::MakeRoomForSearchPictures(list, 0);
     m_listSearchPicKeys.clear();
     m_imgSearchPicture = QImage();
     if (bytes == nullptr || length == 0 || !m_imgSearchPicture.loadFromData(bytes, static_cast<int>(length)))

@@ -70,6 +70,7 @@ void CSmartPictureWnd::OnSelectPicture()
         return;
     }
     ui.m_pFrame_PictureFace->DelPics(m_listSearchPicKeys);
+    Tessel::MakeRoomForSearchPictures(ui.m_pFrame_PictureFace, 0);
     if (!m_imgSearchPicture.load(m_strSearchPicPath))
     {
         ShowNotice(QFrame::tr("Select picture failed."), false);
@@ -201,7 +202,6 @@ void CSmartPictureWnd::ListSearchTargets(const QList<QImage>& cutOuts, int route
     }
     if (cutOuts.isEmpty())
     {
-        Tessel::MakeRoomForSearchPictures(list, 0);
         if (route == OrvixRoute)
         {
             list->ShowPage(1);

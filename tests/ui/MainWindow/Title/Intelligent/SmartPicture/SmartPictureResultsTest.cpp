@@ -1240,6 +1240,11 @@ TEST_F(CSmartPictureResultsTest, ANewSearchPictureResetsTheResultSideOnlyWhenItC
         OxelGUIToolkitSim::Reset();
         window.OnSelectPicture();
         EXPECT_EQ(window.ui.m_pFrame_PictureFace->GetPicNum(), row.reset ? window.m_listSearchPicKeys.size() : 0);
+        if (!row.reset)
+        {
+            // No room kept for the thumbnails that went.
+            EXPECT_EQ(window.ui.m_pFrame_PictureFace->minimumHeight(), 120);
+        }
         if (!row.notice.isEmpty())
         {
             EXPECT_EQ(NoticeTexts(), QStringList{row.notice});
