@@ -212,6 +212,15 @@ CMixedTargetDetectionAlarmDlg::CMixedTargetDetectionAlarmDlg(QWidget* parent)
     }
     connect(m_pListener, &CMixedTargetDetectionAlarmListener::SignalNewAlarmComing, this,
             &CMixedTargetDetectionAlarmDlg::OnNewAlarmComing);
+    // Escape and the window manager's close reject the dialog, which only hides it: without this the hidden page
+    // would go on playing its cameras and taking their alarms. The close button's own stop ends in the same
+    // rejection and finds nothing left to stop.
+    connect(this, &QDialog::rejected, this, [this] {
+        if (m_bStart || IsWorking())
+        {
+            StopWorking();
+        }
+    });
     UpdateShowNoInfo();
 }
 

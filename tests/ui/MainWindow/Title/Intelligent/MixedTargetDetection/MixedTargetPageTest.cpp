@@ -49,10 +49,12 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -558,6 +560,43 @@ TEST_F(MixedTargetPageTest, TheMinimisedPageIsAWindowOfItsOwnAndItsTileStillRest
     ASSERT_TRUE(entry.ShowView());
     EXPECT_FALSE(page->isMinimized());
     EXPECT_TRUE(page->isVisible());
+}
+
+// Escape and the window manager's close hide a dialog by rejecting it; the page then ends its work as its own
+// close button does, instead of playing and taking alarms unseen.
+TEST_F(MixedTargetPageTest, EscapeAndTheWindowManagersCloseEndTheWorkAsTheCloseButtonDoes)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(CMixedTargetDetectionAlarmDlg&)> close;
+    };
+    const Case cases[] = {
+        {"Escape", [](CMixedTargetDetectionAlarmDlg& page) { QTest::keyClick(&page, Qt::Key_Escape); }},
+        {"window manager", [](CMixedTargetDetectionAlarmDlg& page) { page.close(); }},
+        {"close button", [](CMixedTargetDetectionAlarmDlg& page) { page.Form()->btnClose->click(); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_page->show();
+        m_page->Start();
+        m_page->Form()->btnSetup->click();
+        Play(m_cameras[0]);
+        ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0]; }));
+        Alarm(m_cameras[0], Every());
+        ASSERT_EQ(Count("labelFace"), QStringLiteral("2"));
+
+        c.close(*m_page);
+        EXPECT_FALSE(m_page->isVisible());
+        EXPECT_FALSE(m_page->IsWorking());
+        EXPECT_EQ(Previewed(0), kNone);
+        EXPECT_FALSE(m_page->IsAccepting());
+        EXPECT_EQ(m_page->WindowCamera(0), -1);
+        EXPECT_EQ(Count("labelFace"), QStringLiteral("0"));
+        EXPECT_TRUE(Panels(m_page->FaceLayout()).empty());
+        EXPECT_FALSE(m_page->SetupDialog()->isVisible());
+    }
 }
 
 TEST_F(MixedTargetPageTest, TheCameraListActsOnCameraRowsSelectsByIDAndReportsItsHandle)
