@@ -99,6 +99,8 @@ bool CAlarmMixedTargetDetectionInterface::ShowView()
     {
         m_pDlg->SetGeometry(screen->geometry(), screen->availableGeometry());
     }
+    // A page closed while minimised keeps that state and would open again as an icon only.
+    m_pDlg->setWindowState(m_pDlg->windowState() & ~Qt::WindowMinimized);
     m_pDlg->show();
     m_pDlg->Start();
     return true;

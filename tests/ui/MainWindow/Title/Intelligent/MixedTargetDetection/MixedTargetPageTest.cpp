@@ -599,6 +599,24 @@ TEST_F(MixedTargetPageTest, EscapeAndTheWindowManagersCloseEndTheWorkAsTheCloseB
     }
 }
 
+// A page closed while minimised opens again through its tile as a normal window, not as an icon only.
+TEST_F(MixedTargetPageTest, ThePageClosedWhileMinimisedOpensAgainNormal)
+{
+    Tessel::CAlarmMixedTargetDetectionInterface entry;
+    ASSERT_TRUE(entry.ShowView());
+    CMixedTargetDetectionAlarmDlg* page = entry.GetPage();
+    ASSERT_NE(page, nullptr);
+    page->Form()->btnMin->click();
+    ASSERT_TRUE(page->isMinimized());
+    entry.StopWorking();
+    ASSERT_FALSE(page->isVisible());
+    ASSERT_TRUE(entry.ShowView());
+    EXPECT_TRUE(page->isVisible());
+    EXPECT_FALSE(page->isMinimized());
+    EXPECT_TRUE(page->IsAccepting());
+    EXPECT_EQ(page->geometry(), QGuiApplication::primaryScreen()->availableGeometry());
+}
+
 TEST_F(MixedTargetPageTest, TheCameraListActsOnCameraRowsSelectsByIDAndReportsItsHandle)
 {
     Tessel::CMixTargetCameraTreeWidget* list = m_page->CameraList();
