@@ -581,16 +581,10 @@ void CMixedTargetDetectionAlarmDlg::OnCameraRemoved(unsigned int cameraId)
         {
             m_pPTZControlWnd->SetCamera(nullptr, std::string());
         }
-        if (m_iCameraID0 == static_cast<int>(cameraId))
-        {
-            m_iCameraID0 = -1;
-            SetPreviewWidStyle(false, true);
-        }
-        else if (m_iCameraID1 == static_cast<int>(cameraId))
-        {
-            m_iCameraID1 = -1;
-            SetPreviewWidStyle(true, true);
-        }
+        // The window just stopped turns idle: the other window may hold the same ID from a start that failed.
+        const bool right = window == m_pPlayWindow1;
+        (right ? m_iCameraID1 : m_iCameraID0) = -1;
+        SetPreviewWidStyle(right, true);
     }
 }
 

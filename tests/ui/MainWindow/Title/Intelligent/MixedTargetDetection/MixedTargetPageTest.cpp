@@ -37,6 +37,7 @@
 
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PreviewICamera.h>
+#include <Pendra/Sim.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
@@ -418,6 +419,28 @@ TEST_F(MixedTargetPageTest, EveryRemovedCameraStopsItsWindowAndOthersChangeNothi
     m_page->CameraList()->OnGroupRowsAboutToBeRemoved(first.parent().parent(), first.parent().row(),
                                                       first.parent().row());
     EXPECT_EQ(reported.size(), 3U);
+}
+
+// A camera whose start failed in the left window and that then plays in the right one: its removal stops the
+// right window and makes that window idle, whatever the left window recorded.
+TEST_F(MixedTargetPageTest, ARemovedCameraMakesIdleTheWindowThatShowedIt)
+{
+    Ui_MixedTargetDetectionAlarmDlg* form = m_page->Form();
+    Apply(true, true, true, true);
+    PendraSim::SetFailure(PendraSim::Operation::StartPreview, PendraSim::kErrorConnect);
+    const CScopeGuard failure([] { PendraSim::SetFailure(PendraSim::Operation::StartPreview, 0); });
+    Play(m_cameras[0]);
+    ASSERT_EQ(m_page->WindowCamera(0), static_cast<int>(m_cameras[0])) << "a failed start is still recorded";
+    PendraSim::SetFailure(PendraSim::Operation::StartPreview, 0);
+    Select(1);
+    Play(m_cameras[0]);
+    ASSERT_TRUE(WaitFor([&] { return Previewed(1) == m_cameras[0]; }));
+    ASSERT_EQ(Previewed(0), kNone);
+
+    emit m_page->CameraList()->SignalCameraRemoved(m_cameras[0]);
+    EXPECT_EQ(Previewed(1), kNone);
+    EXPECT_EQ(m_page->WindowCamera(1), -1);
+    EXPECT_TRUE(form->widgetPreview2->styleSheet().contains(QStringLiteral("background_rect_default.png")));
 }
 
 TEST_F(MixedTargetPageTest, AlarmsOfThePlayedCamerasFillTheListsByTheSwitches)
