@@ -1029,31 +1029,36 @@ void CCameraImportWidget::OnConfigBtnClicked()
     int row = -1;
     unsigned int entry = static_cast<unsigned int>(-1);
     GetCurrentChannel(row, entry);
-    if (row < 0 || entry >= static_cast<unsigned int>(IPChannel::kSlots) || !m_pIPParaCfg || m_pModel == nullptr)
+    if (row < 0 || entry == static_cast<unsigned int>(-1) || !m_pIPParaCfg || m_pModel == nullptr)
+    {
+        return;
+    }
+    // The entry is the recorder's channel number less one, which passes 64 after the first digital channel: the
+    // slot it names is what must lie in the record.
+    const int slot = static_cast<int>(entry) + 1 - static_cast<int>(m_pIPParaCfg->dwStartDChan);
+    if (slot < 0 || slot >= IPChannel::kSlots)
     {
         return;
     }
     const auto port = static_cast<unsigned short>(m_pModel->index(row, 4).data().toUInt());
     const std::string address = OxelGUIToolkit::ConvertFromUnicode(m_pModel->index(row, 3).data().toString());
-    const int slot = static_cast<int>(entry) + 1 - static_cast<int>(m_pIPParaCfg->dwStartDChan);
     std::string user;
     std::string password;
-    const tagDAXO_STREAM_MODE* mode = slot >= 0 && slot < IPChannel::kSlots ? &m_pIPParaCfg->struStreamMode[slot] : nullptr;
-    if (mode != nullptr && mode->byGetStreamType == IPChannel::kMirodyn)
+    const tagDAXO_STREAM_MODE* mode = &m_pIPParaCfg->struStreamMode[slot];
+    if (mode->byGetStreamType == IPChannel::kMirodyn)
     {
         const auto& service = mode->uGetStream.struHkDDNSStream;
         user = IPChannel::FieldText(service.sUserName, sizeof(service.sUserName));
         password = IPChannel::FieldText(service.sPassword, sizeof(service.sPassword));
     }
-    else if (mode != nullptr && mode->byGetStreamType == IPChannel::kIPServer)
+    else if (mode->byGetStreamType == IPChannel::kIPServer)
     {
         const auto& server = mode->uGetStream.struDDNSStream;
         user = IPChannel::FieldText(server.sUserName, sizeof(server.sUserName));
         password = IPChannel::FieldText(server.sPassword, sizeof(server.sPassword));
     }
     else if (const tagDAXO_IPDEVINFO_V31* device =
-                 mode != nullptr && mode->byGetStreamType == IPChannel::kDirect ? IPChannel::EntryOfSlot(*m_pIPParaCfg, slot)
-                                                                                : nullptr)
+                 mode->byGetStreamType == IPChannel::kDirect ? IPChannel::EntryOfSlot(*m_pIPParaCfg, slot) : nullptr)
     {
         user = IPChannel::FieldText(device->sUserName, sizeof(device->sUserName));
         password = IPChannel::FieldText(device->sPassword, sizeof(device->sPassword));

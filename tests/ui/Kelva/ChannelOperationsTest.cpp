@@ -408,6 +408,35 @@ TEST_F(CChannelOperationsTest, ConfigLogsInWithTheStoredCredentialsSetsTheDispla
     EXPECT_EQ(notices.back(), "Login failed.");
 }
 
+TEST_F(CChannelOperationsTest, ConfigReachesTheDeviceOfEverySlotWhateverTheRecordersChannelNumber)
+{
+    // The first digital channel is 33: slots 32 and on carry channel numbers above 64.
+    SetRecorderRecord(Occupied(64));
+    for (const int host : {1, 32, 33, 64})
+    {
+        AddCamera("10.0.0." + std::to_string(host));
+    }
+    Open();
+    ASSERT_EQ(Model()->rowCount(), 64);
+    for (const int row : {0, 31, 32, 63})
+    {
+        SCOPED_TRACE(row);
+        Form().m_pTreeView->setCurrentIndex(Form().m_pTreeView->model()->index(row, 0));
+        Journal::Clear();
+        Form().m_pConfigBtn->click();
+        std::vector<std::string> logins;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "DAXO_Login_V30")
+            {
+                logins.push_back(entry.args);
+            }
+        }
+        EXPECT_THAT(logins, ElementsAre("10.0.0." + std::to_string(row + 1) + ", 8000"));
+        EXPECT_EQ(CountOf("DAXO_Logout_V30"), 1);
+    }
+}
+
 TEST_F(CChannelOperationsTest, ModifyByDoubleClickWritesTheChangedSlotAndWaitsOrSaysItFailed)
 {
     SetRecorderRecord(Occupied(2));
