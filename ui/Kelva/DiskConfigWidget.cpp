@@ -228,6 +228,13 @@ void CDiskConfigWidget::FormatSignalHDD()
             Information()->ShowInfoAtRightBottomANDAddEvent(tr("No privilege to format HDD."), this);
             setEnabled(true);
             m_pUi->m_pHDDFromatBtn->setEnabled(true);
+            // The run ends early: what the disks before this one came to is still shown and told.
+            if (m_itCurrentDisk != m_vecFormatDisks.begin())
+            {
+                UpdateHDDInfoAfterFormat(m_vecFormatDisks);
+            }
+            TellFailures();
+            m_pUi->m_pLabelFormatHDDNo->clear();
             return;
         }
         if (m_lFormatHandle < 0)
@@ -275,10 +282,18 @@ void CDiskConfigWidget::EndRun()
     else
     {
         UpdateHDDInfoAfterFormat(m_vecFormatDisks);
+        TellFailures();
+    }
+    m_pUi->m_pLabelFormatHDDNo->clear();
+}
+
+void CDiskConfigWidget::TellFailures()
+{
+    if (!m_vecFailedDisks.isEmpty())
+    {
         Information()->ShowInfoAtRightBottomANDAddEvent(m_vecFailedDisks.join(QString()) + tr(" HDD formatting failed!"),
                                                         this);
     }
-    m_pUi->m_pLabelFormatHDDNo->clear();
 }
 
 void CDiskConfigWidget::FormatOnTimer()

@@ -57,6 +57,7 @@ private:
     friend class CDiskConfigWidgetTest;
 
     void EndRun();
+    void TellFailures();
 
     std::unique_ptr<Ui::CDiskConfig> m_pUi;
     int m_iLoginID = -1;

@@ -176,6 +176,7 @@ TEST_F(CDiskConfigWidgetTest, FormatRunsOfOneOrMoreDisksEndAsTheDeviceReports)
         QStringList labels;
         QStringList notices;
         bool rebootAsked;
+        int normalAfter = -1; // a row whose "Status" the run's re-read shows as "Normal Status"
     };
     DaxoSim::DiskFormatScript refused;
     refused.startError = DaxoSim::kErrorRefused;
@@ -186,11 +187,37 @@ TEST_F(CDiskConfigWidgetTest, FormatRunsOfOneOrMoreDisksEndAsTheDeviceReports)
     noPrivilege.startError = DaxoSim::kErrorNoPrivilege;
     const Case cases[] = {
         {"two in turn", {0, 2}, {}, {0, 2}, {"Formatting HDD 1", "Formatting HDD 3"}, {"Reboot successful."}, true},
-        {"first refused at start", {0, 1, 2}, {{0, refused}}, {0, 1, 2}, {"Formatting HDD 2", "Formatting HDD 3"},
-         {"Hard disk 1  HDD formatting failed!"}, false},
-        {"state 2 mid-run", {1}, {{1, failsMidway}}, {1}, {"Formatting HDD 2"}, {"Hard disk 2  HDD formatting failed!"},
+        {"first refused at start",
+         {0, 1, 2},
+         {{0, refused}},
+         {0, 1, 2},
+         {"Formatting HDD 2", "Formatting HDD 3"},
+         {"Hard disk 1  HDD formatting failed!"},
+         false},
+        {"state 2 mid-run",
+         {1},
+         {{1, failsMidway}},
+         {1},
+         {"Formatting HDD 2"},
+         {"Hard disk 2  HDD formatting failed!"},
          false},
         {"no privilege", {0, 1}, {{0, noPrivilege}}, {0}, {}, {"No privilege to format HDD."}, false},
+        // Cut short after a disk was formatted: the label goes and the table shows that disk as it is now.
+        {"no privilege after a formatted disk",
+         {1, 2},
+         {{2, noPrivilege}},
+         {1, 2},
+         {"Formatting HDD 2"},
+         {"No privilege to format HDD."},
+         false,
+         1},
+        {"no privilege after a refused disk",
+         {0, 1},
+         {{0, refused}, {1, noPrivilege}},
+         {0, 1},
+         {},
+         {"No privilege to format HDD.", "Hard disk 1  HDD formatting failed!"},
+         false},
     };
     for (const Case& c : cases)
     {
@@ -223,6 +250,10 @@ TEST_F(CDiskConfigWidgetTest, FormatRunsOfOneOrMoreDisksEndAsTheDeviceReports)
         EXPECT_EQ(DaxoSim::OpenFormatHandles(), 0);
         const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
         EXPECT_EQ(questions.size(), c.rebootAsked ? 2u : 1u);
+        if (c.normalAfter >= 0)
+        {
+            EXPECT_EQ(Column(5)[c.normalAfter], "Normal Status");
+        }
         if (c.rebootAsked)
         {
             EXPECT_EQ(DaxoSim::FindDevice(kAddress, kPort)->reboots, 1);
