@@ -228,6 +228,8 @@ void CSmartPictureVehicleORVIXDlg::OnCameraTreeIndexSelected(const QModelIndex& 
     }
     if (!m_intelliCap.bEventType)
     {
+        // The search reads the box even while hidden: another device's event types must not go to this one.
+        m_pUi->m_pCmbVehicleEventType->clear();
         m_pUi->m_pLabelVehicleEventType->hide();
         m_pUi->m_pCmbVehicleEventType->hide();
         return;

@@ -548,6 +548,25 @@ TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
               QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
 }
 
+TEST_F(VehicleSearchPageTest, ADeviceWithoutEventTypesIsSentNone)
+{
+    Chinese(true);
+    Make();
+    Tick("Entrance_Lobby NVR");
+    ASSERT_EQ(Ui().m_pCmbVehicleEventType->count(), 4);
+    Ui().m_pCmbVehicleEventType->setCurrentIndex(1);
+    Model().ResetCheckState();
+    Tick("Open Office_Office Camera");
+    EXPECT_TRUE(Ui().m_pCmbVehicleEventType->isHidden());
+    Ui().m_pCheckBoxVehicleType->setChecked(true);
+    Search();
+    const auto request = RekmoSim::LastVehicleRequest();
+    ASSERT_TRUE(request.has_value());
+    ASSERT_EQ(request->vecChannels.size(), 1u);
+    ASSERT_EQ(request->vecVehicleModes.size(), 1u);
+    EXPECT_EQ(request->strEventType, "");
+}
+
 TEST_F(VehicleSearchPageTest, TilesCutTheVehicleToTheTileShape)
 {
     Ui().m_pPicResultFrame->setFixedSize(525, 425); // tiles of 100 x 80, a ratio of 1.25
