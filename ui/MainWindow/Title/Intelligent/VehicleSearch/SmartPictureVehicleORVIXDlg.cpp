@@ -400,6 +400,9 @@ void CSmartPictureVehicleORVIXDlg::ClearResults()
     m_pUi->m_pPlayWnd->InitControls();
     m_listPictures.clear();
     m_listPlates.clear();
+    // The grid numbers the next page's tiles from 1 again: a kept serial would name one of them as already shown.
+    m_uiShownSerial = 0;
+    m_uiLastClickedSerial = 0;
 }
 
 void CSmartPictureVehicleORVIXDlg::ConnectPageSignal(bool connected)
@@ -648,8 +651,6 @@ void CSmartPictureVehicleORVIXDlg::OnRowsAboutToBeRemoved(const QModelIndex& par
     ClearResults();
     m_listSerials.clear();
     m_mapRecords.clear();
-    m_uiShownSerial = 0;
-    m_uiLastClickedSerial = 0;
     ConnectPageSignal(false);
     m_pUi->m_pPageController->InitPageInfo(1, 0);
     m_pCurrentCamera = nullptr;

@@ -548,6 +548,45 @@ TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
               QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
 }
 
+TEST_F(VehicleSearchPageTest, TheTileInTheShownTilesPlaceOpensOnTheNextPageAndTheNextSearch)
+{
+    Chinese(true);
+    Make();
+    SetPerCamera(kNvr, 30);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; })) << Tiles();
+    m_page->OnPictrueClicked(m_page->GetTileSerials().at(0));
+    ASSERT_TRUE(DetailLine().contains("Plate No.:B20000  ")) << DetailLine().toStdString();
+
+    // Each road empties the detail; the first tile of what comes next opens on its click.
+    struct Row
+    {
+        const char* name;
+        int tiles;
+        const char* plate;
+    };
+    const Row rows[] = {{"next page", 5, "Plate No.:B20025  "}, {"new search", 25, "Plate No.:B20000  "}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        if (std::string(row.name) == "next page")
+        {
+            Ui().m_pPageController->OnNextBtnClicked();
+        }
+        else
+        {
+            Search();
+        }
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == row.tiles; })) << Tiles();
+        EXPECT_TRUE(Ui().m_pLabelDetail->text().isEmpty());
+        const unsigned int first = m_page->GetTileSerials().at(0);
+        m_page->OnPictrueClicked(first);
+        EXPECT_EQ(m_page->GetShownSerial(), first);
+        EXPECT_TRUE(DetailLine().contains(row.plate)) << DetailLine().toStdString();
+    }
+}
+
 TEST_F(VehicleSearchPageTest, ADeviceWithoutEventTypesIsSentNone)
 {
     Chinese(true);
