@@ -287,21 +287,22 @@ void CSmartPictureVehicleORVIXDlg::LeaveExportMode()
 void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
 {
     LeaveExportMode();
-    m_bNewSearch = true;
 
-    m_vecCameras.clear();
-    m_vecSearchCameras.clear();
-    m_pCameraModel->GetCheckedCameraStructs(m_vecCameras);
-    if (m_vecCameras.isEmpty())
+    // A refused search leaves the shown results and their pages as they were: the cameras, the description and
+    // the new-search flag change only once the device is asked.
+    QVector<tessel::CameraStruct> records;
+    std::vector<tessel::ICamera*> searchCameras;
+    m_pCameraModel->GetCheckedCameraStructs(records);
+    if (records.isEmpty())
     {
         ShowNotice(tr("Please select a camera."));
         return;
     }
-    if (m_vecCameras.size() > 1)
+    if (records.size() > 1)
     {
-        const tessel::ICamera* first = m_pCameraModel->FindCameraByCameraID(m_vecCameras.first().uiCameraID);
+        const tessel::ICamera* first = m_pCameraModel->FindCameraByCameraID(records.first().uiCameraID);
         const std::string device = first != nullptr ? first->GetDeviceGUID() : std::string();
-        for (const tessel::CameraStruct& record : m_vecCameras)
+        for (const tessel::CameraStruct& record : records)
         {
             const tessel::ICamera* camera = m_pCameraModel->FindCameraByCameraID(record.uiCameraID);
             if (camera == nullptr || camera->GetDeviceGUID() != device)
@@ -311,19 +312,18 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
             }
         }
     }
-    for (const tessel::CameraStruct& record : m_vecCameras)
+    for (const tessel::CameraStruct& record : records)
     {
         if (tessel::ICamera* camera = m_pCameraModel->FindCameraByCameraID(record.uiCameraID))
         {
-            m_vecSearchCameras.push_back(camera);
+            searchCameras.push_back(camera);
         }
     }
-    if (m_vecSearchCameras.empty())
+    if (searchCameras.empty())
     {
         ShowNotice(tr("Please select a camera."));
         return;
     }
-    m_pCurrentCamera = m_vecSearchCameras.front();
     const QDateTime start = m_pUi->m_pStartDateTime->dateTime();
     const QDateTime end = m_pUi->m_pEndDateTime->dateTime();
     if (start >= end)
@@ -331,7 +331,7 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
         ShowNotice(tr("The start time can't be later than or equal to end time."));
         return;
     }
-    if (m_vecCameras.size() > 1 && !m_bMultiChannel)
+    if (records.size() > 1 && !m_bMultiChannel)
     {
         ShowNotice(tr("The device does not support multiple channels."));
         return;
@@ -347,7 +347,7 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
     {
         description.iSearchNumber = wanted.toInt();
     }
-    for (const tessel::CameraStruct& record : m_vecCameras)
+    for (const tessel::CameraStruct& record : records)
     {
         Cravel::VehicleChannel channel{std::string()};
         channel.iChannel = record.iChannelNo;
@@ -387,7 +387,11 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
         filter.iBrand = -1;
         description.vecVehicleModes.push_back(filter);
     }
+    m_vecCameras = records;
+    m_vecSearchCameras = searchCameras;
+    m_pCurrentCamera = searchCameras.front();
     m_description = description;
+    m_bNewSearch = true;
     SearchPictures(1);
 }
 

@@ -548,6 +548,49 @@ TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
               QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
 }
 
+TEST_F(VehicleSearchPageTest, ARefusedSearchLeavesTheShownResultsAndTheirPages)
+{
+    SetPerCamera(kNvr, 30);
+    struct Row
+    {
+        const char* name;
+        const char* notice;
+    };
+    const Row rows[] = {{"no camera", "Please select a camera."},
+                        {"start equal to end", "The start time can't be later than or equal to end time."}};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Make();
+        Tick("Entrance_Lobby NVR");
+        Search();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; })) << Tiles();
+        ASSERT_EQ(Ui().m_pPageController->GetPageCount(), 2);
+        OxelGUIToolkitSim::Reset();
+        if (std::string(row.name) == "no camera")
+        {
+            Model().ResetCheckState();
+        }
+        else
+        {
+            Ui().m_pEndDateTime->setDateTime(Ui().m_pStartDateTime->dateTime());
+        }
+        Search();
+        EXPECT_THAT(Notices(), ElementsAre(row.notice));
+        EXPECT_EQ(Tiles(), 25);
+        // The results on screen still page: the second page of the same search, under "2/2".
+        Ui().m_pPageController->OnNextBtnClicked();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == 5; })) << Tiles();
+        EXPECT_EQ(Ui().m_pPageController->GetCurrentPage(), 2);
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2);
+        const auto request = RekmoSim::LastVehicleRequest();
+        ASSERT_TRUE(request.has_value());
+        EXPECT_EQ(request->iSearchResultPosition, 25);
+        ASSERT_EQ(request->vecChannels.size(), 1u);
+        EXPECT_EQ(request->vecChannels[0].iChannel, 1);
+    }
+}
+
 TEST_F(VehicleSearchPageTest, TheTileInTheShownTilesPlaceOpensOnTheNextPageAndTheNextSearch)
 {
     Chinese(true);
