@@ -639,16 +639,24 @@ void CSmartPictureVehicleORVIXDlg::OnChangePage(unsigned int page)
     SearchPictures(static_cast<int>(page));
 }
 
-bool CSmartPictureVehicleORVIXDlg::RemovalTakesCurrentCamera(const QModelIndex& parent, int first, int last) const
+bool CSmartPictureVehicleORVIXDlg::RemovalTakesSearchCamera(const QModelIndex& parent, int first, int last) const
 {
-    // Every removed row and whatever hangs below it, not the first row only.
-    return m_pCurrentCamera != nullptr &&
-           StatisticsTree::RemovedRowsHoldCamera(*m_pCameraModel, parent, first, last, m_pCurrentCamera->GetCameraID());
+    // Every removed row and whatever hangs below it, not the first row only; and every camera the shown search
+    // pages and clicks with, not the current one only, since the released ones would be called.
+    std::vector<const tessel::ICamera*> watched(m_vecSearchCameras.begin(), m_vecSearchCameras.end());
+    watched.push_back(m_pCurrentCamera);
+    return std::any_of(watched.begin(), watched.end(),
+                       [&](const tessel::ICamera* camera)
+                       {
+                           return camera != nullptr &&
+                                  StatisticsTree::RemovedRowsHoldCamera(*m_pCameraModel, parent, first, last,
+                                                                        camera->GetCameraID());
+                       });
 }
 
 void CSmartPictureVehicleORVIXDlg::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
 {
-    if (!RemovalTakesCurrentCamera(parent, first, last))
+    if (!RemovalTakesSearchCamera(parent, first, last))
     {
         return;
     }

@@ -110,7 +110,7 @@ private:
     void LeaveExportMode();
     QString DetailEntries(const Rekmo::VehicleORVIXImageInfo& record, bool& hasKeyValue) const;
     static QString ComboText(const QComboBox* box, const std::string& keyword);
-    bool RemovalTakesCurrentCamera(const QModelIndex& parent, int first, int last) const;
+    bool RemovalTakesSearchCamera(const QModelIndex& parent, int first, int last) const;
 
     Ui::CSmartPictureVehicleORVIXDlg* m_pUi;
     CVehicleORVIXModel* m_pCameraModel = nullptr;

@@ -875,6 +875,48 @@ TEST_F(VehicleSearchPageTest, RemovingTheCurrentCameraClearsThePageWhateverRowsG
     }
 }
 
+TEST_F(VehicleSearchPageTest, RemovingACameraTheShownSearchUsesClearsThePage)
+{
+    SetPerCamera(kNvr, 2);
+    struct Row
+    {
+        const char* name;
+        const char* searched[2];
+        const char* clickedAfter; // a tree click that makes another camera current
+        const char* removed;
+        int tiles;
+    };
+    const Row rows[] = {
+        {"the second of two searched", {"Entrance_Lobby NVR", "Reception_Lobby NVR"}, nullptr, "Reception_Lobby NVR", 4},
+        {"searched, then another ticked", {"Entrance_Lobby NVR", nullptr}, "Reception_Lobby NVR", "Entrance_Lobby NVR",
+         2},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        Make();
+        for (const char* name : row.searched)
+        {
+            if (name != nullptr)
+            {
+                Tick(name);
+            }
+        }
+        Search();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == row.tiles; })) << Tiles();
+        if (row.clickedAfter != nullptr)
+        {
+            Model().ResetCheckState();
+            Tick(row.clickedAfter);
+        }
+        const QModelIndex removed = Node(row.removed);
+        m_page->OnRowsAboutToBeRemoved(removed.parent(), removed.row(), removed.row());
+        EXPECT_EQ(Tiles(), 0);
+        EXPECT_EQ(m_page->GetCurrentCamera(), nullptr);
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+    }
+}
+
 TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolder)
 {
     SetPerCamera(kNvr, 5);
