@@ -17,6 +17,7 @@
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <DaxoSDK/DaxoSDK.h>
+#include <DaxoSDK/Sim.h>
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ComboBox.h>
@@ -29,6 +30,7 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
@@ -828,6 +830,46 @@ TEST_F(VehicleSearchPageTest, SeveralCamerasFindTheResultCameraByItsHttpChannel)
         sawReception = sawReception || Ui().m_pLabelDetail->text().startsWith("Camera:Reception_Lobby NVR  ");
     }
     EXPECT_TRUE(sawReception);
+}
+
+TEST_F(VehicleSearchPageTest, AChannelTheDeviceCannotConvertIsNamedAndLeavesTheLineAndRecording)
+{
+    SetPerCamera(kNvr, 2);
+    Tick("Entrance_Lobby NVR");
+    Tick("Reception_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 4; })) << Tiles();
+    const QList<unsigned int> serials = m_page->GetTileSerials();
+    m_page->OnPictrueClicked(serials.at(0));
+    const QString before = Ui().m_pLabelDetail->text();
+    ASSERT_TRUE(before.startsWith("Camera:")) << before.toStdString();
+
+    DaxoSim::Fail(DaxoSim::Call::SDKChannelToORVIX);
+    const CScopeGuard succeed([] { DaxoSim::Succeed(DaxoSim::Call::SDKChannelToORVIX); });
+    OxelGUIToolkitSim::Reset();
+    Journal::Clear();
+    m_page->OnPictrueClicked(serials.at(1));
+    // The picture is the new one; the line and the recording stay those of the first result.
+    EXPECT_EQ(m_page->GetShownSerial(), serials.at(1));
+    EXPECT_THAT(Notices(), ElementsAre(QString::number(DaxoSim::kErrorRefused)));
+    EXPECT_EQ(Ui().m_pLabelDetail->text(), before);
+    EXPECT_EQ(Calls("DAXO_SDKChannelToORVIX"), 1u);
+}
+
+TEST_F(VehicleSearchPageTest, TheEntryMakesItsPageOnceAndDeletesItWithItself)
+{
+    QPointer<QWidget> page;
+    {
+        Tessel::CSmartPictureVehicleORVIXInterface entry;
+        entry.InitUi();
+        page = entry.GetOperatorView();
+        ASSERT_NE(page, nullptr);
+        EXPECT_NE(qobject_cast<CSmartPictureVehicleORVIXDlg*>(page.data()), nullptr);
+        EXPECT_EQ(page->parent(), nullptr);
+        entry.InitUi();
+        EXPECT_EQ(entry.GetOperatorView(), page.data());
+    }
+    EXPECT_TRUE(page.isNull());
 }
 
 TEST_F(VehicleSearchPageTest, RemovingTheCurrentCameraClearsThePageWhateverRowsGo)
