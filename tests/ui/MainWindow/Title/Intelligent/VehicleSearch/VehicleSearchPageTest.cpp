@@ -398,6 +398,44 @@ TEST_F(VehicleSearchPageTest, TheModelWalksCheckedNodesInTreeOrder)
     EXPECT_TRUE(cameras.isEmpty());
 }
 
+TEST_F(VehicleSearchPageTest, EveryNodeHasACheckBoxAndARemovalNamesTheFirstRemovedCameraOnly)
+{
+    const QModelIndex entrance = Node("Entrance_Lobby NVR");
+    const QModelIndex recorder = entrance.parent();
+    ASSERT_TRUE(recorder.isValid());
+    for (const QModelIndex& node : {recorder, entrance})
+    {
+        const QVariant state = Model().data(node, Qt::CheckStateRole);
+        EXPECT_TRUE(state.isValid());
+        EXPECT_EQ(state.toInt(), Qt::Unchecked);
+    }
+
+    QList<unsigned int> removed;
+    const QMetaObject::Connection watch = QObject::connect(&Model(), &CVehicleORVIXModel::SignalCameraRemoved,
+                                                           [&](unsigned int id) { removed.append(id); });
+    const CScopeGuard unwatch([&] { QObject::disconnect(watch); });
+    struct Row
+    {
+        const char* name;
+        QModelIndex parent;
+        int first;
+        int last;
+        QList<unsigned int> expected;
+    };
+    const unsigned int entranceID = entrance.data(Tessel::StatisticsTree::kCameraIDRole).toUInt();
+    const Row rows[] = {
+        {"both cameras", recorder, 0, Model().rowCount(recorder) - 1, {entranceID}},
+        {"the group", recorder.parent(), recorder.row(), recorder.row(), {}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        removed.clear();
+        Model().OnRowsAboutToBeRemoved(row.parent, row.first, row.last);
+        EXPECT_EQ(removed, row.expected);
+    }
+}
+
 TEST_F(VehicleSearchPageTest, TheButtonChecksTheConditionsBeforeAskingTheDevice)
 {
     Search();
