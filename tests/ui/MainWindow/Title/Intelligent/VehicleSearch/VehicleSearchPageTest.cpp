@@ -31,6 +31,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
+#include <QtCore/QSortFilterProxyModel>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtCore/QTranslator>
@@ -41,6 +42,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyledItemDelegate>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -403,11 +405,25 @@ TEST_F(VehicleSearchPageTest, EveryNodeHasACheckBoxAndARemovalNamesTheFirstRemov
     const QModelIndex entrance = Node("Entrance_Lobby NVR");
     const QModelIndex recorder = entrance.parent();
     ASSERT_TRUE(recorder.isValid());
+    // The tree draws an empty box on rows never ticked, groups and cameras alike.
+    struct Probe : QStyledItemDelegate
+    {
+        using QStyledItemDelegate::initStyleOption;
+    } probe;
+    const auto* shown = qobject_cast<const QSortFilterProxyModel*>(Ui().m_pCameraTreeView->model());
+    ASSERT_NE(shown, nullptr);
     for (const QModelIndex& node : {recorder, entrance})
     {
         const QVariant state = Model().data(node, Qt::CheckStateRole);
         EXPECT_TRUE(state.isValid());
         EXPECT_EQ(state.toInt(), Qt::Unchecked);
+        const QModelIndex row = shown->mapFromSource(node);
+        ASSERT_TRUE(row.isValid());
+        QStyleOptionViewItem option;
+        option.initFrom(Ui().m_pCameraTreeView);
+        probe.initStyleOption(&option, row);
+        EXPECT_TRUE(option.features & QStyleOptionViewItem::HasCheckIndicator);
+        EXPECT_EQ(option.checkState, Qt::Unchecked);
     }
 
     QList<unsigned int> removed;
