@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -1010,6 +1011,50 @@ TEST_F(VehicleSearchPageTest, RemovingACameraTheShownSearchUsesClearsThePage)
         EXPECT_EQ(Tiles(), 0);
         EXPECT_EQ(m_page->GetCurrentCamera(), nullptr);
         EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+    }
+}
+
+TEST_F(VehicleSearchPageTest, EnlargingThePictureOrRecordingHidesTheRestAndRestoringKeepsTheChecks)
+{
+    SetPerCamera(kNvr, 5);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 5; }));
+    m_page->OnPictureExportBtnClicked();
+    const QList<OxelGUIToolkit::CPicBaseLabel*> tiles = Ui().m_pPicResultFrame->GetShownLabels();
+    tiles.at(0)->findChild<QCheckBox*>()->click();
+    tiles.at(3)->findChild<QCheckBox*>()->click();
+    const QList<unsigned int> checked = Ui().m_pPicResultFrame->GetCheckedPics();
+    ASSERT_EQ(checked.size(), 2);
+
+    struct Row
+    {
+        const char* name;
+        std::function<void()> press;
+        QList<QWidget*> hidden;
+    };
+    const Row rows[] = {
+        {"picture", [&] { emit Ui().m_pVehicleSearchFrameBigPicture->SignalMaxBtnClicked(); },
+         {Ui().widget_2, Ui().m_pPlayWnd}},
+        {"recording", [&] { emit Ui().m_pPlayWnd->SignalMaxBtnClicked(); }, {Ui().widget_2, Ui().widget_4}},
+    };
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        row.press();
+        for (QWidget* widget : row.hidden)
+        {
+            EXPECT_TRUE(widget->isHidden()) << widget->objectName().toStdString();
+        }
+        row.press();
+        for (QWidget* widget : row.hidden)
+        {
+            EXPECT_FALSE(widget->isHidden()) << widget->objectName().toStdString();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Tiles(), 5);
+        EXPECT_EQ(Ui().m_pPicResultFrame->GetCheckedPics(), checked);
+        EXPECT_TRUE(Ui().m_pPicResultFrame->IsCheckBoxVisible());
     }
 }
 
