@@ -412,10 +412,18 @@ void CIntelligentSearchManager::OnPeopleCountingLoginFinished(
                 continue;
             }
             CSearchPeopleCountingDataController* controller = GetFreeSearchPeopleCountingDataController();
-            if (controller == nullptr && (controller = WaitForPeopleCountingController()) == nullptr)
+            if (controller == nullptr)
             {
-                m_bLoginFinished = false;
-                return;
+                if ((controller = WaitForPeopleCountingController()) == nullptr)
+                {
+                    m_bLoginFinished = false;
+                    return;
+                }
+                // The wait ran the event loop, which may have removed the camera and freed its copy: looked up again.
+                if ((camera = facade->GetICameraByID(pair.second.uiCameraID)) == nullptr)
+                {
+                    continue;
+                }
             }
             // Always the "professionalIntelligence" mode.
             controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
@@ -528,10 +536,17 @@ void CIntelligentSearchManager::OnFaceCaptureLoginFinished(
                 continue;
             }
             CSearchFaceCaptureDataController* controller = GetFreeSearchFaceCaptureDataController();
-            if (controller == nullptr && (controller = WaitForFaceCaptureController()) == nullptr)
+            if (controller == nullptr)
             {
-                m_bLoginFinished = false;
-                return;
+                if ((controller = WaitForFaceCaptureController()) == nullptr)
+                {
+                    m_bLoginFinished = false;
+                    return;
+                }
+                if ((camera = facade->GetICameraByID(entry.struCamera.uiCameraID)) == nullptr)
+                {
+                    continue;
+                }
             }
             controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
                                               param.nReportType, static_cast<unsigned int>(entry.nGroupID), false);

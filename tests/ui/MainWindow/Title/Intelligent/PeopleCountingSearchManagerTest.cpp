@@ -9,6 +9,7 @@
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
+#include "ui/MainWindow/Title/Intelligent/IntelligentSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
 #include "ui/resources/GroupMgr.h"
@@ -227,6 +228,29 @@ TEST_F(CPeopleCountingSearchManagerTest, ACameraRemovedWhileItWaitsForAControlle
     EXPECT_TRUE(deleted);
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
     const QVector<PeopleCountingResultStruct> results = Results();
+    EXPECT_EQ(results.size(), kChannels - 1);
+    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
+                             [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == removed; }));
+}
+
+// The combined manager's people count, in the professional mode it always asks for, the same way.
+TEST_F(CPeopleCountingSearchManagerTest, TheCombinedManagerLeavesOutACameraRemovedWhileItWaitsForAController)
+{
+    StartFacade();
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"vca": {"support": true, "peopleCounting": true,
+                    "peopleCountingModes": ["professionalIntelligence"]}})"));
+    Tessel::CIntelligentSearchManager combined;
+    DaxoSim::NextConfigScript script;
+    script.statuses = {1000, 1002};
+    const unsigned int removed = m_cameras[Tessel::CIntelligentSearchManager::kMaxControllers].uiCameraID;
+    const bool deleted = SearchWhileACameraGoes(
+        m_login, DAXO_GET_PDC_RESULT, script, Tessel::CIntelligentSearchManager::kMaxControllers, removed,
+        [&] { return m_hall->DeleteCamera(removed); },
+        [&] { combined.SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1); });
+    EXPECT_TRUE(deleted);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
+    QVector<PeopleCountingResultStruct> results;
+    combined.GetPeopleCountingData(results);
     EXPECT_EQ(results.size(), kChannels - 1);
     EXPECT_TRUE(std::none_of(results.begin(), results.end(),
                              [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == removed; }));
