@@ -8,6 +8,35 @@
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QPushButton>
 
+namespace
+{
+// Draws the selection border over the label: the label fills the frame, so a border the frame paints under it is
+// covered by the picture.
+class CSelectionBorder : public QWidget
+{
+public:
+    explicit CSelectionBorder(CCmpPictureFrame* frame) : QWidget(frame), m_pFrame(frame)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override
+    {
+        if (!m_pFrame->m_bSelected)
+        {
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(QPen(QBrush(Qt::red), 5.0));
+        painter.drawRect(QRectF(0.0, 0.0, width() + 1.0, height() + 1.0));
+    }
+
+private:
+    CCmpPictureFrame* m_pFrame;
+};
+} // namespace
+
 CCmpPictureFrame::CCmpPictureFrame(QWidget* parent) : QFrame(parent)
 {
     m_pLabel = new CBigPictureLabel(this);
@@ -18,6 +47,9 @@ CCmpPictureFrame::CCmpPictureFrame(QWidget* parent) : QFrame(parent)
     m_pLabel->setFrameShape(QFrame::StyledPanel);
     m_pLabel->setStyleSheet(QStringLiteral("QLabel#m_pLabel{border-color: rgb(216, 216, 216);border: 1px solid;}"));
     connect(m_pLabel, &CBigPictureLabel::SignalMouseClicked, this, &CCmpPictureFrame::SignalClicked);
+    // Above the label, below the close button.
+    m_pBorder = new CSelectionBorder(this);
+    m_pBorder->setGeometry(rect());
 
     m_pCloseBtn = new QPushButton(this);
     m_pCloseBtn->setObjectName(QStringLiteral("m_pCloseBtn"));
@@ -76,17 +108,14 @@ void CCmpPictureFrame::leaveEvent(QEvent* event)
 void CCmpPictureFrame::paintEvent(QPaintEvent* event)
 {
     m_pCloseBtn->move(width() - m_pCloseBtn->width() - 1, 1);
-    {
-        QPainter painter(this);
-        painter.setPen(m_bSelected ? QPen(QBrush(Qt::red), 5.0) : QPen(Qt::NoPen));
-        painter.drawRect(QRectF(0.0, 0.0, width() + 1.0, height() + 1.0));
-    }
+    // The red border of a selected frame is drawn by the overlay, which repaints with the frame.
     QFrame::paintEvent(event);
 }
 
 void CCmpPictureFrame::resizeEvent(QResizeEvent* event)
 {
     m_pLabel->resize(event->size());
+    m_pBorder->setGeometry(QRect(QPoint(0, 0), event->size()));
     PlaceFaceRect();
     const QPixmap picture = m_pLabel->pixmap(Qt::ReturnByValue);
     if (!picture.isNull())

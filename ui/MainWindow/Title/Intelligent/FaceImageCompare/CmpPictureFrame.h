@@ -40,6 +40,7 @@ private:
     void PlaceFaceRect();
 
     CBigPictureLabel* m_pLabel = nullptr;
+    QWidget* m_pBorder = nullptr;
     float m_rcFace[4] = {0.0f, 0.0f, 0.0f, 0.0f};
     QPushButton* m_pCloseBtn = nullptr;
 };

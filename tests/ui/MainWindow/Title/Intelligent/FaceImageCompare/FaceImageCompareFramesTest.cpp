@@ -109,15 +109,29 @@ TEST(CmpPictureFrameTest, TheCloseButtonShowsOnlyWhenAskedAndClosesTheFrame)
 
 TEST(CmpPictureFrameTest, TheSelectedFrameHasARedBorder)
 {
-    CCmpPictureFrame frame;
-    frame.resize(100, 170);
-    frame.show();
-    frame.m_bSelected = true;
-    const QImage selected = frame.grab().toImage();
-    EXPECT_EQ(QColor(selected.pixel(1, 85)), QColor(Qt::red));
-    frame.m_bSelected = false;
-    const QImage plain = frame.grab().toImage();
-    EXPECT_NE(QColor(plain.pixel(1, 85)), QColor(Qt::red));
+    // A thumbnail showing a face is the one an operator picks out by its border.
+    QPixmap face(40, 40);
+    face.fill(Qt::blue);
+    for (const QPixmap& picture : {QPixmap(), face})
+    {
+        CCmpPictureFrame frame;
+        frame.resize(72, 72);
+        frame.show();
+        frame.SetPixmap(picture);
+        frame.m_bSelected = true;
+        const QImage selected = frame.grab().toImage();
+        for (const QPoint& edge : {QPoint(1, 36), QPoint(36, 1), QPoint(71, 36), QPoint(36, 71)})
+        {
+            EXPECT_EQ(QColor(selected.pixel(edge)), QColor(Qt::red)) << picture.isNull() << edge.x() << "," << edge.y();
+        }
+        frame.m_bSelected = false;
+        const QImage plain = frame.grab().toImage();
+        EXPECT_NE(QColor(plain.pixel(1, 36)), QColor(Qt::red)) << picture.isNull();
+        if (!picture.isNull())
+        {
+            EXPECT_EQ(QColor(selected.pixel(36, 36)), QColor(Qt::blue)); // the face stays visible inside
+        }
+    }
 }
 
 TEST(RoundCompareWgtTest, TheBadgeShowsItsCaptionAndTheSimilarityCutToTwoDecimals)
