@@ -135,6 +135,8 @@ bool CImagesCompareWnd::GetFaceData(QString path, QPixmap picture)
 {
     m_listPictureData.clear();
     m_listFacePixmap.clear();
+    // Thumbnails still on screen show faces of the previous picture, not of the faces about to be found.
+    m_mapFrameIndex.clear();
     const qint64 size = QFileInfo(path).size();
     if (size <= 0 || size > static_cast<qint64>(std::numeric_limits<int>::max()))
     {
@@ -231,7 +233,6 @@ bool CImagesCompareWnd::GetFaceData(QString path, QPixmap picture)
     {
         frame->SetPixmap(QPixmap());
     }
-    m_mapFrameIndex.clear();
     m_pixPicture = picture;
     const int s = m_nSelectIndex;
     if (count >= 2)

@@ -4,6 +4,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/CmpPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/ImagesCompareWnd.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureLabel.h"
 #include "ui_ImagesCompareWnd.h"
 
 #include "tests/support/ScopeGuard.h"
@@ -210,6 +211,34 @@ TEST_F(ImagesCompareWndTest, ACancelledPickerChoosesNoFace)
     pane.GetCompareData(data);
     EXPECT_EQ(data, "kept");
     EXPECT_FALSE(pane.GetTipLabel()->isHidden()); // the previous, empty, pane stays
+}
+
+TEST_F(ImagesCompareWndTest, TheStripOfAPreviousPictureChoosesNoFaceOfANewOne)
+{
+    CravelSim::SetFaceCount(3);
+    CImagesCompareWnd pane;
+    pane.SetDevice(&m_recorder);
+    PickFace(1);
+    ASSERT_TRUE(Take(pane, Picture("three.jpg", Qt::gray, 640, 240)));
+    const CBigPictureLabel* big = pane.ui->m_pFramePicture->GetLabel();
+    const float shownX = big->GetX();
+
+    // A new picture whose picker is cancelled leaves the previous picture and its strip on screen.
+    CravelSim::SetFaceCount(4);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    EXPECT_FALSE(Take(pane, Picture("four.jpg", Qt::darkGray, 640, 240)));
+    for (CCmpPictureFrame* thumbnail : {pane.ui->m_pFrame1Local, pane.ui->m_pFrame2Local, pane.ui->m_pFrame3Local})
+    {
+        emit thumbnail->SignalClicked();
+        EXPECT_EQ(pane.GetSelectIndex(), -1);
+        std::string data = "kept";
+        pane.GetCompareData(data);
+        EXPECT_EQ(data, "kept"); // no face of the picture that is not shown
+        EXPECT_FLOAT_EQ(big->GetX(), shownX);
+    }
+    pane.ui->m_pBtnNextLocal->click();
+    pane.ui->m_pBtnPreLocal->click();
+    EXPECT_EQ(pane.GetSelectIndex(), -1);
 }
 
 TEST_F(ImagesCompareWndTest, FailuresTellTheOperatorAndChooseNothing)
