@@ -53,6 +53,13 @@ protected:
         return {pane.GetThumbnailIndex(0), pane.GetThumbnailIndex(1), pane.GetThumbnailIndex(2)};
     }
 
+    // The face rectangle over the big picture, in its pixels.
+    static QRectF BigFrame(const CImagesCompareWnd& pane)
+    {
+        const CBigPictureLabel* label = pane.ui->m_pFramePicture->GetLabel();
+        return QRectF(label->GetX(), label->GetY(), label->GetWidth(), label->GetHeight());
+    }
+
     static std::vector<bool> Marked(const CImagesCompareWnd& pane)
     {
         return {pane.ui->m_pFrame1Local->m_bSelected, pane.ui->m_pFrame2Local->m_bSelected,
@@ -88,6 +95,8 @@ TEST_F(ImagesCompareWndTest, OneFaceIsChosenWithoutPickerStripOrFrame)
     EXPECT_TRUE(pane.ui->m_pMulPicWidgetLocal->isHidden());
     EXPECT_TRUE(pane.ui->frame_2->isHidden());
     EXPECT_TRUE(pane.GetTipLabel()->isHidden());
+    EXPECT_EQ(BigFrame(pane), QRectF(0, 0, 0, 0));
+    EXPECT_FALSE(pane.ui->m_pFramePicture->GetLabel()->pixmap(Qt::ReturnByValue).isNull());
     std::string data;
     pane.GetCompareData(data);
     ASSERT_EQ(pane.GetPictureData().size(), 1);
@@ -134,6 +143,18 @@ TEST_F(ImagesCompareWndTest, SeveralFacesGoThroughThePickerAndTheStripShowsTheCh
         std::string data;
         pane.GetCompareData(data);
         EXPECT_EQ(data, pane.GetPictureData().at(pane.GetSelectIndex()).strModelData) << c.faces;
+        // The whole picture with the chosen face framed; each thumbnail with a face shows it.
+        const Tessel::PictureData& chosen = pane.GetPictureData().at(pane.GetSelectIndex());
+        EXPECT_EQ(BigFrame(pane), QRectF(chosen.fX * 280, chosen.fY * 280, chosen.fWidth * 280, chosen.fHeight * 280))
+            << c.faces;
+        EXPECT_EQ(pane.ui->m_pFramePicture->GetLabel()->pixmap(Qt::ReturnByValue).size(),
+                  pane.ui->m_pFramePicture->GetLabel()->size());
+        const std::vector<CCmpPictureFrame*> strip{pane.ui->m_pFrame1Local, pane.ui->m_pFrame2Local,
+                                                   pane.ui->m_pFrame3Local};
+        for (int i = 0; i < 3; ++i)
+        {
+            EXPECT_EQ(strip[i]->GetLabel()->pixmap(Qt::ReturnByValue).isNull(), c.thumbnails[i] < 0) << c.faces << i;
+        }
     }
 }
 
@@ -167,10 +188,12 @@ TEST_F(ImagesCompareWndTest, PagingTheStripReachesBothEndsAndKeepsTheChosenFace)
     pane.GetCompareData(data);
     EXPECT_EQ(data, chosen);
 
-    // A thumbnail click chooses its face.
+    // A thumbnail click chooses its face and frames it on the big picture.
     emit pane.ui->m_pFrame2Local->SignalClicked();
     EXPECT_EQ(pane.GetSelectIndex(), 1);
     EXPECT_EQ(Marked(pane), (std::vector<bool>{false, true, false}));
+    const Tessel::PictureData& face = pane.GetPictureData().at(1);
+    EXPECT_EQ(BigFrame(pane), QRectF(face.fX * 280, face.fY * 280, face.fWidth * 280, face.fHeight * 280));
     pane.GetCompareData(data);
     EXPECT_EQ(data, pane.GetPictureData().at(1).strModelData);
 }
