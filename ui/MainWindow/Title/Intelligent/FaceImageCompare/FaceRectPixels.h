@@ -1,19 +1,19 @@
 #pragma once
 // Device face rectangles (fractions of a picture) in pixels. The fractions come from the device: one that is
-// not finite gives no rectangle, and products beyond int are clamped so no conversion is undefined.
+// not finite gives no rectangle, and huge products are clamped so no conversion or pixel sum is undefined.
 
 #include <QtCore/QRectF>
 
 #include <cmath>
-#include <limits>
 
 namespace Tessel
 {
-// A product of a fraction and a size, clamped to the range of int.
+// A product of a fraction and a size, clamped far outside any picture yet so that whole pixels of it, and an edge
+// plus a size, still fit an int (int's own maximum, as a float, is 2^31, which no int holds).
 inline float ClampedPixels(float fraction, float size)
 {
     const double product = static_cast<double>(fraction) * static_cast<double>(size);
-    const double most = static_cast<double>(std::numeric_limits<int>::max());
+    constexpr double most = 1 << 24;
     return static_cast<float>(product > most ? most : (product < -most ? -most : product));
 }
 

@@ -89,6 +89,8 @@ TEST_F(FaceImageCompareControllerTest, TheCropWidensTheFaceByOneSizeEachWayWithi
         {"bottom edge above the picture", 0.2f, -0.5f, 0.2f, 0.2f, QRect(0, 0, 1000, 500)},
         {"not a number", nan, 0.2f, 0.2f, 0.2f, QRect(0, 0, 1000, 500)},
         {"an endless size", 0.2f, 0.2f, std::numeric_limits<float>::infinity(), 0.2f, QRect(0, 0, 1000, 500)},
+        // Edges that cancel out pass the range test; the area they span lies outside the picture.
+        {"huge edges that cancel out", 1e30f, 0.2f, -1e30f, 0.2f, QRect()},
     };
     QImage picture(1000, 500, QImage::Format_RGB32);
     for (int x = 0; x < picture.width(); ++x)
@@ -103,6 +105,11 @@ TEST_F(FaceImageCompareControllerTest, TheCropWidensTheFaceByOneSizeEachWayWithi
         SCOPED_TRACE(c.name);
         const QImage crop = m_controller.NewGetSubFaceImage(picture, c.x, c.y, c.w, c.h);
         EXPECT_EQ(crop.size(), c.area.size());
+        if (c.area.isEmpty())
+        {
+            EXPECT_TRUE(crop.isNull());
+            continue;
+        }
         EXPECT_EQ(crop.format(), picture.format());
         EXPECT_EQ(crop.pixel(0, 0), picture.pixel(c.area.topLeft()));
     }

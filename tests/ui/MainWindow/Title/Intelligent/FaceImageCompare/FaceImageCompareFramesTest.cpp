@@ -76,10 +76,16 @@ TEST(CmpPictureFrameTest, FractionsThatAreNotFiniteOrHugeReachNoUndefinedConvers
         frame.SetPixmap(picture);
         ExpectLabelRect(frame.GetLabel(), 0.0f, 0.0f, 0.0f, 0.0f);
     }
-    frame.SetPictureRect(1e30f, 0.0f, 0.5f, 0.5f);
-    frame.SetPixmap(picture);
-    EXPECT_LE(frame.GetLabel()->GetX(), static_cast<float>(std::numeric_limits<int>::max()));
-    EXPECT_FLOAT_EQ(frame.GetLabel()->GetWidth(), 140.0f);
+    for (const float huge : {1e30f, -1e30f})
+    {
+        frame.SetPictureRect(huge, 0.0f, 0.5f, 0.5f);
+        frame.SetPixmap(picture);
+        // The label paints the rectangle in whole pixels: it must fit an int.
+        const float x = frame.GetLabel()->GetX();
+        EXPECT_TRUE(x < 2147483648.0f && x >= -2147483648.0f) << x;
+        EXPECT_FLOAT_EQ(frame.GetLabel()->GetWidth(), 140.0f);
+        frame.grab();
+    }
 }
 
 TEST(CmpPictureFrameTest, TheCloseButtonShowsOnlyWhenAskedAndClosesTheFrame)
@@ -200,6 +206,7 @@ TEST(BottomPictureWndTest, APictureIsCroppedKeptAsJpegAndClearedAgain)
         {{0.0f, 0.0f, 0.0f, 0.0f}, {200, 100}},
         {{0.5f, 0.5f, 0.25f, 0.5f}, {50, 50}},
         {{std::numeric_limits<float>::quiet_NaN(), 0.0f, 0.5f, 0.5f}, {200, 100}},
+        {{1e30f, 0.0f, 0.5f, 0.5f}, {200, 100}}, // nothing of the picture there: kept whole
     };
     for (const auto& c : cases)
     {
