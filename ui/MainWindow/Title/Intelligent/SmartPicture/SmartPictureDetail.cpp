@@ -185,7 +185,7 @@ void CSmartPictureWnd::ShowLibraryResult(unsigned int key, bool withRect)
             ShowVehicleLine(key);
         }
     }
-    ui.m_pFrame_BigPicture->SetPlaybackParams(m_pCurrentCamera, {record.pRecordFile});
+    ui.m_pFrame_BigPicture->SetPlaybackParams(SearchedCamera(), {record.pRecordFile});
 }
 
 void CSmartPictureWnd::ShowVehicleLine(unsigned int key)
@@ -194,9 +194,9 @@ void CSmartPictureWnd::ShowVehicleLine(unsigned int key)
     // apart. The plate is the tile's caption.
     const int index = m_listResultKeys.indexOf(key);
     const QString plate = index >= 0 && index < m_listLabelTips.size() ? m_listLabelTips.at(index) : QString();
-    const QString name = m_pCurrentCamera != nullptr
-                             ? OxelGUIToolkit::ConvertToUnicode(m_pCurrentCamera->GetCameraName().c_str())
-                             : QString();
+    const tessel::ICamera* camera = SearchedCamera();
+    const QString name =
+        camera != nullptr ? OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str()) : QString();
     QString text = tr("Camera:") + name;
     if (!plate.isEmpty())
     {

@@ -332,11 +332,12 @@ void CSmartPictureWnd::WaitForDownLoad(QList<unsigned int> keys)
 
 void CSmartPictureWnd::OnDownloadBtnClicked()
 {
-    if (m_pCurrentCamera == nullptr)
+    tessel::ICamera* const searched = SearchedCamera();
+    if (searched == nullptr)
     {
         return;
     }
-    const int userID = m_pCurrentCamera->GetUserID();
+    const int userID = searched->GetUserID();
     if (sender() == ui.m_pBtn_Download)
     {
         CExportPicture dialog(this);
@@ -346,7 +347,7 @@ void CSmartPictureWnd::OnDownloadBtnClicked()
         {
             ConvertChannels(capture, userID);
         }
-        dialog.SetParama(m_descFCRecognition, capture, static_cast<int>(m_nTotalMatches), m_pCurrentCamera,
+        dialog.SetParama(m_descFCRecognition, capture, static_cast<int>(m_nTotalMatches), searched,
                          m_nFaceSearchMode == 5 ? 1 : 0);
         dialog.SetExportUI();
         dialog.exec();
@@ -415,7 +416,7 @@ void CSmartPictureWnd::OnDownloadBtnClicked()
     connect(&m_downloadThread, &QThread::finished, this, &CSmartPictureWnd::OnDownLoadFinished, Qt::UniqueConnection);
     if (!m_downloadThread.isRunning())
     {
-        m_downloadThread.SetDownloadParma(kPageSize * m_nCurrentPage + 1, kPageSize, m_pCurrentCamera, m_strExportPath);
+        m_downloadThread.SetDownloadParma(kPageSize * m_nCurrentPage + 1, kPageSize, searched, m_strExportPath);
         m_downloadThread.start(QThread::InheritPriority);
         m_pExportProgress->exec();
     }

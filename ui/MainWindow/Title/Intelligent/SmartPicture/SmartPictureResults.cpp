@@ -121,7 +121,7 @@ void CSmartPictureWnd::OnSearchFileComplete()
             // earlier search left over the HTTP interface.
             if (m_nFaceSearchMode == 1)
             {
-                m_pSearchController->SearchFaceImagseByIndex(m_pCurrentCamera, first, last);
+                m_pSearchController->SearchFaceImagseByIndex(SearchedCamera(), first, last);
                 FinishFill();
             }
             else
@@ -139,7 +139,7 @@ void CSmartPictureWnd::OnSearchFileComplete()
         break;
     case 2:
         m_nSearchStep = 3;
-        m_pSearchController->SearchVehicleImagesByIndex(m_pCurrentCamera, first, last);
+        m_pSearchController->SearchVehicleImagesByIndex(SearchedCamera(), first, last);
         FinishFill();
         break;
     case 3:
@@ -147,7 +147,7 @@ void CSmartPictureWnd::OnSearchFileComplete()
         break;
     case 4:
         m_nSearchStep = 5;
-        m_pSearchController->SearchBehaviorImagesByIndex(m_pCurrentCamera, first, last);
+        m_pSearchController->SearchBehaviorImagesByIndex(SearchedCamera(), first, last);
         FinishFill();
         break;
     case 5:

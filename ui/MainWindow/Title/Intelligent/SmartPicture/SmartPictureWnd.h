@@ -186,6 +186,12 @@ public:
     Tessel::SmartPictureType m_eType;
     QVector<tessel::CameraStruct> m_vecCheckedCameras;
     std::vector<tessel::ICamera*> m_vecSearchCameras;
+    // The camera the shown search ran on: a camera ticked since changes the conditions offered, not where that
+    // search's pages, recordings and exports come from.
+    tessel::ICamera* SearchedCamera() const
+    {
+        return m_vecSearchCameras.empty() ? m_pCurrentCamera : m_vecSearchCameras.front();
+    }
     Cravel::FaceDataSearchCond m_condFaceDataSearch{std::string()};
     QList<QPixmap> m_listFaceLibPixmaps;
     Tessel::DownloadThread m_downloadThread;

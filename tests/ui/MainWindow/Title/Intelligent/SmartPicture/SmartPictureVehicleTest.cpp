@@ -9,6 +9,8 @@
 
 #include <Rekmo/SearchVehicleImageFile.h>
 
+#include <QtWidgets/QPushButton>
+
 #include <cstring>
 
 namespace tessel::test
@@ -58,6 +60,27 @@ TEST_F(CSmartPictureVehicleTest, EachTileIsCutAroundItsVehiclesBoxInTheWholePict
         EXPECT_TRUE(tile == expected) << tile.width() << "x" << tile.height() << " instead of " << expected.width()
                                       << "x" << expected.height();
     }
+}
+
+// A camera ticked after a search changes the conditions offered, not where that search's pages come from.
+TEST_F(CSmartPictureVehicleTest, ACameraTickedAfterTheSearchDoesNotTakeOverItsPages)
+{
+    CSmartPictureWnd& window = Searched(QString(), 25);
+    Check({"cam-1"});
+    Journal::Clear();
+    auto* next = window.ui.m_pPageController->findChild<QPushButton*>("pNextBtn");
+    ASSERT_NE(next, nullptr);
+    next->click();
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return window.m_nSearchStep == 3 && window.ui.m_pFrame_PictureResult->GetPicNum() == 5;
+        }))
+        << window.m_nSearchStep << " " << window.ui.m_pFrame_PictureResult->GetPicNum();
+    const std::vector<std::string> paged = JournalCalls("SearchVehicleImagesByIndex");
+    ASSERT_EQ(paged.size(), 1u);
+    EXPECT_EQ(paged[0].substr(0, paged[0].find(',')), "_nvr-guid");
 }
 
 TEST_F(CSmartPictureVehicleTest, ThePlateFiltersAndEachTileAndTheDetailShowTheVehiclesPlate)
