@@ -49,10 +49,11 @@ template <std::size_t N> std::string AsField(const std::string& text, const char
     return text.substr(0, N);
 }
 
+// Compared as each field holds it: a new entry keeps only what fits, and its device must still be found again.
 bool AddressOfEntry(const tagDAXO_IPDEVINFO_V31& entry, const std::string& address, bool withDomain)
 {
-    return address == Text(entry.sIpV4) || address == Text(entry.sIpV6) ||
-           (withDomain && address == Text(entry.byDomain));
+    return AsField(address, entry.sIpV4) == Text(entry.sIpV4) || AsField(address, entry.sIpV6) == Text(entry.sIpV6) ||
+           (withDomain && AsField(address, entry.byDomain) == Text(entry.byDomain));
 }
 
 bool SlotFreeOf(const tagDAXO_STREAM_MODE& slot)
@@ -174,8 +175,9 @@ int MatchingEntry(const tagDAXO_IPPARACFG_V40& record, const tagAddDevChannelInf
     for (int e = 0; e < kEntries; ++e)
     {
         const tagDAXO_IPDEVINFO_V31& entry = record.struIPDevInfo[e];
-        if (entry.wDVRPort == channel.Port && AddressOfEntry(entry, address, true) && Text(entry.sUserName) == user &&
-            Text(entry.sPassword) == password)
+        if (entry.wDVRPort == channel.Port && AddressOfEntry(entry, address, true) &&
+            Text(entry.sUserName) == AsField(user, entry.sUserName) &&
+            Text(entry.sPassword) == AsField(password, entry.sPassword))
         {
             return e;
         }

@@ -158,6 +158,35 @@ TEST(IPChannelRules, DirectChannelsShareAMatchingEntrySkipWhatIsPresentAndNeedAF
     EXPECT_EQ(PlaceChannel(*full, Direct("192.0.2.41", 8000, 70), slot), Placed::Full);
 }
 
+TEST(IPChannelRules, ADeviceWhoseTextsOverrunTheEntrysFieldsIsFoundAgainByWhatTheEntryKeeps)
+{
+    const std::string user(40, 'u');
+    const std::string password(20, 'p');
+    const std::string domain = std::string(70, 'd') + ".example.org";
+    struct Case
+    {
+        const char* what;
+        tagAddDevChannelInfo first;
+    };
+    const Case cases[] = {{"user name", Direct("192.0.2.41", 8000, 1, user.c_str())},
+                          {"password", Direct("192.0.2.41", 8000, 1, "admin", password.c_str())},
+                          {"domain name", Direct(domain.c_str(), 8000, 1)}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        auto record = Record();
+        tagAddDevChannelInfo second = c.first;
+        second.ChannelNo = 2;
+        int slot = -1;
+        ASSERT_EQ(PlaceChannel(*record, c.first, slot), Placed::Written);
+        ASSERT_EQ(PlaceChannel(*record, second, slot), Placed::Written);
+        EXPECT_EQ(record->struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 1) << "one entry for the device";
+        EXPECT_EQ(record->struIPDevInfo[1].byEnable, 0);
+        EXPECT_EQ(PlaceChannel(*record, c.first, slot), Placed::Present);
+        EXPECT_TRUE(HasAdded(record.get(), second));
+    }
+}
+
 TEST(IPChannelRules, EachWayEncodesItsFieldsCutToTheirWidthsAndLeavesTheOtherBytes)
 {
     const std::string longUser(40, 'u');
