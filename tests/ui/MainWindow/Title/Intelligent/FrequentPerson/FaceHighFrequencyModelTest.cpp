@@ -33,6 +33,7 @@ protected:
         for (const auto& [name, count] : std::vector<std::pair<std::string, int>>{{"Hall", 6}, {"Yard", 2}})
         {
             GroupRef group = NewGroup(name);
+            m_groups.push_back(group);
             for (int camera = 0; camera < count; ++camera, ++number)
             {
                 AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
@@ -52,12 +53,14 @@ protected:
     {
         m_tester.reset();
         m_model.reset();
+        m_groups.clear();
         CGroupTreeTest::TearDown();
     }
 
     QModelIndex Camera(int group, int row) const { return m_model->index(row, 0, m_model->index(group, 0)); }
     unsigned int CameraID(int group, int row) const { return Camera(group, row).data(kCameraIDRole).toUInt(); }
 
+    std::vector<GroupRef> m_groups;
     CGroupManagerDeletage m_delegate;
     std::unique_ptr<CFaceHighFrequencyModel> m_model = std::make_unique<CFaceHighFrequencyModel>(&m_delegate);
     std::unique_ptr<QAbstractItemModelTester> m_tester = std::make_unique<QAbstractItemModelTester>(
@@ -128,6 +131,21 @@ TEST_F(CFaceHighFrequencyModelTest, RemovingRowsThreeToFiveReportsTheCameraOfRow
     EXPECT_EQ(removed.at(0).at(0).toUInt(), CameraID(0, 3));
     m_model->OnRowsAboutToBeRemoved(QModelIndex(), 0, 1);
     EXPECT_EQ(removed.count(), 1) << "a group row is no camera";
+}
+
+TEST_F(CFaceHighFrequencyModelTest, ACameraLeavingTheGroupTreeIsReportedByItsID)
+{
+    Fill();
+    QSignalSpy removed(m_model.get(), &CFaceHighFrequencyModel::SignalCameraRemoved);
+    const unsigned int id = CameraID(1, 1);
+    ASSERT_TRUE(m_groups.at(1)->DeleteCamera(id));
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::processEvents();
+            return removed.count() > 0;
+        }));
+    EXPECT_EQ(removed.first().first().toUInt(), id);
 }
 } // namespace
 } // namespace tessel::test
