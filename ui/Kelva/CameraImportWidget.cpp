@@ -1328,6 +1328,11 @@ OxelGUIToolkit::CChaseDialog* CCameraImportWidget::WaitDialog()
 
 void CCameraImportWidget::ImportCameraFromSorvel()
 {
+    // Asked before the file: an operator who may not change the channels picks none in vain.
+    if (!HasRight(kRightChannels, this))
+    {
+        return;
+    }
     const QString file = QFileDialog::getOpenFileName(this, tr("Please Select A Database File"), QStringLiteral("."),
                                                       tr("Database Files") + QStringLiteral("(*.mdb)"));
     if (file.isEmpty())
@@ -1345,7 +1350,8 @@ void CCameraImportWidget::ImportCameraFromSorvel()
 
 void CCameraImportWidget::ImportFromDatabase(AccessDatabase& database, const std::string& path)
 {
-    // The import changes the recorder's channels: it asks the same right as the panel's other changes.
+    // The import changes the recorder's channels: it asks the same right as the panel's other changes, here
+    // too, since a caller may come with a database of its own.
     if (!HasRight(kRightChannels, this))
     {
         return;

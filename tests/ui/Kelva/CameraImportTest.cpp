@@ -19,6 +19,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QFileDialog>
 
 #include <gmock/gmock.h>
 
@@ -26,6 +28,12 @@
 #include <cstring>
 #include <map>
 #include <set>
+
+// Readable failures: texts, not their bytes.
+static void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace Tessel
 {
@@ -210,6 +218,35 @@ TEST_F(CCameraImportTest, AnOccupiedSlotOrEveryEntryInUseLeavesTheDeviceOut)
     EXPECT_EQ(RecorderRecord().struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
 }
 
+TEST_F(CCameraImportTest, AnAddressTheRecorderAlreadyHasTakesItsEntryAndChangesOnlyTheSlot)
+{
+    tagDAXO_IPPARACFG_V40 record{};
+    record.dwStartDChan = 1;
+    tagDAXO_IPDEVINFO_V31& kept = record.struIPDevInfo[4];
+    kept.byEnable = 1;
+    std::strcpy(kept.sIpV4, "192.0.2.45");
+    std::strcpy(kept.sUserName, "keeper");
+    std::strcpy(kept.sPassword, "Kept.Pass-4");
+    kept.wDVRPort = 8004;
+    SetRecorderRecord(record);
+    CTableDatabase database;
+    database.Devices({{"0", "2", "192.0.2.45", "admin", "New.Pass-2", "9000", "1"}});
+    database.Cameras({{"2", "1"}});
+    Open();
+    Import(database);
+
+    const tagDAXO_IPPARACFG_V40 held = RecorderRecord();
+    EXPECT_EQ(std::memcmp(&held.struIPDevInfo, &record.struIPDevInfo, sizeof(record.struIPDevInfo)), 0)
+        << "no entry is written: the recorder's own credentials and port stay";
+    const auto& slot = held.struStreamMode[2];
+    EXPECT_EQ(slot.byGetStreamType, 0);
+    EXPECT_EQ(slot.uGetStream.struChanInfo.byEnable, 1);
+    EXPECT_EQ(slot.uGetStream.struChanInfo.byDeviceID, 5);
+    EXPECT_EQ(slot.uGetStream.struChanInfo.byChannel, 2);
+    ASSERT_EQ(Added().size(), 1);
+    EXPECT_EQ(Added().front().RecorderChannelNo, 3);
+}
+
 TEST_F(CCameraImportTest, ADeviceWithoutAnAddressIsToldAndNotImported)
 {
     // Entry 0 is free, entry 1 a device known by its domain only, entry 2 one known by its IPv6 address only:
@@ -292,6 +329,49 @@ TEST_F(CCameraImportTest, WithoutRight301NothingIsReadAndARefusedWriteIsToldAndR
     EXPECT_THAT(NoticeTexts(), ElementsAre("Import failed! device library error 1"));
     EXPECT_EQ(Rows(), 0) << "the panel follows what the recorder holds";
     EXPECT_EQ(PanelRecord().struStreamMode[1].uGetStream.struChanInfo.byDeviceID, 0);
+}
+
+TEST_F(CCameraImportTest, TheFileIsAskedForOnlyWithRight301)
+{
+    struct Case
+    {
+        std::vector<int> rights;
+        bool asked;
+        std::vector<QString> notices;
+    };
+    const Case cases[] = {{{}, false, {"No permission."}}, {{301}, true, {}}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.asked ? "right 301" : "no right");
+        VistrelSim::Reset();
+        LogInOperator(c.rights);
+        Open();
+        // The file dialog is closed as soon as it shows, as by an operator who chooses nothing.
+        QString title;
+        QStringList filters;
+        QTimer closer;
+        closer.setInterval(10);
+        QObject::connect(&closer, &QTimer::timeout,
+                         [&]
+                         {
+                             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                             {
+                                 title = dialog->windowTitle();
+                                 filters = dialog->nameFilters();
+                                 dialog->reject();
+                             }
+                         });
+        closer.start();
+        m_pPanel->ImportCameraFromSorvel();
+        EXPECT_EQ(!title.isEmpty(), c.asked);
+        if (c.asked)
+        {
+            EXPECT_EQ(title, "Please Select A Database File");
+            EXPECT_THAT(filters, ElementsAre("Database Files(*.mdb)"));
+        }
+        EXPECT_EQ(NoticeTexts(), c.notices);
+        EXPECT_EQ(Writes(), 0);
+    }
 }
 
 TEST(AccessDatabase, TheReaderRefusesAMissingFileAFileThatIsNoDatabaseAndAnyOtherQuery)
