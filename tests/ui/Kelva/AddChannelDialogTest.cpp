@@ -22,6 +22,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -363,6 +364,46 @@ TEST_F(CAddChannelDialogTest, IdAddressAndChannelSortAsNumbersAndOtherColumnsAsT
     EXPECT_THAT(Column(1).mid(0, 4), ElementsAre("192.0.2.9", "192.0.2.18", "192.0.2.27", "192.0.2.36"));
     header->sectionClicked(3);
     EXPECT_EQ(Proxy()->sortRole(), Qt::DisplayRole);
+}
+
+TEST_F(CAddChannelDialogTest, ClickingAHeaderSortsByItsKeyInTheOrderTheClicksGive)
+{
+    // Serial numbers descending against arrival, so that each sort shows in the ID column.
+    std::vector<PelorSim::Device> devices;
+    for (int i = 1; i <= 10; ++i)
+    {
+        devices.push_back(Found("SN" + std::to_string(30 - i), "192.0.2." + std::to_string(i)));
+    }
+    PelorSim::SetDevices(devices);
+    Open();
+    Settle();
+    ASSERT_EQ(Model()->rowCount(), 10);
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    QHeaderView* header = Form().m_pPELORTable->header();
+    const auto click = [header](int column)
+    {
+        const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                            header->height() / 2);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, middle);
+    };
+    const QStringList ascending = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+    QStringList descending = ascending;
+    std::reverse(descending.begin(), descending.end());
+    EXPECT_EQ(Column(0), ascending) << "arrival order at first";
+    click(CPELORItemModel::ColumnID);
+    EXPECT_EQ(Column(0), descending);
+    click(CPELORItemModel::ColumnID);
+    EXPECT_EQ(Column(0), ascending);
+    click(CPELORItemModel::ColumnSerial);
+    EXPECT_EQ(Column(3).front(), "SN20");
+    EXPECT_EQ(Column(0), descending) << "by the serial's text";
+    // Back from a text column: the ID's key, not its text ("10" before "2").
+    click(CPELORItemModel::ColumnID);
+    EXPECT_EQ(Column(0), ascending);
+    click(CPELORItemModel::ColumnChannel);
+    click(CPELORItemModel::ColumnIPv4);
+    EXPECT_EQ(Column(1).mid(0, 3), QStringList({"192.0.2.1", "192.0.2.2", "192.0.2.3"}));
 }
 
 TEST_F(CAddChannelDialogTest, ARefusedStartLeavesTheListEmptyAndRefreshSilent)
