@@ -5,6 +5,7 @@
 #include "ui/Kelva/AccessResultset.h"
 #include "ui/Kelva/CameraImportWidget.h"
 #include "ui/Kelva/IPChannelRules.h"
+#include "ui/Kelva/ImportCameraThread.h"
 
 #include "tests/support/Wait.h"
 #include "tests/ui/Kelva/KelvaWorld.h"
@@ -16,6 +17,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QFile>
+#include <QtTest/QSignalSpy>
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QTimer>
 #include <QtGui/QStandardItemModel>
@@ -245,6 +247,50 @@ TEST_F(CCameraImportTest, AnAddressTheRecorderAlreadyHasTakesItsEntryAndChangesO
     EXPECT_EQ(slot.uGetStream.struChanInfo.byChannel, 2);
     ASSERT_EQ(Added().size(), 1);
     EXPECT_EQ(Added().front().RecorderChannelNo, 3);
+}
+
+TEST_F(CCameraImportTest, TheThreadWritesTheUnchangedRecordForNoDeviceAndNothingWithoutARecorderLogin)
+{
+    RegisterAddedChannelListType();
+    tagDAXO_IPPARACFG_V40 record{};
+    record.dwStartDChan = 1;
+    record.struIPDevInfo[9].byEnable = 1;
+    std::strcpy(record.struIPDevInfo[9].sIpV4, "192.0.2.99");
+    ImportDeviceInfo device;
+    device.iDeviceID = 1;
+    device.iChannelNo = 1;
+    device.strAddress = "192.0.2.41";
+    device.iPort = 8000;
+    struct Case
+    {
+        const char* name;
+        QList<ImportDeviceInfo> devices;
+        bool loggedIn;
+        int reports;
+        int writes;
+    };
+    const Case cases[] = {{"no device", {}, true, 1, 1}, {"no recorder login", {device}, false, 0, 0}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        tagDAXO_IPPARACFG_V40 before{};
+        SetRecorderRecord(before);
+        const int writes = Writes();
+        ImportCameraThread thread(c.devices, record, c.loggedIn ? m_iLogin : -1);
+        QSignalSpy complete(&thread, &ImportCameraThread::importComplete);
+        QSignalSpy over(&thread, &ImportCameraThread::SignalOver);
+        thread.start();
+        ASSERT_TRUE(thread.wait(30000));
+        ASSERT_EQ(complete.size(), c.reports);
+        EXPECT_EQ(over.size(), c.reports);
+        EXPECT_EQ(Writes() - writes, c.writes);
+        if (c.reports > 0)
+        {
+            EXPECT_TRUE(complete.front().front().value<QList<ADDED_CHANN_INFO>>().isEmpty());
+            const tagDAXO_IPPARACFG_V40 held = RecorderRecord();
+            EXPECT_EQ(std::memcmp(&held, &record, sizeof(held)), 0) << "the record as it came";
+        }
+    }
 }
 
 TEST_F(CCameraImportTest, ADeviceWithoutAnAddressIsToldAndNotImported)
