@@ -64,10 +64,20 @@ void CHeaderView::paintSection(QPainter* painter, const QRect& rect, int logical
     style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, this);
 }
 
+bool CHeaderView::IsOnBox(int x) const
+{
+    const int left = sectionViewportPosition(0);
+    return x >= left && x < left + style()->pixelMetric(QStyle::PM_IndicatorWidth) + 2 * kBoxMargin;
+}
+
 void CHeaderView::mouseReleaseEvent(QMouseEvent* event)
 {
     QHeaderView::mouseReleaseEvent(event);
     if (event->button() != Qt::LeftButton || logicalIndexAt(event->pos()) != 0 || !IsCheckable())
+    {
+        return;
+    }
+    if (isSortIndicatorShown() && !IsOnBox(event->pos().x()))
     {
         return;
     }

@@ -2,7 +2,8 @@
 // A horizontal header whose first section can carry a check box: shown while the model's header data of
 // section 0 holds true in role 386 (HeaderCheckableRole), its state read from role 10. A click on the
 // section reports the state the box goes to; with automatic change on, the header also writes that state
-// into the model's header data.
+// into the model's header data. Where the header sorts its view, only a click on the box itself does so,
+// since a click beside it sorts by the first column.
 
 #include <QtWidgets/QHeaderView>
 
@@ -28,6 +29,8 @@ protected:
 private:
     bool IsCheckable() const;
     Qt::CheckState HeaderState() const;
+    // True when a click at x (viewport) lands on the first section's box, margins included.
+    bool IsOnBox(int x) const;
 
     bool m_bAutoChange = true;
 };

@@ -390,9 +390,20 @@ TEST_F(CAddChannelDialogTest, ClickingAHeaderSortsByItsKeyInTheOrderTheClicksGiv
     const QStringList ascending = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
     QStringList descending = ascending;
     std::reverse(descending.begin(), descending.end());
+    // A click beside the ID header's box sorts and ticks nothing; the box itself ticks every row (below).
+    const auto ticked = [this]
+    {
+        int count = 0;
+        for (int row = 0; row < Model()->rowCount(); ++row)
+        {
+            count += Model()->item(row, CPELORItemModel::ColumnID)->checkState() == Qt::Checked ? 1 : 0;
+        }
+        return count;
+    };
     EXPECT_EQ(Column(0), ascending) << "arrival order at first";
     click(CPELORItemModel::ColumnID);
     EXPECT_EQ(Column(0), descending);
+    EXPECT_EQ(ticked(), 0);
     click(CPELORItemModel::ColumnID);
     EXPECT_EQ(Column(0), ascending);
     click(CPELORItemModel::ColumnSerial);
@@ -404,6 +415,11 @@ TEST_F(CAddChannelDialogTest, ClickingAHeaderSortsByItsKeyInTheOrderTheClicksGiv
     click(CPELORItemModel::ColumnChannel);
     click(CPELORItemModel::ColumnIPv4);
     EXPECT_EQ(Column(1).mid(0, 3), QStringList({"192.0.2.1", "192.0.2.2", "192.0.2.3"}));
+
+    EXPECT_EQ(ticked(), 0);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+    EXPECT_EQ(ticked(), 10);
 }
 
 TEST_F(CAddChannelDialogTest, ARefusedStartLeavesTheListEmptyAndRefreshSilent)
