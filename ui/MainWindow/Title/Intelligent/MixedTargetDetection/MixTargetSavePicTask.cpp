@@ -141,8 +141,13 @@ void MixTargetSavePicTask::run()
         }
         const int w = image.width();
         const int h = image.height();
-        const QImage part = image.copy(FractionOf(w, m_fLeft), FractionOf(h, m_fTop), FractionOf(w, m_fWidth),
-                                       FractionOf(h, m_fHeight));
+        const int width = FractionOf(w, m_fWidth);
+        const int height = FractionOf(h, m_fHeight);
+        if (width <= 0 || height <= 0)
+        {
+            return; // an empty cut; QImage::copy would hand back the whole picture for 0 x 0
+        }
+        const QImage part = image.copy(FractionOf(w, m_fLeft), FractionOf(h, m_fTop), width, height);
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!part.save(&buffer, "JPEG", 50))

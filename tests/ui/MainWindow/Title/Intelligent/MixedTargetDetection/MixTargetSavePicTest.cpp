@@ -172,6 +172,8 @@ TEST_F(MixTargetSavePicTest, EachTaskWritesItsFileOrNothing)
          {{"g", "x", picture, {0, 0, 1e30F, 1}}},
          {}},
         {"a folder field is one folder", {{"h/deep/er", "x", picture, {}}}, {}},
+        {"a cut that truncates to no pixels", {{"i", "x", picture, {0.5F, 0.5F, 0.001F, 0.001F}}}, {}},
+        {"a cut of no width", {{"j", "x", picture, {0.5F, 0.5F, 0.0F, 0.5F}}}, {}},
     };
     for (const WriteCase& c : cases)
     {
