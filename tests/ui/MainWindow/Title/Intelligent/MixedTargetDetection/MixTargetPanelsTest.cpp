@@ -24,12 +24,15 @@
 #include <QtCore/QRegularExpression>
 #include <QtGui/QImage>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QGridLayout>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tessel::test
@@ -414,6 +417,67 @@ TEST_F(MixTargetPanelsTest, TheVehiclePanelShowsItsChosenAttributesAndNamesPictu
         EXPECT_FALSE(CVehiclePropertyWid::VehicleModelText(type).isEmpty()) << type;
     }
     EXPECT_EQ(CVehiclePropertyWid::VehicleModelText(15), QStringLiteral("Pickup Truck"));
+}
+
+TEST_F(MixTargetPanelsTest, TheVehicleItemsSitInTheirGridCellsAndEveryModelHasItsText)
+{
+    // The items fill in list order; the fifth and sixth sit in the middle row the other way round.
+    struct Cell
+    {
+        const char* item;
+        int row;
+        int column;
+    };
+    const Cell cells[] = {
+        {"widget", 0, 0},
+        {"widget_2", 0, 1},
+        {"widget_3", 0, 2},
+        {"widget_4", 1, 0},
+        {"widget_5", 1, 2},
+        {"widget_6", 1, 1},
+        {"widget_7", 2, 0},
+        {"widget_8", 2, 1},
+        {"widget_9", 2, 2},
+    };
+    CVehiclePropertyWid panel;
+    ASSERT_EQ(panel.Items().size(), std::size(cells));
+    for (std::size_t i = 0; i < std::size(cells); ++i)
+    {
+        SCOPED_TRACE(cells[i].item);
+        QWidget* item = panel.Items()[i];
+        EXPECT_EQ(item->objectName().toStdString(), cells[i].item);
+        const int at = panel.Form().gridLayout->indexOf(item);
+        ASSERT_GE(at, 0);
+        int row = -1;
+        int column = -1;
+        int rowSpan = 0;
+        int columnSpan = 0;
+        panel.Form().gridLayout->getItemPosition(at, &row, &column, &rowSpan, &columnSpan);
+        EXPECT_EQ(row, cells[i].row);
+        EXPECT_EQ(column, cells[i].column);
+    }
+
+    const std::pair<std::uint32_t, const char*> models[] = {
+        {1U, "Large-Size Coach"},
+        {2U, "Truck"},
+        {3U, "Saloon"},
+        {4U, "Minibus"},
+        {5U, "Small-Size Truck"},
+        {6U, "Pedestrian"},
+        {7U, "Bicycle"},
+        {8U, "Tricycle"},
+        {9U, "SUV/MPV"},
+        {10U, "Medium-Size Coach"},
+        {11U, "Motor Vehicle"},
+        {12U, "Non-Motor Vehicle"},
+        {13U, "Sedan"},
+        {14U, "MiniCar"},
+        {15U, "Pickup Truck"},
+    };
+    for (const auto& [type, text] : models)
+    {
+        EXPECT_EQ(CVehiclePropertyWid::VehicleModelText(type).toStdString(), text) << type;
+    }
 }
 
 TEST_F(MixTargetPanelsTest, TheCompactPanelsShowPicturesOnly)
