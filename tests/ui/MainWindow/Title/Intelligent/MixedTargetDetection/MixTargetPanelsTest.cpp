@@ -534,6 +534,44 @@ TEST_F(MixTargetPanelsTest, ShownPanelsScaleTheirPicturesAtTheFirstLayout)
     EXPECT_TRUE(panel.Form().imgHuman->pixmap(Qt::ReturnByValue).isNull());
 }
 
+// The corner triangle in the panel's accent, and the face panel's right-hand corner marks, which the object
+// panel does not draw; a panel told to show its default colour paints the dark accent next time.
+TEST(MixTargetPanelPaintTest, AccentTriangleAndCornerMarks)
+{
+    auto paint = [](QWidget& panel)
+    {
+        QImage image(panel.size(), QImage::Format_ARGB32);
+        image.fill(Qt::black);
+        panel.render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+        return image;
+    };
+    struct PaintCase
+    {
+        const char* name;
+        QWidget* panel;
+        std::function<void()> showDefault;
+        QColor accent;
+        bool cornerMarks;
+    };
+    CFacePropertyWid face;
+    CObjectPropertyWid object;
+    const PaintCase cases[] = {
+        {"face", &face, [&] { face.ShowDefault(); }, QColor(0xDF, 0x60, 0xFF), true},
+        {"object", &object, [&] { object.ShowDefault(); }, QColor(0x60, 0xFF, 0xBA), false},
+    };
+    for (const PaintCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        c.panel->resize(300, 200);
+        const QImage fresh = paint(*c.panel);
+        EXPECT_EQ(fresh.pixelColor(3, 4), c.accent);
+        // The top corner mark lies where neither the fill nor the layout's children reach.
+        EXPECT_EQ(fresh.pixelColor(300 - 4, 0) == QColor(0x3A, 0x53, 0x83), c.cornerMarks);
+        c.showDefault();
+        EXPECT_EQ(paint(*c.panel).pixelColor(3, 4), QColor(0x3A, 0x41, 0x5F));
+    }
+}
+
 TEST(MixTargetItemsTest, NumbersColoursFontsAndVisibility)
 {
     QWidget cell;
