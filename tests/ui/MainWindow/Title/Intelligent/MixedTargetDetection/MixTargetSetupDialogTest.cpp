@@ -20,6 +20,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QFont>
 #include <QtTest/QTest>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOptionButton>
@@ -355,6 +356,49 @@ TEST_F(MixTargetSetupDialogTest, ABasicSaveHandsTheSaverItsSwitchAndFolderBefore
     param.dwPicLen = 3;
     saver->AddItem(param);
     EXPECT_TRUE(tessel::test::WaitFor([&] { return QFile::exists(folder + QStringLiteral("/Gate/x.jpg")); }));
+}
+
+// Where a widget stands inside the dialog.
+QRect Placed(const QWidget& widget, const QWidget& dialog)
+{
+    return QRect(widget.mapTo(&dialog, QPoint(0, 0)), widget.size());
+}
+
+TEST_F(MixTargetSetupDialogTest, TheBasicRowsStayCompactAndTheHumanRowKeepsEqualColumns)
+{
+    Keys({{71, "1,1,1,1"}, {75, "1,1,1"}});
+    CMixTargetSetupWid dialog;
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    // The page gives the dialog 735 x 787 on a 1280 px screen; the client's desktop font is about 16 px.
+    QFont font = dialog.font();
+    font.setPixelSize(16);
+    dialog.setFont(font);
+    dialog.setFixedSize(735, 787);
+    dialog.show();
+    QCoreApplication::processEvents();
+    // The mode buttons stand in their label's row, the preview takes the height that is left.
+    const QRect label = Placed(*f.labelLiveViewMode, dialog);
+    for (QWidget* radio : {static_cast<QWidget*>(f.radioSingleView), static_cast<QWidget*>(f.radioMultiView)})
+    {
+        EXPECT_LE(std::abs(Placed(*radio, dialog).center().y() - label.center().y()), radio->height() / 2);
+    }
+    EXPECT_LT(Placed(*f.radioSingleView, dialog).left(), Placed(*f.radioMultiView, dialog).left());
+    EXPECT_LE(Placed(*f.btnShowHuman, dialog).top() - Placed(*f.labelTargetDisplay, dialog).top(), 10);
+    EXPECT_GT(f.widgetLayoutPreview->height(), 200);
+
+    // Wide enough (the dialog's size on a 1920 px screen), the human row shares the width in eight equal columns.
+    dialog.setFixedSize(1103, 807);
+    f.tabWidget->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    std::vector<int> widths;
+    for (CPushButtonWithAttr* button :
+         {f.m_pBtnCoatColor_Human, f.m_pBtnDownLoadColor_Human, f.m_pBtnSex_Human, f.m_pBtnGlass_Human,
+          f.m_pBtnBackpack_Human, f.m_pBtnBag_Human, f.m_pBtnHat_Human, f.m_pBtnMask_Human})
+    {
+        widths.push_back(button->width());
+    }
+    const auto [narrowest, widest] = std::minmax_element(widths.begin(), widths.end());
+    EXPECT_LE(*widest - *narrowest, 1) << "columns " << *narrowest << " to " << *widest << " px wide";
 }
 
 // The part of the dialog's picture that shows the indicator of a check box or radio button.
