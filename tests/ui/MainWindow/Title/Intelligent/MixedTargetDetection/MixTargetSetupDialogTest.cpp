@@ -145,6 +145,98 @@ TEST_F(MixTargetSetupDialogTest, EachTypeTakesAtMostSixAttributesSilently)
     EXPECT_EQ(Stored(68), "(none)");
 }
 
+TEST_F(MixTargetSetupDialogTest, EveryAttributeButtonStandsForItsTargetWordAndBit)
+{
+    struct Row
+    {
+        const char* button;
+        int target;
+        int word;
+        int bit;
+    };
+    const Row rows[] = {
+        {"m_pBtnAge_Face", 1, 1, 22},
+        {"m_pBtnSex_Face", 1, 1, 5},
+        {"m_pBtnSex_Human", 2, 1, 5},
+        {"m_pBtnSex_Bike", 4, 1, 5},
+        {"m_pBtnSex_Tricycle", 5, 1, 5},
+        {"m_pBtnGlass_Face", 1, 1, 2},
+        {"m_pBtnGlass_Human", 2, 1, 2},
+        {"m_pBtnGlass_Bike", 4, 1, 2},
+        {"m_pBtnGlass_Tricycle", 5, 1, 2},
+        {"m_pBtnCoatColor_Human", 2, 1, 0},
+        {"m_pBtnCoatColor_Bike", 4, 1, 0},
+        {"m_pBtnCoatColor_Tricycle", 5, 1, 0},
+        {"m_pBtnDownLoadColor_Human", 2, 1, 1},
+        {"m_pBtnDownLoadColor_Bike", 4, 1, 1},
+        {"m_pBtnDownLoadColor_Tricycle", 5, 1, 1},
+        {"m_pBtnAgeGroup_Human", 2, 1, 3},
+        {"m_pBtnAgeGroup_Bike", 4, 1, 3},
+        {"m_pBtnAgeGroup_Tricycle", 5, 1, 3},
+        {"m_pBtnBackpack_Human", 2, 1, 6},
+        {"m_pBtnBackpack_Bike", 4, 1, 6},
+        {"m_pBtnBackpack_Tricycle", 5, 1, 6},
+        {"m_pBtnBag_Human", 2, 1, 7},
+        {"m_pBtnBag_Bike", 4, 1, 7},
+        {"m_pBtnBag_Tricycle", 5, 1, 7},
+        {"m_pBtnHat_Human", 2, 1, 8},
+        {"m_pBtnHat_Bike", 4, 1, 8},
+        {"m_pBtnHat_Tricycle", 5, 1, 8},
+        {"m_pBtnNation_Human", 2, 1, 11},
+        {"m_pBtnNation_Bike", 4, 1, 11},
+        {"m_pBtnNation_Tricycle", 5, 1, 11},
+        {"m_pBtnMask_Human", 2, 1, 14},
+        {"m_pBtnMask_Bike", 4, 1, 14},
+        {"m_pBtnMask_Tricycle", 5, 1, 14},
+        {"m_pBtnHair_Human", 2, 1, 15},
+        {"m_pBtnHair_Bike", 4, 1, 15},
+        {"m_pBtnHair_Tricycle", 5, 1, 15},
+        {"m_pBtnBikeNum_Bike", 4, 1, 20},
+        {"m_pBtnBikeNum_Tricycle", 5, 1, 20},
+        {"m_pBtnBike_Bike", 4, 1, 21},
+        {"m_pBtnBike_Tricycle", 5, 1, 21},
+        {"m_pBtnVehicleColor", 3, 2, 0},
+        {"m_pBtnVehicleLogo", 3, 2, 1},
+        {"m_pBtnVehicleType", 3, 2, 3},
+        {"m_pBtnVehiclePlate", 3, 2, 21},
+    };
+    Keys({{71, "1,1,1,1"}});
+    CMixTargetSetupWid dialog;
+    _TARGET_ATTR_TYPE_* selections[] = {&CMixTargetSetupWid::m_struFace, &CMixTargetSetupWid::m_struHuman,
+                                        &CMixTargetSetupWid::m_struCar, &CMixTargetSetupWid::m_struTwoWheel,
+                                        &CMixTargetSetupWid::m_struThreeWheel};
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.button);
+        auto* button = dialog.findChild<CPushButtonWithAttr*>(QLatin1String(row.button));
+        ASSERT_NE(button, nullptr);
+        const CPushButtonWithAttr::AttrStruct attr = button->GetAttribute();
+        EXPECT_EQ(attr.nTarget, row.target);
+        EXPECT_EQ(attr.nWord, row.word);
+        EXPECT_EQ(attr.dwMask, 1U << row.bit);
+        // Choosing it sets exactly its bit in its target's selection; dropping it clears the bit again.
+        const _TARGET_ATTR_TYPE_& selection = *selections[row.target - 1];
+        button->click();
+        EXPECT_EQ(selection.dwReserved, 0U);
+        EXPECT_EQ(selection.dwPersonAttr, row.word == 1 ? 1U << row.bit : 0U);
+        EXPECT_EQ(selection.dwVehicleAttr, row.word == 2 ? 1U << row.bit : 0U);
+        button->click();
+        EXPECT_EQ(selection.dwPersonAttr | selection.dwVehicleAttr, 0U);
+    }
+
+    // Every bit stored: every button is shown chosen.
+    Keys({{66, "0,4294967295,4294967295"},
+          {67, "0,4294967295,4294967295"},
+          {68, "0,4294967295,4294967295"},
+          {69, "0,4294967295,4294967295"},
+          {70, "0,4294967295,4294967295"}});
+    dialog.Init();
+    for (const Row& row : rows)
+    {
+        EXPECT_TRUE(dialog.findChild<CPushButtonWithAttr*>(QLatin1String(row.button))->isChecked()) << row.button;
+    }
+}
+
 TEST_F(MixTargetSetupDialogTest, TheMasterBoxFollowsTheTypeBoxesAndTheRowsTheirBoxes)
 {
     Keys({{71, "0,1,1,1"}});
@@ -376,7 +468,7 @@ TEST_F(MixTargetSetupDialogTest, TheBasicRowsStayCompactAndTheHumanRowKeepsEqual
     dialog.setFixedSize(735, 787);
     dialog.show();
     QCoreApplication::processEvents();
-    // The mode buttons stand in their label's row, the preview takes the height that is left.
+    // The mode buttons stand in their label's row, the list buttons on the top line of theirs.
     const QRect label = Placed(*f.labelLiveViewMode, dialog);
     for (QWidget* radio : {static_cast<QWidget*>(f.radioSingleView), static_cast<QWidget*>(f.radioMultiView)})
     {
