@@ -45,9 +45,10 @@ std::shared_ptr<const Config::ClientConfigItem> Entry(Config::ConfigKey key)
     return Store().GetClientConfig(key);
 }
 
-void Save(Config::ConfigKey key, const QString& text)
+// False when the configuration file was not written.
+bool Save(Config::ConfigKey key, const QString& text)
 {
-    Store().SaveConfigXml(key, text, true);
+    return Store().SaveConfigXml(key, text, true);
 }
 
 QString Flag(bool on)
@@ -479,7 +480,12 @@ void CMixTargetSetupWid::Notice(const QString& text)
 void CMixTargetSetupWid::OnBtnSaveBasic()
 {
     saveBasicToMemery();
-    SaveBasicXML();
+    if (!SaveBasicXML())
+    {
+        // The edits stay unsaved; the page keeps what it shows.
+        Notice(tr("Saving basic settings failed."));
+        return;
+    }
     MixTargetSavePicMgr* saver = MixTargetSavePicMgr::Instance();
     saver->SetSavePic(m_struBasic.bSavePic);
     saver->SetPicPath(m_struBasic.strPicPath);
@@ -490,7 +496,11 @@ void CMixTargetSetupWid::OnBtnSaveBasic()
 void CMixTargetSetupWid::OnBtnSaveProp()
 {
     savePropToMemery();
-    SavePropToXML();
+    if (!SavePropToXML())
+    {
+        Notice(tr("Saving capture parameter settings failed."));
+        return;
+    }
     Q_EMIT SignalSaved(false);
     Notice(tr("Saving capture parameter settings succeeded."));
 }
@@ -707,27 +717,38 @@ void CMixTargetSetupWid::InitPropFromXML(Vistrel::CClientConfigManager::ConfigKe
     }
 }
 
-void CMixTargetSetupWid::SaveBasicXML()
+bool CMixTargetSetupWid::SaveBasicXML()
 {
-    Save(Config::MixTargetSavePicture, m_struBasic.bSavePic ? QStringLiteral("true") : QStringLiteral("false"));
-    Save(Config::MixTargetPicturePath, m_struBasic.strPicPath);
-    Save(Config::MixTargetLiveViewMode, Flag(m_struBasic.bDualView));
-    Save(Config::MixTargetShowTarget,
-         QStringList{Flag(m_struBasic.bShowVehicle), Flag(m_struBasic.bShowHuman), Flag(m_struBasic.bShowFace)}.join(
-             QLatin1Char(',')));
+    bool written =
+        Save(Config::MixTargetSavePicture, m_struBasic.bSavePic ? QStringLiteral("true") : QStringLiteral("false"));
+    written = Save(Config::MixTargetPicturePath, m_struBasic.strPicPath) && written;
+    written = Save(Config::MixTargetLiveViewMode, Flag(m_struBasic.bDualView)) && written;
+    const QString lists =
+        QStringList{Flag(m_struBasic.bShowVehicle), Flag(m_struBasic.bShowHuman), Flag(m_struBasic.bShowFace)}.join(
+            QLatin1Char(','));
+    written = Save(Config::MixTargetShowTarget, lists) && written;
+    if (!written)
+    {
+        return false; // still differs from the last-saved copy, so it still counts as unsaved
+    }
     m_struBasicBackup = m_struBasic;
+    return true;
 }
 
-void CMixTargetSetupWid::SavePropToXML()
+bool CMixTargetSetupWid::SavePropToXML()
 {
-    Save(Config::MixTargetShowAttr,
-         QStringList{Flag(m_bShowFaceProp), Flag(m_bShowHumanProp), Flag(m_bShowCarProp), Flag(m_bShowTwoWheelProp)}
-             .join(QLatin1Char(',')));
-    Save(Config::MixTargetFaceAttr, Words(m_struFace));
-    Save(Config::MixTargetHumanAttr, Words(m_struHuman));
-    Save(Config::MixTargetCarAttr, Words(m_struCar));
-    Save(Config::MixTargetTwoWheelAttr, Words(m_struTwoWheel));
-    Save(Config::MixTargetThreeWheelAttr, Words(m_struThreeWheel));
+    bool written = Save(Config::MixTargetShowAttr, QStringList{Flag(m_bShowFaceProp), Flag(m_bShowHumanProp),
+                                                               Flag(m_bShowCarProp), Flag(m_bShowTwoWheelProp)}
+                                                       .join(QLatin1Char(',')));
+    written = Save(Config::MixTargetFaceAttr, Words(m_struFace)) && written;
+    written = Save(Config::MixTargetHumanAttr, Words(m_struHuman)) && written;
+    written = Save(Config::MixTargetCarAttr, Words(m_struCar)) && written;
+    written = Save(Config::MixTargetTwoWheelAttr, Words(m_struTwoWheel)) && written;
+    written = Save(Config::MixTargetThreeWheelAttr, Words(m_struThreeWheel)) && written;
+    if (!written)
+    {
+        return false;
+    }
     m_bShowFacePropBackup = m_bShowFaceProp;
     m_bShowHumanPropBackup = m_bShowHumanProp;
     m_bShowCarPropBackup = m_bShowCarProp;
@@ -736,6 +757,7 @@ void CMixTargetSetupWid::SavePropToXML()
     m_struCarBackup = m_struCar;
     m_struHumanBackup = m_struHuman;
     m_struTwoWheelBackup = m_struTwoWheel;
+    return true;
 }
 
 bool CMixTargetSetupWid::IsBasicSettingsChanged() const

@@ -44,8 +44,9 @@ public:
 
     void InitPropEnable();
     void InitPropFromXML(Vistrel::CClientConfigManager::ConfigKey key);
-    void SaveBasicXML();
-    void SavePropToXML();
+    // False when a value was not written; the last-saved copies then stay as they were.
+    bool SaveBasicXML();
+    bool SavePropToXML();
     // The widgets' values copied into memory first, then compared with the last-saved copies.
     bool IsBasicChanged();
     bool IsPropChanged();

@@ -450,6 +450,46 @@ TEST_F(MixTargetSetupDialogTest, ABasicSaveHandsTheSaverItsSwitchAndFolderBefore
     EXPECT_TRUE(tessel::test::WaitFor([&] { return QFile::exists(folder + QStringLiteral("/Gate/x.jpg")); }));
 }
 
+TEST_F(MixTargetSetupDialogTest, ASaveTheFileDoesNotTakeIsReportedAndStaysUnsaved)
+{
+    Keys({{71, "1,1,1,1"}, {72, "false"}, {73, "/old"}, {74, "0"}, {75, "1,1,1"}});
+    CMixTargetSetupWid dialog;
+    MixTargetSavePicMgr* saver = OxelGUIToolkit::CObjectSingleton<MixTargetSavePicMgr>::Current();
+    ASSERT_NE(saver, nullptr);
+    Ui_MixTargetSetupWid& f = dialog.Form();
+    std::vector<bool> saved;
+    QObject::connect(&dialog, &CMixTargetSetupWid::SignalSaved, [&](bool basic) { saved.push_back(basic); });
+    // A folder where the configuration file stood: no write can replace it.
+    const QString file = OxelGUIToolkit::GetTargetPathFile(QStringLiteral("Setup.xml"));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkpath(file));
+
+    f.lineEditPath->setText(QStringLiteral("/new"));
+    f.btnSaveBasic->click();
+    f.checkBoxFace->setChecked(false);
+    f.btnSaveProp->click();
+    EXPECT_EQ(NoticeTexts(),
+              (std::vector<std::string>{"Saving basic settings failed.", "Saving capture parameter settings failed."}));
+    EXPECT_TRUE(saved.empty());
+    EXPECT_EQ(saver->GetPicPath(), QStringLiteral("/old"));
+    EXPECT_TRUE(dialog.IsBasicChanged());
+    EXPECT_TRUE(dialog.IsPropChanged());
+
+    // Once the file can be written again, the same edits save.
+    ASSERT_TRUE(QDir(file).removeRecursively());
+    VistrelSim::Reset();
+    f.btnSaveBasic->click();
+    f.btnSaveProp->click();
+    EXPECT_EQ(NoticeTexts(), (std::vector<std::string>{"Saving basic settings succeeded.",
+                                                       "Saving capture parameter settings succeeded."}));
+    EXPECT_EQ(saved, (std::vector<bool>{true, false}));
+    EXPECT_EQ(saver->GetPicPath(), QStringLiteral("/new"));
+    EXPECT_EQ(Stored(73), "/new");
+    EXPECT_EQ(Stored(71), "0,1,1,1");
+    EXPECT_FALSE(dialog.IsBasicChanged());
+    EXPECT_FALSE(dialog.IsPropChanged());
+}
+
 // Where a widget stands inside the dialog.
 QRect Placed(const QWidget& widget, const QWidget& dialog)
 {
