@@ -284,6 +284,8 @@ TEST_F(KelvaLogPageTest, BackupsNameTheirFileAndAreLoggedWhateverTheOutcome)
     }
     page.OnBackUp(Path("absent/b"));
     EXPECT_EQ(WrittenLogs(1400), 4);
+    // A write that fails at once can end before the wait dialog would open: its notice comes by the event loop.
+    EXPECT_TRUE(test::WaitFor([] { return NoticeTexts().size() == 5; }));
     EXPECT_THAT(NoticeTexts(), ElementsAre("No log to backup.", "Backup successful.", "Backup successful.",
                                            "Backup successful.", "Open file failed!"));
 
