@@ -13,6 +13,9 @@ namespace
 {
 constexpr int kPerRow = 5;
 constexpr int kRowHeight = 175;
+// The grid lays out only the tiles that fit between its gaps and has no page bar here: with a 100 x 170 tile,
+// five to a row in at least 540 pixels and 175 pixels a row, the gap must stay below three pixels.
+constexpr int kTileGap = 2;
 } // namespace
 
 CMultiFacePictureDlg::CMultiFacePictureDlg(QWidget* parent)
@@ -46,6 +49,7 @@ void CMultiFacePictureDlg::ShowUI(QList<QPixmap> faces)
     OxelGUIToolkit::CPicLabelList* grid = m_pUi->m_pPictureFrame;
     grid->DelAllPics();
     grid->SetPictureSize(100, 170);
+    grid->SetSpacing(kTileGap);
     m_pModel = std::make_unique<OxelGUIToolkit::CPicDataModel>();
     grid->SetModel(m_pModel.get());
     m_pUi->m_PicNumlabel->setText(tr("%1 target(s) found. Select a target to Compare.").arg(faces.size()));

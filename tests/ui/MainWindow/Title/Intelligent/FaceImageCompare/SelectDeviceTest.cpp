@@ -5,6 +5,9 @@
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/MultiFacePictureDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/SelectDevice.h"
 
+#include "tests/support/Wait.h"
+
+#include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PicLabelList.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>
@@ -98,7 +101,7 @@ QList<QPixmap> Faces(int count)
     for (int index = 0; index < count; ++index)
     {
         QPixmap face(60, 80);
-        face.fill(QColor::fromHsv(index * 40, 200, 200));
+        face.fill(QColor::fromHsv(index * 40 % 360, 200, 200));
         faces.append(face);
     }
     return faces;
@@ -121,6 +124,27 @@ TEST_F(MultiFacePictureDlgTest, TheGridHasARowOf175PixelsPerFiveFaces)
         EXPECT_EQ(dialog.GetPictureGrid()->GetPicNum(), c.faces);
         EXPECT_EQ(dialog.GetCountText(),
                   QStringLiteral("%1 target(s) found. Select a target to Compare.").arg(c.faces));
+    }
+}
+
+// The picker has no page bar: every face the device found must be on the one page the dialog shows.
+TEST_F(MultiFacePictureDlgTest, TheShownDialogShowsEveryFaceFiveToARow)
+{
+    for (const int count : {1, 5, 7, 11})
+    {
+        CMultiFacePictureDlg dialog;
+        dialog.ShowUI(Faces(count));
+        dialog.show();
+        OxelGUIToolkit::CPicLabelList* grid = dialog.GetPictureGrid();
+        ASSERT_TRUE(tessel::test::WaitFor([&] { return grid->GetShownLabels().size() == count; })) << count;
+        EXPECT_EQ(grid->GetPageCount(), 1u) << count;
+        const QList<OxelGUIToolkit::CPicBaseLabel*> shown = grid->GetShownLabels();
+        for (int index = 0; index < count; ++index)
+        {
+            EXPECT_EQ(shown[index]->y(), shown[index - index % 5]->y()) << count << " face " << index;
+            EXPECT_EQ(shown[index]->x(), shown[index % 5]->x()) << count << " face " << index;
+        }
+        EXPECT_EQ(grid->findChildren<QCheckBox*>(QStringLiteral("m_pPicCheckBox")).size(), count);
     }
 }
 
