@@ -376,7 +376,12 @@ void CFaceImageCompare::OnSnapShot(const QString& path)
         {
             m_pPlayWindow->StopLiveView();
         }
-        m_pUi->m_pCameraStackedWgt->setCurrentWidget(m_pUi->m_pCameraWgt2);
+        // In the local picture mode the right local pane stays in view, as "Compare" there compares it; the
+        // device mode shows the snapshot page when chosen again.
+        if (m_nCompareMode == 0)
+        {
+            m_pUi->m_pCameraStackedWgt->setCurrentWidget(m_pUi->m_pCameraWgt2);
+        }
         m_bLivePage = false;
     }
 }

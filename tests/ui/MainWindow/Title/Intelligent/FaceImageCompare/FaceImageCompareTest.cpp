@@ -302,6 +302,9 @@ TEST_F(FaceImageCompareTest, AnAnnouncedSnapshotGoesToTheSnapshotPaneAndItsClose
     emit information->SignalShowSnapshotAtScreenRightBottom(Picture("snapshot.jpg", Qt::darkBlue), nullptr);
     EXPECT_FALSE(m_window.IsLivePage());
     EXPECT_EQ(Ui().m_pCameraInnerWgt->GetSelectIndex(), 0);
+    // The local pictures stay in view: the snapshot waits on its page for the device mode.
+    EXPECT_EQ(Ui().m_pCameraStackedWgt->currentWidget(), Ui().m_pLocalWgt2);
+    EXPECT_EQ(Ui().m_pCardStackedWgt->currentWidget(), Ui().m_pLocalWgt1);
     Ui().m_pBnByDevice->click();
     EXPECT_EQ(Ui().m_pCameraStackedWgt->currentWidget(), Ui().m_pCameraWgt2);
 
@@ -317,6 +320,11 @@ TEST_F(FaceImageCompareTest, AnAnnouncedSnapshotGoesToTheSnapshotPaneAndItsClose
     Ui().m_pPbtSelectCamera->click();
     EXPECT_EQ(Notices(), QStringList{"Select a camera."});
     EXPECT_EQ(m_window.GetSelectedCamera(), nullptr);
+
+    // In the device mode the snapshot's face shows at once.
+    emit information->SignalShowSnapshotAtScreenRightBottom(Picture("second.jpg", Qt::darkGreen), nullptr);
+    EXPECT_FALSE(m_window.IsLivePage());
+    EXPECT_EQ(Ui().m_pCameraStackedWgt->currentWidget(), Ui().m_pCameraWgt2);
 }
 
 TEST_F(FaceImageCompareTest, TheReaderHooksDoNothingAndTheIdentityPhotoStaysInItsRecord)
