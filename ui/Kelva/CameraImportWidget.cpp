@@ -467,7 +467,9 @@ void CCameraImportWidget::MatchChannel(int row)
         AddPending(channel);
         path = ExamplePicture();
     }
-    const unsigned int picture = m_pPicList->InsertPic(channelNo - 1, path);
+    // Every row has one picture, so the row is the picture's place: channel numbers that start at the recorder's
+    // first digital channel would put a re-added channel's picture after all the others.
+    const unsigned int picture = m_pPicList->InsertPic(row, path);
     if (picture == 0)
     {
         return;

@@ -98,6 +98,7 @@ protected:
     bool ShowsPictures() { return m_pPanel->m_bShowPic; }
     OxelGUIToolkit::CChaseDialog* Wait() { return m_pPanel->m_pWaitDialog; }
     void SetAdded(const QList<ADDED_CHANN_INFO>& list) { m_pPanel->m_listAddedChannInfo = list; }
+    void SetModifying() { m_pPanel->m_bModify = true; }
     int PictureChannel(unsigned int picture) { return m_pPanel->PictureChannelNo(picture); }
     unsigned int PictureOf(int channelNo) { return m_pPanel->m_mapChannelPicture.value(static_cast<unsigned int>(channelNo)); }
     QStringList Column(int column)
@@ -404,6 +405,37 @@ TEST_F(CCameraImportWidgetTest, ReportsAddAndDeleteRowsAndTheirPicturesAndStopAt
     emit m_pComm->SignalChanChangeInfoEvent(CChanChangeInfoEvent(2, 1, "Reception"));
     EXPECT_EQ(Model()->rowCount(), 64);
     EXPECT_THAT(NoticeTexts(), ElementsAre("Channels number already achieved maximum."));
+}
+
+TEST_F(CCameraImportWidgetTest, AModifiedChannelKeepsItsRowAndItsThumbnailInTheTablesOrder)
+{
+    // The recorder reports a modify as the channel deleted and added again; its digital channels start at 33.
+    SetRecorderRecord(FourChannels());
+    for (int channel = kFirst; channel < kFirst + 4; ++channel)
+    {
+        AddChannel(channel);
+    }
+    Open();
+    ADDED_CHANN_INFO changed;
+    std::strcpy(changed.Address, "192.0.2.52");
+    changed.Port = 8000;
+    changed.DeviceChannelNo = 1;
+    changed.RecorderChannelNo = kFirst + 1;
+    SetAdded({changed});
+    SetModifying();
+    emit m_pComm->SignalChanChangeInfoEvent(CChanChangeInfoEvent(kFirst + 1, 2, ""));
+    emit m_pComm->SignalChanChangeInfoEvent(CChanChangeInfoEvent(kFirst + 1, 1, "Reception"));
+
+    ASSERT_EQ(Model()->rowCount(), 4);
+    EXPECT_EQ(Model()->index(1, 3).data().toString(), "192.0.2.52");
+    EXPECT_THAT(Column(0), ElementsAre("1", "2", "3", "4"));
+    std::vector<int> shown;
+    for (OxelGUIToolkit::CPicBaseLabel* label : Pictures()->GetPicLabels())
+    {
+        shown.push_back(PictureChannel(static_cast<unsigned int>(label->GetPictureNo())));
+    }
+    EXPECT_THAT(shown, ElementsAre(33, 34, 35, 36)) << "the thumbnails follow the table";
+    EXPECT_THAT(Pictures()->GetRowTexts(PictureOf(kFirst + 1)), ElementsAre("IP: 192.0.2.52", "Channel No: 1"));
 }
 
 TEST_F(CCameraImportWidgetTest, ThumbnailsShowSnapshotsAsTheyArriveAndTheExampleForChannelsThatCannotDeliver)
