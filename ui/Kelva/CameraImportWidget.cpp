@@ -1252,8 +1252,9 @@ void CCameraImportWidget::OnChanChangeInfoEvent(const CChanChangeInfoEvent& even
                 manager->DestroyChannelCopy(channel);
             }
         }
-        m_pUi->m_pRefreshBtn->setEnabled(m_pModel->rowCount() > 0);
-        m_pUi->m_pImportBtn->setVisible(m_pModel->rowCount() == 0);
+        // Also the buttons: a selected thumbnail that went took its selection with it, and the picture list
+        // does not say so.
+        OnUpdate();
         return;
     }
     if (event.GetStateType() != 3 && m_pModel != nullptr)

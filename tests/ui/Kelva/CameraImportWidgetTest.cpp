@@ -438,6 +438,25 @@ TEST_F(CCameraImportWidgetTest, AModifiedChannelKeepsItsRowAndItsThumbnailInTheT
     EXPECT_THAT(Pictures()->GetRowTexts(PictureOf(kFirst + 1)), ElementsAre("IP: 192.0.2.52", "Channel No: 1"));
 }
 
+TEST_F(CCameraImportWidgetTest, AChannelDeletedWhileItsThumbnailIsSelectedLeavesNoButtonForIt)
+{
+    LogInOperator({301});
+    SetRecorderRecord(FourChannels());
+    Open();
+    Form().m_pShowModeBtn->click();
+    Pictures()->SetPicSelected(PictureOf(kFirst + 2), true);
+    m_pPanel->OnUpdate();
+    ASSERT_TRUE(Form().m_pRemoveBtn->isEnabled());
+    ASSERT_TRUE(Form().m_pModifyBtn->isEnabled());
+
+    emit m_pComm->SignalChanChangeInfoEvent(CChanChangeInfoEvent(kFirst + 2, 2, ""));
+    EXPECT_EQ(Pictures()->GetSelectedCount(), 0);
+    EXPECT_TRUE(Form().m_pAddBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pRemoveBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pModifyBtn->isEnabled());
+    EXPECT_FALSE(Form().m_pConfigBtn->isEnabled());
+}
+
 TEST_F(CCameraImportWidgetTest, ThumbnailsShowSnapshotsAsTheyArriveAndTheExampleForChannelsThatCannotDeliver)
 {
     SetRecorderRecord(FourChannels());
