@@ -77,11 +77,13 @@ void CHFPDSubPicture::SetPictureData(std::vector<Rekmo::SearchTaskHFPDDeatilData
 {
     m_vecDetailData = std::move(captures);
     m_vecCameras = std::move(cameras);
+    m_strCaptureDeviceGUID.clear();
     if (m_vecCameras.empty() || m_vecCameras.front() == nullptr)
     {
         return;
     }
     const std::string guid = (camera != nullptr ? camera : m_vecCameras.front())->GetDeviceGUID();
+    m_strCaptureDeviceGUID = guid;
     if (tessel::CInterfaceSet* services = Tamber::CSingleton<tessel::CInterfaceSet>::Instance())
     {
         if (services->GetAbstractDeviceStructByDeviceGUID(m_deviceStruct, guid))
@@ -300,13 +302,28 @@ void CHFPDSubPicture::OnPictrueClicked(unsigned int picture)
     }
     else
     {
+        // Channel numbers repeat from device to device: the captures' own device is asked first, so a list of
+        // every camera (the alarm window's) does not name another device's camera of the same number.
+        tessel::ICamera* elsewhere = nullptr;
         for (tessel::ICamera* candidate : m_vecCameras)
         {
-            if (candidate != nullptr && std::to_string(candidate->GetChannelNo()) == capture.strChannelNo)
+            if (candidate == nullptr || std::to_string(candidate->GetChannelNo()) != capture.strChannelNo)
+            {
+                continue;
+            }
+            if (candidate->GetDeviceGUID() == m_strCaptureDeviceGUID)
             {
                 camera = candidate;
                 break;
             }
+            if (elsewhere == nullptr)
+            {
+                elsewhere = candidate;
+            }
+        }
+        if (camera == nullptr)
+        {
+            camera = elsewhere;
         }
     }
     if (camera == nullptr)

@@ -76,6 +76,8 @@ private:
     int m_nCurPage = 1;
     std::vector<Rekmo::SearchTaskHFPDDeatilData> m_vecDetailData;
     std::vector<tessel::ICamera*> m_vecCameras;
+    // The device of the captures when the cameras are given: the given camera's, else the first camera's.
+    std::string m_strCaptureDeviceGUID;
     std::string m_strDeviceGUID;
     tessel::Device::DeviceCategory m_eDeviceCategory{};
     tessel::AbstractNorvDeviceStruct m_deviceStruct;

@@ -25,6 +25,7 @@
 #include <PluginAPI/Device/AbstractDevice.h>
 #include <PluginAPI/Plugin/ICamera.h>
 
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -626,6 +627,44 @@ TEST_F(FaceHighFrequencyPageTest, TheCollisionDetailsFindTheCameraOnTheCompariso
     EXPECT_EQ(seen.pictures, 10) << Notices().join(QLatin1Char('|')).toStdString();
     EXPECT_THAT(seen.camera.toStdString(), ::testing::EndsWith("_Lobby NVR")) << "by device, category and channel";
     EXPECT_TRUE(seen.scene);
+}
+
+// The alarm window hands every camera of the site: a capture of the recorder's channel 1 names the recorder's
+// camera, not the fixed camera whose only channel is also 1 and which comes first in the list.
+TEST_F(FaceHighFrequencyPageTest, TheDetailsNameTheCapturesCameraOnItsOwnDeviceAmongEveryCamera)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    m_page->OnPictrueClicked(Ui().m_pPicResultFrame->GetFirstPicLsh());
+    ASSERT_FALSE(m_page->DetailData().empty());
+    tessel::ICamera* entrance = m_controller->GetICameraByID(CameraNamed("Entrance_Lobby NVR")->GetID());
+    tessel::ICamera* office = m_controller->GetICameraByID(CameraNamed("Open Office_Office Camera")->GetID());
+    ASSERT_NE(entrance, nullptr);
+    ASSERT_NE(office, nullptr);
+    ASSERT_EQ(office->GetChannelNo(), entrance->GetChannelNo());
+    std::vector<Rekmo::SearchTaskHFPDDeatilData> captures{m_page->DetailData().front()};
+    captures[0].strChannelNo = std::to_string(entrance->GetChannelNo());
+    const struct
+    {
+        const char* name;
+        tessel::ICamera* given;
+        std::vector<tessel::ICamera*> cameras;
+    } cases[] = {
+        {"the alarm's camera given", entrance, {office, entrance}},
+        {"no camera given, the first is the recorder's", nullptr, {entrance, office}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        CHFPDSubPicture window(m_page.get());
+        window.SetPictureData(captures, c.cameras, c.given);
+        ClearShown();
+        ASSERT_TRUE(window.ShowUI());
+        EXPECT_EQ(window.GetUi()->m_pLabelChannel->text().toStdString(),
+                  "Camera: " + OxelGUIToolkit::ConvertToUnicode(entrance->GetCameraName().c_str()).toStdString());
+    }
 }
 
 TEST_F(FaceHighFrequencyPageTest, AddToLibraryTakesThePicturesOwnBytesAndNothingWithoutThem)
