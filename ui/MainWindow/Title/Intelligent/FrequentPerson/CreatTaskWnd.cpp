@@ -138,9 +138,15 @@ void CCreatTaskWnd::OnApplyBtn()
 
 void CCreatTaskWnd::OnCancelBtn()
 {
+    reject();
+}
+
+void CCreatTaskWnd::reject()
+{
+    // A device kept from a refused confirmation would otherwise get a task the operator called off.
     m_strDeviceGUID.clear();
     m_deviceCategory = static_cast<tessel::Device::DeviceCategory>(-1);
-    reject();
+    CBaseDialogWithBottom::reject();
 }
 
 void CCreatTaskWnd::GetIPDevice(std::string& guid, tessel::Device::DeviceCategory& category) const

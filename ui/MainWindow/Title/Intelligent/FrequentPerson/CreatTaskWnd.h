@@ -42,6 +42,9 @@ public:
     const tessel::IAbstractDevice* GetDevice() const { return m_pDevice; }
     Ui_CCreatTaskWnd* GetUi() const { return m_pUi.get(); }
 
+    // Escape and the window's own close end here too, so they forget the device as Cancel does.
+    void reject() override;
+
 public slots:
     void OnApplyBtn();
     void OnCancelBtn();

@@ -28,8 +28,14 @@ void CDeleteTaskWnd::OnApplyBtn()
 
 void CDeleteTaskWnd::OnCancelBtn()
 {
-    m_bKeepTask = false;
     reject();
+}
+
+void CDeleteTaskWnd::reject()
+{
+    // The dialog is reused: a yes from an earlier question must not answer this one.
+    m_bKeepTask = false;
+    CBaseDialogWithBottom::reject();
 }
 
 void CDeleteTaskWnd::GetKeepTaskStatus(bool& status) const

@@ -20,6 +20,9 @@ public:
     void SetWndShowText(QString text);
     QString GetWndShowText() const;
 
+    // Escape and the window's own close answer no, as Cancel does.
+    void reject() override;
+
 public slots:
     void OnApplyBtn();
     void OnCancelBtn();

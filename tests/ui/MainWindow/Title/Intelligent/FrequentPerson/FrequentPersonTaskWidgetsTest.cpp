@@ -163,6 +163,39 @@ TEST_F(CCreatTaskWndTest, CancelAndCloseForgetTheDeviceChosenBeforeARefusal)
     }
 }
 
+// Escape and the window's own close end the dialog as Cancel does: the page would otherwise find the device
+// kept from the refused confirmation and create a task with the form's empty values.
+TEST_F(CCreatTaskWndTest, EscapeAndTheWindowsCloseForgetTheDeviceChosenBeforeARefusal)
+{
+    for (const bool escape : {true, false})
+    {
+        SCOPED_TRACE(escape ? "escape" : "window close");
+        m_pDialog = std::make_unique<CCreatTaskWnd>();
+        Form().m_pServerView->setCurrentIndex(Row("decoder"));
+        Form().m_pLineEditthreshold->setText("4");
+        m_pDialog->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+        m_pDialog->OnApplyBtn();
+        std::string guid;
+        Device::DeviceCategory category = Device::CATEGORY_NONE;
+        m_pDialog->GetIPDevice(guid, category);
+        ASSERT_EQ(guid, "decoder") << "kept after the refused threshold";
+        if (escape)
+        {
+            QTest::keyClick(m_pDialog.get(), Qt::Key_Escape);
+        }
+        else
+        {
+            m_pDialog->close();
+        }
+        EXPECT_FALSE(m_pDialog->isVisible());
+        EXPECT_EQ(m_pDialog->result(), QDialog::Rejected);
+        m_pDialog->GetIPDevice(guid, category);
+        EXPECT_EQ(guid, "");
+        EXPECT_EQ(static_cast<std::uint32_t>(category), 0xFFFFFFFFu);
+    }
+}
+
 TEST_F(CCreatTaskWndTest, ARowTheFacadeDoesNotKnowIsRefusedSilently)
 {
     auto device = m_norv.AddDevice("vanishing", -1);
@@ -212,6 +245,35 @@ TEST_F(CDeleteTaskWndTest, ConfirmKeepsTrueCancelAndCloseFalse)
         dialog.exec();
         dialog.GetKeepTaskStatus(status);
         EXPECT_EQ(status, item.keep);
+    }
+}
+
+// The page reuses the dialog, so a yes given to an earlier question must not answer one closed by Escape or
+// by the window's own close.
+TEST_F(CDeleteTaskWndTest, EscapeAndTheWindowsCloseAnswerNoAfterAnEarlierYes)
+{
+    CDeleteTaskWnd dialog;
+    for (const bool escape : {true, false})
+    {
+        SCOPED_TRACE(escape ? "escape" : "window close");
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        dialog.exec();
+        bool status = false;
+        dialog.GetKeepTaskStatus(status);
+        ASSERT_TRUE(status);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+        if (escape)
+        {
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        }
+        else
+        {
+            dialog.close();
+        }
+        EXPECT_FALSE(dialog.isVisible());
+        dialog.GetKeepTaskStatus(status);
+        EXPECT_FALSE(status);
     }
 }
 
