@@ -112,7 +112,10 @@ void CCreatTaskWnd::OnApplyBtn()
         Refuse(tr("Time interval cannot be longer than 7 days."));
         return;
     }
-    if (m_pUi->m_pLineEditCapInterval->text().isEmpty())
+    // A lone sign, which the validator lets through while typing, holds no interval either.
+    bool intervalTyped = false;
+    const int interval = m_pUi->m_pLineEditCapInterval->text().toInt(&intervalTyped);
+    if (!intervalTyped)
     {
         Refuse(tr("The capture interval cannot be empty."));
         return;
@@ -130,7 +133,7 @@ void CCreatTaskWnd::OnApplyBtn()
     }
     m_strStartTime = start.toString(Qt::ISODate).toStdString();
     m_strEndTime = end.toString(Qt::ISODate).toStdString();
-    m_iCaptureInterval = m_pUi->m_pLineEditCapInterval->text().toInt();
+    m_iCaptureInterval = interval;
     m_iThreshold = threshold;
     m_iSimilarity = m_pUi->m_pFrameSim->GetValue();
     accept();

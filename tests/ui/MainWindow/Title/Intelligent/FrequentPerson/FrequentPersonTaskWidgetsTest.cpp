@@ -163,6 +163,46 @@ TEST_F(CCreatTaskWndTest, CancelAndCloseForgetTheDeviceChosenBeforeARefusal)
     }
 }
 
+// What the operator can type into the capture interval: a lone sign passes the validator while typing but holds
+// no interval, so it must not reach the device as 0.
+TEST_F(CCreatTaskWndTest, ACaptureIntervalOfOnlyASignIsRefusedAsEmpty)
+{
+    const struct
+    {
+        const char* typed;
+        const char* shown; // what the field holds after typing
+        const char* notice; // null: accepted
+    } cases[] = {
+        {"+", "+", "The capture interval cannot be empty."},
+        {"0", "", "The capture interval cannot be empty."},
+        {"61", "6", nullptr},
+        {"+7", "+7", nullptr},
+    };
+    for (const auto& item : cases)
+    {
+        SCOPED_TRACE(item.typed);
+        m_pDialog = std::make_unique<CCreatTaskWnd>();
+        m_results.clear();
+        QObject::connect(m_pDialog.get(), &QDialog::finished, [this](int result) { m_results.push_back(result); });
+        VistrelSim::Reset();
+        Form().m_pServerView->setCurrentIndex(Row("host"));
+        Form().m_pLineEditCapInterval->clear();
+        QTest::keyClicks(Form().m_pLineEditCapInterval, item.typed);
+        ASSERT_EQ(Form().m_pLineEditCapInterval->text(), item.shown);
+        m_pDialog->OnApplyBtn();
+        if (item.notice == nullptr)
+        {
+            EXPECT_THAT(m_results, testing::ElementsAre(QDialog::Accepted));
+            Rekmo::HFPDCollisionInputData data;
+            m_pDialog->GetCollisionTaskData(data);
+            EXPECT_EQ(data.iCaptureInterval, QString(item.shown).toInt());
+            continue;
+        }
+        EXPECT_TRUE(m_results.empty()) << "the dialog stays open";
+        EXPECT_THAT(NoticeTexts(), testing::ElementsAre(QString(item.notice)));
+    }
+}
+
 // Escape and the window's own close end the dialog as Cancel does: the page would otherwise find the device
 // kept from the refused confirmation and create a task with the form's empty values.
 TEST_F(CCreatTaskWndTest, EscapeAndTheWindowsCloseForgetTheDeviceChosenBeforeARefusal)
