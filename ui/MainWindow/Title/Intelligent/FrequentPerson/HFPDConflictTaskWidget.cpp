@@ -117,7 +117,7 @@ void CHFPDConflictTaskWidget::SetCompleteStatus(int status, int resultCount, int
         m_iCompleteStatus = 3;
         m_pUi->m_pProgressBar->show();
         // The result label spans the progress bar's cells, which it takes over once the task has ended.
-    m_pUi->m_pLabelResult->hide();
+        m_pUi->m_pLabelResult->hide();
         m_pUi->m_pLabelSearchResult->hide();
         m_pUi->m_pLabelSearchResultData->hide();
         break;

@@ -170,7 +170,7 @@ TEST_F(CCreatTaskWndTest, ACaptureIntervalOfOnlyASignIsRefusedAsEmpty)
     const struct
     {
         const char* typed;
-        const char* shown; // what the field holds after typing
+        const char* shown;  // what the field holds after typing
         const char* notice; // null: accepted
     } cases[] = {
         {"+", "+", "The capture interval cannot be empty."},
