@@ -163,6 +163,25 @@ TEST_F(CCreatTaskWndTest, CancelAndCloseForgetTheDeviceChosenBeforeARefusal)
     }
 }
 
+// The page's title is wider than the form needs: the form then spreads over the dialog's whole width instead of
+// leaving an empty strip beside the fields.
+TEST_F(CCreatTaskWndTest, TheFormFillsTheWidthThatALongTitleGivesTheDialog)
+{
+    m_pDialog->SetTitle("Create Frequently Appeared Person Comparison Task Create Frequently Appeared Person");
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    const QWidget* cancel = m_pDialog->GetCancelBtn();
+    const int cancelRight = cancel->mapTo(m_pDialog.get(), QPoint(cancel->width(), 0)).x();
+    for (const QWidget* field :
+         {static_cast<const QWidget*>(Form().m_pFrameDevice), static_cast<const QWidget*>(Form().m_pLineEditthreshold)})
+    {
+        SCOPED_TRACE(field->objectName().toStdString());
+        const int right = field->mapTo(m_pDialog.get(), QPoint(field->width(), 0)).x();
+        EXPECT_GE(right, cancelRight - 20) << "the field reaches the dialog's right edge";
+    }
+    EXPECT_EQ(m_pDialog->layout()->sizeConstraint(), QLayout::SetFixedSize);
+}
+
 // What the operator can type into the capture interval: a lone sign passes the validator while typing but holds
 // no interval, so it must not reach the device as 0.
 TEST_F(CCreatTaskWndTest, ACaptureIntervalOfOnlyASignIsRefusedAsEmpty)
