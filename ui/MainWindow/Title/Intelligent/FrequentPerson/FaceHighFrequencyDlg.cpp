@@ -45,7 +45,6 @@ namespace Tessel
 {
 namespace
 {
-constexpr bool kExportsBuilt = true;
 const char* const kLoading = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 const char* const kNormalTile = "#CHFPDConflictTaskWidget{background-color: rgb(255, 255, 255); border: 1px solid "
                                 "rgb(217, 218, 220);}";
@@ -279,9 +278,9 @@ void CFaceHighFrequencyDlg::EmptyResultSide(int tab)
 
 void CFaceHighFrequencyDlg::OnBtnSearch()
 {
-    m_bSearchChanged = true;
+    // A refused search leaves the shown results, their cameras and their paging as they were: the results keep
+    // being clicked, paged and exported, and a camera that later leaves the tree must still be found among them.
     m_vecCheckedCameraStructs.clear();
-    m_vecSearchCameras.clear();
     m_pCameraModel->GetCheckedCameraStructs(m_vecCheckedCameraStructs);
     if (m_vecCheckedCameraStructs.isEmpty())
     {
@@ -306,8 +305,6 @@ void CFaceHighFrequencyDlg::OnBtnSearch()
         ShowNotice(tr("Select a device."));
         return;
     }
-    m_vecSearchCameras = cameras;
-    m_pSearchCamera = cameras.front();
     CPublicClientController* facade = Facade();
     const tessel::IAbstractDevice* device = facade != nullptr ? facade->GetIDeviceByGUID(guid) : nullptr;
     Rekmo::HFPDCap cap{0, 0, 0};
@@ -327,16 +324,19 @@ void CFaceHighFrequencyDlg::OnBtnSearch()
     m_searchTaskParam = Rekmo::SearchHFPDSearchTaskParam();
     m_searchTaskParam.strStartTime = start.toString(Qt::ISODate).toStdString();
     m_searchTaskParam.strEndTime = end.toString(Qt::ISODate).toStdString();
-    for (const tessel::ICamera* camera : m_vecSearchCameras)
+    for (const tessel::ICamera* camera : cameras)
     {
         m_searchTaskParam.vecChannelNo.push_back(std::to_string(camera->GetChannelNo()));
     }
     std::string taskID;
-    if (!m_pManager->CreatHFPDSearchTask(m_pSearchCamera, m_searchTaskParam, taskID))
+    if (!m_pManager->CreatHFPDSearchTask(cameras.front(), m_searchTaskParam, taskID))
     {
         ShowNotice(tr("%1").arg(LastErrorText()));
         return;
     }
+    m_bSearchChanged = true;
+    m_vecSearchCameras = cameras;
+    m_pSearchCamera = cameras.front();
     m_strSearchTaskID = taskID;
     SearchPictures(1);
 }
@@ -386,8 +386,6 @@ void CFaceHighFrequencyDlg::OnSearchFileComplete()
     *side.results = m_pManager->GetSearchTaskHFPDData(1, kPageSize);
     auto enableExports = [this, tab](bool enabled)
     {
-        // The exports have no worker yet: their buttons stay off rather than do nothing.
-        enabled = enabled && kExportsBuilt;
         if (tab == 0)
         {
             m_pUi->m_pPbtExportCurrent->setEnabled(enabled);

@@ -334,6 +334,46 @@ TEST_F(FaceHighFrequencyPageTest, SixteenResultsMakeTwoPagesOfCaptionedFaces)
     EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 2) << "a later page keeps the count";
 }
 
+// A refused search keeps the shown results whole: paging stays on the page the operator went to, and the shown
+// results' camera leaving the tree still empties them (no released camera stays behind).
+TEST_F(FaceHighFrequencyPageTest, ARefusedSearchLeavesTheShownResultsTheirPagingAndCameras)
+{
+    struct Refusal
+    {
+        const char* notice;
+        std::function<void()> arrange;
+    };
+    const std::vector<Refusal> refusals = {
+        {"The start time can't be later than or equal to end time.",
+         [this] { Ui().m_pEndDateTime->setDateTime(Ui().m_pStartDateTime->dateTime()); }},
+        // Last, so that the removal below follows a refusal that never got as far as the cameras.
+        {"Select a device.", [this] { Tick("Open Office_Office Camera"); }},
+    };
+    for (const Refusal& refusal : refusals)
+    {
+        SCOPED_TRACE(refusal.notice);
+        Model().ResetCheckState();
+        Tick("Entrance_Lobby NVR");
+        Ui().m_pStartDateTime->setTime(QTime(0, 0, 0));
+        Ui().m_pEndDateTime->setDateTime(QDateTime(Ui().m_pStartDateTime->date(), QTime(23, 59, 59)));
+        m_page->OnBtnSearch();
+        ASSERT_EQ(Tiles(), 15) << Notices().join(QLatin1Char('|')).toStdString();
+
+        ClearShown();
+        refusal.arrange();
+        m_page->OnBtnSearch();
+        EXPECT_THAT(Notices(), ElementsAre(refusal.notice));
+        EXPECT_EQ(Tiles(), 15);
+
+        Ui().m_pPageController->OnNextBtnClicked();
+        EXPECT_EQ(Tiles(), 1) << "the second page of the shown results";
+        EXPECT_EQ(Ui().m_pPageController->GetCurrentPage(), 2) << "the navigator stays where the operator went";
+    }
+    RecorderLeaves();
+    EXPECT_EQ(Tiles(), 0) << "the shown results' camera left the tree";
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
+}
+
 TEST_F(FaceHighFrequencyPageTest, ATaskWithoutResultsSaysSoAndKeepsTheExportsOff)
 {
     SetResults(0);
