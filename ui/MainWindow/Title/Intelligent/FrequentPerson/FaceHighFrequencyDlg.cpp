@@ -363,6 +363,12 @@ void CFaceHighFrequencyDlg::SearchPictures(int page)
 void CFaceHighFrequencyDlg::OnSearchFileComplete()
 {
     const int tab = m_nCurTab;
+    if ((tab == 0 && m_pSearchCamera == nullptr) || (tab == 1 && m_pCurDevice == nullptr))
+    {
+        // The search's camera or device left the tree while the wait ran: its removal emptied the tab, and
+        // results shown now would page and export for a camera or device that is gone.
+        return;
+    }
     Side side = CurrentSide();
     CPageController* pages = tab == 0 ? m_pUi->m_pPageController : m_pUi->m_pPageController_2;
     if (*side.changed)

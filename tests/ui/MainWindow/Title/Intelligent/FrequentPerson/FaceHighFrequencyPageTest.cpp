@@ -374,6 +374,31 @@ TEST_F(FaceHighFrequencyPageTest, ARefusedSearchLeavesTheShownResultsTheirPaging
     EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
 }
 
+TEST_F(FaceHighFrequencyPageTest, ASearchWhoseCameraLeavesTheTreeWhileItRunsShowsNothing)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    // The camera leaves behind the wait dialog, before the results are in.
+    QObject context;
+    bool left = false;
+    QObject::connect(OxelGUIToolkit::CObjectSingleton<tessel::CHFPDSearchManager>::Current(),
+                     &tessel::CHFPDSearchManager::SignalSearchFileStart, &context,
+                     [&]
+                     {
+                         if (!left)
+                         {
+                             left = true;
+                             RecorderLeaves();
+                         }
+                     });
+    m_page->OnBtnSearch();
+    ASSERT_TRUE(left);
+    EXPECT_EQ(Tiles(), 0);
+    EXPECT_FALSE(Ui().m_pPbtExportCurrent->isEnabled());
+    EXPECT_FALSE(Ui().m_pExportBtnAlarm->isEnabled());
+    EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
+}
+
 TEST_F(FaceHighFrequencyPageTest, ATaskWithoutResultsSaysSoAndKeepsTheExportsOff)
 {
     SetResults(0);
