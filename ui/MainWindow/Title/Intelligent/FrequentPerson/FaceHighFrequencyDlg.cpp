@@ -273,6 +273,8 @@ void CFaceHighFrequencyDlg::EmptyResultSide(int tab)
     (retrieval ? m_vecSearchResults : m_vecTaskResults).clear();
     (retrieval ? m_mapSearchPicData : m_mapTaskPicData).clear();
     (retrieval ? m_listSearchPicNos : m_listTaskPicNos).clear();
+    // The grid numbers its pictures from 1 again: a kept number would mark a face of the next page unclicked.
+    (retrieval ? m_nSearchSelPicNo : m_nTaskSelPicNo) = 0;
     ConnectPage(tab, false);
 }
 

@@ -399,6 +399,28 @@ TEST_F(FaceHighFrequencyPageTest, ASearchWhoseCameraLeavesTheTreeWhileItRunsShow
     EXPECT_EQ(Ui().m_pPageController->GetPageCount(), 1);
 }
 
+TEST_F(FaceHighFrequencyPageTest, AClickedFaceStaysMarkedOnItsOwnPageOnly)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    OxelGUIToolkit::CPicLabelList& grid = *Ui().m_pPicResultFrame;
+    // The first face: the next page numbers its one face as the first again.
+    const unsigned int clicked = grid.GetFirstPicLsh();
+    grid.SetPicSelected(clicked, true);
+    m_page->OnPictrueClicked(clicked);
+    m_page->resize(1200, 860);
+    QCoreApplication::processEvents();
+    EXPECT_THAT(grid.GetSelectedPics(nullptr), ElementsAre(clicked)) << "a resize keeps the clicked face marked";
+
+    m_page->OnChangePage(2);
+    ASSERT_EQ(Tiles(), 1);
+    m_page->resize(1138, 816);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(grid.GetSelectedPics(nullptr).isEmpty()) << "no face of the next page was clicked";
+}
+
 TEST_F(FaceHighFrequencyPageTest, ATaskWithoutResultsSaysSoAndKeepsTheExportsOff)
 {
     SetResults(0);
