@@ -10,6 +10,7 @@
 #include "ui/EventManagement/CardReaderLinkCfgWidget.h"
 #include "ui/EventManagement/DoorLinkCfgWidget.h"
 #include "ui/EventManagement/EventCardLinkWidget.h"
+#include "ui/EventManagement/EventManagementImages.h"
 #include "ui/EventManagement/EventSourceWidget.h"
 #include "tests/ui/EventManagement/EventFormUi.h"
 
@@ -26,6 +27,7 @@
 #include <Vistrel/Sim.h>
 #include <Zebo/Sim.h>
 
+#include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLineEdit>
@@ -122,6 +124,13 @@ protected:
     std::unique_ptr<QWidget> m_window;
     std::unique_ptr<ACC::CEventCardLinkWidget> m_tab;
 };
+
+// The tab's "Save new settings?" and its refusals carry the information sign.
+TEST(EventCardLinkImagesTest, TheQuestionsInformationSignIsAPicture)
+{
+    Tessel::InitEventManagementImages();
+    EXPECT_FALSE(QPixmap(QStringLiteral(":/OxelGUIToolkit/Dialog/Images/Dialog/Info.png")).isNull());
+}
 
 TEST_F(EventCardLinkSiteTest, TheHostsListTheirGatewayRulesAndTheTargetsTheyOffer)
 {

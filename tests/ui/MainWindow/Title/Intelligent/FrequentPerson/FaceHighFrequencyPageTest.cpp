@@ -8,9 +8,11 @@
 
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/DeleteTaskWnd.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyInterface.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/FaceHighFrequencyModel.h"
+#include "ui/MainWindow/Title/Intelligent/FrequentPerson/FrequentPersonResources.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDConflictTaskWidget.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
@@ -35,6 +37,7 @@
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
@@ -262,6 +265,17 @@ protected:
 
     std::unique_ptr<CFaceHighFrequencyDlg> m_page;
 };
+
+// The page's "Cancel Task?" and "Clear Task List?" carry the information sign.
+TEST(FrequentPersonQuestionTest, TheQuestionShowsTheInformationSign)
+{
+    Tessel::InitFrequentPersonResources();
+    CDeleteTaskWnd dialog;
+    const auto* icon = dialog.findChild<QLabel*>("m_pLabelIcon");
+    ASSERT_NE(icon, nullptr);
+    ASSERT_NE(icon->pixmap(), nullptr);
+    EXPECT_FALSE(icon->pixmap()->isNull());
+}
 
 TEST_F(FaceHighFrequencyPageTest, ThePageStartsEmptyOnRetrieval)
 {
