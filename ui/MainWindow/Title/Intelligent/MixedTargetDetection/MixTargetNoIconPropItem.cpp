@@ -14,24 +14,24 @@ CMixTargetNoIconPropItem::CMixTargetNoIconPropItem(QWidget* parent)
     const MixTargetFontSizes sizes = FontSizesFor(g_enumScreen);
     QFont caption = m_ui->labelItemName->font();
     caption.setPointSize(sizes.caption);
-    m_ui->labelItemName->setFont(caption);
+    m_ui->labelItemName->SetBaseFont(caption);
     QFont value = m_ui->labelItemText->font();
     value.setPointSize(sizes.valueText);
-    m_ui->labelItemText->setFont(value);
+    m_ui->labelItemText->SetBaseFont(value);
 }
 
 CMixTargetNoIconPropItem::~CMixTargetNoIconPropItem() = default;
 
 void CMixTargetNoIconPropItem::SetItemText(const QString& text)
 {
-    m_ui->labelItemText->setText(text);
+    m_ui->labelItemText->SetWholeText(text);
     m_ui->labelItemText->show();
     m_ui->m_pLabelColor->hide();
 }
 
 void CMixTargetNoIconPropItem::SetText(const QString& text)
 {
-    m_ui->labelItemName->setText(text);
+    m_ui->labelItemName->SetWholeText(text);
 }
 
 void CMixTargetNoIconPropItem::SetColor(tessel::E_IAPD_COLOR colour)

@@ -4,8 +4,121 @@
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixedTargetResources.h"
 #include "ui_MixTargetPropItem.h"
 
+#include <QtGui/QFontMetrics>
+#include <QtGui/QHelpEvent>
+#include <QtGui/QPainter>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QToolTip>
+
+#include <algorithm>
+
 namespace Tessel
 {
+namespace
+{
+constexpr qreal kSmallestPoints = 7.0;
+constexpr qreal kPointStep = 0.5;
+} // namespace
+
+CMixTargetItemLabel::CMixTargetItemLabel(QWidget* parent) : QLabel(parent), m_baseFont(font()) {}
+
+void CMixTargetItemLabel::SetBaseFont(const QFont& font)
+{
+    m_baseFont = font;
+    setFont(font);
+    updateGeometry();
+    Fit();
+}
+
+void CMixTargetItemLabel::SetWholeText(const QString& text)
+{
+    setText(text);
+    Fit();
+}
+
+QRect CMixTargetItemLabel::TextRect() const
+{
+    const int m = margin();
+    return contentsRect().adjusted(m, m, -m, -m);
+}
+
+QString CMixTargetItemLabel::ShownText() const
+{
+    const int room = std::max(0, TextRect().width());
+    // The same rounded width the font steps are measured by; elidedText's own measure may differ by a pixel.
+    if (fontMetrics().horizontalAdvance(text()) <= room)
+    {
+        return text();
+    }
+    return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+}
+
+QSize CMixTargetItemLabel::sizeHint() const
+{
+    const QFontMetrics metrics(m_baseFont);
+    const QMargins margins = contentsMargins();
+    const int extra = 2 * margin();
+    return QSize(metrics.horizontalAdvance(text()) + extra + margins.left() + margins.right(),
+                 metrics.height() + extra + margins.top() + margins.bottom());
+}
+
+QSize CMixTargetItemLabel::minimumSizeHint() const
+{
+    return QSize(0, sizeHint().height());
+}
+
+void CMixTargetItemLabel::Fit()
+{
+    QFont font = m_baseFont;
+    qreal points = m_baseFont.pointSizeF();
+    if (points > 0)
+    {
+        const qreal smallest = std::min(points, kSmallestPoints);
+        const int room = TextRect().width();
+        while (points > smallest && QFontMetrics(font).horizontalAdvance(text()) > room)
+        {
+            points = std::max(smallest, points - kPointStep);
+            font.setPointSizeF(points);
+        }
+    }
+    if (font != this->font())
+    {
+        setFont(font);
+    }
+    update();
+}
+
+bool CMixTargetItemLabel::event(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip && toolTip().isEmpty())
+    {
+        if (ShownText() != text())
+        {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), text(), this);
+        }
+        else
+        {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void CMixTargetItemLabel::resizeEvent(QResizeEvent* event)
+{
+    QLabel::resizeEvent(event);
+    Fit();
+}
+
+void CMixTargetItemLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    style()->drawItemText(&painter, TextRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), ShownText(), foregroundRole());
+}
+
 E_MixTargetScreenGeometry CMixTargetPropItem::g_enumScreen = E_Screen_Upto1366;
 
 CMixTargetPropItem::CMixTargetPropItem(QWidget* parent)
@@ -16,7 +129,7 @@ CMixTargetPropItem::CMixTargetPropItem(QWidget* parent)
     const MixTargetFontSizes sizes = FontSizesFor(g_enumScreen);
     QFont caption = m_ui->m_pLabelTitle->font();
     caption.setPointSize(sizes.caption);
-    m_ui->m_pLabelTitle->setFont(caption);
+    m_ui->m_pLabelTitle->SetBaseFont(caption);
     QFont iconText(QStringLiteral("Microsoft Yahei"));
     iconText.setPointSize(sizes.iconText);
     m_ui->m_pImage->SetFont(iconText);
@@ -36,7 +149,7 @@ void CMixTargetPropItem::SetPic(const QString& path)
 
 void CMixTargetPropItem::SetText(const QString& text)
 {
-    m_ui->m_pLabelTitle->setText(text);
+    m_ui->m_pLabelTitle->SetWholeText(text);
 }
 
 void CMixTargetPropItem::SetColor(tessel::E_IAPD_COLOR colour)
