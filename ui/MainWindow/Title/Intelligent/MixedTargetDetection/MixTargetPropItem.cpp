@@ -71,7 +71,8 @@ void CMixTargetItemLabel::Fit()
 {
     QFont font = m_baseFont;
     qreal points = m_baseFont.pointSizeF();
-    if (points > 0)
+    // Until it is shown the label has no cell of its own yet, so it keeps the item's font.
+    if (points > 0 && isVisible())
     {
         const qreal smallest = std::min(points, kSmallestPoints);
         const int room = TextRect().width();
@@ -108,6 +109,12 @@ bool CMixTargetItemLabel::event(QEvent* event)
 void CMixTargetItemLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
+    Fit();
+}
+
+void CMixTargetItemLabel::showEvent(QShowEvent* event)
+{
+    QLabel::showEvent(event);
     Fit();
 }
 

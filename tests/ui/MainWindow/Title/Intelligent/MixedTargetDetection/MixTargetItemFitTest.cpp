@@ -217,6 +217,15 @@ TEST_F(MixTargetItemFitTest, FontsStepDownToSevenPointsBeforeTheTextIsElided)
         {E_Screen_Upto1600, 4.0, false, 7.0, 10.0}, // no room even at 7 points
         {E_Screen_Upto1366, 4.0, false, 6.0, 7.0}, // its own 6 points stay
     };
+    {
+        // Not yet laid out: the fonts stay the screen class's own, as callers set them.
+        CMixTargetNoIconPropItem::SetScreenGeometry(E_Screen_Above4095);
+        CMixTargetNoIconPropItem unshown;
+        unshown.SetText(caption);
+        unshown.SetItemText(value);
+        EXPECT_EQ(unshown.Form().labelItemName->font().pointSize(), 18);
+        EXPECT_EQ(unshown.Form().labelItemText->font().pointSize(), 20);
+    }
     for (const Case& c : cases)
     {
         SCOPED_TRACE(std::to_string(c.geometry) + " at " + std::to_string(c.fitAt));
