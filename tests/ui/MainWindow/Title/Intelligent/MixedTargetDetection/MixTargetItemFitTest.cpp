@@ -70,14 +70,18 @@ void ExpectReadable(QLabel* label, const std::string& where)
     reference.resize(label->size());
     EXPECT_TRUE(Painted(*label) == Painted(reference)) << "fits " << fits << " in " << room.width() << " px at "
                                                        << label->font().pointSizeF() << " pt";
+    QHelpEvent help(QEvent::ToolTip, room.center(), label->mapToGlobal(room.center()));
+    QApplication::sendEvent(label, &help);
     if (!fits)
     {
-        QHelpEvent help(QEvent::ToolTip, room.center(), label->mapToGlobal(room.center()));
-        QApplication::sendEvent(label, &help);
         EXPECT_TRUE(QToolTip::isVisible());
         EXPECT_EQ(QToolTip::text().toStdString(), whole.toStdString());
-        QToolTip::hideText();
     }
+    else
+    {
+        EXPECT_FALSE(QToolTip::isVisible() && QToolTip::text() == whole) << "a whole text needs no tool tip";
+    }
+    QToolTip::hideText();
 }
 
 // The item fonts never go below 7 points, nor below their screen class's own size.
