@@ -43,6 +43,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QBuffer>
+#include <QtCore/QPointer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QImage>
 #include <QtGui/QScreen>
@@ -58,6 +59,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace tessel::test
@@ -519,6 +521,53 @@ TEST_F(MixedTargetPageTest, AlarmsOfThePlayedCamerasFillTheListsByTheSwitches)
     EXPECT_TRUE(Panels(m_page->FaceLayout()).empty());
     EXPECT_EQ(Count("labelFace"), QStringLiteral("0"));
     EXPECT_FALSE(m_page->IsAccepting());
+}
+
+// A full list gives up its oldest panel, the one beside the spacer, and keeps the rest in arrival order.
+TEST_F(MixedTargetPageTest, AFullListDropsItsOldestPanelAndKeepsTheOthersInArrivalOrder)
+{
+    ShowAll(false);
+    Apply(true, true, true, false, false);
+    Play(m_cameras[0]);
+    tessel::IntelAlarmInfoStruct first;
+    first.bValid = true;
+    first.vecFaceInfo.resize(50);
+    first.vecVehicleInfo.resize(50);
+    Alarm(m_cameras[0], first);
+    std::vector<QPointer<QWidget>> faces;
+    std::vector<QPointer<QWidget>> vehicles;
+    for (QWidget* panel : Panels(m_page->FaceLayout()))
+    {
+        faces.emplace_back(panel);
+    }
+    for (QWidget* panel : Panels(m_page->VehicleLayout()))
+    {
+        vehicles.emplace_back(panel);
+    }
+    ASSERT_EQ(faces.size(), 50U);
+    ASSERT_EQ(vehicles.size(), 50U);
+
+    tessel::IntelAlarmInfoStruct next;
+    next.bValid = true;
+    next.vecFaceInfo.resize(2);
+    next.vecVehicleInfo.resize(1);
+    Alarm(m_cameras[0], next);
+    for (const auto& [kept, layout, dropped] :
+         {std::tuple{&faces, m_page->FaceLayout(), 2U}, std::tuple{&vehicles, m_page->VehicleLayout(), 1U}})
+    {
+        const std::vector<QWidget*> now = Panels(layout);
+        ASSERT_EQ(now.size(), 50U);
+        for (std::size_t i = 0; i < dropped; ++i)
+        {
+            EXPECT_TRUE((*kept)[i].isNull()) << "panel " << i << " is among the oldest";
+        }
+        for (std::size_t i = dropped; i < kept->size(); ++i)
+        {
+            EXPECT_EQ(now[i - dropped], (*kept)[i].data()) << "panel " << i << " keeps its place";
+        }
+    }
+    EXPECT_EQ(Count("labelFace"), QStringLiteral("52"));
+    EXPECT_EQ(Count("labelVehicle"), QStringLiteral("51"));
 }
 
 TEST_F(MixedTargetPageTest, TheModuleEntryOpensRestoresAndClosesItsPage)
