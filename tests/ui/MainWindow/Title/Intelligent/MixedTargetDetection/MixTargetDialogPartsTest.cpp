@@ -10,6 +10,7 @@
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 
 #include <gtest/gtest.h>
 
@@ -120,5 +121,32 @@ TEST(LayoutPreviewMixTargetTest, ItKeepsItsShapeAndItsBoxesShareTheColumnByStret
     EXPECT_EQ(f.frameP->height(), f.verticalLayout_2->geometry().height());
     EXPECT_GT(f.frameP->width(), f.frameBk2->width() - 20);
 }
+
+// The widths the settings dialog gives the preview on 1280- and 1024-pixel screens: every caption is drawn whole
+// inside its box, wrapped where the box is narrower than the caption, never cut at its ends.
+TEST(LayoutPreviewMixTargetTest, EveryCaptionFitsItsBoxAtTheDialogsSmallerWidths)
+{
+    for (const int width : {460, 380})
+    {
+        // Inside a dialog, as there: a window of its own would grow to what its boxes ask for.
+        QWidget dialog;
+        dialog.resize(width, 400);
+        auto* preview = new CLayoutPreviewMixTarget(&dialog);
+        preview->setGeometry(0, 0, width, 100);
+        dialog.show();
+        QApplication::processEvents();
+        Ui_LayoutPreviewMixTarget& f = preview->Form();
+        for (QLabel* label : {f.label_LiveView, f.label_6, f.label_3, f.label_4, f.label_5})
+        {
+            const QRect room = label->contentsRect();
+            const int flags = int(label->alignment()) | (label->wordWrap() ? int(Qt::TextWordWrap) : 0);
+            const QRect drawn = label->fontMetrics().boundingRect(room, flags, label->text());
+            EXPECT_TRUE(room.contains(drawn))
+                << width << " " << label->objectName().toStdString() << ": text " << drawn.width() << "x"
+                << drawn.height() << " in " << room.width() << "x" << room.height();
+        }
+    }
+}
+
 } // namespace
 } // namespace Tessel::test
