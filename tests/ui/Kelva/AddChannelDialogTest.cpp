@@ -4,6 +4,7 @@
 #include "ui/Kelva/IPChannelRules.h"
 #include "ui/Kelva/LoginDevThread.h"
 #include "ui/Kelva/PELORItemModel.h"
+#include "ui/Kelva/ShowChanList.h"
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -28,6 +29,8 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
 
@@ -1195,4 +1198,37 @@ TEST_F(CModifyChannelTest, LeavingDirectModeClearsTheEntryOnlyWithoutAnotherUser
     }
     EXPECT_EQ(record.struIPDevInfo[0].byEnable, 1) << "slot 1 still uses entry 1";
     EXPECT_EQ(record.struIPDevInfo[2].byEnable, 0) << "entry 3 had no other user";
+}
+
+TEST_F(CAddChannelDialogTest, TheChannelListShowsItsHeadersWholeAndItsHeaderBoxAsTheRowsAre)
+{
+    tagDAXO_IPPARACFG_V40 record = RecordWith({});
+    Open(&record);
+    m_pDialog->InsertChannelItem("192.0.2.90", 1, false);
+    m_pDialog->InsertChannelItem("192.0.2.91", 1, false);
+    // Ticked in an earlier list whose rows have gone since.
+    Channels()->setHeaderData(0, Qt::Horizontal, Qt::Checked, Qt::CheckStateRole);
+    {
+        CShowChanList list(Channels(), m_pDialog.get());
+        EXPECT_EQ(Channels()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        auto* table = list.findChild<QTreeView*>("m_pChannelTable");
+        ASSERT_NE(table, nullptr);
+        QHeaderView* header = table->header();
+        const int box = header->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, header);
+        EXPECT_GE(table->columnWidth(0), header->sectionSizeHint(0) + box) << "\"Index\" beside its box";
+        const int widths[] = {50, 250, 250, 100};
+        for (int column = 0; column < 4; ++column)
+        {
+            SCOPED_TRACE(column);
+            EXPECT_GE(table->columnWidth(column), widths[column]);
+            EXPECT_GE(table->columnWidth(column), header->sectionSizeHint(column));
+        }
+    }
+    // Every row ticked: the box says so.
+    for (int row = 0; row < Channels()->rowCount(); ++row)
+    {
+        Channels()->item(row, 0)->setCheckState(Qt::Checked);
+    }
+    CShowChanList again(Channels(), m_pDialog.get());
+    EXPECT_EQ(Channels()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Checked);
 }
