@@ -1062,7 +1062,8 @@ TEST_F(CModifyChannelTest, TheFormShowsTheSlotAndNothingChangedWritesNothing)
         Confirm();
         EXPECT_TRUE(Accepted());
         EXPECT_EQ(m_pDialog->m_bChannelModified, c.modified);
-        EXPECT_EQ(std::memcmp(&record.struStreamMode[c.slot], &before.struStreamMode[c.slot], 4), 0);
+        // Rewritten at most with the very bytes it held, entries included.
+        EXPECT_EQ(std::memcmp(&record, &before, sizeof(record)), 0);
     }
     EXPECT_EQ(m_pDialog->findChild<QComboBox*>("m_pComboxDevID")->isVisibleTo(m_pDialog.get()), false);
 }
@@ -1198,6 +1199,88 @@ TEST_F(CModifyChannelTest, LeavingDirectModeClearsTheEntryOnlyWithoutAnotherUser
     }
     EXPECT_EQ(record.struIPDevInfo[0].byEnable, 1) << "slot 1 still uses entry 1";
     EXPECT_EQ(record.struIPDevInfo[2].byEnable, 0) << "entry 3 had no other user";
+}
+
+TEST_F(CModifyChannelTest, ServerSlotsAreRewrittenInTheirOwnFormOrRefusedAsDuplicates)
+{
+    tagDAXO_IPPARACFG_V40 record = Mixed();
+    // A second IP-server slot and a second DDNS slot, channel 2 of the same devices.
+    record.struStreamMode[4] = record.struStreamMode[2];
+    record.struStreamMode[4].uGetStream.struDDNSStream.byChannel = 2;
+    record.struStreamMode[5] = record.struStreamMode[3];
+    record.struStreamMode[5].uGetStream.struHkDDNSStream.byChannel = 2;
+
+    // Only the password of the IP-server slot: its credentials change, the device it names stays.
+    Modify(record, 2);
+    Edit("m_pPasswordLEdit")->setText("Other.Pass-2");
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    EXPECT_TRUE(m_pDialog->m_bChannelModified);
+    const auto& server = record.struStreamMode[2].uGetStream.struDDNSStream;
+    EXPECT_STREQ(server.sPassword, "Other.Pass-2");
+    EXPECT_STREQ(reinterpret_cast<const char*>(server.byDevName), "door");
+    EXPECT_EQ(server.wDevNameLen, 4);
+    EXPECT_STREQ(server.sIPServerIpV4, "198.51.100.7");
+    EXPECT_EQ(server.byChannel, 1);
+
+    // Onto the channel the other IP-server slot takes: refused, nothing written.
+    tagDAXO_IPPARACFG_V40 before = record;
+    Modify(record, 2);
+    Edit("m_pLineEditDevChanNo")->setText("2");
+    Confirm();
+    EXPECT_FALSE(Accepted());
+    EXPECT_EQ(NoticeTexts().back(), "The channel of this device is already existed.");
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof(record)), 0);
+
+    // The DDNS slot onto another domain: the slot in its DDNS form, the serial cleared.
+    std::strcpy(reinterpret_cast<char*>(record.struStreamMode[3].uGetStream.struHkDDNSStream.bySerialNumber), "OLD1");
+    record.struStreamMode[3].uGetStream.struHkDDNSStream.wSerialLen = 4;
+    Modify(record, 3);
+    Edit("m_pIpLEdit")->setText("ddns.example");
+    Edit("m_pLineEditDevName")->setText("pond");
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    const auto& service = record.struStreamMode[3].uGetStream.struHkDDNSStream;
+    EXPECT_EQ(record.struStreamMode[3].byGetStreamType, 5);
+    EXPECT_STREQ(reinterpret_cast<const char*>(service.byDDNSDomain), "ddns.example");
+    EXPECT_EQ(service.wPort, 80);
+    EXPECT_STREQ(reinterpret_cast<const char*>(service.byDeviceIdentify), "pond");
+    EXPECT_EQ(service.wAliasLen, 4);
+    EXPECT_EQ(service.wSerialLen, 0);
+    EXPECT_STREQ(reinterpret_cast<const char*>(service.bySerialNumber), "");
+    EXPECT_EQ(service.byChannel, 1);
+
+    // Saved again unchanged: a server named by host is no change.
+    before = record;
+    Modify(record, 3);
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    EXPECT_FALSE(m_pDialog->m_bChannelModified);
+
+    // The other DDNS slot onto that device and channel: a duplicate.
+    Modify(record, 5);
+    Edit("m_pIpLEdit")->setText("ddns.example");
+    Edit("m_pLineEditDevName")->setText("pond");
+    Edit("m_pLineEditDevChanNo")->setText("1");
+    Confirm();
+    EXPECT_FALSE(Accepted());
+    EXPECT_EQ(NoticeTexts().back(), "The channel of this device is already existed.");
+    EXPECT_EQ(std::memcmp(&record, &before, sizeof(record)), 0);
+
+    // A DDNS slot to the direct form: an entry holds the typed device, the slot names it.
+    Modify(record, 5);
+    m_pDialog->findChild<QCheckBox*>("m_pCheckDNS")->setChecked(false);
+    Edit("m_pIpLEdit")->setText("192.0.2.90");
+    Edit("m_pPortLEdit")->setText("8001");
+    Confirm();
+    ASSERT_TRUE(Accepted());
+    EXPECT_EQ(record.struStreamMode[5].byGetStreamType, 0);
+    const tagDAXO_IPDEVINFO_V31* entry = Tessel::IPChannel::EntryOfSlot(record, 5);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_STREQ(entry->sIpV4, "192.0.2.90");
+    EXPECT_EQ(entry->wDVRPort, 8001);
+    EXPECT_STREQ(entry->sPassword, "Cam.Pass-1");
+    EXPECT_EQ(record.struStreamMode[5].uGetStream.struChanInfo.byChannel, 2);
 }
 
 TEST_F(CAddChannelDialogTest, TheChannelListShowsItsHeadersWholeAndItsHeaderBoxAsTheRowsAre)
