@@ -1440,6 +1440,14 @@ void CAddChannelDialog::OnModifyChannel()
                 match = i;
             }
         }
+        const int old = work.byGetStreamType == Tessel::IPChannel::kDirect ? work.uGetStream.struChanInfo.byDeviceID : 0;
+        if (match < 0 && free < 0 && old >= 1 && old <= Tessel::IPChannel::kEntries && OtherDirectUser(old - 1, -1) < 0)
+        {
+            // All entries in use: the one this slot alone leaves holds the typed device, so that a full recorder's
+            // camera can still take a new password or address. Emptied first, as a free entry is.
+            std::memset(&m_pIPParaCfg->struIPDevInfo[old - 1], 0, sizeof(tagDAXO_IPDEVINFO_V31));
+            free = old - 1;
+        }
         if (match < 0 && free < 0)
         {
             // No entry can hold the typed device: nothing is written.
@@ -1449,10 +1457,8 @@ void CAddChannelDialog::OnModifyChannel()
             return;
         }
         // Leaving the old entry: cleared when no other slot uses it.
-        const int old = work.uGetStream.struChanInfo.byDeviceID;
         const int target = match >= 0 ? match : free;
-        if (work.byGetStreamType == Tessel::IPChannel::kDirect && old >= 1 && old <= Tessel::IPChannel::kEntries &&
-            old - 1 != target && OtherDirectUser(old - 1, -1) < 0)
+        if (old >= 1 && old <= Tessel::IPChannel::kEntries && old - 1 != target && OtherDirectUser(old - 1, -1) < 0)
         {
             std::memset(&m_pIPParaCfg->struIPDevInfo[old - 1], 0, sizeof(tagDAXO_IPDEVINFO_V31));
         }

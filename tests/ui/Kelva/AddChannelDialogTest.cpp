@@ -1146,7 +1146,8 @@ TEST_F(CModifyChannelTest, ADirectSlotReusesAMatchingEntryTakesAFreeOneOrIsRefus
     EXPECT_STREQ(record.struIPDevInfo[entry - 1].sIpV4, "192.0.2.81");
     EXPECT_EQ(record.struIPDevInfo[0].byEnable, 1) << "slot 0 still uses entry 1";
 
-    // No entry matches and none is free: nothing written, the dialog stays.
+    // No entry matches and none is free, not even the one it leaves (slot 1 shares it): nothing written, the
+    // dialog stays.
     tagDAXO_IPPARACFG_V40 full = RecordWith({});
     for (int i = 0; i < 64; ++i)
     {
@@ -1154,8 +1155,11 @@ TEST_F(CModifyChannelTest, ADirectSlotReusesAMatchingEntryTakesAFreeOneOrIsRefus
         std::strcpy(full.struIPDevInfo[i].sIpV4, "10.0.1.1");
         full.struIPDevInfo[i].wDVRPort = 8000;
     }
-    full.struStreamMode[0].uGetStream.struChanInfo.byDeviceID = 1;
-    full.struStreamMode[0].uGetStream.struChanInfo.byChannel = 1;
+    for (int k = 0; k < 2; ++k)
+    {
+        full.struStreamMode[k].uGetStream.struChanInfo.byDeviceID = 1;
+        full.struStreamMode[k].uGetStream.struChanInfo.byChannel = static_cast<unsigned char>(k + 1);
+    }
     const tagDAXO_IPPARACFG_V40 fullBefore = full;
     Modify(full, 0);
     Edit("m_pIpLEdit")->setText("192.0.2.99");
@@ -1314,4 +1318,40 @@ TEST_F(CAddChannelDialogTest, TheChannelListShowsItsHeadersWholeAndItsHeaderBoxA
     }
     CShowChanList again(Channels(), m_pDialog.get());
     EXPECT_EQ(Channels()->headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(), Qt::Checked);
+}
+
+TEST_F(CModifyChannelTest, AFullRecordersCameraTakesANewPasswordOrAddressInTheEntryItAloneUsed)
+{
+    // 64 cameras, slot k through entry k + 1: no entry is free.
+    std::vector<std::tuple<std::string, unsigned short, int>> cameras;
+    for (int k = 0; k < 64; ++k)
+    {
+        cameras.emplace_back("10.0.2." + std::to_string(k + 1), 8000, 1);
+    }
+    tagDAXO_IPPARACFG_V40 record = RecordWith(cameras);
+    std::strcpy(record.struIPDevInfo[0].sIpV6, "2001:db8::1");
+    struct Case
+    {
+        QString address, password;
+    };
+    const Case cases[] = {{"10.0.2.1", "Other.Pass-2"}, {"10.0.2.99", "Other.Pass-2"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.address.toStdString());
+        Modify(record, 0);
+        Edit("m_pIpLEdit")->setText(c.address);
+        Edit("m_pPasswordLEdit")->setText(c.password);
+        Confirm();
+        ASSERT_TRUE(Accepted()) << (NoticeTexts().empty() ? std::string() : NoticeTexts().back().toStdString());
+        EXPECT_TRUE(m_pDialog->m_bChannelModified);
+        EXPECT_EQ(record.struStreamMode[0].uGetStream.struChanInfo.byDeviceID, 1);
+        const tagDAXO_IPDEVINFO_V31& entry = record.struIPDevInfo[0];
+        EXPECT_EQ(entry.byEnable, 1);
+        EXPECT_EQ(entry.sIpV4, c.address.toStdString());
+        EXPECT_STREQ(entry.sIpV6, "") << "nothing of the device it held before";
+        EXPECT_STREQ(entry.sUserName, "admin");
+        EXPECT_STREQ(entry.sPassword, "Other.Pass-2");
+        EXPECT_EQ(entry.wDVRPort, 8000);
+        EXPECT_STREQ(record.struIPDevInfo[1].sIpV4, "10.0.2.2") << "the other cameras keep theirs";
+    }
 }
