@@ -65,4 +65,19 @@ if [ -n "$wm" ]; then
     sleep 0.1
   done
 fi
-"$@"
+# Under load the leak checker's own tracer has been seen to crash at exit, reading a thread of the X platform as it
+# ends ("Tracer caught signal 11"), after every case passed: such a run says nothing of the program and is run
+# once more. Any other failure, or a second crash, is the result.
+run() {
+  { code=0; "$@" 2>&1 || code=$?; echo "$code" >"$folder/rc"; } | tee "$folder/out"
+  return "$(cat "$folder/rc")"
+}
+status=0
+run "$@" || status=$?
+if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$folder/out" &&
+   grep -q "Tracer caught signal" "$folder/out" && ! grep -q "^\[  FAILED  \]" "$folder/out"; then
+  echo "xvfb-run.sh: the leak checker's tracer crashed after the cases passed; running them once more" >&2
+  status=0
+  run "$@" || status=$?
+fi
+exit "$status"
