@@ -46,10 +46,10 @@ namespace Tessel
 namespace
 {
 const char* const kLoading = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
-const char* const kNormalTile = "#CHFPDConflictTaskWidget{background-color: rgb(255, 255, 255); border: 1px solid "
-                                "rgb(217, 218, 220);}";
-const char* const kSelectedTile = "#CHFPDConflictTaskWidget{background-color: rgb(229, 229, 229); border: 1px solid "
-                                  "rgb(163, 21, 21);}";
+const char* const kNormalTile = "QWidget#CHFPDConflictTaskWidget{background-color: none;border: 1px solid; "
+                                "border-color: rgb(197, 197, 197);}";
+const char* const kSelectedTile = "QWidget#CHFPDConflictTaskWidget{ background-color: rgb(216, 216, 216);border: 1px "
+                                  "solid; border-color: rgb(164, 13, 13);}";
 
 CPublicClientController* Facade()
 {

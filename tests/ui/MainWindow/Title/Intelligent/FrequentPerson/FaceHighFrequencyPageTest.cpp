@@ -511,6 +511,33 @@ TEST_F(FaceHighFrequencyPageTest, TheTaskListAddsSelectsAndDeletesTasks)
     EXPECT_TRUE(DialogTitles().isEmpty()) << "nothing selected: no dialog";
 }
 
+// The selected tile is shaded and framed in red, every other one framed in grey.
+TEST_F(FaceHighFrequencyPageTest, OnlyTheSelectedTileIsShadedAndFramedInRed)
+{
+    const QString normal = "QWidget#CHFPDConflictTaskWidget{background-color: none;border: 1px solid; "
+                           "border-color: rgb(197, 197, 197);}";
+    const QString selected = "QWidget#CHFPDConflictTaskWidget{ background-color: rgb(216, 216, 216);border: 1px "
+                             "solid; border-color: rgb(164, 13, 13);}";
+    Ui().tabWidget->setCurrentIndex(1);
+    AddNvrTask();
+    ASSERT_EQ(m_page->TaskWidgets().size(), 1U);
+    std::string guid;
+    tessel::Device::DeviceCategory category{};
+    m_page->TaskWidgets().front()->GetIPDevice(guid, category);
+    m_page->AddDeviceHFPDTask("unknown-task", guid, category);
+    ASSERT_EQ(m_page->TaskWidgets().size(), 2U);
+    CHFPDConflictTaskWidget* first = m_page->TaskWidgets().at(0);
+    CHFPDConflictTaskWidget* second = m_page->TaskWidgets().at(1);
+
+    Q_EMIT first->SignalClicked();
+    EXPECT_EQ(first->styleSheet().toStdString(), selected.toStdString());
+    EXPECT_EQ(second->styleSheet().toStdString(), normal.toStdString());
+    Q_EMIT second->SignalClicked();
+    EXPECT_EQ(first->styleSheet().toStdString(), normal.toStdString());
+    EXPECT_EQ(second->styleSheet().toStdString(), selected.toStdString());
+    EXPECT_EQ(m_page->SelectedTaskIndex(), 1);
+}
+
 TEST_F(FaceHighFrequencyPageTest, ADeviceTaskIsAdoptedAndARunningTaskCancelsAtItsPercent)
 {
     SetResults(12, 40);
