@@ -243,8 +243,12 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     dialog.resize(520, 360);
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    dialog.move(screen.center() - QPoint(260, 180));
-    ASSERT_TRUE(WaitFor([&] { return dialog.frameGeometry().contains(screen.center()); }));
+    const QPoint place = screen.center() - QPoint(260, 180);
+    dialog.move(place);
+    // Until the window manager has framed and placed it where it was moved, the dialog's frame is not where the
+    // notice will look for it.
+    ASSERT_TRUE(WaitFor(
+        [&] { return dialog.frameGeometry().topLeft() == place && dialog.frameGeometry() != dialog.geometry(); }));
     notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &dialog);
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));

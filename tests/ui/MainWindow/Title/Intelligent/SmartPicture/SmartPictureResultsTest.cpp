@@ -1378,7 +1378,10 @@ TEST_F(CSmartPictureResultsTest, AnUploadPolledUntilDoneListsTheFacesTheDeviceFo
 // The device library takes at most 256 bytes of file name: a longer path goes as its first 256 bytes.
 TEST_F(CSmartPictureResultsTest, AnUploadPathLongerThan256BytesGoesAsItsFirst256)
 {
-    const QString folder = m_folder.path() + QLatin1Char('/') + QString(200, QLatin1Char('d'));
+    // A folder of about 200 bytes wherever the test's own folder lies, with room left for a name.
+    const int base = static_cast<int>(m_folder.path().toLocal8Bit().size()) + 1;
+    ASSERT_LT(base, 190) << "the test's folder leaves no room for a 256-byte path";
+    const QString folder = m_folder.path() + QLatin1Char('/') + QString(200 - base, QLatin1Char('d'));
     const int nameLength = 256 - static_cast<int>(folder.toLocal8Bit().size()) - 1;
     ASSERT_GT(nameLength, 0);
     const QString cut = WriteJpeg(folder, QString(nameLength, QLatin1Char('p')), 320, 240);
