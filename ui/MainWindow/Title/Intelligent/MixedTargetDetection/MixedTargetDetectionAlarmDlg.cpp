@@ -334,7 +334,14 @@ void CMixedTargetDetectionAlarmDlg::OnThisResized()
     m_pCameraList->resize(listWidth, listHeight);
     m_pCameraList->move(m_bCameraShrink ? kHandleWidth - listWidth : 1, height - 1 - listHeight);
     m_pCameraList->show();
-    m_pSetupWid->setFixedSize(Scaled(width, 0.57447916f), Scaled(height, 0.76944447f));
+    // The screen share, unless the form's captions need more; never beyond the work area. The layout preview's
+    // height follows its width, so a dialog widened for its captions is as much higher as the preview grows.
+    m_pSetupWid->ensurePolished();
+    const QSize share(Scaled(width, 0.57447916f), Scaled(height, 0.76944447f));
+    const int wide = std::max(share.width(), m_pSetupWid->minimumSizeHint().width());
+    const int high = std::max(share.height() + (wide - share.width()) * 240 / 408,
+                              m_pSetupWid->minimumSizeHint().height());
+    m_pSetupWid->setFixedSize(QSize(wide, high).boundedTo(m_rcAvailable.size()));
     ReadAttributeSwitches();
     OnSetupSaved(true);
     SetTitleHeight(Scaled(height, 0.074074075f) / 2);

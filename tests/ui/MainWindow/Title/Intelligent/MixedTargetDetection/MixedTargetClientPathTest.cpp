@@ -47,6 +47,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -431,7 +432,13 @@ void WalkThePath()
                     return;
                 }
                 QTest::qWait(300);
-                Note("settings " + std::to_string(setup->width()) + "x" + std::to_string(setup->height()));
+                // Its screen share, or the width its form needs where the share is too narrow for the captions,
+                // and as much higher as its layout preview grows with it.
+                const int need = std::max(735, setup->minimumSizeHint().width());
+                const std::string width = setup->width() == need ? "wide enough" : std::to_string(setup->width());
+                const int high = std::max(787 + (need - 735) * 240 / 408, setup->minimumSizeHint().height());
+                const std::string height = setup->height() == high ? "high enough" : std::to_string(setup->height());
+                Note("settings " + width + ", " + height);
                 Click(*setup->Form().radioMultiView);
                 QTest::qWait(200);
                 Click(*setup->Form().btnSaveBasic);
@@ -536,7 +543,7 @@ TEST(MixedTargetClientPathTest, TheTileOpensThePageWhoseGateCameraBringsEveryTar
                           "no data gone\n"
                           "page minimised\n"
                           "page back with its faces, playing\n"
-                          "settings 735x787\n"
+                          "settings wide enough, high enough\n"
                           "notice Saving basic settings succeeded.\n"
                           "two windows\n"
                           "captions whole whole whole whole\n"

@@ -30,6 +30,7 @@
 
 #include "ui_FaceNoPropWid.h"
 #include "ui_FacePropertyWid.h"
+#include "ui_MixTargetSetupWid.h"
 #include "ui_MixedTargetDetectionAlarmDlg.h"
 #include "ui_ObjNoPropWid.h"
 #include "ui_ObjectPropertyWid.h"
@@ -51,6 +52,7 @@
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -234,7 +236,7 @@ TEST_F(MixedTargetPageTest, TheLayoutFollowsTheWorkAreaAndTheScreenWidth)
     };
     const Row rows[] = {
         {{0, 0, 1920, 1080}, {0, 0, 1920, 1050}, {347, 972}, {-323, 77}, {1, 77}, {1103, 807}, 38, 9},
-        {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {231, 948}, {-207, 75}, {1, 75}, {735, 787}, 37, 9},
+        {{0, 0, 1280, 1024}, {0, 0, 1280, 1024}, {231, 948}, {-207, 75}, {1, 75}, {836, 846}, 37, 9},
     };
     Ui_MixedTargetDetectionAlarmDlg* form = m_page->Form();
     for (const Row& row : rows)
@@ -278,6 +280,59 @@ TEST_F(MixedTargetPageTest, TheLayoutFollowsTheWorkAreaAndTheScreenWidth)
     m_page->CameraList()->move(5, 5);
     m_page->SetGeometry(QRect(0, 0, 4096, 1080), QRect(0, 0, 4096, 1040));
     EXPECT_EQ(m_page->CameraList()->pos(), QPoint(5, 5));
+}
+
+TEST_F(MixedTargetPageTest, EveryCaptionOfTheSettingsDialogReadsWholeOnSmallScreens)
+{
+    Tessel::CMixTargetSetupWid* setup = m_page->SetupDialog();
+    Ui_MixTargetSetupWid& form = setup->Form();
+    const CScopeGuard restore([&] {
+        form.tabWidget->setCurrentIndex(0);
+        setup->hide();
+    });
+    const QRect screens[] = {{0, 0, 1280, 1024}, {0, 0, 1024, 768}};
+    for (const QRect& screen : screens)
+    {
+        m_page->SetGeometry(screen, screen);
+        setup->show();
+        EXPECT_LE(setup->width(), screen.width()) << screen.width();
+        EXPECT_LE(setup->height(), screen.height()) << screen.width();
+        for (QWidget* tab : {form.tabBasic, form.tabProp})
+        {
+            form.tabWidget->setCurrentWidget(tab);
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            if (tab == form.tabBasic)
+            {
+                // The layout preview, whose height follows its width, keeps clear of the rows under it.
+                const auto placed = [tab](const QWidget* widget)
+                { return QRect(widget->mapTo(tab, QPoint()), widget->size()); };
+                const QRect preview = placed(form.widgetLayoutPreview);
+                const QWidget* const rows[] = {form.labelSavePicture, form.checkBoxSavePic, form.lineEditPath,
+                                               form.btnSaveBasic};
+                for (const QWidget* below : rows)
+                {
+                    EXPECT_FALSE(preview.intersects(placed(below)))
+                        << screen.width() << " " << below->objectName().toStdString();
+                    EXPECT_TRUE(tab->rect().contains(placed(below)))
+                        << screen.width() << " " << below->objectName().toStdString();
+                }
+            }
+            for (QAbstractButton* button : tab->findChildren<QAbstractButton*>())
+            {
+                if (!button->isVisibleTo(setup) || button->text().isEmpty())
+                {
+                    continue;
+                }
+                // A push button's caption needs its width inside the border; a radio button also its indicator.
+                const int need = qobject_cast<QRadioButton*>(button) != nullptr
+                                     ? button->sizeHint().width()
+                                     : button->fontMetrics().horizontalAdvance(button->text()) + 2;
+                EXPECT_GE(button->width(), need)
+                    << screen.width() << "x" << screen.height() << " " << button->objectName().toStdString();
+            }
+        }
+    }
 }
 
 TEST_F(MixedTargetPageTest, TheShownListsSetTheHeadingTheHiddenPartsAndTheStretch)
