@@ -52,19 +52,6 @@ constexpr std::size_t kQueueMax = 2000;
 constexpr int kSnapSlots = 5;
 constexpr int kContrastSlots = 3;
 constexpr int kSlideMs = 100;
-constexpr int kRoleCameraID = 676;
-const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
-QString SplitStyle(const char* picture)
-{
-    return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
-}
-
 } // namespace
 
 CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
@@ -80,23 +67,14 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     m_pUi->setupUi(this);
     // The tab text shows the ampersand instead of taking it as a mnemonic.
     m_pUi->tabWidget->setTabText(1, m_pUi->tabWidget->tabToolTip(1).replace(QStringLiteral("&"), QStringLiteral("&&")));
-    setStyleSheet(
-        OxelGUIToolkit::CFile::ReadAll(QStringList{QStringLiteral("Tessel.qss"), QStringLiteral("ControlPanel.qss")},
-                                       QStringLiteral(":/Tessel/Qss/Qss/Tessel/")) +
-        OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/Tessel/Qss/Qss/OxelPlayWindow/OxelPlayWindow.qss")));
-    m_pUi->pBtnShrink->setStyleSheet(SplitStyle("SepShow"));
-    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle("SepHideH"));
+    setStyleSheet(AlarmWindowStyleSheet());
+    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle("SepShow"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle("SepHideH"));
     m_pUi->label->setTextFormat(Qt::PlainText);
 
     m_pUi->pCameraTreeViewWidget->SetTitleVisible(false);
-    CPublicClientController* facade = Facade();
-    m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pGroupModel != nullptr)
-    {
-        m_pProxy = NewCameraTreeProxy(m_pGroupModel, this);
-        m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
-        m_pGroupModel->setHeaderData(0, Qt::Horizontal, int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
-    }
+    m_pGroupModel = AttachCameraTree(this, m_pProxy, [this](QAbstractItemModel* model)
+                                     { m_pUi->pCameraTreeViewWidget->SetModel(model); });
     connect(m_pUi->pCameraTreeViewWidget, &CTreeViewWidget::SignalItemDoubleClicked, this,
             &CAlarmHumanSnapDlg::OnCameraItemDClicked);
     connect(m_pUi->pBtnShrink, &QPushButton::clicked, this, &CAlarmHumanSnapDlg::OnBtnShrink);
@@ -104,46 +82,28 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
 
     m_pLiveViewPlugin = new CAlarmLiveViewBasePlugin();
     m_pPlaybackPlugin = new CAlarmLiveViewPlaybackBasePlugin();
-    QList<CLiveViewMenuMgr::LiveViewActionType> liveActions;
-    for (const int action : {3, 4, 5, 9, 10, 11, 16, 17, 20})
-    {
-        liveActions.append(static_cast<CLiveViewMenuMgr::LiveViewActionType>(action));
-    }
-    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions{
-        static_cast<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>(17)};
-    const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
+    const int scale = AlarmPlayWindowScale();
     auto* row = new QHBoxLayout(m_pUi->framePreview);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
     for (int i = 0; i < 2; ++i)
     {
         // Made in the frame its row lays out, so that adding it to the row does not move and restyle it.
-        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
-                                             m_pUi->framePreview, true, 1);
+        CStreamPlayWindow* window =
+            NewAlarmPlayWindow(m_pLiveViewPlugin, m_pPlaybackPlugin, m_pUi->framePreview, i, scale);
         connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this, &CAlarmHumanSnapDlg::OnPlayWindowSelected);
         connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this, &CAlarmHumanSnapDlg::OnPreviewClosedByBtn);
         connect(window, &CStreamPlayWindow::SignalShowStreamState, this, &CAlarmHumanSnapDlg::OnGroupMenuShowState);
         connect(window, &CStreamPlayWindow::SignalLiveViewPlayWindowDoubleClick, this,
                 &CAlarmHumanSnapDlg::OnWindowDoubleClicked);
-        window->m_bEnableDrag = false;
         window->m_bCheckBallLinkage = false;
-        window->m_iWindowIndex = i;
-        if (scale >= 0)
-        {
-            window->SetScaleType(static_cast<tessel::ISystemConfig::DisplayScale>(scale));
-        }
         row->addWidget(window);
         m_vecPlayWindows.append(window);
     }
     m_pUi->framePreview->setFocus(Qt::OtherFocusReason);
     m_pCurrentPlayWindow = m_vecPlayWindows.front();
     m_pCurrentPlayWindow->SetPlayWindowSelected(true);
-    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
-    m_pPTZControlWnd->SetLinkageStatus(false);
-    m_pPTZControlWnd->hide();
-    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
-    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
-    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    BuildAlarmPtz(this, m_vecPlayWindows, m_pPTZControlWnd, m_pPlayWindowsPtzMgr);
     BuildStrips();
     if (m_pGroupModel != nullptr)
     {
@@ -267,7 +227,7 @@ void CAlarmHumanSnapDlg::SetPreviewCameraTitle()
 
 QModelIndex CAlarmHumanSnapDlg::SourceIndex(const QModelIndex& index) const
 {
-    return m_pProxy != nullptr && index.model() == m_pProxy ? m_pProxy->mapToSource(index) : index;
+    return CameraSourceIndex(m_pProxy, index);
 }
 
 void CAlarmHumanSnapDlg::OnCameraItemDClicked(const QModelIndex& index)
@@ -325,20 +285,7 @@ void CAlarmHumanSnapDlg::OnPreviewClosedByBtn()
 
 void CAlarmHumanSnapDlg::OnGroupMenuShowState(unsigned int cameraID)
 {
-    CPublicClientController* facade = Facade();
-    tessel::ICamera* camera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
-    if (camera == nullptr)
-    {
-        return;
-    }
-    if (m_pCameraStateWindow == nullptr)
-    {
-        m_pCameraStateWindow = new CCameraStateWindow(this);
-    }
-    m_pCameraStateWindow->SetCamera(camera);
-    m_pCameraStateWindow->StartUpdate();
-    m_pCameraStateWindow->raise();
-    m_pCameraStateWindow->show();
+    ShowAlarmCameraState(this, m_pCameraStateWindow, cameraID);
 }
 
 void CAlarmHumanSnapDlg::OnWindowDoubleClicked()
@@ -362,25 +309,7 @@ void CAlarmHumanSnapDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, 
         return;
     }
     // Every removed row counts, and the cameras under a removed group.
-    std::vector<unsigned int> removed;
-    for (int row = first; row <= last; ++row)
-    {
-        const QModelIndex index = m_pGroupModel->index(row, 0, parent);
-        std::vector<QModelIndex> rows{index};
-        for (int child = 0; child < m_pGroupModel->rowCount(index); ++child)
-        {
-            rows.push_back(m_pGroupModel->index(child, 0, index));
-        }
-        for (const QModelIndex& each : rows)
-        {
-            const QVariant id = each.data(kRoleCameraID);
-            if (id.isValid() && id.toUInt() != kNone)
-            {
-                removed.push_back(id.toUInt());
-            }
-        }
-    }
-    for (const unsigned int cameraID : removed)
+    for (const unsigned int cameraID : RemovedCameras(m_pGroupModel, parent, first, last))
     {
         for (int i = 0; i < m_vecPlayWindows.size(); ++i)
         {
@@ -392,18 +321,7 @@ void CAlarmHumanSnapDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, 
             m_vecPlayWindows[i]->StopLiveView();
             (i == 0 ? m_uiCamera0 : m_uiCamera1) = kNone;
         }
-        tessel::ICamera* panelCamera = m_pPTZControlWnd->GetCamera();
-        const CPTZControl* control = m_pPTZControlWnd->GetPTZControl();
-        if (panelCamera != nullptr && control != nullptr && control->IsCameraValid(panelCamera) &&
-            panelCamera->GetCameraID() == cameraID)
-        {
-            m_pPTZControlWnd->SetCamera(nullptr, std::string());
-        }
-        if (m_pCameraStateWindow != nullptr && m_pCameraStateWindow->GetCamera() != nullptr &&
-            m_pCameraStateWindow->GetCamera()->GetCameraID() == cameraID)
-        {
-            m_pCameraStateWindow->CloseCameraStateWindow();
-        }
+        ReleaseCameraPanels(m_pPTZControlWnd, m_pCameraStateWindow, cameraID);
     }
     SetPreviewCameraTitle();
 }
@@ -412,14 +330,14 @@ void CAlarmHumanSnapDlg::OnBtnShrink()
 {
     const bool hide = m_pUi->tabWidget->isVisible();
     m_pUi->tabWidget->setVisible(!hide);
-    m_pUi->pBtnShrink->setStyleSheet(SplitStyle(hide ? "SepHide" : "SepShow"));
+    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle(hide ? "SepHide" : "SepShow"));
 }
 
 void CAlarmHumanSnapDlg::OnBtnShrinkBottom()
 {
     const bool hide = m_pUi->tabWidget_2->isVisible();
     m_pUi->tabWidget_2->setVisible(!hide);
-    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle(hide ? "SepShowH" : "SepHideH"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle(hide ? "SepShowH" : "SepHideH"));
 }
 
 // ---- Alarms

@@ -68,24 +68,11 @@ constexpr int kHFPDSlots = 5;
 constexpr int kHFPDSlideMs = 150;
 constexpr int kFaceContrastAlarm = 100103;
 constexpr int kStrangerAlarm = 100506;
-constexpr int kRoleCameraID = 676;
 constexpr int kChineseLanguage = 1;
 constexpr unsigned int kNone = 0xFFFFFFFF;
-const char kSplit[] = "border-image: url(:/Tessel/Split/Images/Public/Control/Split/%1.png);";
 const char kTabMark[] = ":/Tessel/Icon/Images/Public/Icon/FaceContrastStatus.png";
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
 constexpr int kDetailPause = 500;
-
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
-QString SplitStyle(const char* picture)
-{
-    return QString::fromLatin1(kSplit).arg(QLatin1String(picture));
-}
-
 } // namespace
 
 CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
@@ -97,24 +84,15 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     m_pUi->labelSnap->setText(tr("Real Snap"));
     m_pUi->btnContrastHistorty->setText(tr("Historical Face Picture Compare"));
     m_pUi->labelContrast->setText(tr("Face Picture Compare"));
-    setStyleSheet(
-        OxelGUIToolkit::CFile::ReadAll(QStringList{QStringLiteral("Tessel.qss"), QStringLiteral("ControlPanel.qss")},
-                                       QStringLiteral(":/Tessel/Qss/Qss/Tessel/")) +
-        OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/Tessel/Qss/Qss/OxelPlayWindow/OxelPlayWindow.qss")));
-    m_pUi->pBtnShrink->setStyleSheet(SplitStyle("SepHide"));
-    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle("SepHideH"));
+    setStyleSheet(AlarmWindowStyleSheet());
+    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle("SepHide"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle("SepHideH"));
     // A widget class of our own paints its style sheet's background only when asked to.
     m_pUi->widgetGapBottom->setAttribute(Qt::WA_StyledBackground);
 
     m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
-    CPublicClientController* facade = Facade();
-    m_pGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
-    if (m_pGroupModel != nullptr)
-    {
-        m_pProxy = NewCameraTreeProxy(m_pGroupModel, this);
-        m_pUi->pCameraTreeViewWidget->SetModel(m_pProxy);
-        m_pGroupModel->setHeaderData(0, Qt::Horizontal, 129, Qt::TextAlignmentRole);
-    }
+    m_pGroupModel = AttachCameraTree(this, m_pProxy, [this](QAbstractItemModel* model)
+                                     { m_pUi->pCameraTreeViewWidget->SetModel(model); });
     connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalItemDoubleClicked, this,
             &CAlameForFaceContrastDlg::OnCameraItemDClicked);
     connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalGroupSet, this,
@@ -184,33 +162,18 @@ void CAlameForFaceContrastDlg::BuildLiveView()
 {
     m_pLiveViewPlugin = new CAlarmLiveViewBasePlugin();
     m_pPlaybackPlugin = new CAlarmLiveViewPlaybackBasePlugin();
-    QList<CLiveViewMenuMgr::LiveViewActionType> liveActions;
-    for (const int action : {3, 4, 5, 9, 10, 11, 16, 17, 20})
-    {
-        liveActions.append(static_cast<CLiveViewMenuMgr::LiveViewActionType>(action));
-    }
-    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions{
-        static_cast<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType>(17)};
-    CPublicClientController* facade = Facade();
-    const int scale = facade != nullptr ? facade->GetPlayWindowScaleType() : -1;
+    const int scale = AlarmPlayWindowScale();
     for (int i = 0; i < kPlayWindowCount; ++i)
     {
-        // Made in the frame the layout manager places them over: a window made alone and moved there afterwards
-        // has its whole tree styled twice.
-        auto* window = new CStreamPlayWindow(liveActions, playbackActions, m_pLiveViewPlugin, m_pPlaybackPlugin,
-                                             m_pUi->framePreview, true, 1);
+        // Made in the frame the layout manager places them over.
+        CStreamPlayWindow* window =
+            NewAlarmPlayWindow(m_pLiveViewPlugin, m_pPlaybackPlugin, m_pUi->framePreview, i, scale);
         connect(window, &CStreamPlayWindow::SignalPlayClosedByBtn, this,
                 &CAlameForFaceContrastDlg::OnPreviewClosedByBtn);
         connect(window, &CStreamPlayWindow::SignalShowStreamState, this,
                 &CAlameForFaceContrastDlg::OnGroupMenuShowState);
         connect(window, &CStreamPlayWindow::SignalPlayWindowSelected, this,
                 &CAlameForFaceContrastDlg::OnPlayWindowSelected);
-        window->m_bEnableDrag = false;
-        window->m_iWindowIndex = i;
-        if (scale >= 0)
-        {
-            window->SetScaleType(static_cast<tessel::ISystemConfig::DisplayScale>(scale));
-        }
         m_vecPlayWindows.append(window);
     }
     m_pLayoutMgr = new OxelGUIToolkit::CWidgetLayoutMgr();
@@ -234,12 +197,7 @@ void CAlameForFaceContrastDlg::BuildLiveView()
     m_pSelectCutNum->SetBtnText();
     m_pSelectCutNum->SetMaxWndNum(kPlayWindowCount, false);
 
-    m_pPTZControlWnd = new CPTZControlWnd(this, false, false, false);
-    m_pPTZControlWnd->SetLinkageStatus(false);
-    m_pPTZControlWnd->hide();
-    m_pPlayWindowsPtzMgr = new CPlayWindowsPtzMgr(this);
-    m_pPlayWindowsPtzMgr->SetPtzControlWindow(m_pPTZControlWnd);
-    m_pPlayWindowsPtzMgr->SetPlayWindows(m_vecPlayWindows);
+    BuildAlarmPtz(this, m_vecPlayWindows, m_pPTZControlWnd, m_pPlayWindowsPtzMgr);
 }
 
 CSnapFaceWithTimeWidget* CAlameForFaceContrastDlg::NewSnapTile(QWidget* parent)
@@ -390,12 +348,7 @@ void CAlameForFaceContrastDlg::ClosePreview()
 
 QModelIndex CAlameForFaceContrastDlg::SourceIndex(const QModelIndex& index) const
 {
-    // The tree hands out indexes of the proxy; cameras live in the group model.
-    if (m_pProxy != nullptr && index.model() == m_pProxy)
-    {
-        return m_pProxy->mapToSource(index);
-    }
-    return index;
+    return CameraSourceIndex(m_pProxy, index);
 }
 
 void CAlameForFaceContrastDlg::OnCameraItemDClicked(const QModelIndex& index)
@@ -406,7 +359,7 @@ void CAlameForFaceContrastDlg::OnCameraItemDClicked(const QModelIndex& index)
         return;
     }
     tessel::ICamera* camera = m_pGroupModel->FindCameraByCameraIndex(SourceIndex(index));
-    CPublicClientController* facade = Facade();
+    CPublicClientController* facade = AlarmWindowFacade();
     if (camera == nullptr || facade == nullptr)
     {
         return;
@@ -449,20 +402,7 @@ void CAlameForFaceContrastDlg::OnPlayWindowSelected()
 
 void CAlameForFaceContrastDlg::OnGroupMenuShowState(ID cameraID)
 {
-    CPublicClientController* facade = Facade();
-    tessel::ICamera* camera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
-    if (camera == nullptr)
-    {
-        return;
-    }
-    if (m_pCameraStateWindow == nullptr)
-    {
-        m_pCameraStateWindow = new CCameraStateWindow(this);
-    }
-    m_pCameraStateWindow->SetCamera(camera);
-    m_pCameraStateWindow->StartUpdate();
-    m_pCameraStateWindow->raise();
-    m_pCameraStateWindow->show();
+    ShowAlarmCameraState(this, m_pCameraStateWindow, cameraID);
 }
 
 void CAlameForFaceContrastDlg::StopCameraEverywhere(unsigned int cameraID)
@@ -477,18 +417,7 @@ void CAlameForFaceContrastDlg::StopCameraEverywhere(unsigned int cameraID)
         window->StopLiveView();
         window->RemoveCamera(cameraID);
     }
-    tessel::ICamera* panelCamera = m_pPTZControlWnd->GetCamera();
-    const CPTZControl* control = m_pPTZControlWnd->GetPTZControl();
-    if (panelCamera != nullptr && control != nullptr && control->IsCameraValid(panelCamera) &&
-        panelCamera->GetCameraID() == cameraID)
-    {
-        m_pPTZControlWnd->SetCamera(nullptr, std::string());
-    }
-    if (m_pCameraStateWindow != nullptr && m_pCameraStateWindow->GetCamera() != nullptr &&
-        m_pCameraStateWindow->GetCamera()->GetCameraID() == cameraID)
-    {
-        m_pCameraStateWindow->CloseCameraStateWindow();
-    }
+    ReleaseCameraPanels(m_pPTZControlWnd, m_pCameraStateWindow, cameraID);
 }
 
 void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last)
@@ -498,22 +427,9 @@ void CAlameForFaceContrastDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& pa
         return;
     }
     // Every removed row counts, and the cameras under a removed group: a device's cameras leave together.
-    for (int row = first; row <= last; ++row)
+    for (const unsigned int cameraID : RemovedCameras(m_pGroupModel, parent, first, last))
     {
-        const QModelIndex index = m_pGroupModel->index(row, 0, parent);
-        std::vector<QModelIndex> rows{index};
-        for (int child = 0; child < m_pGroupModel->rowCount(index); ++child)
-        {
-            rows.push_back(m_pGroupModel->index(child, 0, index));
-        }
-        for (const QModelIndex& each : rows)
-        {
-            const QVariant id = each.data(kRoleCameraID);
-            if (id.isValid() && id.toUInt() != kNone)
-            {
-                StopCameraEverywhere(id.toUInt());
-            }
-        }
+        StopCameraEverywhere(cameraID);
     }
 }
 
@@ -600,14 +516,14 @@ void CAlameForFaceContrastDlg::OnBtnShrink()
 {
     const bool hide = m_pUi->widgetCamera->isVisible();
     m_pUi->widgetCamera->setVisible(!hide);
-    m_pUi->pBtnShrink->setStyleSheet(SplitStyle(hide ? "SepShow" : "SepHide"));
+    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle(hide ? "SepShow" : "SepHide"));
 }
 
 void CAlameForFaceContrastDlg::OnBtnShrinkBottom()
 {
     const bool hide = m_pUi->widgetSnap->isVisible();
     m_pUi->widgetSnap->setVisible(!hide);
-    m_pUi->pBtnShrinkBottom->setStyleSheet(SplitStyle(hide ? "SepShowH" : "SepHideH"));
+    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle(hide ? "SepShowH" : "SepHideH"));
 }
 
 void CAlameForFaceContrastDlg::OnStopPreviewBtnClicked()
@@ -654,7 +570,7 @@ void CAlameForFaceContrastDlg::OnCutBtnNumClicked(int type)
 
 void CAlameForFaceContrastDlg::OnEditCustomBtnClicked()
 {
-    CPublicClientController* facade = Facade();
+    CPublicClientController* facade = AlarmWindowFacade();
     if (facade == nullptr || !facade->CheckOtherOperRight(409, this, Vistrel::NO_PRIVILEGE_TELL))
     {
         return;
@@ -1159,7 +1075,7 @@ void CAlameForFaceContrastDlg::OnHFPDShowMoreInfo()
     m_bDetailFailed = false;
     unsigned int cameraID = kNone;
     tile->GetRecordDataIndex(m_strRecordIndex, cameraID);
-    CPublicClientController* facade = Facade();
+    CPublicClientController* facade = AlarmWindowFacade();
     m_pDetailCamera = facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
     Vistrel::CInformationMgr* notices = OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
     if (m_pDetailCamera == nullptr)
