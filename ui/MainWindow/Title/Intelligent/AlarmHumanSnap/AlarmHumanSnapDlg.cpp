@@ -141,34 +141,22 @@ void CAlarmHumanSnapDlg::BuildStrips()
     m_pContrastGroup = NewStripGroup(this, kContrastSlots + 1, kSlideMs);
     connect(m_pContrastGroup, &QAbstractAnimation::finished, this, &CAlarmHumanSnapDlg::OnRightAnimationFinished);
     m_vecContrastSlots = {m_pUi->contrast1, m_pUi->contrast2, m_pUi->contrast3};
-    for (int i = 0; i <= kContrastSlots; ++i)
-    {
-        auto* tile = new CTwoObjPicsWidget(m_pUi->tabRealContrast);
-        tile->setFixedSize(m_pUi->contrast1->size());
-        m_vecContrastTiles.push_back(tile);
-    }
+    MakeStripTiles(m_vecContrastTiles, kContrastSlots, m_pUi->contrast1,
+                   [this] { return new CTwoObjPicsWidget(m_pUi->tabRealContrast); });
     m_vecContrastPos = SlotPositions(m_vecContrastSlots);
     m_pContrastHistoryLayout = new QVBoxLayout(m_pUi->scrollAreaWidgetContents);
-    m_pContrastHistoryLayout->setContentsMargins(9, 9, 9, 9);
-    m_pContrastHistoryLayout->setSpacing(9);
     m_pContrastSpacer = new QSpacerItem(20, 1, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+    LayHistory(m_pContrastHistoryLayout, 9, 9, m_pContrastSpacer);
 
     m_pSnapGroup = NewStripGroup(this, kSnapSlots + 1, kSlideMs);
     connect(m_pSnapGroup, &QAbstractAnimation::finished, this, &CAlarmHumanSnapDlg::OnBottomAnimationFinished);
     m_vecSnapSlots = {m_pUi->snap1, m_pUi->snap2, m_pUi->snap3, m_pUi->snap4, m_pUi->snap5};
-    for (int i = 0; i <= kSnapSlots; ++i)
-    {
-        auto* tile = new CSnapObjWithTimeWidget(m_pUi->tabRealSnap);
-        tile->setFixedSize(m_pUi->snap1->size());
-        m_vecSnapTiles.push_back(tile);
-    }
+    MakeStripTiles(m_vecSnapTiles, kSnapSlots, m_pUi->snap1,
+                   [this] { return new CSnapObjWithTimeWidget(m_pUi->tabRealSnap); });
     m_vecSnapPos = SlotPositions(m_vecSnapSlots);
     m_pSnapHistoryLayout = new QHBoxLayout(m_pUi->scrollAreaWidgetContents_2);
-    m_pSnapHistoryLayout->setContentsMargins(9, 9, 9, 9);
-    m_pSnapHistoryLayout->setSpacing(9);
     m_pSnapSpacer = new QSpacerItem(20, 1, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
+    LayHistory(m_pSnapHistoryLayout, 9, 9, m_pSnapSpacer);
 
     m_pAlarmTimer = new QTimer(this);
     m_pAlarmTimer->setInterval(50);

@@ -37,6 +37,26 @@ inline QParallelAnimationGroup* NewStripGroup(QObject* owner, int count, int ms)
     return group;
 }
 
+// The strip's tiles, one for each of `count` slots and the spare, each the size of a slot.
+template <class Tile, class Make>
+void MakeStripTiles(std::vector<Tile*>& tiles, int count, const QWidget* slot, Make make)
+{
+    for (int i = 0; i <= count; ++i)
+    {
+        Tile* tile = make();
+        tile->setFixedSize(slot->size());
+        tiles.push_back(tile);
+    }
+}
+
+// A history's layout, its newest tiles kept together by the spacer at its end.
+inline void LayHistory(QBoxLayout* layout, int margin, int spacing, QSpacerItem* spacer)
+{
+    layout->setContentsMargins(margin, margin, margin, margin);
+    layout->setSpacing(spacing);
+    layout->addItem(spacer);
+}
+
 // Lays the tiles over the slots, parks the spare one 50 pixels past the last slot and sets each slide's values.
 template <class Tile>
 void LayStrip(const std::vector<Tile*>& tiles, const QVector<QWidget*>& places, QVector<QPoint>& positions, QPoint& out,

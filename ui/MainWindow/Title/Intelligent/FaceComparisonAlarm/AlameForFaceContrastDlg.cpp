@@ -227,35 +227,22 @@ void CAlameForFaceContrastDlg::BuildStrips()
     m_pContrastGroup = NewStripGroup(this, kContrastSlots + 1, kContrastSlideMs);
     connect(m_pContrastGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnRightAnimationFinished);
     m_vecContrastSlots = {m_pUi->contrast1, m_pUi->contrast2};
-    for (int i = 0; i <= kContrastSlots; ++i)
-    {
-        CTwoFacePicsWidget* tile = NewContrastTile(m_pUi->pageRealContrast);
-        tile->setFixedSize(m_pUi->contrast1->size());
-        m_vecContrastTiles.push_back(tile);
-    }
+    MakeStripTiles(m_vecContrastTiles, kContrastSlots, m_pUi->contrast1,
+                   [this] { return NewContrastTile(m_pUi->pageRealContrast); });
     m_vecContrastPos = SlotPositions(m_vecContrastSlots);
     m_pContrastHistoryLayout = new QVBoxLayout(m_pUi->scrollAreaWidgetContents);
-    m_pContrastHistoryLayout->setContentsMargins(3, 3, 3, 3);
-    m_pContrastHistoryLayout->setSpacing(3);
     m_pContrastSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
-    m_pContrastHistoryLayout->addItem(m_pContrastSpacer);
+    LayHistory(m_pContrastHistoryLayout, 3, 3, m_pContrastSpacer);
     connect(m_pUi->btnContrastHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnContrastHistory);
 
     m_pSnapGroup = NewStripGroup(this, kSnapSlots + 1, kSnapSlideMs);
     connect(m_pSnapGroup, &QAbstractAnimation::finished, this, &CAlameForFaceContrastDlg::OnBottomAnimationFinished);
     m_vecSnapSlots = {m_pUi->snap1, m_pUi->snap2, m_pUi->snap3, m_pUi->snap4, m_pUi->snap5};
-    for (int i = 0; i <= kSnapSlots; ++i)
-    {
-        CSnapFaceWithTimeWidget* tile = NewSnapTile(m_pUi->pageRealSnap);
-        tile->setFixedSize(m_pUi->snap1->size());
-        m_vecSnapTiles.push_back(tile);
-    }
+    MakeStripTiles(m_vecSnapTiles, kSnapSlots, m_pUi->snap1, [this] { return NewSnapTile(m_pUi->pageRealSnap); });
     m_vecSnapPos = SlotPositions(m_vecSnapSlots);
     m_pSnapHistoryLayout = new QHBoxLayout(m_pUi->scrollAreaWidgetContents_2);
-    m_pSnapHistoryLayout->setContentsMargins(3, 3, 3, 3);
-    m_pSnapHistoryLayout->setSpacing(3);
     m_pSnapSpacer = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_pSnapHistoryLayout->addItem(m_pSnapSpacer);
+    LayHistory(m_pSnapHistoryLayout, 3, 3, m_pSnapSpacer);
     connect(m_pUi->btnSnap, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnSnapHistory);
     m_pHFPDSpacer = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Expanding);
 
@@ -283,9 +270,7 @@ void CAlameForFaceContrastDlg::BuildStrips()
     }
     m_vecHFPDPos = SlotPositions(m_vecHFPDSlots);
     m_pHFPDHistoryLayout = new QVBoxLayout(m_pUi->m_pHFPDScrollAreaWidgetContents);
-    m_pHFPDHistoryLayout->setContentsMargins(0, 0, 0, 0);
-    m_pHFPDHistoryLayout->setSpacing(3);
-    m_pHFPDHistoryLayout->addItem(m_pHFPDSpacer);
+    LayHistory(m_pHFPDHistoryLayout, 0, 3, m_pHFPDSpacer);
     connect(m_pUi->m_pBtnHFPDHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnHFPDHistory);
 
     m_pAlarmTimer = new QTimer(this);
