@@ -73,8 +73,8 @@ CAlarmHumanSnapDlg::CAlarmHumanSnapDlg(QWidget* parent)
     m_pUi->label->setTextFormat(Qt::PlainText);
 
     m_pUi->pCameraTreeViewWidget->SetTitleVisible(false);
-    m_pGroupModel = AttachCameraTree(this, m_pProxy, [this](QAbstractItemModel* model)
-                                     { m_pUi->pCameraTreeViewWidget->SetModel(model); });
+    m_pGroupModel = AttachCameraTree(
+        this, m_pProxy, [this](QAbstractItemModel* model) { m_pUi->pCameraTreeViewWidget->SetModel(model); });
     connect(m_pUi->pCameraTreeViewWidget, &CTreeViewWidget::SignalItemDoubleClicked, this,
             &CAlarmHumanSnapDlg::OnCameraItemDClicked);
     connect(m_pUi->pBtnShrink, &QPushButton::clicked, this, &CAlarmHumanSnapDlg::OnBtnShrink);
@@ -158,20 +158,14 @@ void CAlarmHumanSnapDlg::BuildStrips()
     m_pSnapSpacer = new QSpacerItem(20, 1, QSizePolicy::Expanding, QSizePolicy::Minimum);
     LayHistory(m_pSnapHistoryLayout, 9, 9, m_pSnapSpacer);
 
-    m_pAlarmTimer = new QTimer(this);
-    m_pAlarmTimer->setInterval(50);
-    connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlarmHumanSnapDlg::OnTimerAlarm);
-    for (CResizeWidget* page : {m_pUi->tabRealSnap, m_pUi->tabHistSnap, m_pUi->tabRealContrast, m_pUi->tabHistContrast})
-    {
-        connect(page, &CResizeWidget::SignalResizeEvent, this, &CAlarmHumanSnapDlg::OnWidgetResize);
-    }
+    m_pAlarmTimer = NewWindowTimer(this, 50, &CAlarmHumanSnapDlg::OnTimerAlarm);
+    WatchPageResizes({m_pUi->tabRealSnap, m_pUi->tabHistSnap, m_pUi->tabRealContrast, m_pUi->tabHistContrast}, this,
+                     &CAlarmHumanSnapDlg::OnWidgetResize);
     connect(m_pUi->tabWidget_2, &QTabWidget::tabBarClicked, this, &CAlarmHumanSnapDlg::OnSnapTabClicked);
     connect(m_pUi->tabWidget, &QTabWidget::tabBarClicked, this, &CAlarmHumanSnapDlg::OnContrastTabClicked);
     connect(m_pUi->tabWidget_2, &QTabWidget::currentChanged, this, &CAlarmHumanSnapDlg::OnSnapTabChange);
     connect(m_pUi->tabWidget, &QTabWidget::currentChanged, this, &CAlarmHumanSnapDlg::OnContrastTabChange);
-    m_pScrollTimer = new QTimer(this);
-    m_pScrollTimer->setInterval(1);
-    connect(m_pScrollTimer, &QTimer::timeout, this, &CAlarmHumanSnapDlg::OnTimerScrollBar);
+    m_pScrollTimer = NewWindowTimer(this, 1, &CAlarmHumanSnapDlg::OnTimerScrollBar);
 }
 
 void CAlarmHumanSnapDlg::EnableFunction(bool enable)

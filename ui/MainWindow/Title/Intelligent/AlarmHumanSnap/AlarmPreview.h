@@ -3,11 +3,15 @@
 // stopping them all; the alarm timer that runs while the window is enabled; the proxy their camera trees show; and
 // the set-up both windows share: style, camera tree, play windows, PTZ panel and the camera state window.
 
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/ResizeWidget.h"
+
 #include <QtCore/QModelIndex>
 #include <QtCore/QString>
+#include <QtCore/QTimer>
 #include <QtCore/QVector>
 
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 class CCameraStateWindow;
@@ -17,7 +21,6 @@ class CPublicClientController;
 class CStreamPlayWindow;
 class QAbstractItemModel;
 class QObject;
-class QTimer;
 class QWidget;
 
 namespace OxelGUIToolkit
@@ -74,4 +77,24 @@ std::vector<unsigned int> RemovedCameras(const QAbstractItemModel* model, const 
                                          int last);
 // The PTZ panel and the state window let go of a camera that leaves.
 void ReleaseCameraPanels(CPTZControlWnd* panel, CCameraStateWindow* state, unsigned int cameraID);
+
+// A timer of `owner`, not started, that calls `slot` every `ms` milliseconds.
+template <class Owner>
+QTimer* NewWindowTimer(Owner* owner, int ms, void (Owner::*slot)())
+{
+    auto* timer = new QTimer(owner);
+    timer->setInterval(ms);
+    QObject::connect(timer, &QTimer::timeout, owner, slot);
+    return timer;
+}
+
+// `slot` of `owner` hears every page's resizing.
+template <class Owner>
+void WatchPageResizes(std::initializer_list<CResizeWidget*> pages, Owner* owner, void (Owner::*slot)())
+{
+    for (CResizeWidget* page : pages)
+    {
+        QObject::connect(page, &CResizeWidget::SignalResizeEvent, owner, slot);
+    }
+}
 } // namespace Tessel

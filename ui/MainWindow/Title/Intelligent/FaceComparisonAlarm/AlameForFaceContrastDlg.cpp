@@ -91,8 +91,8 @@ CAlameForFaceContrastDlg::CAlameForFaceContrastDlg(QWidget* parent)
     m_pUi->widgetGapBottom->setAttribute(Qt::WA_StyledBackground);
 
     m_pUi->pCameraTreeViewWidget->SetTitle(tr("Camera"));
-    m_pGroupModel = AttachCameraTree(this, m_pProxy, [this](QAbstractItemModel* model)
-                                     { m_pUi->pCameraTreeViewWidget->SetModel(model); });
+    m_pGroupModel = AttachCameraTree(
+        this, m_pProxy, [this](QAbstractItemModel* model) { m_pUi->pCameraTreeViewWidget->SetModel(model); });
     connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalItemDoubleClicked, this,
             &CAlameForFaceContrastDlg::OnCameraItemDClicked);
     connect(m_pUi->pCameraTreeViewWidget, &CFCtrastTreeView::SignalGroupSet, this,
@@ -273,23 +273,17 @@ void CAlameForFaceContrastDlg::BuildStrips()
     LayHistory(m_pHFPDHistoryLayout, 0, 3, m_pHFPDSpacer);
     connect(m_pUi->m_pBtnHFPDHistorty, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnHFPDHistory);
 
-    m_pAlarmTimer = new QTimer(this);
-    m_pAlarmTimer->setInterval(100);
-    connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnTimerAlarm);
+    m_pAlarmTimer = NewWindowTimer(this, 100, &CAlameForFaceContrastDlg::OnTimerAlarm);
     connect(m_pAlarmTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnHFPDTimerAlarm);
-    for (CResizeWidget* page : {m_pUi->pageRealContrast, m_pUi->pageRealSnap, m_pUi->pageHistContrast,
-                                m_pUi->pageHistSnap, m_pUi->pageRealHFPD, m_pUi->pageHistHFPD})
-    {
-        connect(page, &CResizeWidget::SignalResizeEvent, this, &CAlameForFaceContrastDlg::OnWidgetResize);
-    }
+    WatchPageResizes({m_pUi->pageRealContrast, m_pUi->pageRealSnap, m_pUi->pageHistContrast, m_pUi->pageHistSnap,
+                      m_pUi->pageRealHFPD, m_pUi->pageHistHFPD},
+                     this, &CAlameForFaceContrastDlg::OnWidgetResize);
     connect(m_pUi->btnAlarmFilter, &QPushButton::clicked, this, &CAlameForFaceContrastDlg::OnBtnAlarmFilter);
     connect(m_pUi->stackedWidgetSnap, &QStackedWidget::currentChanged, this,
             &CAlameForFaceContrastDlg::OnSnapTabChange);
     connect(m_pUi->stackedWidgetContrast, &QStackedWidget::currentChanged, this,
             &CAlameForFaceContrastDlg::OnContrastTabChange);
-    m_pScrollTimer = new QTimer(this);
-    m_pScrollTimer->setInterval(1);
-    connect(m_pScrollTimer, &QTimer::timeout, this, &CAlameForFaceContrastDlg::OnTimerScrollBar);
+    m_pScrollTimer = NewWindowTimer(this, 1, &CAlameForFaceContrastDlg::OnTimerScrollBar);
 
     m_pAlarmFilterDlg = new CAlarmFilterDlg(this);
     m_vecCameraFilter = m_pAlarmFilterDlg->GetCheckedIDs();
