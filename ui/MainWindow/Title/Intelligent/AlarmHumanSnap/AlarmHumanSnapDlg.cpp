@@ -310,16 +310,12 @@ void CAlarmHumanSnapDlg::OnGroupRowsAboutToBeRemoved(const QModelIndex& parent, 
 
 void CAlarmHumanSnapDlg::OnBtnShrink()
 {
-    const bool hide = m_pUi->tabWidget->isVisible();
-    m_pUi->tabWidget->setVisible(!hide);
-    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle(hide ? "SepHide" : "SepShow"));
+    ToggleSplitPane(m_pUi->tabWidget, m_pUi->pBtnShrink, "SepHide", "SepShow");
 }
 
 void CAlarmHumanSnapDlg::OnBtnShrinkBottom()
 {
-    const bool hide = m_pUi->tabWidget_2->isVisible();
-    m_pUi->tabWidget_2->setVisible(!hide);
-    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle(hide ? "SepShowH" : "SepHideH"));
+    ToggleSplitPane(m_pUi->tabWidget_2, m_pUi->pBtnShrinkBottom, "SepShowH", "SepHideH");
 }
 
 // ---- Alarms
@@ -516,11 +512,6 @@ void CAlarmHumanSnapDlg::OnContrastTabChange(int index)
 
 void CAlarmHumanSnapDlg::OnTimerScrollBar()
 {
-    m_pScrollTimer->stop();
-    if (m_pScrollBar != nullptr)
-    {
-        m_pScrollBar->setValue(m_pScrollBar->maximum());
-    }
-    setCursor(Qt::ArrowCursor);
+    EndHistoryWait(m_pScrollTimer, m_pScrollBar, this);
 }
 } // namespace Tessel

@@ -20,6 +20,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QTimer>
+#include <QtWidgets/QScrollBar>
 
 #include <algorithm>
 
@@ -196,6 +197,23 @@ std::vector<unsigned int> RemovedCameras(const QAbstractItemModel* model, const 
         }
     }
     return removed;
+}
+
+void ToggleSplitPane(QWidget* pane, QWidget* bar, const char* hidden, const char* shown)
+{
+    const bool hide = pane->isVisible();
+    pane->setVisible(!hide);
+    bar->setStyleSheet(AlarmSplitStyle(hide ? hidden : shown));
+}
+
+void EndHistoryWait(QTimer* timer, QScrollBar* bar, QWidget* window)
+{
+    timer->stop();
+    if (bar != nullptr)
+    {
+        bar->setValue(bar->maximum());
+    }
+    window->setCursor(Qt::ArrowCursor);
 }
 
 void ReleaseCameraPanels(CPTZControlWnd* panel, CCameraStateWindow* state, unsigned int cameraID)

@@ -21,6 +21,7 @@ class CPublicClientController;
 class CStreamPlayWindow;
 class QAbstractItemModel;
 class QObject;
+class QScrollBar;
 class QWidget;
 
 namespace OxelGUIToolkit
@@ -77,6 +78,11 @@ std::vector<unsigned int> RemovedCameras(const QAbstractItemModel* model, const 
                                          int last);
 // The PTZ panel and the state window let go of a camera that leaves.
 void ReleaseCameraPanels(CPTZControlWnd* panel, CCameraStateWindow* state, unsigned int cameraID);
+
+// A split bar's click: the pane hides or shows again, and the bar shows `hidden` or `shown` for it.
+void ToggleSplitPane(QWidget* pane, QWidget* bar, const char* hidden, const char* shown);
+// The wait for a history page ends: its scroll bar at its end and the cursor back.
+void EndHistoryWait(QTimer* timer, QScrollBar* bar, QWidget* window);
 
 // A timer of `owner`, not started, that calls `slot` every `ms` milliseconds.
 template <class Owner>

@@ -493,16 +493,12 @@ void CAlameForFaceContrastDlg::OnSetStreamType(QModelIndexList indexes, tessel::
 
 void CAlameForFaceContrastDlg::OnBtnShrink()
 {
-    const bool hide = m_pUi->widgetCamera->isVisible();
-    m_pUi->widgetCamera->setVisible(!hide);
-    m_pUi->pBtnShrink->setStyleSheet(AlarmSplitStyle(hide ? "SepShow" : "SepHide"));
+    ToggleSplitPane(m_pUi->widgetCamera, m_pUi->pBtnShrink, "SepShow", "SepHide");
 }
 
 void CAlameForFaceContrastDlg::OnBtnShrinkBottom()
 {
-    const bool hide = m_pUi->widgetSnap->isVisible();
-    m_pUi->widgetSnap->setVisible(!hide);
-    m_pUi->pBtnShrinkBottom->setStyleSheet(AlarmSplitStyle(hide ? "SepShowH" : "SepHideH"));
+    ToggleSplitPane(m_pUi->widgetSnap, m_pUi->pBtnShrinkBottom, "SepShowH", "SepHideH");
 }
 
 void CAlameForFaceContrastDlg::OnStopPreviewBtnClicked()
@@ -950,12 +946,7 @@ void CAlameForFaceContrastDlg::OnContrastTabChange(int)
 
 void CAlameForFaceContrastDlg::OnTimerScrollBar()
 {
-    m_pScrollTimer->stop();
-    if (m_pScrollBar != nullptr)
-    {
-        m_pScrollBar->setValue(m_pScrollBar->maximum());
-    }
-    setCursor(Qt::ArrowCursor);
+    EndHistoryWait(m_pScrollTimer, m_pScrollBar, this);
 }
 
 void CAlameForFaceContrastDlg::OnCurrentTabChanged(int index)
