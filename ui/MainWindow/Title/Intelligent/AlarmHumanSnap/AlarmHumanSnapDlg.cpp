@@ -390,15 +390,7 @@ void CAlarmHumanSnapDlg::OnTimerAlarm()
     {
         const auto fill = [&](CTwoObjPicsWidget* tile)
         { tile->ShowMultiFacePics(m_uiCamera0, picture, QString(), pending.strFullTime); };
-        if (m_iContrastFill < kContrastSlots)
-        {
-            fill(m_vecContrastTiles[static_cast<std::size_t>(m_iContrastFill++)]);
-        }
-        else
-        {
-            fill(m_vecContrastTiles.back());
-            StartAnimation(false);
-        }
+        ShowInStrip(m_vecContrastTiles, m_iContrastFill, kContrastSlots, fill, [this] { StartAnimation(false); });
         AddHistoryTile(
             kHistoryMax, m_vecContrastHistory, m_pContrastHistoryLayout, m_pContrastSpacer,
             [] { return new CTwoObjPicsWidget(); }, fill,
@@ -409,15 +401,7 @@ void CAlarmHumanSnapDlg::OnTimerAlarm()
     }
     const auto fill = [&](CSnapObjWithTimeWidget* tile)
     { tile->ShowSnapFacePics(m_uiCamera0, picture, pending.strTime); };
-    if (m_iSnapFill < kSnapSlots)
-    {
-        fill(m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill++)]);
-    }
-    else
-    {
-        fill(m_vecSnapTiles.back());
-        StartAnimation(true);
-    }
+    ShowInStrip(m_vecSnapTiles, m_iSnapFill, kSnapSlots, fill, [this] { StartAnimation(true); });
     AddHistoryTile(
         kHistoryMax, m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [] { return new CSnapObjWithTimeWidget(); },
         fill, [this](CSnapObjWithTimeWidget* tile) { tile->setFixedWidth(m_iSnapHistoryWidth); });

@@ -49,6 +49,22 @@ void MakeStripTiles(std::vector<Tile*>& tiles, int count, const QWidget* slot, M
     }
 }
 
+// The next picture goes into the next free slot's tile; once the slots are full, into the spare one, and then the
+// strip slides.
+template <class Tile, class Fill, class Slide>
+void ShowInStrip(const std::vector<Tile*>& tiles, int& filled, int count, Fill fill, Slide slide)
+{
+    if (filled < count)
+    {
+        fill(tiles[static_cast<std::size_t>(filled++)]);
+    }
+    else
+    {
+        fill(tiles.back());
+        slide();
+    }
+}
+
 // A history's layout, its newest tiles kept together by the spacer at its end.
 inline void LayHistory(QBoxLayout* layout, int margin, int spacing, QSpacerItem* spacer)
 {

@@ -616,16 +616,10 @@ void CAlameForFaceContrastDlg::OnNewHighFrequencyAlarmCome(Tessel::HighFrequency
 
 void CAlameForFaceContrastDlg::ShowInSnapStrip(const tessel::AlarmPictureBufferInfo& picture, const QString& time)
 {
-    if (m_iSnapFill <= kSnapSlots - 1)
-    {
-        m_vecSnapTiles[static_cast<std::size_t>(m_iSnapFill)]->ShowSnapFacePics(m_uiLastCameraID, picture, time);
-        ++m_iSnapFill;
-    }
-    else
-    {
-        m_vecSnapTiles.back()->ShowSnapFacePics(m_uiLastCameraID, picture, time);
-        StartAnimation(true);
-    }
+    ShowInStrip(
+        m_vecSnapTiles, m_iSnapFill, kSnapSlots,
+        [&](CSnapFaceWithTimeWidget* tile) { tile->ShowSnapFacePics(m_uiLastCameraID, picture, time); },
+        [this] { StartAnimation(true); });
     AddHistoryTile(
         kHistoryMax, m_vecSnapHistory, m_pSnapHistoryLayout, m_pSnapSpacer, [this] { return NewSnapTile(nullptr); },
         [&](CSnapFaceWithTimeWidget* tile) { tile->ShowSnapFacePics(m_uiLastCameraID, picture, time); },
@@ -671,15 +665,14 @@ void CAlameForFaceContrastDlg::OnTimerAlarm()
     {
         m_pUi->tabWidget->setTabIcon(0, QIcon(QString::fromLatin1(kTabMark)));
     }
-    CTwoFacePicsWidget* tile = m_iContrastFill <= kContrastSlots - 1
-                                   ? m_vecContrastTiles[static_cast<std::size_t>(m_iContrastFill++)]
-                                   : m_vecContrastTiles.back();
-    tile->ShowMultiFacePics(m_uiLastCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
-                            shown.strCameraText);
-    if (tile == m_vecContrastTiles.back())
-    {
-        StartAnimation(false);
-    }
+    ShowInStrip(
+        m_vecContrastTiles, m_iContrastFill, kContrastSlots,
+        [&](CTwoFacePicsWidget* tile)
+        {
+            tile->ShowMultiFacePics(m_uiLastCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
+                                    shown.strCameraText);
+        },
+        [this] { StartAnimation(false); });
     AddContrastHistory(shown);
 }
 
@@ -768,14 +761,14 @@ void CAlameForFaceContrastDlg::OnHFPDTimerAlarm()
     m_queHFPDAlarms.pop_front();
     const HighFrequencyAlarmInfo& shown = entry.info;
     ShowInSnapStrip(shown.vecPicBufferInfo.front(), shown.strTime);
-    CHFPDFacePicsWidget* tile =
-        m_iHFPDFill <= kHFPDSlots - 1 ? m_vecHFPDTiles[static_cast<std::size_t>(m_iHFPDFill++)] : m_vecHFPDTiles.back();
-    tile->ShowMultiHFPDPics(shown.uiCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
-                            shown.strCameraText, shown.pCamera);
-    if (tile == m_vecHFPDTiles.back())
-    {
-        StartHFPDAnimation();
-    }
+    ShowInStrip(
+        m_vecHFPDTiles, m_iHFPDFill, kHFPDSlots,
+        [&](CHFPDFacePicsWidget* tile)
+        {
+            tile->ShowMultiHFPDPics(shown.uiCameraID, shown.vecPicBufferInfo, shown.stIntelInfo, shown.strTime,
+                                    shown.strCameraText, shown.pCamera);
+        },
+        [this] { StartHFPDAnimation(); });
     AddHFPDHistory(shown);
 }
 
