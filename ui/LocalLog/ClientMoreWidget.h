@@ -2,26 +2,13 @@
 // The "Client Log Filter" dialog of a log list: one keyword, or per column a choice among the values it holds, and the
 // time range. It filters nothing itself; its owner reads the choices after it was accepted.
 
-#include <OxelGUIToolkit/BaseDialogWithBottom.h>
-
-#include <QtCore/QStringList>
-
-#include <memory>
-#include <vector>
+#include "ui/LocalLog/LogMoreWidget.h"
 
 class Ui_ClientMoreWidgetUi;
-class QDateTime;
-
-namespace OxelGUIToolkit
-{
-class CTreeViewModel;
-}
 
 namespace Tessel
 {
-class CLogFilterCore;
-
-class CClientMoreWidget : public OxelGUIToolkit::CBaseDialogWithBottom
+class CClientMoreWidget : public CLogMoreWidget
 {
     Q_OBJECT
 
@@ -29,24 +16,7 @@ public:
     explicit CClientMoreWidget(QWidget* parent = nullptr);
     ~CClientMoreWidget() override;
 
-    void SetModel(OxelGUIToolkit::CTreeViewModel* model);
-    void UpdateData();
-    void RestoreData();
-    void ClearAllItems();
-    QString GetKeyWord() const;
-    void SetKeyWord(const QString& text);
-    std::vector<QStringList> GetKeyWords() const;
-    QStringList GetSelectedMainType() const;
-    QStringList GetSelectedSubType() const;
-    void SetSelectedMainType(const QStringList& items);
-    void SetSelectedSubType(const QStringList& items);
-    void SetTimes(const QDateTime& start, const QDateTime& end);
-    void SetTimes(const QString& start, const QString& end);
-
     // The form; the owner reads whether pKeywordBtn is chosen.
     Ui_ClientMoreWidgetUi* m_pUi;
-
-private:
-    std::unique_ptr<CLogFilterCore> m_pCore;
 };
 } // namespace Tessel
