@@ -3,10 +3,9 @@
 // type of an alarm input, and the weekly time pieces of each such event.
 
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Entity/DatabaseSession/ACSEventSession.h"
 
 #include <ctime>
-#include <string>
-#include <vector>
 
 namespace tessel
 {
@@ -38,32 +37,13 @@ struct ACSAlarmInputEventSchedule
     time_t tEndTime = 0;
 };
 
-// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
-// reports them.
-class ACSAlarmInputEventSession
+template <>
+const CACSEventTables<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>
+    CACSEventSession<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>::kTables;
+extern template class CACSEventSession<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>;
+
+// The events and their time pieces of an alarm input.
+class ACSAlarmInputEventSession : public CACSEventSession<ACSAlarmInputEventInfo, ACSAlarmInputEventSchedule>
 {
-public:
-    ACSAlarmInputEventSession() = delete;
-
-    // Appends the events of the alarm input, ordered by EventType.
-    static void Query(std::vector<ACSAlarmInputEventInfo>& events, const std::string& alarmInputGuid);
-    static void Insert(const ACSAlarmInputEventInfo& event);
-    // Rewrites EventType and every trigger of the row with the record's ID; the alarmInput stays.
-    static void Update(const ACSAlarmInputEventInfo& event);
-    // The event's time pieces stay.
-    static void Remove(unsigned int id);
-    // The largest ID of ACSAlarmInputEvent, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
-
-    // A day's pieces are those with the same AlarmInputID, event type and weekday, in the table's order.
-    static void Query(unsigned int alarmInputId, unsigned int eventType, unsigned int weekday,
-                      std::vector<ACSAlarmInputEventSchedule>& pieces);
-    static void RemovePieceByDay(unsigned int alarmInputId, unsigned int eventType, unsigned int weekday);
-    static void InsertSchedule(ACSAlarmInputEventSchedule piece);
 };
 } // namespace tessel

@@ -3,10 +3,9 @@
 // type of a card reader, and the weekly time pieces of each such event.
 
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Entity/DatabaseSession/ACSEventSession.h"
 
 #include <ctime>
-#include <string>
-#include <vector>
 
 namespace tessel
 {
@@ -38,32 +37,13 @@ struct ACSCardReaderSchedule
     time_t tEndTime = 0;
 };
 
-// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
-// reports them.
-class ACSCardReaderEventSession
+template <>
+const CACSEventTables<ACSCardReaderEventInfo, ACSCardReaderSchedule>
+    CACSEventSession<ACSCardReaderEventInfo, ACSCardReaderSchedule>::kTables;
+extern template class CACSEventSession<ACSCardReaderEventInfo, ACSCardReaderSchedule>;
+
+// The events and their time pieces of a card reader.
+class ACSCardReaderEventSession : public CACSEventSession<ACSCardReaderEventInfo, ACSCardReaderSchedule>
 {
-public:
-    ACSCardReaderEventSession() = delete;
-
-    // Appends the events of the card reader, ordered by EventType.
-    static void Query(std::vector<ACSCardReaderEventInfo>& events, const std::string& cardReaderGuid);
-    static void Insert(const ACSCardReaderEventInfo& event);
-    // Rewrites EventType and every trigger of the row with the record's ID; the cardReader stays.
-    static void Update(const ACSCardReaderEventInfo& event);
-    // The event's time pieces stay.
-    static void Remove(unsigned int id);
-    // The largest ID of ACSCardReaderEvent, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
-
-    // A day's pieces are those with the same CardReaderID, event type and weekday, in the table's order.
-    static void Query(unsigned int cardReaderId, unsigned int eventType, unsigned int weekday,
-                      std::vector<ACSCardReaderSchedule>& pieces);
-    static void RemovePieceByDay(unsigned int cardReaderId, unsigned int eventType, unsigned int weekday);
-    static void InsertSchedule(ACSCardReaderSchedule piece);
 };
 } // namespace tessel

@@ -3,10 +3,9 @@
 // of a door, and the weekly time pieces of each such event.
 
 #include "logical/Common/ConvertUtil.h"
+#include "logical/Entity/DatabaseSession/ACSEventSession.h"
 
 #include <ctime>
-#include <string>
-#include <vector>
 
 namespace tessel
 {
@@ -38,32 +37,13 @@ struct ACSDoorEventSchedule
     time_t tEndTime = 0;
 };
 
-// Static operations only. Failures are logged by the connection; only the bool form of QueryMaxID
-// reports them.
-class ACSDoorEventSession
+template <>
+const CACSEventTables<ACSDoorEventInfo, ACSDoorEventSchedule>
+    CACSEventSession<ACSDoorEventInfo, ACSDoorEventSchedule>::kTables;
+extern template class CACSEventSession<ACSDoorEventInfo, ACSDoorEventSchedule>;
+
+// The events and their time pieces of a door.
+class ACSDoorEventSession : public CACSEventSession<ACSDoorEventInfo, ACSDoorEventSchedule>
 {
-public:
-    ACSDoorEventSession() = delete;
-
-    // Appends the events of the door, ordered by EventType.
-    static void Query(std::vector<ACSDoorEventInfo>& events, const std::string& doorGuid);
-    static void Insert(const ACSDoorEventInfo& event);
-    // Rewrites EventType and every trigger of the row with the record's ID; the door stays.
-    static void Update(const ACSDoorEventInfo& event);
-    // The event's time pieces stay.
-    static void Remove(unsigned int id);
-    // The largest ID of ACSDoorEvent, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
-
-    // A day's pieces are those with the same DoorID, event type and weekday, in the table's order.
-    static void Query(unsigned int doorId, unsigned int eventType, unsigned int weekday,
-                      std::vector<ACSDoorEventSchedule>& pieces);
-    static void RemovePieceByDay(unsigned int doorId, unsigned int eventType, unsigned int weekday);
-    static void InsertSchedule(ACSDoorEventSchedule piece);
 };
 } // namespace tessel
