@@ -1,93 +1,34 @@
 #pragma once
 
+#include "controller/Plugin/CameraDelegateBase.h"
 #include "controller/Plugin/IQueltCamera.h"
-
-#include <Tamber/ScopedRefptr.h>
 
 namespace tessel
 {
 class CQueltCamera;
 
+extern template class CCameraDelegateBase<IQueltCamera, CQueltCamera>;
+
 // A copy of a cloud camera. The fisheye and wide-angle playback settings and the device GUID mean nothing
 // for a cloud device, so this copy answers them itself.
-class CQueltCameraDelegate : public IQueltCamera
+class CQueltCameraDelegate : public CCameraDelegateBase<IQueltCamera, CQueltCamera>
 {
 public:
     explicit CQueltCameraDelegate(const Tamber::CScopedRefptr<CQueltCamera>& node);
     ~CQueltCameraDelegate() override;
 
-    unsigned int GetGroupID() const override;
-    std::string GetGroupName() const override;
-    unsigned int GetCameraID() const override;
-    std::string GetCameraName() const override;
-    unsigned int GetChannelID() const override;
-    std::string GetChannelGUID() const override;
-    int GetChannelType() const override;
-    int GetChannelNo() const override;
-    std::string GetStorageServerGUID() const override;
-    Stream::StreamType GetStreamType() const override;
-    Stream::StreamType GetPlaybackStreamType() const override;
-    Stream::ProtocolType GetProtocolType() const override;
-    Stream::PreviewMode GetPreviewMode() const override;
-    Stream::RotateType GetRotateType() const override;
-    Stream::StreamProtocolType GetStreamProtocolType() const override;
-    unsigned int GetSMSID() const override;
-    bool IsEnable() const override;
-    bool IsOnline() const override;
-    CameraStruct ToStruct() const override;
-    bool SetStreamType(Stream::StreamType type) override;
-    bool SetPreviewMode(Stream::PreviewMode mode) override;
-    unsigned int GetStreamTypeDisplay() override;
-    bool SetStreamTypeDisplay(unsigned int type) override;
-    bool RefreshName() override;
-    int GetStartDChanNo() const override;
-    int GetTalkStartDChanNo() const override;
-    unsigned int GetTranscoderStreamIDInfoID() const override;
-    bool SetTranscoderStreamIDInfoID(unsigned int id) override;
-    std::string GetStreamKey() const override;
-    IAbstractChannel::QueltChannelCapability GetQueltChannelCapability() const override;
-    bool SetVideoLevel(Stream::QueltVideoClarity level) const override;
-    Stream::QueltVideoClarity GetVideoLevel() const override;
     IAbstractChannel::FECPlaceType GetFECPlaceType() const override;
     bool SetFECPlaceType(IAbstractChannel::FECPlaceType type) override;
-    unsigned int GetDoorID() const override;
-    bool SetDoorID(unsigned int doorID) override;
     IAbstractChannel::KestrovaPlayBackStruct GetKestrovaPlayBackParam() const override;
     bool SetKestrovaPlayBackParam(IAbstractChannel::KestrovaPlayBackStruct param) override;
-    bool GetEvent(TriggerActionStruct& action, Event::EventType type) const override;
-    bool SetEvent(Event::EventType type, const TriggerActionStruct& action) override;
-    IAbstractPTZ* GetAbstractPTZ() override;
-    bool RegisterObserver(ICameraObserver* observer) override;
-    bool AsyncUnregisterObserver(ICameraObserver* observer) override;
-    bool SyncUnregisterObserver(ICameraObserver* observer) override;
     bool IsStreamKeyCorrect(const std::string& key) const override;
     bool SetStreamKey(const std::string& key, bool allChannels) const override;
     QueltCameraStruct ToQueltStruct() const override;
-    std::string GetPluginID() const override;
-    unsigned int GetDeviceID() const override;
     std::string GetDeviceGUID() const override;
-    int GetUserID() const override;
-    std::string GetDeviceName() const override;
-    Device::DeviceCategory GetDeviceCategoty() const override;
-    int GetCompanyType() const override;
-    LoginParam GetLoginParam() const override;
-    int GetDeviceType() const override;
-    unsigned char GetCharEncodeType() const override;
-    std::string GetSN() const override;
-    std::string GetIPAddress() const override;
-    unsigned short GetPort() const override;
-    int GetStartAChanNo() const override;
-    virtual bool SetPlaybackStreamType(Stream::StreamType type);
-    unsigned char GetSupport2() const override;
-    std::string GetSoftwareVersion() const override;
-    bool GetMultiStreamProto() const override;
     int GetQueltAccountID() const override;
     std::string GetAccountName() const override;
     std::string GetDeviceInfo() const override;
     std::int64_t GetOpenQueltUserID() const override;
     bool IsEncrypt() const override;
-
-private:
-    Tamber::CScopedRefptr<CQueltCamera> m_pNode;
 };
 } // namespace tessel
