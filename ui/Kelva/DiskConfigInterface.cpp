@@ -3,23 +3,8 @@
 #include "ui/Kelva/DiskConfigDialog.h"
 #include "ui/Kelva/KelvaResources.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
-namespace
-{
-QPixmap Picture(const char* path)
-{
-    InitKelvaResources();
-    return QPixmap(QString::fromLatin1(path));
-}
-} // namespace
-
-CDiskConfigInterface::CDiskConfigInterface() = default;
-
-CDiskConfigInterface::~CDiskConfigInterface() = default;
-
 QString CDiskConfigInterface::GetFrameID() const
 {
     return QStringLiteral("DiskManagement");
@@ -35,64 +20,25 @@ QString CDiskConfigInterface::GetPanelDescription() const
     return tr("Configure video storage location and space.");
 }
 
-QPixmap CDiskConfigInterface::GetPanelIcon() const
-{
-    return Picture(":/Tessel/ControlPanel/Images/ControlPanel/Disk.png");
-}
-
-QString CDiskConfigInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
 QPixmap CDiskConfigInterface::GetTabIcon() const
 {
-    return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png");
+    LoadPictures();
+    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/disk.png"));
 }
-
-QString CDiskConfigInterface::GetMenuName() const
-{
-    return GetPanelName();
-}
-
-QPixmap CDiskConfigInterface::GetMenuIcon() const
-{
-    return Picture(":/Tessel/Menu/Images/System/Menu/Disk.png");
-}
-
-QWidget* CDiskConfigInterface::GetOperatorView()
-{
-    return nullptr;
-}
-
-void CDiskConfigInterface::InitUi() {}
-
-bool CDiskConfigInterface::ShowView()
-{
-    return true;
-}
-
-void CDiskConfigInterface::HideView() {}
-
-void CDiskConfigInterface::UpdateAfterSwitchUser() {}
-
-bool CDiskConfigInterface::IsWorking() const
-{
-    return false;
-}
-
-void CDiskConfigInterface::StopWorking() {}
-
-QString CDiskConfigInterface::GetWorkInfomation() const
-{
-    return QString();
-}
-
-void CDiskConfigInterface::Close() {}
 
 void CDiskConfigInterface::ShowDialog(QWidget* parent)
 {
     CDiskConfigDialog dialog(parent);
     dialog.exec();
+}
+
+const char* CDiskConfigInterface::PictureFile() const
+{
+    return "Disk.png";
+}
+
+void CDiskConfigInterface::LoadPictures() const
+{
+    InitKelvaResources();
 }
 } // namespace Tessel

@@ -1,37 +1,26 @@
 #pragma once
 // The recorder edition's "Disk Management" module: a dialog module whose dialog holds the disk page.
 
-#include "ui/MainWindow/AbstractDialog.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 
 namespace Tessel
 {
-class CDiskConfigInterface : public CAbstractDialog
+class CDiskConfigInterface : public CDialogModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CDiskConfigInterface)
 
 public:
-    CDiskConfigInterface();
-    ~CDiskConfigInterface() override;
-
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
+    // The navigation folder spells this picture in lower case.
     QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
-    void Close() override;
     void ShowDialog(QWidget* parent) override;
+
+protected:
+    const char* PictureFile() const override;
+    void LoadPictures() const override;
 };
 } // namespace Tessel

@@ -1,6 +1,7 @@
 #pragma once
 // A module whose page keeps no work of its own running: it shows at once and has nothing to hide, stop, report or
-// close, nor anything to redo for another user. The statistics and picture search modules build on it.
+// close, nor anything to redo for another user. The statistics and picture search modules build on it, and so do
+// the dialog modules (Base: the dialog entry).
 
 #include "ui/MainWindow/AbstractWidget.h"
 
@@ -8,7 +9,7 @@
 
 namespace Tessel
 {
-class CIdleModuleInterface : public tessel::IAbstractWidget
+template <class Base = tessel::IAbstractWidget> class CIdleModule : public Base
 {
 public:
     bool ShowView() override { return true; }
@@ -19,4 +20,6 @@ public:
     QString GetWorkInfomation() const override { return QString(); }
     void Close() override {}
 };
+
+using CIdleModuleInterface = CIdleModule<>;
 } // namespace Tessel

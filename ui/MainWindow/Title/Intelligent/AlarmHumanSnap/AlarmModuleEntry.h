@@ -1,13 +1,75 @@
 #pragma once
-// What the face alarm modules share as control-panel entries: the window is made at InitUi, enabled while shown,
-// and its live view is the work that keeps the client from closing silently.
+// What module entries share. Each entry keeps its frame ID, name and description in its own translation context;
+// the rest is here: one name for panel, tab and menu, one picture file read from each of the three image folders,
+// and how the entry holds its window.
 
+#include "ui/MainWindow/AbstractDialog.h"
 #include "ui/MainWindow/AbstractWidget.h"
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
+
+#include <QtGui/QPixmap>
+#include <QtWidgets/QWidget>
 
 #include <memory>
 
 namespace Tessel
 {
+// The panel name serves tab and menu; the picture file of that name is read from the control panel, navigation
+// and menu folders once the module's pictures are registered.
+template <class Base> class CModuleEntryLooks : public Base
+{
+public:
+    QPixmap GetPanelIcon() const override { return Picture(":/Tessel/ControlPanel/Images/ControlPanel/"); }
+    QString GetTabName() const override { return this->GetPanelName(); }
+    QPixmap GetTabIcon() const override { return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/"); }
+    QString GetMenuName() const override { return this->GetPanelName(); }
+    QPixmap GetMenuIcon() const override { return Picture(":/Tessel/Menu/Images/System/Menu/"); }
+
+protected:
+    // The file name the three folders share, such as "HeatMap.png".
+    virtual const char* PictureFile() const = 0;
+    // Registers the module's pictures; called before each one is read.
+    virtual void LoadPictures() const = 0;
+
+private:
+    QPixmap Picture(const char* folder) const
+    {
+        LoadPictures();
+        return QPixmap(QString::fromLatin1(folder) + QString::fromLatin1(PictureFile()));
+    }
+};
+
+// A module that opens as a dialog: it has no page and nothing to build ahead.
+class CDialogModuleEntry : public CModuleEntryLooks<CIdleModule<CAbstractDialog>>
+{
+public:
+    QWidget* GetOperatorView() override { return nullptr; }
+    void InitUi() override {}
+};
+
+// A module whose page is made by the first InitUi and kept, search state included, until the entry goes.
+class CPageModuleEntry : public CModuleEntryLooks<CIdleModuleInterface>
+{
+public:
+    ~CPageModuleEntry() override { delete m_pPage; }
+    QWidget* GetOperatorView() override { return m_pPage; }
+    void InitUi() override
+    {
+        if (m_pPage == nullptr)
+        {
+            m_pPage = MakePage();
+        }
+    }
+
+protected:
+    virtual QWidget* MakePage() const = 0;
+
+private:
+    QWidget* m_pPage = nullptr;
+};
+
+// What the face alarm modules share as control-panel entries: the window is made at InitUi, enabled while shown,
+// and its live view is the work that keeps the client from closing silently.
 template <class Window> class CAlarmModuleEntry : public tessel::IAbstractWidget
 {
 public:

@@ -2,27 +2,8 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureResources.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureWidget.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
-namespace
-{
-QPixmap Icon()
-{
-    InitFaceCaptureResources();
-    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/FaceCapture.png"));
-}
-} // namespace
-
-CFaceCaptureWidgetInterface::CFaceCaptureWidgetInterface() = default;
-
-CFaceCaptureWidgetInterface::~CFaceCaptureWidgetInterface()
-{
-    delete m_pPage;
-    m_pPage = nullptr;
-}
-
 QString CFaceCaptureWidgetInterface::GetFrameID() const
 {
     return QStringLiteral("FaceCapture");
@@ -38,41 +19,28 @@ QString CFaceCaptureWidgetInterface::GetPanelDescription() const
     return tr("The statistical data to see the Face Capture.");
 }
 
-QPixmap CFaceCaptureWidgetInterface::GetPanelIcon() const
-{
-    return Icon();
-}
-
-QString CFaceCaptureWidgetInterface::GetTabName() const
-{
-    return tr("FaceCapture");
-}
-
 QPixmap CFaceCaptureWidgetInterface::GetTabIcon() const
 {
-    return Icon();
-}
-
-QString CFaceCaptureWidgetInterface::GetMenuName() const
-{
-    return tr("FaceCapture");
+    return GetPanelIcon();
 }
 
 QPixmap CFaceCaptureWidgetInterface::GetMenuIcon() const
 {
-    return Icon();
+    return GetPanelIcon();
 }
 
-QWidget* CFaceCaptureWidgetInterface::GetOperatorView()
+const char* CFaceCaptureWidgetInterface::PictureFile() const
 {
-    return m_pPage;
+    return "FaceCapture.png";
 }
 
-void CFaceCaptureWidgetInterface::InitUi()
+void CFaceCaptureWidgetInterface::LoadPictures() const
 {
-    if (m_pPage == nullptr)
-    {
-        m_pPage = new CFaceCaptureWidget;
-    }
+    InitFaceCaptureResources();
+}
+
+QWidget* CFaceCaptureWidgetInterface::MakePage() const
+{
+    return new CFaceCaptureWidget;
 }
 } // namespace Tessel

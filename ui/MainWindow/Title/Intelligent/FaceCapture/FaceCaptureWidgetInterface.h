@@ -1,34 +1,26 @@
 #pragma once
 // The "FaceCapture" module: the face capture statistics page, built on first opening. Only an application plug-in
-// creates it.
+// creates it. Its tab and menu show the control panel's picture.
 
-#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 
 namespace Tessel
 {
-class CFaceCaptureWidget;
-
-class CFaceCaptureWidgetInterface : public CIdleModuleInterface
+class CFaceCaptureWidgetInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceCaptureWidgetInterface)
 public:
-    CFaceCaptureWidgetInterface();
-    ~CFaceCaptureWidgetInterface() override;
-
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
     QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
 
-private:
-    CFaceCaptureWidget* m_pPage = nullptr;
+protected:
+    const char* PictureFile() const override;
+    void LoadPictures() const override;
+    QWidget* MakePage() const override;
 };
 } // namespace Tessel

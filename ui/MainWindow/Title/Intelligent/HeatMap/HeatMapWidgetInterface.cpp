@@ -2,18 +2,8 @@
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapResources.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapWidget.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
-CHeatMapWidgetInterface::CHeatMapWidgetInterface() = default;
-
-CHeatMapWidgetInterface::~CHeatMapWidgetInterface()
-{
-    delete m_pWidget;
-    m_pWidget = nullptr;
-}
-
 QString CHeatMapWidgetInterface::GetFrameID() const
 {
     return QStringLiteral("HeatMap");
@@ -29,44 +19,18 @@ QString CHeatMapWidgetInterface::GetPanelDescription() const
     return tr("The statistical data to see the heat.");
 }
 
-QPixmap CHeatMapWidgetInterface::GetPanelIcon() const
+const char* CHeatMapWidgetInterface::PictureFile() const
+{
+    return "HeatMap.png";
+}
+
+void CHeatMapWidgetInterface::LoadPictures() const
 {
     InitHeatMapResources();
-    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/HeatMap.png"));
 }
 
-QString CHeatMapWidgetInterface::GetTabName() const
+QWidget* CHeatMapWidgetInterface::MakePage() const
 {
-    return tr("HeatMap");
-}
-
-QPixmap CHeatMapWidgetInterface::GetTabIcon() const
-{
-    InitHeatMapResources();
-    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/HeatMap.png"));
-}
-
-QString CHeatMapWidgetInterface::GetMenuName() const
-{
-    return tr("HeatMap");
-}
-
-QPixmap CHeatMapWidgetInterface::GetMenuIcon() const
-{
-    InitHeatMapResources();
-    return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/HeatMap.png"));
-}
-
-QWidget* CHeatMapWidgetInterface::GetOperatorView()
-{
-    return m_pWidget;
-}
-
-void CHeatMapWidgetInterface::InitUi()
-{
-    if (m_pWidget == nullptr)
-    {
-        m_pWidget = new CHeatMapWidget;
-    }
+    return new CHeatMapWidget;
 }
 } // namespace Tessel

@@ -1,7 +1,5 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
 CCountingInterface::CCountingInterface() : CPeopleCountingEntry(true) {}
@@ -21,28 +19,8 @@ QString CCountingInterface::GetPanelDescription() const
     return tr("The statistical data to see the counting.");
 }
 
-QPixmap CCountingInterface::GetPanelIcon() const
+const char* CCountingInterface::PictureFile() const
 {
-    return Icon(":/Tessel/ControlPanel/Images/ControlPanel/Counting.png");
-}
-
-QString CCountingInterface::GetTabName() const
-{
-    return tr("Counting");
-}
-
-QPixmap CCountingInterface::GetTabIcon() const
-{
-    return Icon(":/Tessel/Navigate/Images/Public/Component/Navigate/Counting.png");
-}
-
-QString CCountingInterface::GetMenuName() const
-{
-    return tr("Counting");
-}
-
-QPixmap CCountingInterface::GetMenuIcon() const
-{
-    return Icon(":/Tessel/Menu/Images/System/Menu/Counting.png");
+    return "Counting.png";
 }
 } // namespace Tessel

@@ -2,34 +2,17 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingDlg.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
 CPeopleCountingEntry::CPeopleCountingEntry(bool smart) : m_bSmart(smart) {}
 
-CPeopleCountingEntry::~CPeopleCountingEntry()
-{
-    delete m_pPage;
-    m_pPage = nullptr;
-}
-
-QWidget* CPeopleCountingEntry::GetOperatorView()
-{
-    return m_pPage;
-}
-
-void CPeopleCountingEntry::InitUi()
-{
-    if (m_pPage == nullptr)
-    {
-        m_pPage = new CPeopleCountingDlg(m_bSmart);
-    }
-}
-
-QPixmap CPeopleCountingEntry::Icon(const char* path)
+void CPeopleCountingEntry::LoadPictures() const
 {
     InitPeopleCountingResources();
-    return QPixmap(QString::fromLatin1(path));
+}
+
+QWidget* CPeopleCountingEntry::MakePage() const
+{
+    return new CPeopleCountingDlg(m_bSmart);
 }
 } // namespace Tessel

@@ -3,27 +3,18 @@
 // with the entry's counting mode, and the module calls that do nothing. Each entry names itself in its own
 // translation context.
 
-#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
 
 namespace Tessel
 {
-class CPeopleCountingDlg;
-
-class CPeopleCountingEntry : public CIdleModuleInterface
+class CPeopleCountingEntry : public CPageModuleEntry
 {
-public:
-    ~CPeopleCountingEntry() override;
-
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
-
 protected:
     explicit CPeopleCountingEntry(bool smart);
-    // The pictures of the frame ID's icon, registered first.
-    static QPixmap Icon(const char* path);
+    void LoadPictures() const override;
+    QWidget* MakePage() const override;
 
 private:
     bool m_bSmart;
-    CPeopleCountingDlg* m_pPage = nullptr;
 };
 } // namespace Tessel

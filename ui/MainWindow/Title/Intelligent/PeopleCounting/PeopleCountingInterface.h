@@ -17,10 +17,8 @@ public:
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
+
+protected:
+    const char* PictureFile() const override;
 };
 } // namespace Tessel

@@ -3,33 +3,21 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/MaxButtonStyle.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureWnd.h"
 
-#include <QtGui/QPixmap>
-
-namespace
-{
-QPixmap Icon(const char* folder, const char* file)
-{
-    Tessel::EnsureSmartPictureResources();
-    return QPixmap(QString::fromLatin1(folder) + QString::fromLatin1(file));
-}
-
-const char kPanelFolder[] = ":/Tessel/ControlPanel/Images/ControlPanel/";
-const char kTabFolder[] = ":/Tessel/Navigate/Images/Public/Component/Navigate/";
-const char kMenuFolder[] = ":/Tessel/Menu/Images/System/Menu/";
-} // namespace
-
 namespace Tessel
 {
-CSmartPictureFaceInterface::CSmartPictureFaceInterface() : m_pSmartPictureWnd(nullptr) {}
+CSmartPictureEntry::CSmartPictureEntry(SmartPictureType type) : m_type(type) {}
 
-CSmartPictureFaceInterface::~CSmartPictureFaceInterface()
+void CSmartPictureEntry::LoadPictures() const
 {
-    if (m_pSmartPictureWnd != nullptr)
-    {
-        delete m_pSmartPictureWnd;
-        m_pSmartPictureWnd = nullptr;
-    }
+    EnsureSmartPictureResources();
 }
+
+QWidget* CSmartPictureEntry::MakePage() const
+{
+    return new CSmartPictureWnd(m_type, nullptr);
+}
+
+CSmartPictureFaceInterface::CSmartPictureFaceInterface() : CSmartPictureEntry(SmartPictureFace) {}
 
 QString CSmartPictureFaceInterface::GetFrameID() const
 {
@@ -46,54 +34,17 @@ QString CSmartPictureFaceInterface::GetPanelDescription() const
     return tr("Search Face Pictures.");
 }
 
-QPixmap CSmartPictureFaceInterface::GetPanelIcon() const
-{
-    return Icon(kPanelFolder, "FaceRecogination.png");
-}
-
-QString CSmartPictureFaceInterface::GetTabName() const
-{
-    return tr("Face Search");
-}
-
-QPixmap CSmartPictureFaceInterface::GetTabIcon() const
-{
-    return Icon(kTabFolder, "FaceRecogination.png");
-}
-
 QString CSmartPictureFaceInterface::GetMenuName() const
 {
     return tr("Face Recogination");
 }
 
-QPixmap CSmartPictureFaceInterface::GetMenuIcon() const
+const char* CSmartPictureFaceInterface::PictureFile() const
 {
-    return Icon(kMenuFolder, "FaceRecogination.png");
+    return "FaceRecogination.png";
 }
 
-QWidget* CSmartPictureFaceInterface::GetOperatorView()
-{
-    return m_pSmartPictureWnd;
-}
-
-void CSmartPictureFaceInterface::InitUi()
-{
-    if (m_pSmartPictureWnd == nullptr)
-    {
-        m_pSmartPictureWnd = new CSmartPictureWnd(Tessel::SmartPictureFace, nullptr);
-    }
-}
-
-CSmartPictureBehaviorInterface::CSmartPictureBehaviorInterface() : m_pSmartPictureWnd(nullptr) {}
-
-CSmartPictureBehaviorInterface::~CSmartPictureBehaviorInterface()
-{
-    if (m_pSmartPictureWnd != nullptr)
-    {
-        delete m_pSmartPictureWnd;
-        m_pSmartPictureWnd = nullptr;
-    }
-}
+CSmartPictureBehaviorInterface::CSmartPictureBehaviorInterface() : CSmartPictureEntry(SmartPictureBehavior) {}
 
 QString CSmartPictureBehaviorInterface::GetFrameID() const
 {
@@ -110,54 +61,12 @@ QString CSmartPictureBehaviorInterface::GetPanelDescription() const
     return tr("Search Behavior Analysis Pictures.");
 }
 
-QPixmap CSmartPictureBehaviorInterface::GetPanelIcon() const
+const char* CSmartPictureBehaviorInterface::PictureFile() const
 {
-    return Icon(kPanelFolder, "BehaviorAnalyse.png");
+    return "BehaviorAnalyse.png";
 }
 
-QString CSmartPictureBehaviorInterface::GetTabName() const
-{
-    return tr("Behavior Analysis");
-}
-
-QPixmap CSmartPictureBehaviorInterface::GetTabIcon() const
-{
-    return Icon(kTabFolder, "BehaviorAnalyse.png");
-}
-
-QString CSmartPictureBehaviorInterface::GetMenuName() const
-{
-    return tr("Behavior Analysis");
-}
-
-QPixmap CSmartPictureBehaviorInterface::GetMenuIcon() const
-{
-    return Icon(kMenuFolder, "BehaviorAnalyse.png");
-}
-
-QWidget* CSmartPictureBehaviorInterface::GetOperatorView()
-{
-    return m_pSmartPictureWnd;
-}
-
-void CSmartPictureBehaviorInterface::InitUi()
-{
-    if (m_pSmartPictureWnd == nullptr)
-    {
-        m_pSmartPictureWnd = new CSmartPictureWnd(Tessel::SmartPictureBehavior, nullptr);
-    }
-}
-
-CSmartPictureVehicleInterface::CSmartPictureVehicleInterface() : m_pSmartPictureWnd(nullptr) {}
-
-CSmartPictureVehicleInterface::~CSmartPictureVehicleInterface()
-{
-    if (m_pSmartPictureWnd != nullptr)
-    {
-        delete m_pSmartPictureWnd;
-        m_pSmartPictureWnd = nullptr;
-    }
-}
+CSmartPictureVehicleInterface::CSmartPictureVehicleInterface() : CSmartPictureEntry(SmartPictureVehicle) {}
 
 QString CSmartPictureVehicleInterface::GetFrameID() const
 {
@@ -174,54 +83,12 @@ QString CSmartPictureVehicleInterface::GetPanelDescription() const
     return tr("Seach Vehicle Recogination Pictures.");
 }
 
-QPixmap CSmartPictureVehicleInterface::GetPanelIcon() const
+const char* CSmartPictureVehicleInterface::PictureFile() const
 {
-    return Icon(kPanelFolder, "VehicleRecogination.png");
+    return "VehicleRecogination.png";
 }
 
-QString CSmartPictureVehicleInterface::GetTabName() const
-{
-    return tr("Vehicle Recogination");
-}
-
-QPixmap CSmartPictureVehicleInterface::GetTabIcon() const
-{
-    return Icon(kTabFolder, "VehicleRecogination.png");
-}
-
-QString CSmartPictureVehicleInterface::GetMenuName() const
-{
-    return tr("Vehicle Recogination");
-}
-
-QPixmap CSmartPictureVehicleInterface::GetMenuIcon() const
-{
-    return Icon(kMenuFolder, "VehicleRecogination.png");
-}
-
-QWidget* CSmartPictureVehicleInterface::GetOperatorView()
-{
-    return m_pSmartPictureWnd;
-}
-
-void CSmartPictureVehicleInterface::InitUi()
-{
-    if (m_pSmartPictureWnd == nullptr)
-    {
-        m_pSmartPictureWnd = new CSmartPictureWnd(Tessel::SmartPictureVehicle, nullptr);
-    }
-}
-
-CSmartPictureHumanInterface::CSmartPictureHumanInterface() : m_pSmartPictureWnd(nullptr) {}
-
-CSmartPictureHumanInterface::~CSmartPictureHumanInterface()
-{
-    if (m_pSmartPictureWnd != nullptr)
-    {
-        delete m_pSmartPictureWnd;
-        m_pSmartPictureWnd = nullptr;
-    }
-}
+CSmartPictureHumanInterface::CSmartPictureHumanInterface() : CSmartPictureEntry(SmartPictureHuman) {}
 
 QString CSmartPictureHumanInterface::GetFrameID() const
 {
@@ -238,42 +105,8 @@ QString CSmartPictureHumanInterface::GetPanelDescription() const
     return tr("Human Recognition Pictures.");
 }
 
-QPixmap CSmartPictureHumanInterface::GetPanelIcon() const
+const char* CSmartPictureHumanInterface::PictureFile() const
 {
-    return Icon(kPanelFolder, "HumanRecogination.png");
+    return "HumanRecogination.png";
 }
-
-QString CSmartPictureHumanInterface::GetTabName() const
-{
-    return tr("Human Body Search");
-}
-
-QPixmap CSmartPictureHumanInterface::GetTabIcon() const
-{
-    return Icon(kTabFolder, "HumanRecogination.png");
-}
-
-QString CSmartPictureHumanInterface::GetMenuName() const
-{
-    return tr("Human Body Search");
-}
-
-QPixmap CSmartPictureHumanInterface::GetMenuIcon() const
-{
-    return Icon(kMenuFolder, "HumanRecogination.png");
-}
-
-QWidget* CSmartPictureHumanInterface::GetOperatorView()
-{
-    return m_pSmartPictureWnd;
-}
-
-void CSmartPictureHumanInterface::InitUi()
-{
-    if (m_pSmartPictureWnd == nullptr)
-    {
-        m_pSmartPictureWnd = new CSmartPictureWnd(Tessel::SmartPictureHuman, nullptr);
-    }
-}
-
 } // namespace Tessel

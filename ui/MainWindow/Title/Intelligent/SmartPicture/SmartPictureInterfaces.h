@@ -2,96 +2,75 @@
 // The four modules of the smart picture search: one window each, of its kind, made by the first InitUi. Only an
 // application plug-in creates them.
 
-#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 
 #include <QtCore/QCoreApplication>
 
-class CSmartPictureWnd;
-
 namespace Tessel
 {
-class CSmartPictureFaceInterface : public CIdleModuleInterface
+// What the four share: the window of the entry's kind and the search's pictures.
+class CSmartPictureEntry : public CPageModuleEntry
+{
+protected:
+    explicit CSmartPictureEntry(SmartPictureType type);
+    void LoadPictures() const override;
+    QWidget* MakePage() const override;
+
+private:
+    SmartPictureType m_type;
+};
+
+class CSmartPictureFaceInterface : public CSmartPictureEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureFaceInterface)
 public:
     CSmartPictureFaceInterface();
-    ~CSmartPictureFaceInterface() override;
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
     QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
 
-private:
-    CSmartPictureWnd* m_pSmartPictureWnd;
+protected:
+    const char* PictureFile() const override;
 };
 
-class CSmartPictureBehaviorInterface : public CIdleModuleInterface
+class CSmartPictureBehaviorInterface : public CSmartPictureEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureBehaviorInterface)
 public:
     CSmartPictureBehaviorInterface();
-    ~CSmartPictureBehaviorInterface() override;
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
 
-private:
-    CSmartPictureWnd* m_pSmartPictureWnd;
+protected:
+    const char* PictureFile() const override;
 };
 
-class CSmartPictureVehicleInterface : public CIdleModuleInterface
+class CSmartPictureVehicleInterface : public CSmartPictureEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureVehicleInterface)
 public:
     CSmartPictureVehicleInterface();
-    ~CSmartPictureVehicleInterface() override;
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
 
-private:
-    CSmartPictureWnd* m_pSmartPictureWnd;
+protected:
+    const char* PictureFile() const override;
 };
 
-class CSmartPictureHumanInterface : public CIdleModuleInterface
+class CSmartPictureHumanInterface : public CSmartPictureEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureHumanInterface)
 public:
     CSmartPictureHumanInterface();
-    ~CSmartPictureHumanInterface() override;
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override;
-    void InitUi() override;
 
-private:
-    CSmartPictureWnd* m_pSmartPictureWnd;
+protected:
+    const char* PictureFile() const override;
 };
-
 } // namespace Tessel
