@@ -3,8 +3,6 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmHumanSnapDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
 CAlarmHumanSnapInterface::CAlarmHumanSnapInterface() = default;
@@ -26,36 +24,18 @@ QString CAlarmHumanSnapInterface::GetPanelDescription() const
     return tr("Display target capture alarm information.");
 }
 
-QPixmap CAlarmHumanSnapInterface::GetPanelIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/AlarmTargetCapture.png"));
-}
-
-QString CAlarmHumanSnapInterface::GetTabName() const
-{
-    return tr("Target Capture Alarm");
-}
-
-QPixmap CAlarmHumanSnapInterface::GetTabIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/AlarmTargetCapture.png"));
-}
-
-QString CAlarmHumanSnapInterface::GetMenuName() const
-{
-    return tr("Target Capture Alarm");
-}
-
-QPixmap CAlarmHumanSnapInterface::GetMenuIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/AlarmTargetCapture.png"));
-}
-
 QString CAlarmHumanSnapInterface::GetWorkInfomation() const
 {
     return tr("The live view is in process.");
+}
+
+const char* CAlarmHumanSnapInterface::PictureFile() const
+{
+    return "AlarmTargetCapture.png";
+}
+
+void CAlarmHumanSnapInterface::LoadPictures() const
+{
+    InitFaceAlarmResources();
 }
 } // namespace Tessel

@@ -9,7 +9,7 @@ namespace Tessel
 {
 class CAlarmHumanSnapDlg;
 
-class CAlarmHumanSnapInterface : public CAlarmModuleEntry<CAlarmHumanSnapDlg>
+class CAlarmHumanSnapInterface : public CModuleEntryLooks<CAlarmModuleEntry<CAlarmHumanSnapDlg>>
 {
     Q_DECLARE_TR_FUNCTIONS(CAlarmHumanSnapInterface)
 public:
@@ -19,11 +19,10 @@ public:
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QString GetWorkInfomation() const override;
+
+protected:
+    const char* PictureFile() const override;
+    void LoadPictures() const override;
 };
 } // namespace Tessel

@@ -3,8 +3,6 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/AlameForFaceContrastDlg.h"
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/FaceAlarmResources.h"
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
 CAlarmFaceContrastInterface::CAlarmFaceContrastInterface() = default;
@@ -26,36 +24,18 @@ QString CAlarmFaceContrastInterface::GetPanelDescription() const
     return tr("Display Face Picture Comparison Alarm Info.");
 }
 
-QPixmap CAlarmFaceContrastInterface::GetPanelIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/AlarmFaceContrast.png"));
-}
-
-QString CAlarmFaceContrastInterface::GetTabName() const
-{
-    return tr("Face Picture Comparison Alarm");
-}
-
-QPixmap CAlarmFaceContrastInterface::GetTabIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/AlarmFaceContrast.png"));
-}
-
-QString CAlarmFaceContrastInterface::GetMenuName() const
-{
-    return tr("Face Picture Comparison Alarm");
-}
-
-QPixmap CAlarmFaceContrastInterface::GetMenuIcon() const
-{
-    InitFaceAlarmResources();
-    return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/AlarmFaceContrast.png"));
-}
-
 QString CAlarmFaceContrastInterface::GetWorkInfomation() const
 {
     return tr("The live view is in process.");
+}
+
+const char* CAlarmFaceContrastInterface::PictureFile() const
+{
+    return "AlarmFaceContrast.png";
+}
+
+void CAlarmFaceContrastInterface::LoadPictures() const
+{
+    InitFaceAlarmResources();
 }
 } // namespace Tessel

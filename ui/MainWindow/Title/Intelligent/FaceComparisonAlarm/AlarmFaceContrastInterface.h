@@ -9,7 +9,7 @@ namespace Tessel
 {
 class CAlameForFaceContrastDlg;
 
-class CAlarmFaceContrastInterface : public CAlarmModuleEntry<CAlameForFaceContrastDlg>
+class CAlarmFaceContrastInterface : public CModuleEntryLooks<CAlarmModuleEntry<CAlameForFaceContrastDlg>>
 {
     Q_DECLARE_TR_FUNCTIONS(CAlarmFaceContrastInterface)
 public:
@@ -19,11 +19,10 @@ public:
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QString GetWorkInfomation() const override;
+
+protected:
+    const char* PictureFile() const override;
+    void LoadPictures() const override;
 };
 } // namespace Tessel

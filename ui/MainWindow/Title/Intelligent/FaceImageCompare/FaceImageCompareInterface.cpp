@@ -2,8 +2,6 @@
 
 #include "ui/MainWindow/Title/Intelligent/FaceImageCompare/FaceImageCompare.h"
 
-#include <QtGui/QPixmap>
-
 // Outside any namespace: the resource's registration function lives at global scope.
 static void LoadFaceImageCompareResources()
 {
@@ -12,15 +10,6 @@ static void LoadFaceImageCompareResources()
 
 namespace Tessel
 {
-namespace
-{
-QPixmap Icon()
-{
-    InitFaceImageCompareResources();
-    return QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/FaceImageCompare.png"));
-}
-} // namespace
-
 void InitFaceImageCompareResources()
 {
     static const bool s_loaded = (LoadFaceImageCompareResources(), true);
@@ -54,33 +43,28 @@ QString CFaceImageCompareInterface::GetPanelDescription() const
     return tr("Compare two face pictures.");
 }
 
-QPixmap CFaceImageCompareInterface::GetPanelIcon() const
-{
-    return Icon();
-}
-
-QString CFaceImageCompareInterface::GetTabName() const
-{
-    return GetPanelName();
-}
-
 QPixmap CFaceImageCompareInterface::GetTabIcon() const
 {
-    return Icon();
-}
-
-QString CFaceImageCompareInterface::GetMenuName() const
-{
-    return GetPanelName();
+    return GetPanelIcon();
 }
 
 QPixmap CFaceImageCompareInterface::GetMenuIcon() const
 {
-    return Icon();
+    return GetPanelIcon();
 }
 
 void CFaceImageCompareInterface::ShowDialog(QWidget* parent)
 {
     RunFaceImageCompare(parent);
+}
+
+const char* CFaceImageCompareInterface::PictureFile() const
+{
+    return "FaceImageCompare.png";
+}
+
+void CFaceImageCompareInterface::LoadPictures() const
+{
+    InitFaceImageCompareResources();
 }
 } // namespace Tessel

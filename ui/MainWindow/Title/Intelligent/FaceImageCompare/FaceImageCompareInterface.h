@@ -1,8 +1,8 @@
 #pragma once
 // The "One VS One Face Compare" module: a dialog module. Its dialog is the one the tool menu opens, through the
-// same function, so both doors open the same window.
+// same function, so both doors open the same window. Its tab and menu show the control panel's picture.
 
-#include "ui/MainWindow/AbstractDialog.h"
+#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 
@@ -13,7 +13,7 @@ void RunFaceImageCompare(QWidget* parent);
 // Makes the comparison's pictures available; safe to call more than once.
 void InitFaceImageCompareResources();
 
-class CFaceImageCompareInterface : public CAbstractDialog
+class CFaceImageCompareInterface : public CDialogModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceImageCompareInterface)
 
@@ -24,20 +24,12 @@ public:
     QString GetFrameID() const override;
     QString GetPanelName() const override;
     QString GetPanelDescription() const override;
-    QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
     QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
     QPixmap GetMenuIcon() const override;
-    QWidget* GetOperatorView() override { return nullptr; }
-    void InitUi() override {}
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override {}
-    bool IsWorking() const override { return false; }
-    void StopWorking() override {}
-    QString GetWorkInfomation() const override { return QString(); }
-    void Close() override {}
     void ShowDialog(QWidget* parent) override;
+
+protected:
+    const char* PictureFile() const override;
+    void LoadPictures() const override;
 };
 } // namespace Tessel
