@@ -5,20 +5,18 @@
 
 namespace Tessel
 {
-QString CDiskConfigInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("DiskManagement");
-}
+const SModuleEntryTexts kDiskConfigInterfaceTexts = {
+    "CDiskConfigInterface",
+    "DiskManagement",
+    QT_TRANSLATE_NOOP("CDiskConfigInterface", "Disk Management"),
+    QT_TRANSLATE_NOOP("CDiskConfigInterface", "Configure video storage location and space."),
+    "Disk.png",
+    InitKelvaResources};
+} // namespace
 
-QString CDiskConfigInterface::GetPanelName() const
-{
-    return tr("Disk Management");
-}
-
-QString CDiskConfigInterface::GetPanelDescription() const
-{
-    return tr("Configure video storage location and space.");
-}
+CDiskConfigInterface::CDiskConfigInterface() : CDialogModuleEntry(kDiskConfigInterfaceTexts) {}
 
 QPixmap CDiskConfigInterface::GetTabIcon() const
 {
@@ -30,15 +28,5 @@ void CDiskConfigInterface::ShowDialog(QWidget* parent)
 {
     CDiskConfigDialog dialog(parent);
     dialog.exec();
-}
-
-const char* CDiskConfigInterface::PictureFile() const
-{
-    return "Disk.png";
-}
-
-void CDiskConfigInterface::LoadPictures() const
-{
-    InitKelvaResources();
 }
 } // namespace Tessel

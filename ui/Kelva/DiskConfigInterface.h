@@ -12,15 +12,9 @@ class CDiskConfigInterface : public CDialogModuleEntry
     Q_DECLARE_TR_FUNCTIONS(CDiskConfigInterface)
 
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CDiskConfigInterface();
     // The navigation folder spells this picture in lower case.
     QPixmap GetTabIcon() const override;
     void ShowDialog(QWidget* parent) override;
-
-protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
 };
 } // namespace Tessel

@@ -5,34 +5,22 @@
 
 namespace Tessel
 {
-QString CImportCameraInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("Import Camera");
-}
+const SModuleEntryTexts kImportCameraInterfaceTexts = {
+    "CImportCameraInterface",
+    "Import Camera",
+    QT_TRANSLATE_NOOP("CImportCameraInterface", "Import Camera"),
+    QT_TRANSLATE_NOOP("CImportCameraInterface", "Camera add, modify, delete and equipment."),
+    "ImportCamera.png",
+    InitKelvaResources};
+} // namespace
 
-QString CImportCameraInterface::GetPanelName() const
-{
-    return tr("Import Camera");
-}
-
-QString CImportCameraInterface::GetPanelDescription() const
-{
-    return tr("Camera add, modify, delete and equipment.");
-}
+CImportCameraInterface::CImportCameraInterface() : CDialogModuleEntry(kImportCameraInterfaceTexts) {}
 
 void CImportCameraInterface::ShowDialog(QWidget* parent)
 {
     CCameraImportDialog dialog(parent);
     dialog.exec();
-}
-
-const char* CImportCameraInterface::PictureFile() const
-{
-    return "ImportCamera.png";
-}
-
-void CImportCameraInterface::LoadPictures() const
-{
-    InitKelvaResources();
 }
 } // namespace Tessel

@@ -12,13 +12,7 @@ class CImportCameraInterface : public CDialogModuleEntry
     Q_DECLARE_TR_FUNCTIONS(CImportCameraInterface)
 
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CImportCameraInterface();
     void ShowDialog(QWidget* parent) override;
-
-protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
 };
 } // namespace Tessel

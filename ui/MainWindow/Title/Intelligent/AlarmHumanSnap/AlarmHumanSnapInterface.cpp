@@ -5,37 +5,19 @@
 
 namespace Tessel
 {
-CAlarmHumanSnapInterface::CAlarmHumanSnapInterface() = default;
+namespace
+{
+const SModuleEntryTexts kAlarmHumanSnapInterfaceTexts = {
+    "CAlarmHumanSnapInterface",
+    "AlarmHumanSnap",
+    QT_TRANSLATE_NOOP("CAlarmHumanSnapInterface", "Target Capture Alarm"),
+    QT_TRANSLATE_NOOP("CAlarmHumanSnapInterface", "Display target capture alarm information."),
+    "AlarmTargetCapture.png",
+    InitFaceAlarmResources,
+    QT_TRANSLATE_NOOP("CAlarmHumanSnapInterface", "The live view is in process.")};
+} // namespace
+
+CAlarmHumanSnapInterface::CAlarmHumanSnapInterface() : CModuleEntryLooks(kAlarmHumanSnapInterfaceTexts) {}
 
 CAlarmHumanSnapInterface::~CAlarmHumanSnapInterface() = default;
-
-QString CAlarmHumanSnapInterface::GetFrameID() const
-{
-    return QStringLiteral("AlarmHumanSnap");
-}
-
-QString CAlarmHumanSnapInterface::GetPanelName() const
-{
-    return tr("Target Capture Alarm");
-}
-
-QString CAlarmHumanSnapInterface::GetPanelDescription() const
-{
-    return tr("Display target capture alarm information.");
-}
-
-QString CAlarmHumanSnapInterface::GetWorkInfomation() const
-{
-    return tr("The live view is in process.");
-}
-
-const char* CAlarmHumanSnapInterface::PictureFile() const
-{
-    return "AlarmTargetCapture.png";
-}
-
-void CAlarmHumanSnapInterface::LoadPictures() const
-{
-    InitFaceAlarmResources();
-}
 } // namespace Tessel

@@ -15,14 +15,5 @@ class CAlarmHumanSnapInterface : public CModuleEntryLooks<CAlarmModuleEntry<CAla
 public:
     CAlarmHumanSnapInterface();
     ~CAlarmHumanSnapInterface() override;
-
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QString GetWorkInfomation() const override;
-
-protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
 };
 } // namespace Tessel

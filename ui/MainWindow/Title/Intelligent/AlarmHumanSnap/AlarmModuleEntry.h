@@ -7,6 +7,7 @@
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
@@ -14,35 +15,59 @@
 
 namespace Tessel
 {
-// The panel name serves tab and menu; the picture file of that name is read from the control panel, navigation
-// and menu folders once the module's pictures are registered.
+// What an entry says of itself. Its texts are marked in the entry class's own translation context and read
+// through it, as that class's tr() would read them.
+struct SModuleEntryTexts
+{
+    const char* context;
+    const char* frameId;
+    const char* name;
+    const char* description;
+    // The picture file the control panel, navigation and menu folders share, such as "HeatMap.png".
+    const char* picture;
+    // Registers the module's pictures; called before each one is read.
+    void (*loadPictures)();
+    // The work under way while the entry is working; none: an empty text.
+    const char* work = nullptr;
+    // The menu's name where it is not the panel's.
+    const char* menuName = nullptr;
+};
+
+// The entry's frame ID, texts and pictures: the panel name serves tab and menu, and the picture file of that name
+// is read from the three folders once the module's pictures are registered.
 template <class Base> class CModuleEntryLooks : public Base
 {
 public:
+    QString GetFrameID() const override { return QString::fromLatin1(m_texts.frameId); }
+    QString GetPanelName() const override { return Text(m_texts.name); }
+    QString GetPanelDescription() const override { return Text(m_texts.description); }
     QPixmap GetPanelIcon() const override { return Picture(":/Tessel/ControlPanel/Images/ControlPanel/"); }
-    QString GetTabName() const override { return this->GetPanelName(); }
+    QString GetTabName() const override { return GetPanelName(); }
     QPixmap GetTabIcon() const override { return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/"); }
-    QString GetMenuName() const override { return this->GetPanelName(); }
+    QString GetMenuName() const override { return m_texts.menuName ? Text(m_texts.menuName) : GetPanelName(); }
     QPixmap GetMenuIcon() const override { return Picture(":/Tessel/Menu/Images/System/Menu/"); }
+    QString GetWorkInfomation() const override { return m_texts.work ? Text(m_texts.work) : QString(); }
 
 protected:
-    // The file name the three folders share, such as "HeatMap.png".
-    virtual const char* PictureFile() const = 0;
-    // Registers the module's pictures; called before each one is read.
-    virtual void LoadPictures() const = 0;
+    explicit CModuleEntryLooks(const SModuleEntryTexts& texts) : m_texts(texts) {}
+    void LoadPictures() const { m_texts.loadPictures(); }
 
 private:
+    QString Text(const char* source) const { return QCoreApplication::translate(m_texts.context, source); }
     QPixmap Picture(const char* folder) const
     {
         LoadPictures();
-        return QPixmap(QString::fromLatin1(folder) + QString::fromLatin1(PictureFile()));
+        return QPixmap(QString::fromLatin1(folder) + QString::fromLatin1(m_texts.picture));
     }
+
+    SModuleEntryTexts m_texts;
 };
 
 // A module that opens as a dialog: it has no page and nothing to build ahead.
 class CDialogModuleEntry : public CModuleEntryLooks<CIdleModule<CAbstractDialog>>
 {
 public:
+    using CModuleEntryLooks::CModuleEntryLooks;
     QWidget* GetOperatorView() override { return nullptr; }
     void InitUi() override {}
 };
@@ -51,6 +76,7 @@ public:
 class CPageModuleEntry : public CModuleEntryLooks<CIdleModuleInterface>
 {
 public:
+    using CModuleEntryLooks::CModuleEntryLooks;
     ~CPageModuleEntry() override { delete m_pPage; }
     QWidget* GetOperatorView() override { return m_pPage; }
     void InitUi() override

@@ -4,20 +4,18 @@
 
 namespace Tessel
 {
-QString CFaceCaptureWidgetInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("FaceCapture");
-}
+const SModuleEntryTexts kFaceCaptureWidgetInterfaceTexts = {
+    "CFaceCaptureWidgetInterface",
+    "FaceCapture",
+    QT_TRANSLATE_NOOP("CFaceCaptureWidgetInterface", "FaceCapture"),
+    QT_TRANSLATE_NOOP("CFaceCaptureWidgetInterface", "The statistical data to see the Face Capture."),
+    "FaceCapture.png",
+    InitFaceCaptureResources};
+} // namespace
 
-QString CFaceCaptureWidgetInterface::GetPanelName() const
-{
-    return tr("FaceCapture");
-}
-
-QString CFaceCaptureWidgetInterface::GetPanelDescription() const
-{
-    return tr("The statistical data to see the Face Capture.");
-}
+CFaceCaptureWidgetInterface::CFaceCaptureWidgetInterface() : CPageModuleEntry(kFaceCaptureWidgetInterfaceTexts) {}
 
 QPixmap CFaceCaptureWidgetInterface::GetTabIcon() const
 {
@@ -27,16 +25,6 @@ QPixmap CFaceCaptureWidgetInterface::GetTabIcon() const
 QPixmap CFaceCaptureWidgetInterface::GetMenuIcon() const
 {
     return GetPanelIcon();
-}
-
-const char* CFaceCaptureWidgetInterface::PictureFile() const
-{
-    return "FaceCapture.png";
-}
-
-void CFaceCaptureWidgetInterface::LoadPictures() const
-{
-    InitFaceCaptureResources();
 }
 
 QWidget* CFaceCaptureWidgetInterface::MakePage() const

@@ -12,15 +12,11 @@ class CFaceCaptureWidgetInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceCaptureWidgetInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CFaceCaptureWidgetInterface();
     QPixmap GetTabIcon() const override;
     QPixmap GetMenuIcon() const override;
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel

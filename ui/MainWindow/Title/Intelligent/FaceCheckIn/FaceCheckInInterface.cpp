@@ -4,35 +4,19 @@
 
 namespace Tessel
 {
-QString CFaceCheckInInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("FaceCheckIn");
-}
+const SModuleEntryTexts kFaceCheckInInterfaceTexts = {
+    "CFaceCheckInInterface",
+    "FaceCheckIn",
+    QT_TRANSLATE_NOOP("CFaceCheckInInterface", "Face Recognition Check-in"),
+    QT_TRANSLATE_NOOP("CFaceCheckInInterface", "Displaying the attendance records checked in/out by face recognition."),
+    "FaceCheckIn.png",
+    InitFaceCheckInResources,
+    QT_TRANSLATE_NOOP("CFaceCheckInInterface", "The live view is in process.")};
+} // namespace
 
-QString CFaceCheckInInterface::GetPanelName() const
-{
-    return tr("Face Recognition Check-in");
-}
-
-QString CFaceCheckInInterface::GetPanelDescription() const
-{
-    return tr("Displaying the attendance records checked in/out by face recognition.");
-}
-
-QString CFaceCheckInInterface::GetWorkInfomation() const
-{
-    return tr("The live view is in process.");
-}
-
-const char* CFaceCheckInInterface::PictureFile() const
-{
-    return "FaceCheckIn.png";
-}
-
-void CFaceCheckInInterface::LoadPictures() const
-{
-    InitFaceCheckInResources();
-}
+CFaceCheckInInterface::CFaceCheckInInterface() : CPageModuleEntry(kFaceCheckInInterfaceTexts) {}
 
 QWidget* CFaceCheckInInterface::MakePage() const
 {

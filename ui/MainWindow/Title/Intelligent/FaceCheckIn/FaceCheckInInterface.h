@@ -12,14 +12,9 @@ class CFaceCheckInInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceCheckInInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QString GetWorkInfomation() const override;
+    CFaceCheckInInterface();
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel

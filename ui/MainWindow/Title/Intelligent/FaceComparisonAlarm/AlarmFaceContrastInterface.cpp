@@ -5,37 +5,19 @@
 
 namespace Tessel
 {
-CAlarmFaceContrastInterface::CAlarmFaceContrastInterface() = default;
+namespace
+{
+const SModuleEntryTexts kAlarmFaceContrastInterfaceTexts = {
+    "CAlarmFaceContrastInterface",
+    "AlarmFaceContrast",
+    QT_TRANSLATE_NOOP("CAlarmFaceContrastInterface", "Face Picture Comparison Alarm"),
+    QT_TRANSLATE_NOOP("CAlarmFaceContrastInterface", "Display Face Picture Comparison Alarm Info."),
+    "AlarmFaceContrast.png",
+    InitFaceAlarmResources,
+    QT_TRANSLATE_NOOP("CAlarmFaceContrastInterface", "The live view is in process.")};
+} // namespace
+
+CAlarmFaceContrastInterface::CAlarmFaceContrastInterface() : CModuleEntryLooks(kAlarmFaceContrastInterfaceTexts) {}
 
 CAlarmFaceContrastInterface::~CAlarmFaceContrastInterface() = default;
-
-QString CAlarmFaceContrastInterface::GetFrameID() const
-{
-    return QStringLiteral("AlarmFaceContrast");
-}
-
-QString CAlarmFaceContrastInterface::GetPanelName() const
-{
-    return tr("Face Picture Comparison Alarm");
-}
-
-QString CAlarmFaceContrastInterface::GetPanelDescription() const
-{
-    return tr("Display Face Picture Comparison Alarm Info.");
-}
-
-QString CAlarmFaceContrastInterface::GetWorkInfomation() const
-{
-    return tr("The live view is in process.");
-}
-
-const char* CAlarmFaceContrastInterface::PictureFile() const
-{
-    return "AlarmFaceContrast.png";
-}
-
-void CAlarmFaceContrastInterface::LoadPictures() const
-{
-    InitFaceAlarmResources();
-}
 } // namespace Tessel

@@ -15,14 +15,5 @@ class CAlarmFaceContrastInterface : public CModuleEntryLooks<CAlarmModuleEntry<C
 public:
     CAlarmFaceContrastInterface();
     ~CAlarmFaceContrastInterface() override;
-
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QString GetWorkInfomation() const override;
-
-protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
 };
 } // namespace Tessel

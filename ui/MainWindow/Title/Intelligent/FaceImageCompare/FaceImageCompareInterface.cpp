@@ -10,6 +10,17 @@ static void LoadFaceImageCompareResources()
 
 namespace Tessel
 {
+namespace
+{
+const SModuleEntryTexts kFaceImageCompareInterfaceTexts = {
+    "CFaceImageCompareInterface",
+    "FaceImageCompare",
+    QT_TRANSLATE_NOOP("CFaceImageCompareInterface", "One VS One Face Compare"),
+    QT_TRANSLATE_NOOP("CFaceImageCompareInterface", "Compare two face pictures."),
+    "FaceImageCompare.png",
+    InitFaceImageCompareResources};
+} // namespace
+
 void InitFaceImageCompareResources()
 {
     static const bool s_loaded = (LoadFaceImageCompareResources(), true);
@@ -24,24 +35,9 @@ void RunFaceImageCompare(QWidget* parent)
     compare.exec();
 }
 
-CFaceImageCompareInterface::CFaceImageCompareInterface() = default;
+CFaceImageCompareInterface::CFaceImageCompareInterface() : CDialogModuleEntry(kFaceImageCompareInterfaceTexts) {}
 
 CFaceImageCompareInterface::~CFaceImageCompareInterface() = default;
-
-QString CFaceImageCompareInterface::GetFrameID() const
-{
-    return QStringLiteral("FaceImageCompare");
-}
-
-QString CFaceImageCompareInterface::GetPanelName() const
-{
-    return tr("One VS One Face Compare");
-}
-
-QString CFaceImageCompareInterface::GetPanelDescription() const
-{
-    return tr("Compare two face pictures.");
-}
 
 QPixmap CFaceImageCompareInterface::GetTabIcon() const
 {
@@ -56,15 +52,5 @@ QPixmap CFaceImageCompareInterface::GetMenuIcon() const
 void CFaceImageCompareInterface::ShowDialog(QWidget* parent)
 {
     RunFaceImageCompare(parent);
-}
-
-const char* CFaceImageCompareInterface::PictureFile() const
-{
-    return "FaceImageCompare.png";
-}
-
-void CFaceImageCompareInterface::LoadPictures() const
-{
-    InitFaceImageCompareResources();
 }
 } // namespace Tessel

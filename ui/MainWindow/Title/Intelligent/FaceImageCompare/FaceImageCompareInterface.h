@@ -21,15 +21,8 @@ public:
     CFaceImageCompareInterface();
     ~CFaceImageCompareInterface() override;
 
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
     QPixmap GetTabIcon() const override;
     QPixmap GetMenuIcon() const override;
     void ShowDialog(QWidget* parent) override;
-
-protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
 };
 } // namespace Tessel

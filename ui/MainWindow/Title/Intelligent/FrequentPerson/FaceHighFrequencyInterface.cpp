@@ -4,35 +4,19 @@
 
 namespace Tessel
 {
-QString CFaceHighFrequencyInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("FaceHighFrequencyAlarm");
-}
+const SModuleEntryTexts kFaceHighFrequencyInterfaceTexts = {
+    "CFaceHighFrequencyInterface",
+    "FaceHighFrequencyAlarm",
+    QT_TRANSLATE_NOOP("CFaceHighFrequencyInterface", "Frequently Appeared Person"),
+    QT_TRANSLATE_NOOP("CFaceHighFrequencyInterface", "Showing the detected frequently appeared persons."),
+    "HFPD.png",
+    InitFrequentPersonResources,
+    QT_TRANSLATE_NOOP("CFaceHighFrequencyInterface", "The live view is in process.")};
+} // namespace
 
-QString CFaceHighFrequencyInterface::GetPanelName() const
-{
-    return tr("Frequently Appeared Person");
-}
-
-QString CFaceHighFrequencyInterface::GetPanelDescription() const
-{
-    return tr("Showing the detected frequently appeared persons.");
-}
-
-QString CFaceHighFrequencyInterface::GetWorkInfomation() const
-{
-    return tr("The live view is in process.");
-}
-
-const char* CFaceHighFrequencyInterface::PictureFile() const
-{
-    return "HFPD.png";
-}
-
-void CFaceHighFrequencyInterface::LoadPictures() const
-{
-    InitFrequentPersonResources();
-}
+CFaceHighFrequencyInterface::CFaceHighFrequencyInterface() : CPageModuleEntry(kFaceHighFrequencyInterfaceTexts) {}
 
 QWidget* CFaceHighFrequencyInterface::MakePage() const
 {

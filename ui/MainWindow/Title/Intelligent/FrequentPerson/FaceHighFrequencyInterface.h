@@ -12,14 +12,9 @@ class CFaceHighFrequencyInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CFaceHighFrequencyInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QString GetWorkInfomation() const override;
+    CFaceHighFrequencyInterface();
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel

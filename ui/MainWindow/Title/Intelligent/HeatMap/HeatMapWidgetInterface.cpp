@@ -4,30 +4,18 @@
 
 namespace Tessel
 {
-QString CHeatMapWidgetInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("HeatMap");
-}
+const SModuleEntryTexts kHeatMapWidgetInterfaceTexts = {
+    "CHeatMapWidgetInterface",
+    "HeatMap",
+    QT_TRANSLATE_NOOP("CHeatMapWidgetInterface", "HeatMap"),
+    QT_TRANSLATE_NOOP("CHeatMapWidgetInterface", "The statistical data to see the heat."),
+    "HeatMap.png",
+    InitHeatMapResources};
+} // namespace
 
-QString CHeatMapWidgetInterface::GetPanelName() const
-{
-    return tr("HeatMap");
-}
-
-QString CHeatMapWidgetInterface::GetPanelDescription() const
-{
-    return tr("The statistical data to see the heat.");
-}
-
-const char* CHeatMapWidgetInterface::PictureFile() const
-{
-    return "HeatMap.png";
-}
-
-void CHeatMapWidgetInterface::LoadPictures() const
-{
-    InitHeatMapResources();
-}
+CHeatMapWidgetInterface::CHeatMapWidgetInterface() : CPageModuleEntry(kHeatMapWidgetInterfaceTexts) {}
 
 QWidget* CHeatMapWidgetInterface::MakePage() const
 {

@@ -11,13 +11,9 @@ class CHeatMapWidgetInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CHeatMapWidgetInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CHeatMapWidgetInterface();
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel

@@ -1,26 +1,18 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/CountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
 
 namespace Tessel
 {
-CCountingInterface::CCountingInterface() : CPeopleCountingEntry(true) {}
-
-QString CCountingInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("Counting");
-}
+const SModuleEntryTexts kCountingInterfaceTexts = {
+    "CCountingInterface",
+    "Counting",
+    QT_TRANSLATE_NOOP("CCountingInterface", "Counting"),
+    QT_TRANSLATE_NOOP("CCountingInterface", "The statistical data to see the counting."),
+    "Counting.png",
+    InitPeopleCountingResources};
+} // namespace
 
-QString CCountingInterface::GetPanelName() const
-{
-    return tr("Counting");
-}
-
-QString CCountingInterface::GetPanelDescription() const
-{
-    return tr("The statistical data to see the counting.");
-}
-
-const char* CCountingInterface::PictureFile() const
-{
-    return "Counting.png";
-}
+CCountingInterface::CCountingInterface() : CPeopleCountingEntry(true, kCountingInterfaceTexts) {}
 } // namespace Tessel

@@ -1,14 +1,11 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingEntry.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingDlg.h"
-#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
 
 namespace Tessel
 {
-CPeopleCountingEntry::CPeopleCountingEntry(bool smart) : m_bSmart(smart) {}
-
-void CPeopleCountingEntry::LoadPictures() const
+CPeopleCountingEntry::CPeopleCountingEntry(bool smart, const SModuleEntryTexts& texts)
+    : CPageModuleEntry(texts), m_bSmart(smart)
 {
-    InitPeopleCountingResources();
 }
 
 QWidget* CPeopleCountingEntry::MakePage() const

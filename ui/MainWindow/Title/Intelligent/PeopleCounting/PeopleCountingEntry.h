@@ -10,8 +10,7 @@ namespace Tessel
 class CPeopleCountingEntry : public CPageModuleEntry
 {
 protected:
-    explicit CPeopleCountingEntry(bool smart);
-    void LoadPictures() const override;
+    CPeopleCountingEntry(bool smart, const SModuleEntryTexts& texts);
     QWidget* MakePage() const override;
 
 private:

@@ -1,26 +1,18 @@
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingInterface.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingResources.h"
 
 namespace Tessel
 {
-CPeopleCountingInterface::CPeopleCountingInterface() : CPeopleCountingEntry(false) {}
-
-QString CPeopleCountingInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("PeopleCounting");
-}
+const SModuleEntryTexts kPeopleCountingInterfaceTexts = {
+    "CPeopleCountingInterface",
+    "PeopleCounting",
+    QT_TRANSLATE_NOOP("CPeopleCountingInterface", "PeopleCounting"),
+    QT_TRANSLATE_NOOP("CPeopleCountingInterface", "The statistical data to see the people counting."),
+    "PeopleCounting.png",
+    InitPeopleCountingResources};
+} // namespace
 
-QString CPeopleCountingInterface::GetPanelName() const
-{
-    return tr("PeopleCounting");
-}
-
-QString CPeopleCountingInterface::GetPanelDescription() const
-{
-    return tr("The statistical data to see the people counting.");
-}
-
-const char* CPeopleCountingInterface::PictureFile() const
-{
-    return "PeopleCounting.png";
-}
+CPeopleCountingInterface::CPeopleCountingInterface() : CPeopleCountingEntry(false, kPeopleCountingInterfaceTexts) {}
 } // namespace Tessel

@@ -13,12 +13,5 @@ class CPeopleCountingInterface : public CPeopleCountingEntry
     Q_DECLARE_TR_FUNCTIONS(CPeopleCountingInterface)
 public:
     CPeopleCountingInterface();
-
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-
-protected:
-    const char* PictureFile() const override;
 };
 } // namespace Tessel

@@ -4,30 +4,18 @@
 
 namespace Tessel
 {
-QString CRoadTrafficInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("RoadTraffic");
-}
+const SModuleEntryTexts kRoadTrafficInterfaceTexts = {
+    "CRoadTrafficInterface",
+    "RoadTraffic",
+    QT_TRANSLATE_NOOP("CRoadTrafficInterface", "Road Traffic"),
+    QT_TRANSLATE_NOOP("CRoadTrafficInterface", "Road Traffic Data Statistics."),
+    "RoadTraffic.png",
+    InitRoadTrafficResources};
+} // namespace
 
-QString CRoadTrafficInterface::GetPanelName() const
-{
-    return tr("Road Traffic");
-}
-
-QString CRoadTrafficInterface::GetPanelDescription() const
-{
-    return tr("Road Traffic Data Statistics.");
-}
-
-const char* CRoadTrafficInterface::PictureFile() const
-{
-    return "RoadTraffic.png";
-}
-
-void CRoadTrafficInterface::LoadPictures() const
-{
-    InitRoadTrafficResources();
-}
+CRoadTrafficInterface::CRoadTrafficInterface() : CPageModuleEntry(kRoadTrafficInterfaceTexts) {}
 
 QWidget* CRoadTrafficInterface::MakePage() const
 {

@@ -5,11 +5,43 @@
 
 namespace Tessel
 {
-CSmartPictureEntry::CSmartPictureEntry(SmartPictureType type) : m_type(type) {}
-
-void CSmartPictureEntry::LoadPictures() const
+namespace
 {
-    EnsureSmartPictureResources();
+const SModuleEntryTexts kSmartPictureFaceInterfaceTexts = {
+    "CSmartPictureFaceInterface",
+    "SmartPictureFace",
+    QT_TRANSLATE_NOOP("CSmartPictureFaceInterface", "Face Search"),
+    QT_TRANSLATE_NOOP("CSmartPictureFaceInterface", "Search Face Pictures."),
+    "FaceRecogination.png",
+    EnsureSmartPictureResources,
+    nullptr,
+    QT_TRANSLATE_NOOP("CSmartPictureFaceInterface", "Face Recogination")};
+const SModuleEntryTexts kSmartPictureBehaviorInterfaceTexts = {
+    "CSmartPictureBehaviorInterface",
+    "SmartPictureBehavior",
+    QT_TRANSLATE_NOOP("CSmartPictureBehaviorInterface", "Behavior Analysis"),
+    QT_TRANSLATE_NOOP("CSmartPictureBehaviorInterface", "Search Behavior Analysis Pictures."),
+    "BehaviorAnalyse.png",
+    EnsureSmartPictureResources};
+const SModuleEntryTexts kSmartPictureVehicleInterfaceTexts = {
+    "CSmartPictureVehicleInterface",
+    "SmartPictureVehicle",
+    QT_TRANSLATE_NOOP("CSmartPictureVehicleInterface", "Vehicle Recogination"),
+    QT_TRANSLATE_NOOP("CSmartPictureVehicleInterface", "Seach Vehicle Recogination Pictures."),
+    "VehicleRecogination.png",
+    EnsureSmartPictureResources};
+const SModuleEntryTexts kSmartPictureHumanInterfaceTexts = {
+    "CSmartPictureHumanInterface",
+    "SmartPictureHuman",
+    QT_TRANSLATE_NOOP("CSmartPictureHumanInterface", "Human Body Search"),
+    QT_TRANSLATE_NOOP("CSmartPictureHumanInterface", "Human Recognition Pictures."),
+    "HumanRecogination.png",
+    EnsureSmartPictureResources};
+} // namespace
+
+CSmartPictureEntry::CSmartPictureEntry(SmartPictureType type, const SModuleEntryTexts& texts)
+    : CPageModuleEntry(texts), m_type(type)
+{
 }
 
 QWidget* CSmartPictureEntry::MakePage() const
@@ -17,96 +49,23 @@ QWidget* CSmartPictureEntry::MakePage() const
     return new CSmartPictureWnd(m_type, nullptr);
 }
 
-CSmartPictureFaceInterface::CSmartPictureFaceInterface() : CSmartPictureEntry(SmartPictureFace) {}
-
-QString CSmartPictureFaceInterface::GetFrameID() const
+CSmartPictureFaceInterface::CSmartPictureFaceInterface()
+    : CSmartPictureEntry(SmartPictureFace, kSmartPictureFaceInterfaceTexts)
 {
-    return QStringLiteral("SmartPictureFace");
 }
 
-QString CSmartPictureFaceInterface::GetPanelName() const
+CSmartPictureBehaviorInterface::CSmartPictureBehaviorInterface()
+    : CSmartPictureEntry(SmartPictureBehavior, kSmartPictureBehaviorInterfaceTexts)
 {
-    return tr("Face Search");
 }
 
-QString CSmartPictureFaceInterface::GetPanelDescription() const
+CSmartPictureVehicleInterface::CSmartPictureVehicleInterface()
+    : CSmartPictureEntry(SmartPictureVehicle, kSmartPictureVehicleInterfaceTexts)
 {
-    return tr("Search Face Pictures.");
 }
 
-QString CSmartPictureFaceInterface::GetMenuName() const
+CSmartPictureHumanInterface::CSmartPictureHumanInterface()
+    : CSmartPictureEntry(SmartPictureHuman, kSmartPictureHumanInterfaceTexts)
 {
-    return tr("Face Recogination");
-}
-
-const char* CSmartPictureFaceInterface::PictureFile() const
-{
-    return "FaceRecogination.png";
-}
-
-CSmartPictureBehaviorInterface::CSmartPictureBehaviorInterface() : CSmartPictureEntry(SmartPictureBehavior) {}
-
-QString CSmartPictureBehaviorInterface::GetFrameID() const
-{
-    return QStringLiteral("SmartPictureBehavior");
-}
-
-QString CSmartPictureBehaviorInterface::GetPanelName() const
-{
-    return tr("Behavior Analysis");
-}
-
-QString CSmartPictureBehaviorInterface::GetPanelDescription() const
-{
-    return tr("Search Behavior Analysis Pictures.");
-}
-
-const char* CSmartPictureBehaviorInterface::PictureFile() const
-{
-    return "BehaviorAnalyse.png";
-}
-
-CSmartPictureVehicleInterface::CSmartPictureVehicleInterface() : CSmartPictureEntry(SmartPictureVehicle) {}
-
-QString CSmartPictureVehicleInterface::GetFrameID() const
-{
-    return QStringLiteral("SmartPictureVehicle");
-}
-
-QString CSmartPictureVehicleInterface::GetPanelName() const
-{
-    return tr("Vehicle Recogination");
-}
-
-QString CSmartPictureVehicleInterface::GetPanelDescription() const
-{
-    return tr("Seach Vehicle Recogination Pictures.");
-}
-
-const char* CSmartPictureVehicleInterface::PictureFile() const
-{
-    return "VehicleRecogination.png";
-}
-
-CSmartPictureHumanInterface::CSmartPictureHumanInterface() : CSmartPictureEntry(SmartPictureHuman) {}
-
-QString CSmartPictureHumanInterface::GetFrameID() const
-{
-    return QStringLiteral("SmartPictureHuman");
-}
-
-QString CSmartPictureHumanInterface::GetPanelName() const
-{
-    return tr("Human Body Search");
-}
-
-QString CSmartPictureHumanInterface::GetPanelDescription() const
-{
-    return tr("Human Recognition Pictures.");
-}
-
-const char* CSmartPictureHumanInterface::PictureFile() const
-{
-    return "HumanRecogination.png";
 }
 } // namespace Tessel

@@ -9,12 +9,11 @@
 
 namespace Tessel
 {
-// What the four share: the window of the entry's kind and the search's pictures.
+// What the four share: the window of the entry's kind.
 class CSmartPictureEntry : public CPageModuleEntry
 {
 protected:
-    explicit CSmartPictureEntry(SmartPictureType type);
-    void LoadPictures() const override;
+    CSmartPictureEntry(SmartPictureType type, const SModuleEntryTexts& texts);
     QWidget* MakePage() const override;
 
 private:
@@ -26,13 +25,6 @@ class CSmartPictureFaceInterface : public CSmartPictureEntry
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureFaceInterface)
 public:
     CSmartPictureFaceInterface();
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-    QString GetMenuName() const override;
-
-protected:
-    const char* PictureFile() const override;
 };
 
 class CSmartPictureBehaviorInterface : public CSmartPictureEntry
@@ -40,12 +32,6 @@ class CSmartPictureBehaviorInterface : public CSmartPictureEntry
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureBehaviorInterface)
 public:
     CSmartPictureBehaviorInterface();
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-
-protected:
-    const char* PictureFile() const override;
 };
 
 class CSmartPictureVehicleInterface : public CSmartPictureEntry
@@ -53,12 +39,6 @@ class CSmartPictureVehicleInterface : public CSmartPictureEntry
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureVehicleInterface)
 public:
     CSmartPictureVehicleInterface();
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-
-protected:
-    const char* PictureFile() const override;
 };
 
 class CSmartPictureHumanInterface : public CSmartPictureEntry
@@ -66,11 +46,5 @@ class CSmartPictureHumanInterface : public CSmartPictureEntry
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureHumanInterface)
 public:
     CSmartPictureHumanInterface();
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
-
-protected:
-    const char* PictureFile() const override;
 };
 } // namespace Tessel

@@ -4,29 +4,20 @@
 
 namespace Tessel
 {
-QString CSmartPictureVehicleORVIXInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("SmartPictureVehicleORVIX");
-}
+const SModuleEntryTexts kSmartPictureVehicleORVIXInterfaceTexts = {
+    "CSmartPictureVehicleORVIXInterface",
+    "SmartPictureVehicleORVIX",
+    QT_TRANSLATE_NOOP("CSmartPictureVehicleORVIXInterface", "Vehicle Search"),
+    QT_TRANSLATE_NOOP("CSmartPictureVehicleORVIXInterface", "Vehicle Recognition Pictures."),
+    "VehicleSearch.png",
+    InitVehicleSearchResources};
+} // namespace
 
-QString CSmartPictureVehicleORVIXInterface::GetPanelName() const
+CSmartPictureVehicleORVIXInterface::CSmartPictureVehicleORVIXInterface()
+    : CPageModuleEntry(kSmartPictureVehicleORVIXInterfaceTexts)
 {
-    return tr("Vehicle Search");
-}
-
-QString CSmartPictureVehicleORVIXInterface::GetPanelDescription() const
-{
-    return tr("Vehicle Recognition Pictures.");
-}
-
-const char* CSmartPictureVehicleORVIXInterface::PictureFile() const
-{
-    return "VehicleSearch.png";
-}
-
-void CSmartPictureVehicleORVIXInterface::LoadPictures() const
-{
-    InitVehicleSearchResources();
 }
 
 QWidget* CSmartPictureVehicleORVIXInterface::MakePage() const

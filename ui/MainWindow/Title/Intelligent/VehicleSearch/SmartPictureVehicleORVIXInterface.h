@@ -12,13 +12,9 @@ class CSmartPictureVehicleORVIXInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CSmartPictureVehicleORVIXInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CSmartPictureVehicleORVIXInterface();
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel

@@ -4,30 +4,19 @@
 
 namespace Tessel
 {
-QString CWaitInLineDetectionInterface::GetFrameID() const
+namespace
 {
-    return QStringLiteral("WaitInLineDetection");
-}
+const SModuleEntryTexts kWaitInLineDetectionInterfaceTexts = {
+    "CWaitInLineDetectionInterface",
+    "WaitInLineDetection",
+    QT_TRANSLATE_NOOP("CWaitInLineDetectionInterface", "Queue Management"),
+    QT_TRANSLATE_NOOP("CWaitInLineDetectionInterface",
+                      "Displaying the statistic of regional people amount and queue status."),
+    "WaitInLineDetection.png",
+    InitWaitInLineResources};
+} // namespace
 
-QString CWaitInLineDetectionInterface::GetPanelName() const
-{
-    return tr("Queue Management");
-}
-
-QString CWaitInLineDetectionInterface::GetPanelDescription() const
-{
-    return tr("Displaying the statistic of regional people amount and queue status.");
-}
-
-const char* CWaitInLineDetectionInterface::PictureFile() const
-{
-    return "WaitInLineDetection.png";
-}
-
-void CWaitInLineDetectionInterface::LoadPictures() const
-{
-    InitWaitInLineResources();
-}
+CWaitInLineDetectionInterface::CWaitInLineDetectionInterface() : CPageModuleEntry(kWaitInLineDetectionInterfaceTexts) {}
 
 QWidget* CWaitInLineDetectionInterface::MakePage() const
 {

@@ -12,13 +12,9 @@ class CWaitInLineDetectionInterface : public CPageModuleEntry
 {
     Q_DECLARE_TR_FUNCTIONS(CWaitInLineDetectionInterface)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
-    QString GetPanelDescription() const override;
+    CWaitInLineDetectionInterface();
 
 protected:
-    const char* PictureFile() const override;
-    void LoadPictures() const override;
     QWidget* MakePage() const override;
 };
 } // namespace Tessel
