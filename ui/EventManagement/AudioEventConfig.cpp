@@ -3,6 +3,7 @@
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
 #include "ui/EventManagement/AudioShowWidget.h"
+#include "ui/EventManagement/CameraGroupRead.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
@@ -281,34 +282,13 @@ void CAudioEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
-    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
-    if (m_nLoginID != -1)
-    {
-        unsigned int status = 0;
-        Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
-    }
-
-    m_vecAudio.clear();
-    m_vecAudioRead.clear();
-    m_struAudio = EmptyAudioRecord();
-    if (m_nLoginID == -1)
-    {
-        return;
-    }
+    m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
     { return m_pStreamCfg->GetAudioDetection(m_nLoginID, condition, record, 1); };
     const auto groupsOf = [this](const tagDAXO_AUDIO_EXCEPTION& first)
     { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
-    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyAudioRecord(), read, groupsOf, m_vecAudio, m_uiReadError))
-    {
-        m_bRecordUnreadable = true;
-        m_bShowReadError = true;
-    }
-    m_vecAudioRead = m_vecAudio;
-    if (!m_vecAudio.empty())
-    {
-        m_struAudio = m_vecAudio.front();
-    }
+    EventPage::ReadCameraGroups(m_nLoginID, m_nChannel, EmptyAudioRecord(), read, groupsOf, m_vecAudio, m_vecAudioRead,
+                                m_struAudio, {m_uiReadError, m_bRecordUnreadable, m_bShowReadError});
 }
 
 bool CAudioEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)

@@ -2,6 +2,7 @@
 
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CameraGroupRead.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
@@ -219,33 +220,13 @@ void CDefocusEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
-    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
-    if (m_nLoginID != -1)
-    {
-        unsigned int status = 0;
-        Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
-    }
-
-    m_vecDefocus.clear();
-    m_vecDefocusRead.clear();
-    m_struDefocus = EmptyDefocusRecord();
-    if (m_nLoginID == -1)
-    {
-        return;
-    }
+    m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_VCA_DEFOCUSPARAM* record)
     { return m_pStreamCfg->GetDefocusDetection(m_nLoginID, condition, record, 1); };
     const auto groupsOf = [this](const tagDAXO_VCA_DEFOCUSPARAM& first) { return GroupsOf(first); };
-    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyDefocusRecord(), read, groupsOf, m_vecDefocus, m_uiReadError))
-    {
-        m_bRecordUnreadable = true;
-        m_bShowReadError = true;
-    }
-    m_vecDefocusRead = m_vecDefocus;
-    if (!m_vecDefocus.empty())
-    {
-        m_struDefocus = m_vecDefocus.front();
-    }
+    EventPage::ReadCameraGroups(m_nLoginID, m_nChannel, EmptyDefocusRecord(), read, groupsOf, m_vecDefocus,
+                                m_vecDefocusRead, m_struDefocus,
+                                {m_uiReadError, m_bRecordUnreadable, m_bShowReadError});
 }
 
 bool CDefocusEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)

@@ -2,6 +2,7 @@
 
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CameraGroupRead.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
@@ -201,34 +202,13 @@ void CFaceEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
-    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
-    if (m_nLoginID != -1)
-    {
-        unsigned int status = 0;
-        Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
-    }
-
-    m_vecFace.clear();
-    m_vecFaceRead.clear();
-    m_struFace = EmptyFaceRecord();
-    if (m_nLoginID == -1)
-    {
-        return;
-    }
+    m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
     { return m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, condition, record, 1); };
     const auto groupsOf = [this](const tagDAXO_DETECT_FACE& first)
     { return EventPage::GroupCount(first, m_struDeviceCfg.AlarmOutNum()); };
-    if (!EventPage::ReadGroupRecords(m_nChannel, EmptyFaceRecord(), read, groupsOf, m_vecFace, m_uiReadError))
-    {
-        m_bRecordUnreadable = true;
-        m_bShowReadError = true;
-    }
-    m_vecFaceRead = m_vecFace;
-    if (!m_vecFace.empty())
-    {
-        m_struFace = m_vecFace.front();
-    }
+    EventPage::ReadCameraGroups(m_nLoginID, m_nChannel, EmptyFaceRecord(), read, groupsOf, m_vecFace, m_vecFaceRead,
+                                m_struFace, {m_uiReadError, m_bRecordUnreadable, m_bShowReadError});
 }
 
 bool CFaceEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)

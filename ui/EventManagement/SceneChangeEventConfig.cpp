@@ -2,6 +2,7 @@
 
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
+#include "ui/EventManagement/CameraGroupRead.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventChannelGroups.h"
@@ -197,34 +198,13 @@ void CSceneChangeEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
-    m_pAbility = std::make_unique<Cravel::EventAbility>(std::string());
-    if (m_nLoginID != -1)
-    {
-        unsigned int status = 0;
-        Cravel::EventAbility::GetEventAbility(*m_pAbility, status, m_nLoginID, unsigned(m_nChannel));
-    }
-
-    m_vecScene.clear();
-    m_vecSceneRead.clear();
-    m_struScene = EmptySceneRecord();
-    if (m_nLoginID == -1)
-    {
-        return;
-    }
+    m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
     { return m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, condition, record, 1); };
     const auto groupsOf = [this](const tagDAXO_SCENECHANGE_DETECTION& first)
     { return EventPage::GroupCount(first, m_pDevice->LocalOutputs()); };
-    if (!EventPage::ReadGroupRecords(m_nChannel, EmptySceneRecord(), read, groupsOf, m_vecScene, m_uiReadError))
-    {
-        m_bRecordUnreadable = true;
-        m_bShowReadError = true;
-    }
-    m_vecSceneRead = m_vecScene;
-    if (!m_vecScene.empty())
-    {
-        m_struScene = m_vecScene.front();
-    }
+    EventPage::ReadCameraGroups(m_nLoginID, m_nChannel, EmptySceneRecord(), read, groupsOf, m_vecScene, m_vecSceneRead,
+                                m_struScene, {m_uiReadError, m_bRecordUnreadable, m_bShowReadError});
 }
 
 bool CSceneChangeEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
