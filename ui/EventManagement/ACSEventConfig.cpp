@@ -7,6 +7,7 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/EventManagement/EventSoundList.h"
+#include "ui/EventManagement/ObjectPageSetUp.h"
 #include "ui/resources/CheckedACSDeviceModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
@@ -301,27 +302,12 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
         m_ui.m_pACSAlarmConotainer->setEnabled(false);
         return;
     }
-    auto* cameras = new CCombinationModelWithClearItem(this);
-    cameras->AddModel(m_pEncodeGroupModel);
-    m_ui.m_pComboBox_TriggerCamera->SetLocationModel(cameras);
-    m_ui.m_pComboBox_TriggerCamera->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pComboBox_TriggerCamera, &CGroupComboBox::SignalPressed, this,
-            &CACSEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &CACSEventConfig::OnRowsAboutToBeRemoved);
+    EventPage::SetUpLinkedCameraCombo(this, m_pEncodeGroupModel, m_ui.m_pComboBox_TriggerCamera);
 
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetACSLinks;
-    actions->SetHeaderLabel(0, tr("Client Action Linkage"));
-    actions->setRowCount(0);
-    actions->setColumnWidth(0, kActionColumnWidth);
-    actions->setMinimumWidth(kActionTableWidth);
-    const char* rows[] = {QT_TR_NOOP("Audio Warning"), QT_TR_NOOP("Email Linkage"), QT_TR_NOOP("Alarm AutoPreview"),
-                          QT_TR_NOOP("EMap Alarm")};
-    for (const char* text : rows)
-    {
-        AddActionRow(actions, tr(text));
-    }
-    actions->SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound);
+    EventPage::SetUpActionTable(actions, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
+                                {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")},
+                                kAudioRow, m_ui.m_pComboxAlarmSound);
     m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
     if (actions->rowCount() >= 4)
     {
@@ -354,8 +340,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     connect(m_ui.m_pBtnACSSave, &QPushButton::clicked, this, &CACSEventConfig::OnBtnSave);
     connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnCopyto);
     connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnBtnCopy);
-    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
-            &CACSEventConfig::OnAlrmSoundChanged);
+    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this, &CACSEventConfig::OnAlrmSoundChanged);
     m_ui.m_pACSDeviceTreeViewWidget->SetTitle(tr("ACS Device"));
 
     OnAlrmSoundChanged();
@@ -606,8 +591,7 @@ bool CACSEventConfig::Save()
     {
         if (const QTableWidgetItem* cell = types->item(row, 0))
         {
-            m_mapEventTypes[cell->data(Qt::UserRole).toInt()] =
-                cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
+            m_mapEventTypes[cell->data(Qt::UserRole).toInt()] = cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
         }
     }
     return true;
@@ -620,8 +604,7 @@ bool CACSEventConfig::IsChanged()
         return false;
     }
     Save();
-    return !SameState(m_struTriggerAction, m_bTriggerActionFlag, m_struTriggerActionSaved,
-                      m_bTriggerActionFlagSaved) ||
+    return !SameState(m_struTriggerAction, m_bTriggerActionFlag, m_struTriggerActionSaved, m_bTriggerActionFlagSaved) ||
            m_mapEventTypes != m_mapEventTypesSaved || !m_vecCopyGUIDs.empty();
 }
 

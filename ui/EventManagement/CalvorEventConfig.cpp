@@ -7,6 +7,7 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/EventManagement/EventSoundList.h"
+#include "ui/EventManagement/ObjectPageSetUp.h"
 #include "ui/resources/CheckedCalvorDeviceModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
@@ -73,27 +74,12 @@ CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* pare
         m_ui.m_pCalvorAlarmConotainer->setEnabled(false);
         return;
     }
-    auto* cameras = new CCombinationModelWithClearItem(this);
-    cameras->AddModel(m_pEncodeGroupModel);
-    m_ui.m_pComboBox_TriggerCamera_Calvor->SetLocationModel(cameras);
-    m_ui.m_pComboBox_TriggerCamera_Calvor->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    connect(m_ui.m_pComboBox_TriggerCamera_Calvor, &CGroupComboBox::SignalPressed, this,
-            &CCalvorEventConfig::OnComboBoxTriggerCameraPressed);
-    connect(m_pEncodeGroupModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
-            &CCalvorEventConfig::OnRowsAboutToBeRemoved);
+    EventPage::SetUpLinkedCameraCombo(this, m_pEncodeGroupModel, m_ui.m_pComboBox_TriggerCamera_Calvor);
 
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetCalvorLinks;
-    actions->SetHeaderLabel(0, tr("Client Action Linkage"));
-    actions->setRowCount(0);
-    actions->setColumnWidth(0, kActionColumnWidth);
-    actions->setMinimumWidth(kActionTableWidth);
-    const char* rows[] = {QT_TR_NOOP("Audio Warning"), QT_TR_NOOP("Email Linkage"), QT_TR_NOOP("Alarm AutoPreview"),
-                          QT_TR_NOOP("EMap Alarm")};
-    for (const char* text : rows)
-    {
-        AddActionRow(actions, tr(text));
-    }
-    actions->SetItemWidget(kAudioRow, 1, m_ui.m_pComboxAlarmSound_Calvor);
+    EventPage::SetUpActionTable(actions, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
+                                {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")},
+                                kAudioRow, m_ui.m_pComboxAlarmSound_Calvor);
     m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
 
     Vistrel::CalvorDeviceParam param;
@@ -345,8 +331,7 @@ void CCalvorEventConfig::RefreshUIByEvent(int type)
 
 void CCalvorEventConfig::ShowClientLinkage()
 {
-    EventPage::ShowClientActions(m_ui.m_pTableWidgetCalvorLinks, m_ui.m_pComboxAlarmSound_Calvor,
-                                 m_struTriggerAction);
+    EventPage::ShowClientActions(m_ui.m_pTableWidgetCalvorLinks, m_ui.m_pComboxAlarmSound_Calvor, m_struTriggerAction);
     EventPage::ShowCamera(m_ui.m_pComboBox_TriggerCamera_Calvor, m_struTriggerAction.TriggerCameraID);
 }
 
@@ -517,8 +502,7 @@ void CCalvorEventConfig::SetConfigable(bool configable)
 void CCalvorEventConfig::OnACSObjectTableCheckStateChanged()
 {
     const bool enabled = m_bEditable && HasPermission();
-    for (QWidget* child :
-         m_ui.m_pCalvorAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QWidget* child : m_ui.m_pCalvorAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
     {
         if (child != m_ui.m_pComboBoxCalvorMinorEventType && child != m_ui.m_pComboxAlarmSound_Calvor)
         {
