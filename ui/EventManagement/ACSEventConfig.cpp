@@ -148,19 +148,6 @@ CPublicClientController* Facade()
     return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
 }
 
-bool MonitorWallSupported()
-{
-    CPublicClientController* facade = Facade();
-    if (facade == nullptr)
-    {
-        return false;
-    }
-    std::list<tessel::Device::DeviceCategory> types;
-    facade->GetSupportDeviceTypeList(types);
-    return std::any_of(types.begin(), types.end(),
-                       [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
-}
-
 using EventPage::ReadActions;
 using EventPage::WriteActions;
 
@@ -314,7 +301,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
         actions->setRowHidden(kEmapRow, m_bNoEmapPlugin);
     }
     AddActionRow(actions, tr("Warning on Monitor"));
-    actions->setRowHidden(kMonitorRow, !MonitorWallSupported());
+    actions->setRowHidden(kMonitorRow, !EventPage::MonitorWallOffered());
 
     CCheckTableWidgetEx* types = m_ui.m_pTableWidgetACSEventTypes;
     types->setRowCount(0);
@@ -818,7 +805,7 @@ void CACSEventConfig::OnACSObjectTableCheckStateChanged()
 
 void CACSEventConfig::SetConfigItem()
 {
-    m_bTvWallSupported = MonitorWallSupported();
+    m_bTvWallSupported = EventPage::MonitorWallOffered();
     if (m_ui.m_pTableWidgetACSLinks->rowCount() > 4)
     {
         m_ui.m_pTableWidgetACSLinks->setRowHidden(kMonitorRow, !m_bTvWallSupported);

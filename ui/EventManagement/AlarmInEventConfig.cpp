@@ -8,6 +8,7 @@
 #include "ui/EventManagement/EventAlarmDevice.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventNameField.h"
+#include "ui/EventManagement/EventObjectActions.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
@@ -244,15 +245,7 @@ bool CAlarmInEventConfig::OwnRecordRead() const
 
 bool CAlarmInEventConfig::MonitorWallOffered() const
 {
-    CPublicClientController* facade = Facade();
-    if (facade == nullptr)
-    {
-        return false;
-    }
-    std::list<tessel::Device::DeviceCategory> types;
-    facade->GetSupportDeviceTypeList(types);
-    return std::any_of(types.begin(), types.end(),
-                       [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
+    return EventPage::MonitorWallOffered();
 }
 
 int CAlarmInEventConfig::ClientActionRowsOffered() const

@@ -7,10 +7,15 @@
 #include <PluginAPI/Device/AbstractRegion.h>
 #include <PluginAPI/Entity/TriggerMultiCameraActionStruct.h>
 
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
+
+#include <algorithm>
+#include <list>
 
 namespace EventPage
 {
@@ -98,6 +103,19 @@ bool CopyOnto(tessel::IAbstractRegion& zone, tessel::Event::EventType type, cons
 bool AppPluginMissing(const char* name)
 {
     return Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin(name) == nullptr;
+}
+
+bool MonitorWallOffered()
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    if (facade == nullptr)
+    {
+        return false;
+    }
+    std::list<tessel::Device::DeviceCategory> types;
+    facade->GetSupportDeviceTypeList(types);
+    return std::any_of(types.begin(), types.end(),
+                       [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
 }
 
 bool RowChecked(const QTableWidget* table, int row)

@@ -95,6 +95,8 @@ bool CopyOnto(Object& object, tessel::Event::EventType type, const tessel::Trigg
 
 // The application plug-in of that name is not loaded.
 bool AppPluginMissing(const char* name);
+// A monitor wall can be linked: the client supports a device category that drives one (1 or 4).
+bool MonitorWallOffered();
 
 // Checked or partly checked.
 bool RowChecked(const QTableWidget* table, int row);

@@ -5,6 +5,7 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventNameField.h"
+#include "ui/EventManagement/EventObjectActions.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSoundList.h"
@@ -13,7 +14,6 @@
 #include "ui/resources/TreeViewWidget.h"
 #include "ui_EventManagement.h"
 
-#include "controller/Plugin/PluginManager.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
 #include <PluginAPI/Plugin/IRegion.h>
@@ -269,20 +269,12 @@ void CRegionEventConfig::StartDeferredLogin()
 
 bool CRegionEventConfig::MonitorWallSupported() const
 {
-    CPublicClientController* facade = Facade();
-    if (facade == nullptr)
-    {
-        return false;
-    }
-    std::list<tessel::Device::DeviceCategory> types;
-    facade->GetSupportDeviceTypeList(types);
-    return std::any_of(types.begin(), types.end(),
-                       [](tessel::Device::DeviceCategory type) { return int(type) == 1 || int(type) == 4; });
+    return EventPage::MonitorWallOffered();
 }
 
 bool CRegionEventConfig::EmapPluginMissing() const
 {
-    return Tamber::CSingleton<tessel::CPluginManager>::Instance()->FindAppPlugin("EmapPlugin") == nullptr;
+    return EventPage::AppPluginMissing("EmapPlugin");
 }
 
 int CRegionEventConfig::RelayCount(const Cravel::BasicCapability& capability)
