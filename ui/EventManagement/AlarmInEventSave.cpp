@@ -8,6 +8,7 @@
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventRecordWrite.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/resources/CheckedAlarmInModel.h"
 #include "ui_EventManagement.h"
@@ -304,19 +305,10 @@ bool CAlarmInEventConfig::Save()
 
 void CAlarmInEventConfig::SaveCurrentRemoteParameters()
 {
-    if (m_bWaitLogin)
-    {
-        m_nLoginID = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    bool saved = false;
     // A record that could not be read is never written back over the device's.
-    if (m_nLoginID != -1 && !m_bRecordUnread)
-    {
-        m_struParameter.nLoginID = m_nLoginID;
-        saved = SaveDVRRemoteParameters(m_struParameter);
-    }
-    if (!saved)
+    const auto write = [this](const ParameterStruct& parameter) { return SaveDVRRemoteParameters(parameter); };
+    if (!EventPage::WriteOwnRecord(m_pLoginWaitManager, m_bWaitLogin, m_nLoginID, !m_bRecordUnread, m_struParameter,
+                                   write))
     {
         AddErrorItem(unsigned(m_nAlarmInID), m_strName);
     }

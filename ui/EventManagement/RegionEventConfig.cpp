@@ -8,6 +8,7 @@
 #include "ui/EventManagement/EventObjectActions.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/EventRecordWrite.h"
 #include "ui/EventManagement/EventSoundList.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/CheckedRegionModel.h"
@@ -820,19 +821,10 @@ bool CRegionEventConfig::Save()
 
 void CRegionEventConfig::SaveCurrentRemoteParameters()
 {
-    if (m_bWaitLogin)
-    {
-        m_nLoginID = m_pLoginWaitManager->EmptyWaiteFunction();
-        m_bWaitLogin = false;
-    }
-    bool written = false;
     // A record that could not be read is never written back: it would wipe the zone's name, type and relays.
-    if (m_nLoginID != -1 && !m_bRecordUnread)
-    {
-        m_struParameter.nLoginID = m_nLoginID;
-        written = SaveDVRRemoteParameters(m_struParameter);
-    }
-    if (!written)
+    const auto write = [this](const ParameterStruct& parameter) { return SaveDVRRemoteParameters(parameter); };
+    if (!EventPage::WriteOwnRecord(m_pLoginWaitManager, m_bWaitLogin, m_nLoginID, !m_bRecordUnread, m_struParameter,
+                                   write))
     {
         m_failed.Add(m_nRegionID, m_strName);
     }
