@@ -274,7 +274,7 @@ std::vector<std::pair<int, const char*>> CACSEventConfig::EventCatalogue(int kin
     }
 }
 
-CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : CObjectEventPage(form, parent)
 {
     m_struTriggerAction = tessel::TriggerActionStruct();
     m_struTriggerActionSaved = m_struTriggerAction;
@@ -362,34 +362,6 @@ void CACSEventConfig::ConnectMinorType(bool connected)
         disconnect(m_ui.m_pComboBoxACSMinorEventType, signal, this, &CACSEventConfig::OnACSObjectMiniTypeChanged);
     }
 }
-
-bool CACSEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CACSEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
-bool CACSEventConfig::CheckInputValid() const
-{
-    return true;
-}
-
-void CACSEventConfig::OnCopyto() {}
-
-void CACSEventConfig::GetRemoteParameters() {}
-
-void CACSEventConfig::SaveRemoteParameters() {}
-
-bool CACSEventConfig::SaveDVRRemoteParameters(const ParameterStruct&)
-{
-    return false;
-}
-
-void CACSEventConfig::showEvent(QShowEvent*) {}
 
 void CACSEventConfig::OnAlrmSoundChanged()
 {

@@ -3,8 +3,8 @@
 // zone) the client's own actions on its events and which of its event codes are linked to them. Both are kept by
 // the device layer's objects, reached through the UI data controller's device model.
 
-#include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/ObjectEventPage.h"
 
 #include <PluginAPI/Entity/TriggerActionStruct.h>
 
@@ -24,7 +24,7 @@ namespace Vistrel
 class CINorvDeviceManagerModel;
 }
 
-class CACSEventConfig : public CBaseEventConfig
+class CACSEventConfig : public CObjectEventPage
 {
     Q_OBJECT
 
@@ -53,11 +53,8 @@ public:
     CACSEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CACSEventConfig() override;
 
-    bool Load(unsigned int resourceID) override;
-    bool Load(const std::string& key) override;
     bool IsChanged() override;
     bool Save() override;
-    bool CheckInputValid() const override;
     void Update() override;
     void Clear() override;
     void Restore() override;
@@ -71,7 +68,6 @@ public:
 
 public slots:
     void OnBtnSave() override;
-    void OnCopyto() override;
     void OnSetCheckState();
     void OnTreeIndexChanged(const QModelIndex& index);
     void OnACSObjectMiniTypeChanged(int index);
@@ -80,14 +76,6 @@ public slots:
     void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnBtnCopy();
-
-public:
-    void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
-    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowACSEventCfg();

@@ -61,7 +61,7 @@ void AddActionRow(OxelGUIToolkit::CTableWidget* table, const QString& text)
 }
 } // namespace
 
-CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* parent) : CBaseEventConfig(form, parent)
+CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* parent) : CObjectEventPage(form, parent)
 {
     CPublicClientController* facade = Facade();
     m_pEncodeGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
@@ -120,34 +120,6 @@ CCalvorEventConfig::~CCalvorEventConfig()
     m_ui.m_pCalvorDeviceTreeViewWidget->SetModel(nullptr);
     m_ui.m_pComboBox_TriggerCamera_Calvor->SetLocationModel(nullptr);
 }
-
-bool CCalvorEventConfig::Load(unsigned int)
-{
-    return true;
-}
-
-bool CCalvorEventConfig::Load(const std::string&)
-{
-    return true;
-}
-
-bool CCalvorEventConfig::CheckInputValid() const
-{
-    return true;
-}
-
-void CCalvorEventConfig::OnCopyto() {}
-
-void CCalvorEventConfig::GetRemoteParameters() {}
-
-void CCalvorEventConfig::SaveRemoteParameters() {}
-
-bool CCalvorEventConfig::SaveDVRRemoteParameters(const ParameterStruct&)
-{
-    return false;
-}
-
-void CCalvorEventConfig::showEvent(QShowEvent*) {}
 
 void CCalvorEventConfig::OnAlrmSoundChanged()
 {

@@ -2,8 +2,8 @@
 // The alarm-panel event page: for one control panel or one of its zones the client's own actions on the object's
 // one event, kept by the alarm-panel manager's objects. The event management frame does not offer it.
 
-#include "ui/EventManagement/BaseEventConfig.h"
 #include "ui/EventManagement/EventParamCopy.h"
+#include "ui/EventManagement/ObjectEventPage.h"
 
 #include <PluginAPI/Entity/TriggerActionStruct.h>
 
@@ -21,7 +21,7 @@ namespace Vistrel
 class CICalvorDeviceMgrModel;
 }
 
-class CCalvorEventConfig : public CBaseEventConfig
+class CCalvorEventConfig : public CObjectEventPage
 {
     Q_OBJECT
 
@@ -38,11 +38,8 @@ public:
     CCalvorEventConfig(Ui::CEventManagement& form, QWidget* parent);
     ~CCalvorEventConfig() override;
 
-    bool Load(unsigned int resourceID) override;
-    bool Load(const std::string& key) override;
     bool IsChanged() override;
     bool Save() override;
-    bool CheckInputValid() const override;
     void Update() override;
     void Clear() override;
     void Restore() override;
@@ -54,7 +51,6 @@ public:
 
 public slots:
     void OnBtnSave() override;
-    void OnCopyto() override;
     void OnTreeIndexChanged(const QModelIndex& index);
     void OnACSObjectMiniTypeChanged(int index);
     void OnACSObjectTableCheckStateChanged();
@@ -62,14 +58,6 @@ public slots:
     void OnComboBoxTriggerCameraPressed(const QModelIndex& index);
     void OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int last);
     void OnBtnCopy();
-
-public:
-    void GetRemoteParameters() override;
-    void SaveRemoteParameters() override;
-    bool SaveDVRRemoteParameters(const ParameterStruct& target) override;
-
-protected:
-    void showEvent(QShowEvent* event) override;
 
 private:
     void ShowACSEventCfg();
