@@ -44,7 +44,6 @@ namespace
 {
 constexpr unsigned int kNone = 0xFFFFFFFF;
 constexpr int kNodeTypeRole = 657;
-constexpr int kClearItemRole = Qt::UserRole + 1;
 constexpr int kAudioRow = 0;
 constexpr int kEmapRow = 3;
 constexpr int kMonitorRow = 4;
@@ -829,11 +828,7 @@ void CACSEventConfig::ClearLinkage()
 
 void CACSEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
 {
-    if (index.data(kClearItemRole).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pComboBox_TriggerCamera->HidePupup();
-    }
+    EventPage::TakeClearRow(m_ui.m_pComboBox_TriggerCamera, index);
 }
 
 void CACSEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)

@@ -14,6 +14,7 @@
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/EventManagement/EventSchedule.h"
 #include "ui/EventManagement/EventSoundList.h"
+#include "ui/EventManagement/ObjectPageSetUp.h"
 #include "ui/RecordSchedule/ScheduleTemplate.h"
 #include "ui/resources/CheckedAlarmInModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
@@ -1005,11 +1006,7 @@ bool CAlarmInEventConfig::IsTransDevice() const
 
 void CAlarmInEventConfig::OnComboBoxTriggerCameraPressed(QModelIndex miIndex)
 {
-    if (miIndex.data(257).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pComboBox_AlarmIn_TriggerCamera->ClearCurrentIndex();
-        m_ui.m_pComboBox_AlarmIn_TriggerCamera->HidePupup();
-    }
+    EventPage::TakeClearRow(m_ui.m_pComboBox_AlarmIn_TriggerCamera, miIndex);
 }
 
 void CAlarmInEventConfig::OnLinkPTZCheckStateChanged()

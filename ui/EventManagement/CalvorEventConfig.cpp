@@ -41,7 +41,6 @@ constexpr int kDeviceIDRole = 706;
 constexpr int kZoneNoRole = 816;
 constexpr int kPanelNode = 91;
 constexpr int kZoneNode = 71;
-constexpr int kClearItemRole = Qt::UserRole + 1;
 constexpr int kAudioRow = 0;
 constexpr int kEmapRow = 3;
 constexpr int kRowsWithEmap = 4;
@@ -511,11 +510,7 @@ void CCalvorEventConfig::ClearLinkage()
 
 void CCalvorEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
 {
-    if (index.data(kClearItemRole).toString() == QLatin1String("Clear"))
-    {
-        m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
-        m_ui.m_pComboBox_TriggerCamera_Calvor->HidePupup();
-    }
+    EventPage::TakeClearRow(m_ui.m_pComboBox_TriggerCamera_Calvor, index);
 }
 
 void CCalvorEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)

@@ -8,6 +8,7 @@
 #include "ui/resources/GroupComboBox.h"
 
 #include <QtCore/QAbstractItemModel>
+#include <QtCore/QModelIndex>
 #include <QtCore/QStringList>
 #include <QtWidgets/QComboBox>
 
@@ -22,6 +23,16 @@ template <class Page> void SetUpLinkedCameraCombo(Page* page, QAbstractItemModel
     combo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     QObject::connect(combo, &CGroupComboBox::SignalPressed, page, &Page::OnComboBoxTriggerCameraPressed);
     QObject::connect(cameraModel, &QAbstractItemModel::rowsAboutToBeRemoved, page, &Page::OnRowsAboutToBeRemoved);
+}
+
+// A press on the combo's "Clear" row (role Qt::UserRole + 1) empties the combo and closes its list.
+inline void TakeClearRow(CGroupComboBox* combo, const QModelIndex& pressed)
+{
+    if (pressed.data(Qt::UserRole + 1).toString() == QLatin1String("Clear"))
+    {
+        combo->ClearCurrentIndex();
+        combo->HidePupup();
+    }
 }
 
 // The action table emptied under its header, one unchecked row per text, the sound combo in its row.
