@@ -67,17 +67,22 @@ if [ -n "$wm" ]; then
 fi
 # Under load the leak checker's own tracer has been seen to crash at exit, reading a thread of the X platform as it
 # ends ("Tracer caught signal 11"), after every case passed: such a run says nothing of the program and is run
-# once more. Any other failure, or a second crash, is the result.
+# again, at most three runs in all. Any other failure, or a third crash, is the result.
 run() {
   { code=0; "$@" 2>&1 || code=$?; echo "$code" >"$folder/rc"; } | tee "$folder/out"
   return "$(cat "$folder/rc")"
 }
+tracer_crashed() {
+  grep -q "LeakSanitizer has encountered a fatal error" "$folder/out" && grep -q "Tracer caught signal" "$folder/out" &&
+    ! grep -q "^\[  FAILED  \]" "$folder/out"
+}
 status=0
 run "$@" || status=$?
-if [ "$status" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$folder/out" &&
-   grep -q "Tracer caught signal" "$folder/out" && ! grep -q "^\[  FAILED  \]" "$folder/out"; then
-  echo "xvfb-run.sh: the leak checker's tracer crashed after the cases passed; running them once more" >&2
+tries=1
+while [ "$status" -ne 0 ] && [ "$tries" -lt 3 ] && tracer_crashed; do
+  echo "xvfb-run.sh: the leak checker's tracer crashed after the cases passed; running them again" >&2
+  tries=$((tries + 1))
   status=0
   run "$@" || status=$?
-fi
+done
 exit "$status"
