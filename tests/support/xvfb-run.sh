@@ -67,7 +67,7 @@ if [ -n "$wm" ]; then
 fi
 # Under load the leak checker's own tracer has been seen to crash at exit, reading a thread of the X platform as it
 # ends ("Tracer caught signal 11"), after every case passed: such a run says nothing of the program and is run
-# again, at most three runs in all. Any other failure, or a third crash, is the result.
+# again, at most five runs in all. Any other failure, or a fifth crash, is the result.
 run() {
   { code=0; "$@" 2>&1 || code=$?; echo "$code" >"$folder/rc"; } | tee "$folder/out"
   return "$(cat "$folder/rc")"
@@ -79,7 +79,7 @@ tracer_crashed() {
 status=0
 run "$@" || status=$?
 tries=1
-while [ "$status" -ne 0 ] && [ "$tries" -lt 3 ] && tracer_crashed; do
+while [ "$status" -ne 0 ] && [ "$tries" -lt 5 ] && tracer_crashed; do
   echo "xvfb-run.sh: the leak checker's tracer crashed after the cases passed; running them again" >&2
   tries=$((tries + 1))
   status=0

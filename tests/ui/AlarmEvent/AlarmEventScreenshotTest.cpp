@@ -241,12 +241,12 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     QDialog dialog(&host);
     dialog.setWindowTitle(QStringLiteral("Add Device"));
     dialog.resize(520, 360);
-    dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Placed before it is shown: a move of a window already mapped races the window manager's own placement.
     const QPoint place = screen.center() - QPoint(260, 180);
     dialog.move(place);
-    // Until the window manager has framed and placed it where it was moved, the dialog's frame is not where the
-    // notice will look for it.
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    // Until the window manager has framed it, the dialog's frame is not where the notice will look for it.
     ASSERT_TRUE(WaitFor(
         [&] { return dialog.frameGeometry().topLeft() == place && dialog.frameGeometry() != dialog.geometry(); }));
     notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &dialog);
