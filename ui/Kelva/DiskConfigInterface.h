@@ -1,7 +1,7 @@
 #pragma once
 // The recorder edition's "Disk Management" module: a dialog module whose dialog holds the disk page.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The recorder edition's "Import Camera" module: a dialog module whose dialog holds the recorder channel panel.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The target capture alarm module ("AlarmHumanSnap"). Only an application plug-in creates it.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -2,7 +2,7 @@
 // The "FaceCapture" module: the face capture statistics page, built on first opening. Only an application plug-in
 // creates it. Its tab and menu show the control panel's picture.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -2,7 +2,7 @@
 // The "One VS One Face Compare" module: a dialog module. Its dialog is the one the tool menu opens, through the
 // same function, so both doors open the same window. Its tab and menu show the control panel's picture.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

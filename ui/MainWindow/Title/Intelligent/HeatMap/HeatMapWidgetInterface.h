@@ -1,7 +1,7 @@
 #pragma once
 // The heat map module ("HeatMap"). Only an application plug-in creates it; its page is built on first opening.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

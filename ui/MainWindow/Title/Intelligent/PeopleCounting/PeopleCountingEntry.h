@@ -3,7 +3,7 @@
 // with the entry's counting mode, and the module calls that do nothing. Each entry names itself in its own
 // translation context.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 namespace Tessel
 {

@@ -2,7 +2,7 @@
 // The "RoadTraffic" module: the road traffic page. Only an application plug-in creates it; its page is built by
 // InitUi.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

@@ -2,7 +2,7 @@
 // The four modules of the smart picture search: one window each, of its kind, made by the first InitUi. Only an
 // application plug-in creates them.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartPictureType.h"
 
 #include <QtCore/QCoreApplication>

@@ -2,7 +2,7 @@
 // The vehicle search module ("SmartPictureVehicleORVIX"). Only an application plug-in creates it; its page is
 // built on first opening and kept, search state included, until the entry goes.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 

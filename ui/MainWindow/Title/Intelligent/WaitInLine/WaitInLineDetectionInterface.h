@@ -2,7 +2,7 @@
 // The queue management module ("WaitInLineDetection"). Only an application plug-in creates it; its page is built
 // on first opening. Searches and exports run behind the page's modal dialogs: the module itself is never working.
 
-#include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/AlarmModuleEntry.h"
+#include "ui/MainWindow/ModuleEntry.h"
 
 #include <QtCore/QCoreApplication>
 
