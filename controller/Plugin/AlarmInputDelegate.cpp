@@ -4,19 +4,14 @@
 
 namespace tessel
 {
-CAlarmInputDelegate::CAlarmInputDelegate(const Tamber::CScopedRefptr<CAlarmInputNode>& node) : m_pNode(node) {}
+template class CDeviceElementDelegate<IAlarmInput, CAlarmInputNode>;
+
+CAlarmInputDelegate::CAlarmInputDelegate(const Tamber::CScopedRefptr<CAlarmInputNode>& node)
+    : CDeviceElementDelegate(node)
+{
+}
 
 CAlarmInputDelegate::~CAlarmInputDelegate() = default;
-
-unsigned int CAlarmInputDelegate::GetGroupID() const
-{
-    return m_pNode->GetGroupID();
-}
-
-std::string CAlarmInputDelegate::GetGroupName() const
-{
-    return m_pNode->GetGroupName();
-}
 
 unsigned int CAlarmInputDelegate::GetAlarmInputID() const
 {
@@ -91,90 +86,5 @@ bool CAlarmInputDelegate::AsyncUnregisterObserver(IAlarmInputObserver* observer)
 bool CAlarmInputDelegate::SyncUnregisterObserver(IAlarmInputObserver* observer)
 {
     return m_pNode->SyncUnregisterObserver(observer);
-}
-
-std::string CAlarmInputDelegate::GetPluginID() const
-{
-    return m_pNode->GetPluginID();
-}
-
-unsigned int CAlarmInputDelegate::GetDeviceID() const
-{
-    return m_pNode->GetDeviceID();
-}
-
-int CAlarmInputDelegate::GetUserID() const
-{
-    return m_pNode->GetUserID();
-}
-
-std::string CAlarmInputDelegate::GetDeviceName() const
-{
-    return m_pNode->GetDeviceName();
-}
-
-Device::DeviceCategory CAlarmInputDelegate::GetDeviceCategoty() const
-{
-    return m_pNode->GetDeviceCategoty();
-}
-
-int CAlarmInputDelegate::GetCompanyType() const
-{
-    return m_pNode->GetCompanyType();
-}
-
-LoginParam CAlarmInputDelegate::GetLoginParam() const
-{
-    return m_pNode->GetLoginParam();
-}
-
-int CAlarmInputDelegate::GetDeviceType() const
-{
-    return m_pNode->GetDeviceType();
-}
-
-unsigned char CAlarmInputDelegate::GetCharEncodeType() const
-{
-    return m_pNode->GetCharEncodeType();
-}
-
-std::string CAlarmInputDelegate::GetSN() const
-{
-    return m_pNode->GetSN();
-}
-
-std::string CAlarmInputDelegate::GetIPAddress() const
-{
-    return m_pNode->GetIPAddress();
-}
-
-unsigned short CAlarmInputDelegate::GetPort() const
-{
-    return m_pNode->GetPort();
-}
-
-int CAlarmInputDelegate::GetStartAChanNo() const
-{
-    return m_pNode->GetStartAChanNo();
-}
-
-bool CAlarmInputDelegate::GetMultiStreamProto() const
-{
-    return m_pNode->GetMultiStreamProto();
-}
-
-unsigned char CAlarmInputDelegate::GetSupport2() const
-{
-    return m_pNode->GetSupport2();
-}
-
-std::string CAlarmInputDelegate::GetSoftwareVersion() const
-{
-    return m_pNode->GetSoftwareVersion();
-}
-
-std::string CAlarmInputDelegate::GetDeviceGUID() const
-{
-    return m_pNode->GetDeviceGUID();
 }
 } // namespace tessel

@@ -4,6 +4,7 @@
 
 namespace tessel
 {
+template class CDeviceElementDelegate<ICamera, CCamera>;
 template class CCameraDelegateBase<ICamera, CCamera>;
 
 CCameraDelegate::CCameraDelegate(const Tamber::CScopedRefptr<CCamera>& node) : CCameraDelegateBase(node) {}

@@ -6,6 +6,7 @@ namespace tessel
 {
 class CCamera;
 
+extern template class CDeviceElementDelegate<ICamera, CCamera>;
 extern template class CCameraDelegateBase<ICamera, CCamera>;
 
 // Holds one reference on its camera, so the camera outlives its deletion for as long as this copy lives

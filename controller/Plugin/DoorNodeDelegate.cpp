@@ -4,24 +4,11 @@
 
 namespace tessel
 {
-CDoorNodeDelegate::CDoorNodeDelegate(const Tamber::CScopedRefptr<CDoorNode>& node) : m_pNode(node) {}
+template class CDeviceElementDelegate<IDoor, CDoorNode>;
+
+CDoorNodeDelegate::CDoorNodeDelegate(const Tamber::CScopedRefptr<CDoorNode>& node) : CDeviceElementDelegate(node) {}
 
 CDoorNodeDelegate::~CDoorNodeDelegate() = default;
-
-unsigned int CDoorNodeDelegate::GetGroupID() const
-{
-    return m_pNode->GetGroupID();
-}
-
-std::string CDoorNodeDelegate::GetGroupName() const
-{
-    return m_pNode->GetGroupName();
-}
-
-std::string CDoorNodeDelegate::GetPluginID() const
-{
-    return m_pNode->GetPluginID();
-}
 
 unsigned int CDoorNodeDelegate::GetDoorID() const
 {
@@ -86,85 +73,5 @@ bool CDoorNodeDelegate::AsyncUnregisterObserver(IDoorObserver* observer)
 bool CDoorNodeDelegate::SyncUnregisterObserver(IDoorObserver* observer)
 {
     return m_pNode->SyncUnregisterObserver(observer);
-}
-
-std::string CDoorNodeDelegate::GetDeviceGUID() const
-{
-    return m_pNode->GetDeviceGUID();
-}
-
-unsigned int CDoorNodeDelegate::GetDeviceID() const
-{
-    return m_pNode->GetDeviceID();
-}
-
-int CDoorNodeDelegate::GetUserID() const
-{
-    return m_pNode->GetUserID();
-}
-
-std::string CDoorNodeDelegate::GetDeviceName() const
-{
-    return m_pNode->GetDeviceName();
-}
-
-Device::DeviceCategory CDoorNodeDelegate::GetDeviceCategoty() const
-{
-    return m_pNode->GetDeviceCategoty();
-}
-
-int CDoorNodeDelegate::GetCompanyType() const
-{
-    return m_pNode->GetCompanyType();
-}
-
-LoginParam CDoorNodeDelegate::GetLoginParam() const
-{
-    return m_pNode->GetLoginParam();
-}
-
-int CDoorNodeDelegate::GetDeviceType() const
-{
-    return m_pNode->GetDeviceType();
-}
-
-unsigned char CDoorNodeDelegate::GetCharEncodeType() const
-{
-    return m_pNode->GetCharEncodeType();
-}
-
-std::string CDoorNodeDelegate::GetSN() const
-{
-    return m_pNode->GetSN();
-}
-
-std::string CDoorNodeDelegate::GetIPAddress() const
-{
-    return m_pNode->GetIPAddress();
-}
-
-unsigned short CDoorNodeDelegate::GetPort() const
-{
-    return m_pNode->GetPort();
-}
-
-int CDoorNodeDelegate::GetStartAChanNo() const
-{
-    return m_pNode->GetStartAChanNo();
-}
-
-bool CDoorNodeDelegate::GetMultiStreamProto() const
-{
-    return m_pNode->GetMultiStreamProto();
-}
-
-unsigned char CDoorNodeDelegate::GetSupport2() const
-{
-    return m_pNode->GetSupport2();
-}
-
-std::string CDoorNodeDelegate::GetSoftwareVersion() const
-{
-    return m_pNode->GetSoftwareVersion();
 }
 } // namespace tessel

@@ -1,24 +1,23 @@
 #pragma once
 
-#include <PluginAPI/Plugin/IDoor.h>
+#include "controller/Plugin/DeviceElementDelegate.h"
 
-#include <Tamber/ScopedRefptr.h>
+#include <PluginAPI/Plugin/IDoor.h>
 
 namespace tessel
 {
 class CDoorNode;
 
+extern template class CDeviceElementDelegate<IDoor, CDoorNode>;
+
 // Holds one reference on its node, so the node outlives its deletion for as long as this copy lives and
 // keeps answering from the invalidated node (its stored values, device defaults).
-class CDoorNodeDelegate : public IDoor
+class CDoorNodeDelegate : public CDeviceElementDelegate<IDoor, CDoorNode>
 {
 public:
     explicit CDoorNodeDelegate(const Tamber::CScopedRefptr<CDoorNode>& node);
     ~CDoorNodeDelegate() override;
 
-    unsigned int GetGroupID() const override;
-    std::string GetGroupName() const override;
-    std::string GetPluginID() const override;
     unsigned int GetDoorID() const override;
     unsigned int GetAbstractDoorID() const override;
     std::string GetAbstractDoorGUID() const override;
@@ -32,24 +31,5 @@ public:
     bool RegisterObserver(IDoorObserver* observer) override;
     bool AsyncUnregisterObserver(IDoorObserver* observer) override;
     bool SyncUnregisterObserver(IDoorObserver* observer) override;
-    std::string GetDeviceGUID() const override;
-    unsigned int GetDeviceID() const override;
-    int GetUserID() const override;
-    std::string GetDeviceName() const override;
-    Device::DeviceCategory GetDeviceCategoty() const override;
-    int GetCompanyType() const override;
-    LoginParam GetLoginParam() const override;
-    int GetDeviceType() const override;
-    unsigned char GetCharEncodeType() const override;
-    std::string GetSN() const override;
-    std::string GetIPAddress() const override;
-    unsigned short GetPort() const override;
-    int GetStartAChanNo() const override;
-    bool GetMultiStreamProto() const override;
-    unsigned char GetSupport2() const override;
-    std::string GetSoftwareVersion() const override;
-
-private:
-    Tamber::CScopedRefptr<CDoorNode> m_pNode;
 };
 } // namespace tessel

@@ -4,6 +4,7 @@
 
 namespace tessel
 {
+template class CDeviceElementDelegate<IQueltCamera, CQueltCamera>;
 template class CCameraDelegateBase<IQueltCamera, CQueltCamera>;
 
 CQueltCameraDelegate::CQueltCameraDelegate(const Tamber::CScopedRefptr<CQueltCamera>& node) : CCameraDelegateBase(node)

@@ -7,6 +7,7 @@ namespace tessel
 {
 class CQueltCamera;
 
+extern template class CDeviceElementDelegate<IQueltCamera, CQueltCamera>;
 extern template class CCameraDelegateBase<IQueltCamera, CQueltCamera>;
 
 // A copy of a cloud camera. The fisheye and wide-angle playback settings and the device GUID mean nothing

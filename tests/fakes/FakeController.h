@@ -20,7 +20,7 @@ struct FakeControllerData : FakeElementData<AbstractControllerStruct>
     CFakeObserverList<IAbstractControllerObserver> observers;
 };
 
-class CFakeController final : public CFakeElementT<IAbstractController, FakeControllerData>
+class CFakeController : public CFakeElementT<IAbstractController, FakeControllerData>
 {
 public:
     using CFakeElementT::CFakeElementT;

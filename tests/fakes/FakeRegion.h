@@ -29,7 +29,7 @@ struct FakeRegionData : FakeElementData<AbstractRegionStruct>
     std::atomic<int> iSetEventCount{0};
 };
 
-class CFakeRegion final : public CFakeElementT<IAbstractRegion, FakeRegionData>
+class CFakeRegion : public CFakeElementT<IAbstractRegion, FakeRegionData>
 {
 public:
     using CFakeElementT::CFakeElementT;

@@ -91,13 +91,19 @@ TEST_F(GroupManagerDeletageTest, ACameraCopyOutlivesTheDeletionOfItsCamera)
 
 TEST_F(GroupManagerDeletageTest, GroupCopiesAndObserversGoThroughTheManager)
 {
-    NewGroup("One");
-    IGroup* kept = nullptr;
-    std::vector<IGroup*> groups{kept};
+    const unsigned int one = NewGroup("One")->GetID();
+    // A copy the caller already holds stays alive and its own through the refill.
+    std::unique_ptr<IGroup> kept(m_delegate.CreateGroupCopy(one));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(m_delegate.CreateGroupCopy(999), nullptr);
+    std::vector<IGroup*> groups{kept.get()};
     ASSERT_TRUE(m_delegate.CreataAllGroupCopys(groups));
     ASSERT_EQ(groups.size(), 1u);
+    EXPECT_NE(groups[0], kept.get());
     EXPECT_EQ(groups[0]->GetName(), "One");
+    EXPECT_EQ(kept->GetID(), one);
     EXPECT_TRUE(m_delegate.DestroyGroupCopy(groups[0]));
+    EXPECT_TRUE(m_delegate.DestroyGroupCopy(kept.release()));
 
     tessel::test::CManagerRecorder recorder;
     EXPECT_FALSE(m_delegate.RegisterObserver(nullptr));

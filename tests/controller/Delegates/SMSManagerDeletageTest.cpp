@@ -90,9 +90,15 @@ TEST_F(SMSManagerDeletageTest, RecordsAndCopiesFollowTheManagerInIDOrder)
     EXPECT_EQ(one.strAddress, "10.0.0.1");
     EXPECT_EQ(one.usPort, 554);
 
-    std::vector<IStreamMediaServer*> copies;
+    // A copy the caller already holds stays alive and its own through the refill.
+    std::unique_ptr<IStreamMediaServer> held(m_delegate.CreateSMSCopy(second));
+    ASSERT_NE(held, nullptr);
+    std::vector<IStreamMediaServer*> copies{held.get()};
     ASSERT_TRUE(m_delegate.CreateAllSMSCopys(copies));
     ASSERT_EQ(copies.size(), 2u);
+    EXPECT_NE(copies[1], held.get());
+    EXPECT_EQ(held->GetName(), "south");
+    EXPECT_TRUE(m_delegate.DestroySMSCopy(held.release()));
     EXPECT_EQ(copies[0]->GetID(), first);
     EXPECT_EQ(copies[0]->GetLoginAddress(), "10.0.0.1");
     EXPECT_EQ(copies[0]->uLoginPort(), 554);
