@@ -8,10 +8,7 @@
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
 #include <algorithm>
@@ -22,42 +19,6 @@ namespace
 {
 using StatisticsSearch::kWaitStepMs;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
-
-// Whether a held result has the keys of a finished controller under the search type (1 camera, 2 group and camera,
-// 3 begin time, 4 begin time and camera).
-template <class Result, class Controller> bool SameKeys(int type, const Result& result, const Controller& controller)
-{
-    const unsigned int cameraID = controller.GetCameraStruct().uiCameraID;
-    switch (type)
-    {
-    case 1:
-        return result.uiCameraID == cameraID;
-    case 2:
-        return result.uiCameraID == cameraID && static_cast<unsigned int>(result.uiGroupID) == controller.GetGroupID();
-    case 3:
-        return result.llBeginTime == controller.GetBeginTime();
-    case 4:
-        return result.llBeginTime == controller.GetBeginTime() && result.uiCameraID == cameraID;
-    default:
-        return false;
-    }
-}
-
-// Whether a new result repeats a held one: by begin time and camera for one camera or group over several periods,
-// by group and camera for groups over one period.
-template <class Result> bool Duplicate(int type, const Result& held, const Result& result)
-{
-    switch (type)
-    {
-    case 3:
-    case 4:
-        return held.llBeginTime == result.llBeginTime && held.uiCameraID == result.uiCameraID;
-    case 2:
-        return held.uiGroupID == result.uiGroupID && held.uiCameraID == result.uiCameraID;
-    default:
-        return false;
-    }
-}
 
 // The face capture result in the people counting result's key names.
 struct FaceKeys
@@ -103,9 +64,8 @@ void CIntelligentSearchManager::RunWait(const std::function<void()>& task)
     // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
     m_bCancel = false;
     m_pendingTask = task;
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CIntelligentSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
+    StatisticsSearch::RunBehindWait(this, &CIntelligentSearchManager::RunWaitTask,
+                                    OxelGUIToolkit::GetParentWindow(this), tr("Searching..."));
 }
 
 void CIntelligentSearchManager::RunWaitTask()
@@ -116,11 +76,6 @@ void CIntelligentSearchManager::RunWaitTask()
 void CIntelligentSearchManager::OnCancelSearch()
 {
     m_bCancel = true;
-}
-
-template <class Controller> void CIntelligentSearchManager::WaitForControllers(const QVector<Controller*>& pool)
-{
-    StatisticsSearch::WaitForPool(pool, m_bCancel);
 }
 
 // Heat maps.
@@ -147,11 +102,8 @@ void CIntelligentSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> 
 
 void CIntelligentSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct param)
 {
-    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
-    m_bLoginFinished = true;
-    emit SignalHeatMapLoginFinished(param);
-    StatisticsSearch::WaitWhile(m_bLoginFinished);
-    WaitForControllers(m_vecHeatMap);
+    StatisticsSearch::WaitForLoginsAndPool(
+        *m_pLoginWaiter, m_bLoginFinished, [&] { emit SignalHeatMapLoginFinished(param); }, m_vecHeatMap, m_bCancel);
 }
 
 void CIntelligentSearchManager::GetHeatMapData(QMap<unsigned int, HeatMapDataStruct>& data)
@@ -176,41 +128,19 @@ CSearchHeatMapDataController* CIntelligentSearchManager::GetFreeSearchHeatMapDat
 void CIntelligentSearchManager::OnHeatMapLoginFinished(
     Tessel::CIntelligentSearchManager::SearchHeatMapParamStruct param)
 {
-    CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
-    for (int k = 0; model != nullptr && k < param.vecCameras.size(); ++k)
+    // A full pool: only a finished controller whose camera has a result is taken again, so 16 failed searches leave
+    // the distribution waiting until the operator cancels.
+    const auto reuse = [this]
     {
-        tessel::ICamera* camera = model->FindCameraByCameraID(param.vecCameras.at(k).uiCameraID);
-        if (camera == nullptr)
-        {
-            continue;
-        }
-        CSearchHeatMapDataController* controller = GetFreeSearchHeatMapDataController();
-        // A full pool: only a finished controller whose camera has a result is taken again, so 16 failed
-        // searches leave the distribution waiting until the operator cancels.
-        while (controller == nullptr)
-        {
-            if (m_bCancel)
-            {
-                m_bLoginFinished = false;
-                return;
-            }
-            QMap<unsigned int, HeatMapDataStruct> results;
-            GetHeatMapData(results);
-            for (CSearchHeatMapDataController* candidate : m_vecHeatMap)
-            {
-                if (!candidate->IsSearching() && results.contains(candidate->GetCameraStruct().uiCameraID))
-                {
-                    controller = candidate;
-                    break;
-                }
-            }
-            if (controller == nullptr)
-            {
-                OxelGUIToolkit::qWait(kWaitStepMs);
-            }
-        }
-        controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
-    }
+        QMap<unsigned int, HeatMapDataStruct> results;
+        return StatisticsSearch::WaitForAnsweredController(m_vecHeatMap, m_bCancel,
+                                                           [&](unsigned int id)
+                                                           {
+                                                               GetHeatMapData(results);
+                                                               return results.contains(id);
+                                                           });
+    };
+    StatisticsSearch::HandOutHeatMapSearches(param, [this] { return GetFreeSearchHeatMapDataController(); }, reuse);
     m_bLoginFinished = false;
 }
 
@@ -234,47 +164,28 @@ void CIntelligentSearchManager::OnSearchHeatMapSucc(unsigned int cameraID)
 void CIntelligentSearchManager::SearchPeopleCountingData(tessel::CameraStruct& camera, QVector<long> begins,
                                                          QVector<long> ends, int reportType)
 {
-    {
-        zux::CMutexGuard guard(&m_mutex);
-        m_vecPeopleCountingResults.clear();
-    }
-    m_ePeopleCountingType = SingleChannelMutiTime;
+    ClearPeopleCountingResults(SingleChannelMutiTime);
     SearchPeopleCountingParamStruct param;
     param.vecCameras.append(qMakePair(kNoGroup, camera));
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    RunPeopleCounting(param, {camera.strDeviceGUID});
+    RunPeopleCounting(param, {camera.strDeviceGUID}, begins, ends, reportType);
 }
 
 void CIntelligentSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins, QVector<long> ends,
                                                          int reportType)
 {
-    {
-        zux::CMutexGuard guard(&m_mutex);
-        m_vecPeopleCountingResults.clear();
-    }
-    m_ePeopleCountingType = SingleGroupMutiTime;
+    ClearPeopleCountingResults(SingleGroupMutiTime);
     SearchPeopleCountingParamStruct param;
     std::vector<std::string> guids;
-    if (!CamerasOfGroups({groupID}, param, guids))
+    if (PeopleCountingSearch::CamerasOfGroups({groupID}, param, guids))
     {
-        return;
+        RunPeopleCounting(param, guids, begins, ends, reportType);
     }
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    RunPeopleCounting(param, guids);
 }
 
 void CIntelligentSearchManager::SearchPeopleCountingData(QVector<tessel::CameraStruct> cameras, long begin, long end,
                                                          int reportType)
 {
-    {
-        zux::CMutexGuard guard(&m_mutex);
-        m_vecPeopleCountingResults.clear();
-    }
-    m_ePeopleCountingType = MutiChannelSingleTime;
+    ClearPeopleCountingResults(MutiChannelSingleTime);
     if (StatisticsSearch::GroupModel() == nullptr)
     {
         return;
@@ -284,58 +195,46 @@ void CIntelligentSearchManager::SearchPeopleCountingData(QVector<tessel::CameraS
     {
         param.vecCameras.append(qMakePair(kNoGroup, camera));
     }
-    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
-    param.nReportType = reportType;
-    RunPeopleCounting(param, guids);
+    RunPeopleCounting(param, StatisticsSearch::DeviceGuids(cameras), {begin}, {end}, reportType);
 }
 
 void CIntelligentSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIDs, long begin, long end,
                                                          int reportType)
 {
+    ClearPeopleCountingResults(MutiGroupSingleTime);
+    SearchPeopleCountingParamStruct param;
+    std::vector<std::string> guids;
+    if (PeopleCountingSearch::CamerasOfGroups(groupIDs, param, guids))
+    {
+        RunPeopleCounting(param, guids, {begin}, {end}, reportType);
+    }
+}
+
+void CIntelligentSearchManager::ClearPeopleCountingResults(PeopleCountingModelType type)
+{
     {
         zux::CMutexGuard guard(&m_mutex);
         m_vecPeopleCountingResults.clear();
     }
-    m_ePeopleCountingType = MutiGroupSingleTime;
-    SearchPeopleCountingParamStruct param;
-    std::vector<std::string> guids;
-    if (!CamerasOfGroups(groupIDs, param, guids))
-    {
-        return;
-    }
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
+    m_ePeopleCountingType = type;
+}
+
+void CIntelligentSearchManager::RunPeopleCounting(SearchPeopleCountingParamStruct param,
+                                                  const std::vector<std::string>& guids, const QVector<long>& begins,
+                                                  const QVector<long>& ends, int reportType)
+{
+    param.vecBegins = begins;
+    param.vecEnds = ends;
     param.nReportType = reportType;
-    RunPeopleCounting(param, guids);
-}
-
-bool CIntelligentSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
-                                                SearchPeopleCountingParamStruct& param,
-                                                std::vector<std::string>& guids) const
-{
-    return StatisticsSearch::ForEachCameraOfGroups(
-        groupIDs,
-        [&param](unsigned int groupID, const tessel::ICamera& camera)
-        { param.vecCameras.append(qMakePair(groupID, camera.ToStruct())); },
-        guids);
-}
-
-void CIntelligentSearchManager::RunPeopleCounting(const SearchPeopleCountingParamStruct& param,
-                                                  const std::vector<std::string>& guids)
-{
     m_pLoginWaiter->MultiNoWaitLogin(guids);
     RunWait([this, param] { WaitForSearchPeopleCountingData(param); });
 }
 
 void CIntelligentSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCountingParamStruct param)
 {
-    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
-    m_bLoginFinished = true;
-    emit SignalPeopleCountingLoginFinished(param);
-    StatisticsSearch::WaitWhile(m_bLoginFinished);
-    WaitForControllers(m_vecPeopleCounting);
+    StatisticsSearch::WaitForLoginsAndPool(
+        *m_pLoginWaiter, m_bLoginFinished, [&] { emit SignalPeopleCountingLoginFinished(param); }, m_vecPeopleCounting,
+        m_bCancel);
 }
 
 void CIntelligentSearchManager::GetPeopleCountingData(QVector<PeopleCountingResultStruct>& data)
@@ -359,105 +258,37 @@ CSearchPeopleCountingDataController* CIntelligentSearchManager::GetFreeSearchPeo
 
 CSearchPeopleCountingDataController* CIntelligentSearchManager::WaitForPeopleCountingController()
 {
-    for (;;)
-    {
-        if (m_bCancel)
+    return StatisticsSearch::WaitForReusableController(
+        m_vecPeopleCounting, m_bCancel, &PeopleCountingSearch::HoldsNoRecords,
+        [this](const CSearchPeopleCountingDataController& controller)
         {
-            return nullptr;
-        }
-        CSearchPeopleCountingDataController* candidate = nullptr;
-        QVector<PeopleCountingResultStruct> results;
-        GetPeopleCountingData(results);
-        for (CSearchPeopleCountingDataController* controller : m_vecPeopleCounting)
-        {
-            if (controller->IsSearching())
-            {
-                continue;
-            }
-            PeopleCountingDataStruct records;
-            controller->GetPeopleCountingData(records);
-            if (records.vecData.isEmpty())
-            {
-                return controller;
-            }
-            for (const PeopleCountingResultStruct& result : results)
-            {
-                if (SameKeys(m_ePeopleCountingType, result, *controller))
-                {
-                    candidate = controller;
-                    break;
-                }
-            }
-        }
-        OxelGUIToolkit::qWait(kWaitStepMs);
-        if (candidate != nullptr)
-        {
-            return candidate;
-        }
-    }
+            QVector<PeopleCountingResultStruct> results;
+            GetPeopleCountingData(results);
+            return std::any_of(results.begin(), results.end(),
+                               [&](const PeopleCountingResultStruct& result)
+                               { return StatisticsSearch::SameKeys(m_ePeopleCountingType, result, controller); });
+        },
+        false);
 }
 
 void CIntelligentSearchManager::OnPeopleCountingLoginFinished(
     Tessel::CIntelligentSearchManager::SearchPeopleCountingParamStruct param)
 {
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
-         ++period)
-    {
-        for (const QPair<unsigned int, tessel::CameraStruct>& pair : param.vecCameras)
-        {
-            const tessel::ICamera* camera = facade->GetICameraByID(pair.second.uiCameraID);
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            CSearchPeopleCountingDataController* controller = GetFreeSearchPeopleCountingDataController();
-            if (controller == nullptr)
-            {
-                if ((controller = WaitForPeopleCountingController()) == nullptr)
-                {
-                    m_bLoginFinished = false;
-                    return;
-                }
-                // The wait ran the event loop, which may have removed the camera and freed its copy: looked up again.
-                if ((camera = facade->GetICameraByID(pair.second.uiCameraID)) == nullptr)
-                {
-                    continue;
-                }
-            }
-            // Always the "professionalIntelligence" mode.
-            controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
-                                                 param.nReportType, pair.first, false);
-        }
-    }
+    // The wait for a controller runs the event loop, which may remove a camera and free its copy. Always the
+    // "professionalIntelligence" mode.
+    PeopleCountingSearch::HandOut(
+        param, false, [this] { return GetFreeSearchPeopleCountingDataController(); },
+        [this] { return WaitForPeopleCountingController(); });
     m_bLoginFinished = false;
 }
 
 void CIntelligentSearchManager::OnSearchPeopleCountingSucc(unsigned int cameraID)
 {
     zux::CMutexGuard guard(&m_mutex);
-    for (CSearchPeopleCountingDataController* controller :
-         StatisticsSearch::ReportingControllers(m_vecPeopleCounting, sender()))
-    {
-        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
-        {
-            continue;
-        }
-        PeopleCountingResultStruct result;
-        controller->GetPeopleCountingData(result.struData);
-        result.uiGroupID = controller->GetGroupID();
-        result.uiCameraID = cameraID;
-        result.llBeginTime = controller->GetBeginTime();
-        const bool repeated = std::any_of(m_vecPeopleCountingResults.begin(), m_vecPeopleCountingResults.end(),
-                                          [&](const PeopleCountingResultStruct& held)
-                                          { return Duplicate(m_ePeopleCountingType, held, result); });
-        if (repeated)
-        {
-            continue;
-        }
-        m_vecPeopleCountingResults.append(result);
-        return;
-    }
+    StatisticsSearch::MergeSuccess(
+        m_vecPeopleCounting, sender(), cameraID, m_vecPeopleCountingResults, &PeopleCountingSearch::ResultOf,
+        [this](const PeopleCountingResultStruct& held, const PeopleCountingResultStruct& result)
+        { return StatisticsSearch::RepeatsResult(m_ePeopleCountingType, held, result); });
 }
 
 // Face capture: reached only through its login-finished slot.
@@ -483,108 +314,34 @@ CSearchFaceCaptureDataController* CIntelligentSearchManager::GetFreeSearchFaceCa
 
 CSearchFaceCaptureDataController* CIntelligentSearchManager::WaitForFaceCaptureController()
 {
-    for (;;)
-    {
-        if (m_bCancel)
+    return StatisticsSearch::WaitForReusableController(
+        m_vecFaceCapture, m_bCancel, &FaceCaptureSearch::HoldsNoRecords,
+        [this](const CSearchFaceCaptureDataController& controller)
         {
-            return nullptr;
-        }
-        CSearchFaceCaptureDataController* candidate = nullptr;
-        QVector<FaceCaptureResultStruct> results;
-        GetFaceCaptureData(results);
-        for (CSearchFaceCaptureDataController* controller : m_vecFaceCapture)
-        {
-            if (controller->IsSearching())
-            {
-                continue;
-            }
-            FaceCaptureDataStruct records;
-            controller->GetFaceCaptureData(records);
-            if (records.vecData.isEmpty())
-            {
-                return controller;
-            }
-            for (const FaceCaptureResultStruct& result : results)
-            {
-                if (SameKeys(m_eFaceCaptureType, Keys(result), *controller))
-                {
-                    candidate = controller;
-                    break;
-                }
-            }
-        }
-        OxelGUIToolkit::qWait(kWaitStepMs);
-        if (candidate != nullptr)
-        {
-            return candidate;
-        }
-    }
+            QVector<FaceCaptureResultStruct> results;
+            GetFaceCaptureData(results);
+            return std::any_of(results.begin(), results.end(),
+                               [&](const FaceCaptureResultStruct& result)
+                               { return StatisticsSearch::SameKeys(m_eFaceCaptureType, Keys(result), controller); });
+        },
+        false);
 }
 
 void CIntelligentSearchManager::OnFaceCaptureLoginFinished(
     Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct param)
 {
-    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-    for (int period = 0; facade != nullptr && period < param.vecBegins.size() && period < param.vecEnds.size();
-         ++period)
-    {
-        for (const FaceCaptureSearchCameraStruct& entry : param.vecCameras)
-        {
-            const tessel::ICamera* camera = facade->GetICameraByID(entry.struCamera.uiCameraID);
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            CSearchFaceCaptureDataController* controller = GetFreeSearchFaceCaptureDataController();
-            if (controller == nullptr)
-            {
-                if ((controller = WaitForFaceCaptureController()) == nullptr)
-                {
-                    m_bLoginFinished = false;
-                    return;
-                }
-                if ((camera = facade->GetICameraByID(entry.struCamera.uiCameraID)) == nullptr)
-                {
-                    continue;
-                }
-            }
-            controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
-                                              param.nReportType, static_cast<unsigned int>(entry.nGroupID), false);
-        }
-    }
+    FaceCaptureSearch::HandOut(
+        param, false, [this] { return GetFreeSearchFaceCaptureDataController(); },
+        [this] { return WaitForFaceCaptureController(); });
     m_bLoginFinished = false;
 }
 
 void CIntelligentSearchManager::OnSearchFaceCaptureSucc(unsigned int cameraID)
 {
     zux::CMutexGuard guard(&m_mutex);
-    for (CSearchFaceCaptureDataController* controller :
-         StatisticsSearch::ReportingControllers(m_vecFaceCapture, sender()))
-    {
-        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
-        {
-            continue;
-        }
-        FaceCaptureResultStruct result;
-        result.nGroupID = static_cast<int>(controller->GetGroupID());
-        result.uiCameraID = cameraID;
-        result.llBeginTime = controller->GetBeginTime();
-        FaceCaptureDataStruct records;
-        controller->GetFaceCaptureData(records);
-        result.vecData = records.vecData;
-        const bool repeated = std::any_of(m_vecFaceCaptureResults.begin(), m_vecFaceCaptureResults.end(),
-                                          [&](const FaceCaptureResultStruct& held)
-                                          {
-                                              const FaceKeys a = Keys(held);
-                                              const FaceKeys b = Keys(result);
-                                              return Duplicate(m_eFaceCaptureType, a, b);
-                                          });
-        if (repeated)
-        {
-            continue;
-        }
-        m_vecFaceCaptureResults.append(result);
-        return;
-    }
+    StatisticsSearch::MergeSuccess(
+        m_vecFaceCapture, sender(), cameraID, m_vecFaceCaptureResults, &FaceCaptureSearch::ResultOf,
+        [this](const FaceCaptureResultStruct& held, const FaceCaptureResultStruct& result)
+        { return StatisticsSearch::RepeatsResult(m_eFaceCaptureType, Keys(held), Keys(result)); });
 }
 } // namespace Tessel

@@ -9,6 +9,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingResultStruct.h"
+#include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
 #include <PluginAPI/Entity/CameraStruct.h>
 
@@ -106,11 +107,10 @@ public slots:
     void OnSearchFaceCaptureSucc(unsigned int cameraID);
 
 private:
-    bool CamerasOfGroups(const QVector<unsigned int>& groupIDs, SearchPeopleCountingParamStruct& param,
-                         std::vector<std::string>& guids) const;
-    void RunPeopleCounting(const SearchPeopleCountingParamStruct& param, const std::vector<std::string>& guids);
-    // Waits for the pool's searches to end, interrupting them once cancelled.
-    template <class Controller> void WaitForControllers(const QVector<Controller*>& pool);
+    // Empties the people counting results and keeps the search type of the form.
+    void ClearPeopleCountingResults(PeopleCountingModelType type);
+    void RunPeopleCounting(SearchPeopleCountingParamStruct param, const std::vector<std::string>& guids,
+                           const QVector<long>& begins, const QVector<long>& ends, int reportType);
     // A finished controller to reuse once a pool is full, by the search type's keys; null once cancelled.
     CSearchPeopleCountingDataController* WaitForPeopleCountingController();
     CSearchFaceCaptureDataController* WaitForFaceCaptureController();

@@ -1,10 +1,13 @@
 #include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 
+#include "ui/MainWindow/Title/Intelligent/HeatMapCameraModel.h"
 #include "ui/resources/GroupMgr.h"
 #include <PluginAPI/Plugin/ICamera.h>
 
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/LogicModel.h>
+#include <Vistrel/PublicClientController.h>
 
 namespace Tessel
 {
@@ -58,6 +61,18 @@ bool ForEachCameraOfGroups(const QVector<unsigned int>& groupIDs,
         }
     }
     return true;
+}
+
+const tessel::ICamera* CameraOfFacade(unsigned int cameraID)
+{
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
+}
+
+const tessel::ICamera* CameraOfHeatMapModel(unsigned int cameraID)
+{
+    CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
+    return model != nullptr ? model->FindCameraByCameraID(cameraID) : nullptr;
 }
 
 void WaitWhile(const std::atomic<bool>& flag)

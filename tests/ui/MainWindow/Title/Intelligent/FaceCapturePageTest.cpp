@@ -2,8 +2,8 @@
 // messages and series names, the charts, pie, legend and table made from pushed results, the chart buttons, the
 // CSV export, the module entry and the dialog shell.
 
-#include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsPageFixture.h"
 
 #include "controller/Plugin/PluginManager.h"
 #include "logical/InterfaceSet.h"
@@ -20,7 +20,6 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -61,65 +60,12 @@ FaceCaptureResultStruct Result(unsigned int camera, int count, long begin = 0)
     }
     return result;
 }
-
-std::vector<QString> Notices()
-{
-    std::vector<QString> texts;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        texts.push_back(notice.text);
-    }
-    return texts;
-}
 } // namespace
 
-class CFaceCapturePageTest : public CGroupTreeTest
+class CFaceCapturePageTest : public CStatisticsPageTest<CFaceCaptureWidget>
 {
 protected:
-    void SetUp() override
-    {
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
-        WriteFile("Plugin.xml", "<?xml version=\"1.0\"?>\n<PluginList>\n</PluginList>\n");
-        Tamber::CSingleton<CPluginManager>::Instance()->Init();
-        CInterfaceSet::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-        CInterfaceSet::Instance()->SetIAbstractQueltManager(&m_quelt);
-        CInterfaceSet::Instance()->SetIAbstractEventManagers({&m_eventsA, &m_eventsB});
-        OxelGUIToolkitSim::Reset();
-        VistrelSim::Reset();
-        m_office = NewGroup("Office");
-        for (int i = 1; i <= 3; ++i)
-        {
-            AddChannel("ch" + std::to_string(i), i);
-            m_cameras.push_back(Create(m_office, "ch" + std::to_string(i)));
-            ASSERT_TRUE(m_cameras.back());
-        }
-        DrainNotifications();
-    }
-
-    void TearDown() override
-    {
-        CFaceCaptureWidget::SetFileDialogHook({});
-        m_page.reset();
-        m_cameras.clear();
-        m_office = nullptr;
-        Manager()->UninitManager();
-        Tamber::CSingleton<CPluginManager>::Instance()->Uninit();
-        OxelGUIToolkit::SetTargetPath(QString());
-        CGroupTreeTest::TearDown();
-    }
-
-    void MakePage()
-    {
-        m_page = std::make_unique<CFaceCaptureWidget>();
-        ASSERT_TRUE(WaitFor(
-            [this]
-            {
-                QCoreApplication::processEvents();
-                Tessel::CFaceCaptureCameraModel* model = m_page->GetCameraModel();
-                return model != nullptr && model->rowCount() == 1 && model->rowCount(model->index(0, 0)) == 3;
-            }));
-    }
+    void MakePage() { MakeThePage(); }
 
     Ui::FaceCaptureWidgetUI& Form() { return *m_page->GetUi(); }
 
@@ -165,10 +111,6 @@ protected:
     {
         return QString::fromStdString(m_cameras[static_cast<std::size_t>(index)]->ToStruct().strCameraName);
     }
-
-    GroupRef m_office;
-    std::vector<CameraRef> m_cameras;
-    std::unique_ptr<CFaceCaptureWidget> m_page;
 };
 
 TEST_F(CFaceCapturePageTest, ThePageStartsOnTheEmptyPieWithTodayAndTheHourAxis)
@@ -254,13 +196,7 @@ TEST_F(CFaceCapturePageTest, RangesNamesAndRefusalsFollowTheChoices)
     for (const auto& range : ranges)
     {
         Choose(range.type, 0, range.date);
-        long begin = 0;
-        long end = 0;
-        int type = 0;
-        ASSERT_TRUE(m_page->GetSearchTime(begin, end, type, range.date));
-        EXPECT_EQ(type, range.type);
-        EXPECT_EQ(begin, static_cast<long>(QDateTime(range.first, QTime(0, 0)).toTime_t()));
-        EXPECT_EQ(end, static_cast<long>(QDateTime(range.last, QTime(23, 59, 59)).toTime_t()));
+        ExpectSearchTime(range.type, range.date, range.first, range.last);
     }
 
     QVector<tessel::CameraStruct> cameras;
@@ -270,8 +206,8 @@ TEST_F(CFaceCapturePageTest, RangesNamesAndRefusalsFollowTheChoices)
     QList<QString> names;
     Form().m_pBtnSearch->click();
     EXPECT_FALSE(m_page->GetSearchParam(cameras, begin, end, type, names));
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("There is not a camera to search."),
-                                       QStringLiteral("There is not a camera to search.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("There is not a camera to search."),
+                                           QStringLiteral("There is not a camera to search.")));
     Tick({0, 1});
     ASSERT_TRUE(m_page->GetSearchParam(cameras, begin, end, type, names));
     EXPECT_EQ(cameras.size(), 2);
@@ -403,33 +339,20 @@ TEST_F(CFaceCapturePageTest, TheExportWritesTheTableAndSaysWhatHappened)
 {
     MakePage();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("There is no data to be exported.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("There is no data to be exported.")));
     Choose(1, 1, QDate(2024, 5, 1));
     Tick({0});
     Show({Result(Camera(0), 24)});
     const QString path = QString::fromStdString(AppFolder()) + "/faces.csv";
     QStringList proposed;
-    CFaceCaptureWidget::SetFileDialogHook(
-        [&](const QString& caption, const QString& name, const QString& filter)
-        {
-            EXPECT_EQ(caption, name);
-            EXPECT_EQ(filter, QStringLiteral("Files(*.csv)"));
-            proposed << name;
-            return path;
-        });
+    AnswerTheExportWith(path, QString(), proposed);
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines)
-    {
-        line = line.trimmed();
-    }
+    QStringList lines = ExportedLines(path);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_EQ(lines[0], QStringLiteral("Time(hour),Male,Female"));
     EXPECT_EQ(lines[1], QStringLiteral("00:00-01:00,6,4"));
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("Backup successful.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("Backup successful.")));
     EXPECT_EQ(proposed.last(), QStringLiteral("Daily Report_20240501"));
     // A new date without a new search: the proposal follows the date shown now.
     Form().m_pComboReportType->setCurrentIndex(Form().m_pComboReportType->findData(2));
@@ -441,7 +364,7 @@ TEST_F(CFaceCapturePageTest, TheExportWritesTheTableAndSaysWhatHappened)
     CFaceCaptureWidget::SetFileDialogHook([](const QString&, const QString&, const QString&)
                                           { return QStringLiteral("/proc/no-such-folder/faces.csv"); });
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("File has opened, please close it first and try again.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("File has opened, please close it first and try again.")));
 }
 
 TEST_F(CFaceCapturePageTest, TheEntryNamesTheModuleAndBuildsItsPageOnce)

@@ -5,7 +5,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsManagerFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -53,73 +53,21 @@ using Tessel::FaceCaptureResultStruct;
 
 constexpr const char* kAddress = "192.0.2.95";
 constexpr unsigned short kPort = 8000;
-constexpr int kChannels = 17;
 constexpr long kDay = 86400;
 constexpr long kFrom = 1700000000;
 
 } // namespace
 
-class CFaceCaptureSearchManagerTest : public CGroupTreeTest
+class CFaceCaptureSearchManagerTest : public CStatisticsManagerTest<CFaceCaptureSearchManager>
 {
+public:
+    CFaceCaptureSearchManagerTest()
+        : CStatisticsManagerTest(kAddress, kPort, R"({"vca": {"support": true, "faceCaptureStatistics": true}})",
+                                 &DaxoSim::SetFaceCaptureChannel, true)
+    {
+    }
+
 protected:
-    void SetUp() override
-    {
-        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
-        OxelGUIToolkitSim::SetLongestWait(20);
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            DaxoSim::Channel channel;
-            channel.number = number;
-            device.channels.push_back(channel);
-        }
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
-        ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(
-            CravelSim::SetDeviceEntry(kAddress, kPort, R"({"vca": {"support": true, "faceCaptureStatistics": true}})"));
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            DaxoSim::SetFaceCaptureChannel(kAddress, kPort, number, true);
-        }
-        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
-        m_hall = NewGroup("Hall");
-        m_yard = NewGroup("Yard");
-        m_empty = NewGroup("Empty");
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
-            CameraRef camera = Create(m_hall, "ch" + std::to_string(number));
-            ASSERT_TRUE(camera);
-            m_cameras.append(camera->ToStruct());
-        }
-        // The yard sees the first channel too, as a camera of its own.
-        CameraRef shared = Create(m_yard, "ch1");
-        ASSERT_TRUE(shared);
-        m_shared = shared->ToStruct();
-        DrainNotifications();
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        m_manager.reset();
-        StopStatisticsFacade();
-        CGroupTreeTest::TearDown();
-        OxelGUIToolkitSim::SetLongestWait(0);
-    }
-
-    void StartFacade() { StartStatisticsFacade(m_delegate, m_hall->GetID(), kChannels); }
-
     QVector<FaceCaptureResultStruct> Results()
     {
         QVector<FaceCaptureResultStruct> results;
@@ -192,15 +140,6 @@ protected:
         ASSERT_EQ(counts[0].struData.vecData.size(), 1);
         EXPECT_EQ(counts[0].struData.vecData.at(0).dwEnterNum, 77u);
     }
-
-    CGroupManagerDeletage m_delegate;
-    int m_login = -1;
-    GroupRef m_hall;
-    GroupRef m_yard;
-    GroupRef m_empty;
-    QVector<CameraStruct> m_cameras;
-    CameraStruct m_shared;
-    std::unique_ptr<CFaceCaptureSearchManager> m_manager = std::make_unique<CFaceCaptureSearchManager>();
 };
 
 TEST_F(CFaceCaptureSearchManagerTest, TwoCamerasOverOneDayGiveOneResultEachWithTheDevicesCounts)
@@ -274,12 +213,7 @@ TEST_F(CFaceCaptureSearchManagerTest, SeventeenCamerasShareTheSixteenControllers
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels);
     const QVector<FaceCaptureResultStruct> results = Results();
     ASSERT_EQ(results.size(), kChannels);
-    for (const CameraStruct& camera : m_cameras)
-    {
-        EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                [&](const FaceCaptureResultStruct& r) { return r.uiCameraID == camera.uiCameraID; }),
-                  1);
-    }
+    ExpectOneResultPerCamera(results);
 }
 
 // The seventeenth camera waits for a controller while the first sixteen search. Removed from its group meanwhile,
@@ -299,8 +233,7 @@ TEST_F(CFaceCaptureSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIs
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
     const QVector<FaceCaptureResultStruct> results = Results();
     EXPECT_EQ(results.size(), kChannels - 1);
-    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
-                             [&](const FaceCaptureResultStruct& r) { return r.uiCameraID == removed; }));
+    EXPECT_EQ(ResultsOf(results, removed), 0);
 }
 
 TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStartsNoMore)
@@ -309,37 +242,10 @@ TEST_F(CFaceCaptureSearchManagerTest, ACancelInterruptsTheRunningSearchesAndStar
     DaxoSim::NextConfigScript script;
     script.statuses.assign(1000000, 1001);
     DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_FACECAPTURE_STATISTICS, script);
-    bool cancelled = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
-                         if (wait != nullptr && !cancelled &&
-                             CountCalls("DAXO_StartRemoteConfig") >= CFaceCaptureSearchManager::kMaxControllers)
-                         {
-                             cancelled = true;
-                             wait->GetCancelBtn()->click();
-                         }
-                     });
-    press.start(20);
-    m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false);
-    press.stop();
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(SearchAndCancelOnceThePoolIsFull(
+        [this] { m_manager->SearchFaceCaptureData(m_cameras, kFrom, kFrom + kDay - 1, 1, false); }));
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), CFaceCaptureSearchManager::kMaxControllers);
-    ASSERT_TRUE(WaitFor(
-        [this]
-        {
-            QCoreApplication::processEvents();
-            for (const Tessel::CSearchFaceCaptureDataController* controller : m_manager->GetControllers())
-            {
-                if (controller->IsSearching())
-                {
-                    return false;
-                }
-            }
-            return true;
-        }));
+    ASSERT_TRUE(WaitForAnIdlePool());
     EXPECT_TRUE(Results().isEmpty());
 }
 

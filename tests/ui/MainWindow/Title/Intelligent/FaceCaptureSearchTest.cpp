@@ -2,14 +2,11 @@
 // and the storage server: the signals a receiver on the GUI thread records, the error boxes, the condition sent and
 // the library calls.
 
-#include "tests/fakes/FakeNorvDeviceManager.h"
-#include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
-#include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentHelper.h"
 
@@ -19,7 +16,6 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Tamber/Error.h>
-#include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
@@ -43,9 +39,6 @@ using ::testing::ElementsAre;
 
 constexpr const char* kCameraAddress = "192.0.2.83";
 constexpr const char* kServerAddress = "192.0.2.84";
-constexpr unsigned short kPort = 8000;
-constexpr long kBegin = 1700000000;
-constexpr long kEnd = kBegin + 86399;
 constexpr const char* kFaceCapture = R"({"vca": {"support": true, "faceCaptureStatistics": true}})";
 
 tagDAXO_FACECAPTURE_STATISTICS_RECORD People(std::uint32_t people)
@@ -69,57 +62,13 @@ bool Logged(const CLogCapture& log, const char* level, const std::string& text)
 }
 } // namespace
 
-class CFaceCaptureSearchTest : public CAppFolderTest
+const StatisticsSearchWorld kWorld{
+    kCameraAddress, kServerAddress, kPort, kFaceCapture, &DaxoSim::SetFaceCaptureChannel, true};
+
+class CFaceCaptureSearchTest : public CStatisticsSearchTest
 {
-protected:
-    void SetUp() override
-    {
-        CAppFolderTest::SetUp();
-        VistrelSim::Reset();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
-        m_cameraLogin = AddStatisticsDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, kPort, 1);
-        m_serverLogin = AddStatisticsDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, kPort, 33);
-        ASSERT_GE(m_cameraLogin, 0);
-        ASSERT_GE(m_serverLogin, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kFaceCapture));
-        DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, true);
-        m_norv.AddDevice("storage-guid", m_serverLogin);
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-
-        m_camera.record.uiCameraID = 7;
-        m_camera.record.strCameraName = "Open Office";
-        m_camera.record.iUserID = m_cameraLogin;
-        m_camera.record.iChannelNo = 1;
-        m_camera.login.strAddress = kCameraAddress;
-        m_camera.login.usPort = kPort;
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
-        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
-        CAppFolderTest::TearDown();
-    }
-
 public:
-    void RecordOnServer(unsigned char addInfo)
-    {
-        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
-        m_camera.storageGUID = "storage-guid";
-    }
-
-    static bool Finished(CSearchFaceCaptureDataController& controller, CSearchRecorder& recorder)
-    {
-        return FinishedSearch(controller, recorder);
-    }
-
-    int m_cameraLogin = -1;
-    int m_serverLogin = -1;
-    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
-    CStatisticsCamera m_camera;
+    CFaceCaptureSearchTest() : CStatisticsSearchTest(kWorld) {}
 };
 
 TEST_F(CFaceCaptureSearchTest, TheRecordHoldsTheCountsTheChartsReadAtTheirOffsets)
@@ -366,10 +315,7 @@ TEST_F(CFaceCaptureSearchTest, RefusedStartsSignalAtOnceAndAnOfflineCameraOnASer
 TEST_F(CFaceCaptureSearchTest, AnInterruptWhileTheDeviceWorksClosesTheExchangeWithoutABox)
 {
     std::atomic<std::size_t> fetches{0};
-    DaxoSim::NextConfigScript script;
-    script.statuses.assign(100000, 1001);
-    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
-    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    KeepTheDeviceWaiting(DAXO_GET_FACECAPTURE_STATISTICS, fetches);
     CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
     recorder.Watch(controller);
@@ -388,10 +334,7 @@ TEST_F(CFaceCaptureSearchTest, AnInterruptWhileTheDeviceWorksClosesTheExchangeWi
 TEST_F(CFaceCaptureSearchTest, AControllerDeletedDuringASearchEndsItsWorker)
 {
     std::atomic<std::size_t> fetches{0};
-    DaxoSim::NextConfigScript script;
-    script.statuses.assign(100000, 1001);
-    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
-    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_FACECAPTURE_STATISTICS, script);
+    KeepTheDeviceWaiting(DAXO_GET_FACECAPTURE_STATISTICS, fetches);
     auto controller = std::make_unique<CSearchFaceCaptureDataController>();
     ASSERT_TRUE(controller->SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
     ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 2; }));

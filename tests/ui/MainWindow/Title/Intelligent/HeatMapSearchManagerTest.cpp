@@ -4,6 +4,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsManagerFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -46,45 +47,31 @@ constexpr int kCameras = 20;
 constexpr long kFrom = 1700000000;
 constexpr long kTo = kFrom + 86399;
 
-int Queries()
+// The device's heat record of 77 for the hour from 13 o'clock.
+tagDAXO_HEATMAP_RECORD Heat77At13()
 {
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == "DAXO_StartRemoteConfig" ? 1 : 0;
-    }
-    return count;
+    tagDAXO_HEATMAP_RECORD record;
+    record.dwSize = sizeof(record);
+    record.struStartTime.byHour = 13;
+    record.dwTimeHeatMapValue = 77;
+    return record;
 }
 } // namespace
 
-class CHeatMapSearchManagerTest : public CGroupTreeTest
+class CHeatMapSearchManagerTest : public CStatisticsDeviceTest<CHeatMapSearchManager>
 {
+public:
+    // No channel analyses heat until a case turns it on.
+    CHeatMapSearchManagerTest() : CStatisticsDeviceTest(kAddress, kPort, "{\"vca\": {\"heatMap\": true}}", kCameras) {}
+
 protected:
     void SetUp() override
     {
-        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
-        OxelGUIToolkitSim::SetLongestWait(20);
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        for (int number = 1; number <= kCameras; ++number)
+        CStatisticsDeviceTest::SetUp();
+        if (HasFatalFailure())
         {
-            DaxoSim::Channel channel;
-            channel.number = number;
-            device.channels.push_back(channel);
+            return;
         }
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
-        ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
-        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
         m_group = NewGroup("Hall");
         for (int number = 1; number <= kCameras; ++number)
         {
@@ -112,9 +99,9 @@ protected:
         m_manager.reset();
         m_channels.clear();
         delete m_model;
+        m_model = nullptr;
         m_group = nullptr;
-        CGroupTreeTest::TearDown();
-        OxelGUIToolkitSim::SetLongestWait(0);
+        CStatisticsDeviceTest::TearDown();
     }
 
     // Ticks the whole group and answers which of the cameras came out ticked.
@@ -145,11 +132,7 @@ protected:
         // Long enough for the wait task to look at the pool while the device still answers.
         script.statuses.assign(30, DAXO_GET_NEXT_STATUS_NEED_WAIT);
         script.statuses.push_back(DAXO_GET_NEXT_STATUS_SUCCESS);
-        tagDAXO_HEATMAP_RECORD record;
-        record.dwSize = sizeof(record);
-        record.struStartTime.byHour = 13;
-        record.dwTimeHeatMapValue = 77;
-        script.records.push_back(record);
+        script.records.push_back(Heat77At13());
         DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
         manager.OnCancelSearch();
 
@@ -189,11 +172,7 @@ protected:
         ASSERT_TRUE(WaitFor([fetching] { return fetching->load(); }));
         DaxoSim::NextConfigScript fast;
         fast.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS};
-        tagDAXO_HEATMAP_RECORD record;
-        record.dwSize = sizeof(record);
-        record.struStartTime.byHour = 13;
-        record.dwTimeHeatMapValue = 77;
-        fast.records.push_back(record);
+        fast.records.push_back(Heat77At13());
         DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, fast);
         auto* second = manager.GetFreeSearchHeatMapDataController();
         ASSERT_NE(second, first);
@@ -210,13 +189,51 @@ protected:
         EXPECT_EQ(results.value(m_cameras[0].uiCameraID).mapData.value(13), 77.0);
     }
 
-    CGroupManagerDeletage m_delegate;
+    // The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree
+    // meanwhile, it is not searched; the cameras after it are.
+    template <class Manager> void ExpectACameraRemovedWhileItWaitsNotToBeSearched(Manager& manager)
+    {
+        // Every search holds in its first fetch until the camera has gone from the model.
+        std::promise<void> gate;
+        const std::shared_future<void> opened = gate.get_future().share();
+        CScopeGuard open([&gate] { gate.set_value(); });
+        DaxoSim::NextConfigScript script;
+        script.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS, DAXO_GET_NEXT_STATUS_FINISH};
+        script.onFetch = [opened](std::size_t) { opened.wait(); };
+        DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
+        const unsigned int removed = m_cameras[Manager::kMaxControllers].uiCameraID;
+        bool deleted = false;
+        QTimer step;
+        QObject::connect(&step, &QTimer::timeout,
+                         [&]
+                         {
+                             if (!deleted && CountCalls("DAXO_StartRemoteConfig") == Manager::kMaxControllers)
+                             {
+                                 deleted = true;
+                                 EXPECT_TRUE(m_group->DeleteCamera(removed));
+                             }
+                             else if (deleted && m_model->FindCameraByCameraID(removed) == nullptr)
+                             {
+                                 step.stop();
+                                 open.Undo();
+                             }
+                         });
+        step.start(20);
+        manager.SearchHeatMapData(m_cameras, kFrom, kTo, 1);
+        step.stop();
+        open.Undo();
+        EXPECT_TRUE(deleted);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kCameras - 1);
+        QMap<unsigned int, HeatMapDataStruct> results;
+        manager.GetHeatMapData(results);
+        EXPECT_EQ(results.size(), kCameras - 1);
+        EXPECT_FALSE(results.contains(removed));
+    }
+
     std::vector<std::shared_ptr<FakeChannelData>> m_channels;
     GroupRef m_group;
-    int m_login = -1;
     CHeatMapCameraModel* m_model = nullptr;
     QVector<CameraStruct> m_cameras;
-    std::unique_ptr<CHeatMapSearchManager> m_manager = std::make_unique<CHeatMapSearchManager>();
 };
 
 TEST_F(CHeatMapSearchManagerTest, TwentyCamerasGrowThePoolToSixteenAndTheRestWaitForFinishedOnes)
@@ -227,7 +244,7 @@ TEST_F(CHeatMapSearchManagerTest, TwentyCamerasGrowThePoolToSixteenAndTheRestWai
     }
     m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
     EXPECT_EQ(m_manager->GetControllers().size(), CHeatMapSearchManager::kMaxControllers);
-    EXPECT_EQ(Queries(), kCameras);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kCameras);
     QMap<unsigned int, HeatMapDataStruct> results;
     m_manager->GetHeatMapData(results);
     ASSERT_EQ(results.size(), kCameras);
@@ -249,37 +266,10 @@ TEST_F(CHeatMapSearchManagerTest, CancellingDuringTheDistributionStopsHandingOut
     DaxoSim::NextConfigScript script;
     script.statuses.assign(1000000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
     DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
-    bool cancelled = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
-                         if (wait != nullptr && !cancelled && Queries() >= CHeatMapSearchManager::kMaxControllers)
-                         {
-                             cancelled = true;
-                             wait->GetCancelBtn()->click();
-                         }
-                     });
-    press.start(20);
-    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
-    press.stop();
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(SearchAndCancelOnceThePoolIsFull([this] { m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1); }));
     EXPECT_EQ(m_manager->GetControllers().size(), CHeatMapSearchManager::kMaxControllers);
-    EXPECT_EQ(Queries(), CHeatMapSearchManager::kMaxControllers);
-    ASSERT_TRUE(WaitFor(
-        [this]
-        {
-            QCoreApplication::processEvents();
-            for (const Tessel::CSearchHeatMapDataController* controller : m_manager->GetControllers())
-            {
-                if (controller->IsSearching())
-                {
-                    return false;
-                }
-            }
-            return true;
-        }));
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), CHeatMapSearchManager::kMaxControllers);
+    ASSERT_TRUE(WaitForAnIdlePool());
     QMap<unsigned int, HeatMapDataStruct> results;
     m_manager->GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());
@@ -308,45 +298,16 @@ TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerTakesTheResultFromTheControl
     ExpectTheSucceededControllerToHandOverTheResult(combined);
 }
 
-// The seventeenth camera waits for a controller while the first sixteen search. Removed from the tree meanwhile,
-// it is not searched; the cameras after it are.
 TEST_F(CHeatMapSearchManagerTest, ACameraRemovedWhileItWaitsForAControllerIsNotSearched)
 {
-    // Every search holds in its first fetch until the camera has gone from the model.
-    std::promise<void> gate;
-    const std::shared_future<void> opened = gate.get_future().share();
-    CScopeGuard open([&gate] { gate.set_value(); });
-    DaxoSim::NextConfigScript script;
-    script.statuses = {DAXO_GET_NEXT_STATUS_SUCCESS, DAXO_GET_NEXT_STATUS_FINISH};
-    script.onFetch = [opened](std::size_t) { opened.wait(); };
-    DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_HEATMAP_RESULT, script);
-    const unsigned int removed = m_cameras[CHeatMapSearchManager::kMaxControllers].uiCameraID;
-    bool deleted = false;
-    QTimer step;
-    QObject::connect(&step, &QTimer::timeout,
-                     [&]
-                     {
-                         if (!deleted && Queries() == CHeatMapSearchManager::kMaxControllers)
-                         {
-                             deleted = true;
-                             EXPECT_TRUE(m_group->DeleteCamera(removed));
-                         }
-                         else if (deleted && m_model->FindCameraByCameraID(removed) == nullptr)
-                         {
-                             step.stop();
-                             open.Undo();
-                         }
-                     });
-    step.start(20);
-    m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
-    step.stop();
-    open.Undo();
-    EXPECT_TRUE(deleted);
-    EXPECT_EQ(Queries(), kCameras - 1);
-    QMap<unsigned int, HeatMapDataStruct> results;
-    m_manager->GetHeatMapData(results);
-    EXPECT_EQ(results.size(), kCameras - 1);
-    EXPECT_FALSE(results.contains(removed));
+    ExpectACameraRemovedWhileItWaitsNotToBeSearched(*m_manager);
+}
+
+// The combined manager used to keep the camera it had looked up before waiting for a controller, freed meanwhile.
+TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerLeavesOutACameraRemovedWhileItWaitsForAController)
+{
+    Tessel::CIntelligentSearchManager combined;
+    ExpectACameraRemovedWhileItWaitsNotToBeSearched(combined);
 }
 
 TEST_F(CHeatMapSearchManagerTest, WithoutTheCameraModelNothingIsSearchedAndTheWaitEnds)
@@ -355,7 +316,7 @@ TEST_F(CHeatMapSearchManagerTest, WithoutTheCameraModelNothingIsSearchedAndTheWa
     m_model = nullptr;
     m_manager->SearchHeatMapData(m_cameras, kFrom, kTo, 1);
     EXPECT_TRUE(m_manager->GetControllers().isEmpty());
-    EXPECT_EQ(Queries(), 0);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
     QMap<unsigned int, HeatMapDataStruct> results;
     m_manager->GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());
@@ -398,7 +359,7 @@ TEST_F(CHeatMapSearchManagerTest, TheCombinedManagerWaitsUntilCancelWhenItsSixte
     press.stop();
     EXPECT_TRUE(allFailed);
     EXPECT_TRUE(cancelled);
-    EXPECT_EQ(Queries(), Tessel::CIntelligentSearchManager::kMaxControllers);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), Tessel::CIntelligentSearchManager::kMaxControllers);
     QMap<unsigned int, HeatMapDataStruct> results;
     combined.GetHeatMapData(results);
     EXPECT_TRUE(results.isEmpty());

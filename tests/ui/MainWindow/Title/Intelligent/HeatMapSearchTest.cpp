@@ -1,15 +1,12 @@
 // One camera's heat map search through the framework, against the simulated device and storage server: the
 // signals a receiver on the GUI thread records, the error boxes and the library calls.
 
-#include "tests/fakes/FakeNorvDeviceManager.h"
-#include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
-#include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataController.h"
 #include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 
@@ -18,7 +15,6 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
-#include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
@@ -28,12 +24,12 @@
 #include <QtCore/QCoreApplication>
 
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <future>
-#include <thread>
 #include <limits>
-#include <cstring>
 #include <memory>
+#include <thread>
 
 namespace tessel::test
 {
@@ -45,9 +41,7 @@ using ::testing::ElementsAre;
 
 constexpr const char* kCameraAddress = "192.0.2.71";
 constexpr const char* kServerAddress = "192.0.2.72";
-constexpr unsigned short kPort = 8000;
-constexpr long kBegin = 1700000000;
-constexpr long kEnd = kBegin + 86399;
+constexpr const char* kHeatMap = "{\"vca\": {\"heatMap\": true}}";
 
 tagDAXO_HEATMAP_RECORD SlotRecord(int hour, std::uint32_t value)
 {
@@ -70,64 +64,26 @@ tagDAXO_HEATMAP_RECORD PictureRecord(std::size_t length, std::uint32_t high, std
 }
 } // namespace
 
-class CHeatMapSearchTest : public CAppFolderTest
+const StatisticsSearchWorld kWorld{kCameraAddress, kServerAddress, kPort, kHeatMap, &DaxoSim::SetHeatMapChannel, false};
+
+class CHeatMapSearchTest : public CStatisticsSearchTest
 {
-protected:
-    void SetUp() override
-    {
-        CAppFolderTest::SetUp();
-        VistrelSim::Reset();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
-        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, 1);
-        m_serverLogin = AddDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, 33);
-        ASSERT_GE(m_cameraLogin, 0);
-        ASSERT_GE(m_serverLogin, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
-        DaxoSim::SetHeatMapChannel(kCameraAddress, kPort, 1, true);
-        m_norv.AddDevice("storage-guid", m_serverLogin);
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-
-        m_camera.record.uiCameraID = 7;
-        m_camera.record.strCameraName = "Open Office";
-        m_camera.record.iUserID = m_cameraLogin;
-        m_camera.record.iChannelNo = 1;
-        m_camera.login.strAddress = kCameraAddress;
-        m_camera.login.usPort = kPort;
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
-        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
-        CAppFolderTest::TearDown();
-    }
-
-    static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
-    {
-        return AddStatisticsDevice(kind, address, kPort, channel);
-    }
-
 public:
-    // The storage server records the camera on its first digital channel 33, with the statistics switch given.
-    void RecordOnServer(unsigned char addInfo)
-    {
-        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
-    }
+    CHeatMapSearchTest() : CStatisticsSearchTest(kWorld) {}
 
-protected:
-    // Waits until the controller has ended its search.
-    bool Finished(CSearchHeatMapDataController& controller, CSearchRecorder& recorder)
+    // Searches the camera's day with a controller of its own: a success, and the data it kept.
+    ::testing::AssertionResult SearchesTheDay(HeatMapDataStruct& data)
     {
-        return FinishedSearch(controller, recorder);
+        CSearchRecorder recorder;
+        CSearchHeatMapDataController controller;
+        ::testing::AssertionResult searched = SucceedsForCameraSeven(
+            controller, recorder, [&] { return controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1); });
+        if (searched)
+        {
+            controller.GetHeatMapData(data);
+        }
+        return searched;
     }
-
-    int m_cameraLogin = -1;
-    int m_serverLogin = -1;
-    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
-    CStatisticsCamera m_camera;
 };
 
 // Each state a source can tell, handed to a controller as the notification loop would: the state type the event
@@ -277,14 +233,8 @@ TEST(CIntelligentSearchDataTest, TheObserverListCallsFrontFirstSkipsMarkedOnesAn
 
 TEST_F(CHeatMapSearchTest, TheDeviceAnswersEveryHourAndThePictureOfItsChannel)
 {
-    CSearchRecorder recorder;
-    CSearchHeatMapDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
     HeatMapDataStruct data;
-    controller.GetHeatMapData(data);
+    ASSERT_TRUE(SearchesTheDay(data));
     ASSERT_EQ(data.mapData.size(), 24);
     EXPECT_EQ(data.mapData.value(13), DaxoSim::HeatMapValue(1, 1, 13));
     const std::vector<unsigned char> picture = DaxoSim::HeatMapPicture();
@@ -301,14 +251,8 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithSlotsAnswersInsteadOfTheDevice)
     RecordOnServer(1);
     m_camera.storageGUID = "storage-guid";
     DaxoSim::SetHeatMapChannel(kServerAddress, kPort, 33, true);
-    CSearchRecorder recorder;
-    CSearchHeatMapDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
     HeatMapDataStruct data;
-    controller.GetHeatMapData(data);
+    ASSERT_TRUE(SearchesTheDay(data));
     EXPECT_EQ(data.mapData.value(13), DaxoSim::HeatMapValue(33, 1, 13));
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ", 5083, 33"), 1);
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_cameraLogin) + ","), 0);
@@ -323,14 +267,8 @@ TEST_F(CHeatMapSearchTest, AStorageServerWithOnlyAPictureLeavesTheQueryToTheDevi
     script.records = {PictureRecord(3, 10, 0)};
     script.pictures = {{1, 2, 3}};
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_HEATMAP_RESULT, script);
-    CSearchRecorder recorder;
-    CSearchHeatMapDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
     HeatMapDataStruct data;
-    controller.GetHeatMapData(data);
+    ASSERT_TRUE(SearchesTheDay(data));
     EXPECT_EQ(data.mapData.size(), 24);
     EXPECT_EQ(data.uiMaxHeatValue, DaxoSim::kHeatMapHighest); // the device's picture, not the server's
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig", std::to_string(m_serverLogin) + ","), 1);
@@ -386,7 +324,7 @@ TEST_F(CHeatMapSearchTest, AFailedQueryEndsWithFailedCompleteAndTheBoxOfTheWorke
     {
         SCOPED_TRACE(row.name);
         VistrelSim::Reset();
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{\"vca\": {\"heatMap\": true}}"));
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kHeatMap));
         CStatisticsCamera camera = m_camera;
         row.arrange(*this, camera, m_cameraLogin);
         CSearchRecorder recorder;
@@ -486,14 +424,8 @@ TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPict
         script.records = row.records;
         script.pictures = row.pictures;
         DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
-        CSearchRecorder recorder;
-        CSearchHeatMapDataController controller;
-        recorder.Watch(controller);
-        ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
-        ASSERT_TRUE(Finished(controller, recorder));
-        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
         HeatMapDataStruct data;
-        controller.GetHeatMapData(data);
+        ASSERT_TRUE(SearchesTheDay(data));
         EXPECT_EQ(data.mapData, row.expected);
         EXPECT_EQ(data.picture, row.picture);
     }
@@ -502,10 +434,7 @@ TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPict
 TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWithoutABox)
 {
     std::atomic<std::size_t> fetches{0};
-    DaxoSim::NextConfigScript script;
-    script.statuses.assign(100000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
-    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
-    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+    KeepTheDeviceWaiting(DAXO_GET_HEATMAP_RESULT, fetches);
     CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
     recorder.Watch(controller);
@@ -522,10 +451,7 @@ TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWitho
 TEST_F(CHeatMapSearchTest, DeletingAControllerMidSearchReturnsAfterItsWorkerAndNothingArrivesLater)
 {
     std::atomic<std::size_t> fetches{0};
-    DaxoSim::NextConfigScript script;
-    script.statuses.assign(100000, DAXO_GET_NEXT_STATUS_NEED_WAIT);
-    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
-    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_HEATMAP_RESULT, script);
+    KeepTheDeviceWaiting(DAXO_GET_HEATMAP_RESULT, fetches);
     auto controller = std::make_unique<CSearchHeatMapDataController>();
     CSearchRecorder recorder(*controller);
     ASSERT_TRUE(controller->SearchHeatMapData(&m_camera, kBegin, kEnd, 1));

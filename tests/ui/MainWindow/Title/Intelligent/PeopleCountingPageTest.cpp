@@ -2,9 +2,9 @@
 // formats, the parameter messages, the slot grid, the series by mode and statistic, the legend, the table, the
 // bar chart's least bars and the CSV export.
 
-#include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsPageFixture.h"
 
 #include "controller/Plugin/PluginManager.h"
 #include "logical/InterfaceSet.h"
@@ -26,7 +26,6 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QCoreApplication>
-#include <QtCore/QFile>
 #include <QtCore/QTextStream>
 
 #include <gmock/gmock.h>
@@ -67,65 +66,12 @@ PeopleCountingResultStruct Result(unsigned int group, unsigned int camera, long 
     result.struData.vecData = records;
     return result;
 }
-
-std::vector<QString> Notices()
-{
-    std::vector<QString> texts;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        texts.push_back(notice.text);
-    }
-    return texts;
-}
 } // namespace
 
-class CPeopleCountingPageTest : public CGroupTreeTest
+class CPeopleCountingPageTest : public CStatisticsPageTest<CPeopleCountingDlg>
 {
 protected:
-    void SetUp() override
-    {
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
-        WriteFile("Plugin.xml", "<?xml version=\"1.0\"?>\n<PluginList>\n</PluginList>\n");
-        Tamber::CSingleton<CPluginManager>::Instance()->Init();
-        CInterfaceSet::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-        CInterfaceSet::Instance()->SetIAbstractQueltManager(&m_quelt);
-        CInterfaceSet::Instance()->SetIAbstractEventManagers({&m_eventsA, &m_eventsB});
-        OxelGUIToolkitSim::Reset();
-        VistrelSim::Reset();
-        m_office = NewGroup("Office");
-        for (int i = 1; i <= 3; ++i)
-        {
-            AddChannel("ch" + std::to_string(i), i);
-            m_cameras.push_back(Create(m_office, "ch" + std::to_string(i)));
-            ASSERT_TRUE(m_cameras.back());
-        }
-        DrainNotifications();
-    }
-
-    void TearDown() override
-    {
-        CPeopleCountingDlg::SetFileDialogHook({});
-        m_page.reset();
-        m_cameras.clear();
-        m_office = nullptr;
-        Manager()->UninitManager();
-        Tamber::CSingleton<CPluginManager>::Instance()->Uninit();
-        OxelGUIToolkit::SetTargetPath(QString());
-        CGroupTreeTest::TearDown();
-    }
-
-    void MakePage(bool smart = true)
-    {
-        m_page = std::make_unique<CPeopleCountingDlg>(smart);
-        ASSERT_TRUE(WaitFor(
-            [this]
-            {
-                QCoreApplication::processEvents();
-                Tessel::CPeopleCountingCameraModel* model = m_page->GetCameraModel();
-                return model != nullptr && model->rowCount() == 1 && model->rowCount(model->index(0, 0)) == 3;
-            }));
-    }
+    void MakePage(bool smart = true) { MakeThePage(smart); }
 
     Ui::PeopleCountingUi& Form() { return *m_page->GetUi(); }
 
@@ -169,10 +115,6 @@ protected:
         }
         return cells;
     }
-
-    GroupRef m_office;
-    std::vector<CameraRef> m_cameras;
-    std::unique_ptr<CPeopleCountingDlg> m_page;
 };
 
 TEST_F(CPeopleCountingPageTest, ThePageStartsInModeThreeWithYesterdayAndTodayAndAnEmptyBarChart)
@@ -267,13 +209,7 @@ TEST_F(CPeopleCountingPageTest, RangesFollowTheReportTypeAndTheParametersRefuseW
     {
         SCOPED_TRACE((range.date.toString() + " " + QString::number(range.type)).toStdString());
         Choose(range.type, 0, range.date);
-        long begin = 0;
-        long end = 0;
-        int type = 0;
-        ASSERT_TRUE(m_page->GetSearchTime(begin, end, type, range.date));
-        EXPECT_EQ(type, range.type);
-        EXPECT_EQ(begin, static_cast<long>(QDateTime(range.first, QTime(0, 0)).toTime_t()));
-        EXPECT_EQ(end, static_cast<long>(QDateTime(range.last, QTime(23, 59, 59)).toTime_t()));
+        ExpectSearchTime(range.type, range.date, range.first, range.last);
     }
 
     // No camera; two dates in one week; both with their messages and no search.
@@ -282,8 +218,8 @@ TEST_F(CPeopleCountingPageTest, RangesFollowTheReportTypeAndTheParametersRefuseW
     Choose(2, 0, QDate(2024, 5, 1), QDate(2024, 5, 3));
     Tick({0});
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("There is not a camera to search."),
-                                       QStringLiteral("Times should not be same in mutile time search.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("There is not a camera to search."),
+                                           QStringLiteral("Times should not be same in mutile time search.")));
     // Too many cameras refuse without a message.
     VistrelSim::Reset();
     Choose(1, 0, QDate(2024, 5, 1), QDate(2024, 5, 3));
@@ -294,12 +230,12 @@ TEST_F(CPeopleCountingPageTest, RangesFollowTheReportTypeAndTheParametersRefuseW
     int type = 0;
     QList<QString> names;
     EXPECT_FALSE(m_page->GetSearchParam(camera, begins, ends, type, names));
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(NoticeTexts().empty());
     // No group in the group forms.
     unsigned int group = 0;
     m_page->GetCameraModel()->ResetCheckState();
     EXPECT_FALSE(m_page->GetSearchParam(group, begins, ends, type, names));
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("There is not a group to search.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("There is not a group to search.")));
 }
 
 TEST_F(CPeopleCountingPageTest, TheSlotGridPlacesRecordsByHourWeekdayDayOrMonthAndDropsTheRest)
@@ -508,7 +444,7 @@ TEST_F(CPeopleCountingPageTest, TheExportWritesTheHeaderAndEveryRowThenSaysSo)
 {
     MakePage();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("There is no data to be exported.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("There is no data to be exported.")));
 
     const unsigned int one = m_cameras[0]->GetID();
     const QDate first(2024, 5, 1);
@@ -522,28 +458,15 @@ TEST_F(CPeopleCountingPageTest, TheExportWritesTheHeaderAndEveryRowThenSaysSo)
 
     const QString path = QString::fromStdString(AppFolder()) + "/counts.csv";
     QStringList proposed;
-    CPeopleCountingDlg::SetFileDialogHook(
-        [&](const QString& caption, const QString& name, const QString& filter)
-        {
-            EXPECT_EQ(caption, QStringLiteral("Export PeopleCounting Data"));
-            EXPECT_EQ(filter, QStringLiteral("Files(*.csv)"));
-            proposed << name;
-            return path;
-        });
+    AnswerTheExportWith(path, QStringLiteral("Export PeopleCounting Data"), proposed);
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList lines = QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    for (QString& line : lines)
-    {
-        line = line.trimmed();
-    }
+    QStringList lines = ExportedLines(path);
     ASSERT_EQ(lines.size(), 25);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Time,")));
     EXPECT_EQ(lines[0].count(QLatin1Char(',')), 1);
     EXPECT_EQ(lines[10], QStringLiteral("09:00-10:00,12"));
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("Backup successful.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("Backup successful.")));
     EXPECT_EQ(proposed.last(), QStringLiteral("Daily Report_20240501"));
 
     // A new date one without a new search: the first export still names the searched range, the next the new one.
@@ -560,7 +483,7 @@ TEST_F(CPeopleCountingPageTest, TheExportWritesTheHeaderAndEveryRowThenSaysSo)
     CPeopleCountingDlg::SetFileDialogHook([](const QString&, const QString&, const QString&)
                                           { return QStringLiteral("/proc/no-such-folder/counts.csv"); });
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre(QStringLiteral("File has opened, please close it first and try again.")));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("File has opened, please close it first and try again.")));
 }
 
 TEST_F(CPeopleCountingPageTest, TheEntriesNameTheirModulesAndBuildTheirPageOnce)

@@ -5,7 +5,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsManagerFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -43,87 +43,28 @@ using Tessel::PeopleCountingResultStruct;
 
 constexpr const char* kAddress = "192.0.2.93";
 constexpr unsigned short kPort = 8000;
-constexpr int kChannels = 17;
 constexpr long kDay = 86400;
 constexpr long kFrom = 1700000000;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
 
 } // namespace
 
-class CPeopleCountingSearchManagerTest : public CGroupTreeTest
+class CPeopleCountingSearchManagerTest : public CStatisticsManagerTest<CPeopleCountingSearchManager>
 {
+public:
+    CPeopleCountingSearchManagerTest()
+        : CStatisticsManagerTest(kAddress, kPort, R"({"peopleCounting": true})", &DaxoSim::SetPeopleCountingChannel,
+                                 false)
+    {
+    }
+
 protected:
-    void SetUp() override
-    {
-        // The manager looks at its pool every 500 ms; the cases wait for the searches, not for the step.
-        OxelGUIToolkitSim::SetLongestWait(20);
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "demo-secret";
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            DaxoSim::Channel channel;
-            channel.number = number;
-            device.channels.push_back(channel);
-        }
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "demo-secret", &info);
-        ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"peopleCounting": true})"));
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            DaxoSim::SetPeopleCountingChannel(kAddress, kPort, number, true);
-        }
-        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
-        m_hall = NewGroup("Hall");
-        m_yard = NewGroup("Yard");
-        for (int number = 1; number <= kChannels; ++number)
-        {
-            AddChannel("ch" + std::to_string(number), number)->stRecord.bOnline = true;
-            CameraRef camera = Create(m_hall, "ch" + std::to_string(number));
-            ASSERT_TRUE(camera);
-            m_cameras.append(camera->ToStruct());
-        }
-        // The yard sees the first channel too, as a camera of its own.
-        CameraRef shared = Create(m_yard, "ch1");
-        ASSERT_TRUE(shared);
-        m_shared = shared->ToStruct();
-        DrainNotifications();
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        m_manager.reset();
-        StopStatisticsFacade();
-        CGroupTreeTest::TearDown();
-        OxelGUIToolkitSim::SetLongestWait(0);
-    }
-
-    // The UI data controller over the groups, and the UI group manager over its encoding group model.
-    void StartFacade() { StartStatisticsFacade(m_delegate, m_hall->GetID(), kChannels); }
-
     QVector<PeopleCountingResultStruct> Results()
     {
         QVector<PeopleCountingResultStruct> results;
         m_manager->GetPeopleCountingData(results);
         return results;
     }
-
-    CGroupManagerDeletage m_delegate;
-    int m_login = -1;
-    GroupRef m_hall;
-    GroupRef m_yard;
-    QVector<CameraStruct> m_cameras;
-    CameraStruct m_shared;
-    std::unique_ptr<CPeopleCountingSearchManager> m_manager = std::make_unique<CPeopleCountingSearchManager>();
 };
 
 TEST_F(CPeopleCountingSearchManagerTest, EachFormKeysItsResultsByItsSearchType)
@@ -205,12 +146,7 @@ TEST_F(CPeopleCountingSearchManagerTest, SeventeenPairsWaitForAFinishedControlle
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels);
     const QVector<PeopleCountingResultStruct> results = Results();
     ASSERT_EQ(results.size(), kChannels);
-    for (const CameraStruct& camera : m_cameras)
-    {
-        EXPECT_EQ(std::count_if(results.begin(), results.end(),
-                                [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == camera.uiCameraID; }),
-                  1);
-    }
+    ExpectOneResultPerCamera(results);
 }
 
 // The seventeenth camera waits for a controller while the first sixteen search. Removed from its group meanwhile,
@@ -229,8 +165,7 @@ TEST_F(CPeopleCountingSearchManagerTest, ACameraRemovedWhileItWaitsForAControlle
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), kChannels - 1);
     const QVector<PeopleCountingResultStruct> results = Results();
     EXPECT_EQ(results.size(), kChannels - 1);
-    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
-                             [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == removed; }));
+    EXPECT_EQ(ResultsOf(results, removed), 0);
 }
 
 // The combined manager's people count, in the professional mode it always asks for, the same way.
@@ -252,8 +187,7 @@ TEST_F(CPeopleCountingSearchManagerTest, TheCombinedManagerLeavesOutACameraRemov
     QVector<PeopleCountingResultStruct> results;
     combined.GetPeopleCountingData(results);
     EXPECT_EQ(results.size(), kChannels - 1);
-    EXPECT_TRUE(std::none_of(results.begin(), results.end(),
-                             [&](const PeopleCountingResultStruct& r) { return r.uiCameraID == removed; }));
+    EXPECT_EQ(ResultsOf(results, removed), 0);
 }
 
 TEST_F(CPeopleCountingSearchManagerTest, ACancelDuringTheSearchesInterruptsThemAndKeepsNothing)
@@ -262,37 +196,10 @@ TEST_F(CPeopleCountingSearchManagerTest, ACancelDuringTheSearchesInterruptsThemA
     DaxoSim::NextConfigScript script;
     script.statuses.assign(1000000, 1001);
     DaxoSim::ScriptNextRemoteConfig(m_login, DAXO_GET_PDC_RESULT, script);
-    bool cancelled = false;
-    QTimer press;
-    QObject::connect(&press, &QTimer::timeout,
-                     [&]
-                     {
-                         auto* wait = qobject_cast<OxelGUIToolkit::CChaseDialog*>(QApplication::activeModalWidget());
-                         if (wait != nullptr && !cancelled &&
-                             CountCalls("DAXO_StartRemoteConfig") >= CPeopleCountingSearchManager::kMaxControllers)
-                         {
-                             cancelled = true;
-                             wait->GetCancelBtn()->click();
-                         }
-                     });
-    press.start(20);
-    m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true);
-    press.stop();
-    EXPECT_TRUE(cancelled);
+    EXPECT_TRUE(SearchAndCancelOnceThePoolIsFull(
+        [this] { m_manager->SearchPeopleCountingData(m_cameras, kFrom, kFrom + kDay - 1, 1, true); }));
     EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), CPeopleCountingSearchManager::kMaxControllers);
-    ASSERT_TRUE(WaitFor(
-        [this]
-        {
-            QCoreApplication::processEvents();
-            for (const Tessel::CSearchPeopleCountingDataController* controller : m_manager->GetControllers())
-            {
-                if (controller->IsSearching())
-                {
-                    return false;
-                }
-            }
-            return true;
-        }));
+    ASSERT_TRUE(WaitForAnIdlePool());
     EXPECT_TRUE(Results().isEmpty());
 }
 

@@ -1,14 +1,11 @@
 // One camera's people counting search through the framework, against the simulated device, its capabilities and
 // the storage server: the signals a receiver on the GUI thread records, the error boxes and the library calls.
 
-#include "tests/fakes/FakeNorvDeviceManager.h"
-#include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
-#include "logical/InterfaceSet.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingSearchManager.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataController.h"
 
@@ -17,7 +14,6 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
-#include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
@@ -42,9 +38,6 @@ using ::testing::ElementsAre;
 
 constexpr const char* kCameraAddress = "192.0.2.73";
 constexpr const char* kServerAddress = "192.0.2.74";
-constexpr unsigned short kPort = 8000;
-constexpr long kBegin = 1700000000;
-constexpr long kEnd = kBegin + 86399;
 constexpr const char* kBothModes =
     R"({"vca": {"peopleCounting": true, "peopleCountingModes": ["smart", "professionalIntelligence"]}})";
 
@@ -62,64 +55,13 @@ tagDAXO_PDC_RECORD Counts(int hour, std::uint32_t entered, std::uint32_t exited)
 }
 } // namespace
 
-class CPeopleCountingSearchTest : public CAppFolderTest
+const StatisticsSearchWorld kWorld{
+    kCameraAddress, kServerAddress, kPort, kBothModes, &DaxoSim::SetPeopleCountingChannel, true};
+
+class CPeopleCountingSearchTest : public CStatisticsSearchTest
 {
-protected:
-    void SetUp() override
-    {
-        CAppFolderTest::SetUp();
-        VistrelSim::Reset();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
-        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, 1);
-        m_serverLogin = AddDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, 33);
-        ASSERT_GE(m_cameraLogin, 0);
-        ASSERT_GE(m_serverLogin, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kBothModes));
-        DaxoSim::SetPeopleCountingChannel(kCameraAddress, kPort, 1, true);
-        m_norv.AddDevice("storage-guid", m_serverLogin);
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-
-        m_camera.record.uiCameraID = 7;
-        m_camera.record.strCameraName = "Open Office";
-        m_camera.record.iUserID = m_cameraLogin;
-        m_camera.record.iChannelNo = 1;
-        m_camera.login.strAddress = kCameraAddress;
-        m_camera.login.usPort = kPort;
-        Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
-        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
-        CAppFolderTest::TearDown();
-    }
-
-    static int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel)
-    {
-        return AddStatisticsDevice(kind, address, kPort, channel);
-    }
-
 public:
-    // The storage server records the camera on its first digital channel 33, with the statistics switch given.
-    void RecordOnServer(unsigned char addInfo)
-    {
-        ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, addInfo));
-        m_camera.storageGUID = "storage-guid";
-    }
-
-    // Waits until the controller has ended its search.
-    static bool Finished(CSearchPeopleCountingDataController& controller, CSearchRecorder& recorder)
-    {
-        return FinishedSearch(controller, recorder);
-    }
-
-    int m_cameraLogin = -1;
-    int m_serverLogin = -1;
-    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
-    CStatisticsCamera m_camera;
+    CPeopleCountingSearchTest() : CStatisticsSearchTest(kWorld) {}
 };
 
 TEST_F(CPeopleCountingSearchTest, TheDeviceAnswersEveryHourWithItsEnteredAndExitedCounts)
@@ -348,10 +290,9 @@ TEST_F(CPeopleCountingSearchTest, AStorageServerWithoutRecordsSendsTheQueryToThe
     DaxoSim::ScriptNextRemoteConfig(m_serverLogin, DAXO_GET_PDC_RESULT, DaxoSim::NextConfigScript{});
     CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Succ:7", "Complete:7"));
+    ASSERT_TRUE(SucceedsForCameraSeven(
+        controller, recorder,
+        [&] { return controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true); }));
     PeopleCountingDataStruct data;
     controller.GetPeopleCountingData(data);
     ASSERT_EQ(data.vecData.size(), 24);
@@ -396,10 +337,7 @@ TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWi
 TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothingIsReadMeanwhile)
 {
     std::atomic<std::size_t> fetches{0};
-    DaxoSim::NextConfigScript script;
-    script.statuses.assign(100000, 1001);
-    script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
-    DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, DAXO_GET_PDC_RESULT, script);
+    KeepTheDeviceWaiting(DAXO_GET_PDC_RESULT, fetches);
     CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
     recorder.Watch(controller);

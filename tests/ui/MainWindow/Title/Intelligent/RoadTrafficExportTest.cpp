@@ -6,6 +6,8 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsPageFixture.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
 #include "controller/Plugin/PluginManager.h"
@@ -115,21 +117,11 @@ QStringList Lines(const QString& path)
     return lines;
 }
 
-int CountStarts()
-{
-    int count = 0;
-    for (const Journal::Entry& entry : Journal::Entries())
-    {
-        count += entry.name == "DAXO_StartRemoteConfig" ? 1 : 0;
-    }
-    return count;
-}
-
 const QString kHeader = QStringLiteral(
     "Index,Camera,Device No.,License Plate Number,Capture Time,Country,Lane,Direction,Validity,Matching Result");
 } // namespace
 
-class CRoadTrafficExportTest : public CGroupTreeTest
+class CRoadTrafficExportTest : public CEmptyPluginListTest
 {
 protected:
     void SetUp() override
@@ -138,27 +130,11 @@ protected:
         // The simulated device keeps its vehicle records and each login's scripted answers until reset.
         DaxoSim::Reset();
         CravelSim::Reset();
-        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
-        WriteFile("Plugin.xml", "<?xml version=\"1.0\"?>\n<PluginList>\n</PluginList>\n");
-        Tamber::CSingleton<CPluginManager>::Instance()->Init();
-        CInterfaceSet::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-        CInterfaceSet::Instance()->SetIAbstractQueltManager(&m_quelt);
-        CInterfaceSet::Instance()->SetIAbstractEventManagers({&m_eventsA, &m_eventsB});
+        OpenThePlugins();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
         VistrelSim::Reset();
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "traffic-secret";
-        DaxoSim::Channel channel;
-        channel.number = 1;
-        device.channels.push_back(channel);
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "traffic-secret", &info);
+        m_login = LoginCameraDevice(kAddress, kPort, 1, "traffic-secret");
         ASSERT_GE(m_login, 0);
         ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, R"({"vehicleInfo": true})"));
         m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
@@ -191,9 +167,7 @@ protected:
             facade->UninitController();
             delete facade;
         }
-        Manager()->UninitManager();
-        Tamber::CSingleton<CPluginManager>::Instance()->Uninit();
-        OxelGUIToolkit::SetTargetPath(QString());
+        CloseThePlugins();
         CravelSim::Reset();
         DaxoSim::Reset();
         CGroupTreeTest::TearDown();
@@ -458,12 +432,12 @@ TEST_F(CRoadTrafficExportTest, TheRequestsChecksComeBeforeAnyFetch)
     EXPECT_EQ(Lines(m_path).size(), 2);
 
     // A start not before the end opens nothing.
-    const int opened = CountStarts();
+    const int opened = CountCalls("DAXO_StartRemoteConfig");
     Form().m_pSnapshotStartDateTime->setDateTime(Form().m_pSnapshotStopDateTime->dateTime());
     m_page->OnExportVehicleInformation();
     EXPECT_EQ(Notices().back(), QStringLiteral("The start time can't be later than or equal to end time."));
     EXPECT_EQ(m_page->GetRemoteConfigHandle(), -1);
-    EXPECT_EQ(CountStarts(), opened);
+    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), opened);
 }
 
 TEST_F(CRoadTrafficExportTest, ARefusedFetchOrAFileThatCannotBeOpenedReportsNoSuccess)

@@ -5,6 +5,7 @@
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficDlg.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadTrafficInterface.h"
@@ -106,18 +107,7 @@ protected:
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
         VistrelSim::Reset();
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "traffic-secret";
-        DaxoSim::Channel channel;
-        channel.number = 1;
-        device.channels.push_back(channel);
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "traffic-secret", &info);
+        m_login = LoginCameraDevice(kAddress, kPort, 1, "traffic-secret");
         ASSERT_GE(m_login, 0);
         m_folder = QString::fromStdString(PathOf("export"));
         ASSERT_TRUE(QDir().mkpath(m_folder));

@@ -4,6 +4,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFacade.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsManagerFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "controller/Plugin/GroupManagerDeletage.h"
@@ -40,31 +41,19 @@ const char kTrafficEntry[] = R"({"capture": {"eventTypes": ["VehicleDetection", 
 
 } // namespace
 
-class CRoadTrafficSearchManagerTest : public CGroupTreeTest
+class CRoadTrafficSearchManagerTest : public CStatisticsDeviceTest<CRoadTrafficSearchManager>
 {
+public:
+    CRoadTrafficSearchManagerTest() : CStatisticsDeviceTest(kAddress, kPort, kTrafficEntry, 1, "traffic-secret") {}
+
 protected:
     void SetUp() override
     {
-        // The manager looks at its controller every 500 ms; the cases wait for the search, not for the step.
-        OxelGUIToolkitSim::SetLongestWait(20);
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        DaxoSim::Device device;
-        device.kind = DaxoSim::DeviceKind::FixedCamera;
-        device.address = kAddress;
-        device.port = kPort;
-        device.userName = "operator";
-        device.password = "traffic-secret";
-        DaxoSim::Channel channel;
-        channel.number = 1;
-        device.channels.push_back(channel);
-        DaxoSim::AddDevice(device);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_login = DAXO_Login_V30(kAddress, kPort, "operator", "traffic-secret", &info);
-        ASSERT_GE(m_login, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, kTrafficEntry));
-        m_norv.Device("dev-guid")->stRecord.iUserID = m_login;
+        CStatisticsDeviceTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         m_gate = NewGroup("Gate");
         AddChannel("lane", 1)->stRecord.bOnline = true;
         CameraRef camera = Create(m_gate, "lane");
@@ -74,22 +63,11 @@ protected:
         Journal::Clear();
     }
 
-    void TearDown() override
-    {
-        m_manager.reset();
-        StopStatisticsFacade();
-        CGroupTreeTest::TearDown();
-        OxelGUIToolkitSim::SetLongestWait(0);
-    }
-
     // The UI data controller over the groups, and the UI group manager over its encoding group model.
     void StartFacade() { StartStatisticsFacade(m_delegate, m_gate->GetID(), 1); }
 
-    CGroupManagerDeletage m_delegate;
-    int m_login = -1;
     GroupRef m_gate;
     CameraStruct m_camera;
-    std::unique_ptr<CRoadTrafficSearchManager> m_manager = std::make_unique<CRoadTrafficSearchManager>();
 };
 
 // A cancel clicked after the wait task had ended, while the wait dialog was closing, is not kept for the next

@@ -1,11 +1,9 @@
 // One camera's road traffic picture search through the framework, against the simulated traffic camera and storage
 // server: where the pictures come from, the refusals and their error pairs, the device's statuses and cancelling.
 
-#include "tests/fakes/FakeNorvDeviceManager.h"
-#include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
-#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchFixture.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
 #include "logical/InterfaceSet.h"
@@ -44,7 +42,6 @@ using ::testing::ElementsAre;
 
 constexpr const char* kCameraAddress = "192.0.2.81";
 constexpr const char* kServerAddress = "192.0.2.82";
-constexpr unsigned short kPort = 8000;
 const char kTrafficEntry[] = R"({"capture": {"eventTypes": ["VehicleDetection", "HvtVehicleDetection", "evidence"]}})";
 
 // Local noon of a fixed day, so that captures lie inside the searched day whatever the zone.
@@ -86,52 +83,32 @@ std::vector<std::string> Names(const RoadTrafficDataStruct& data)
 }
 } // namespace
 
-class CRoadTrafficSearchTest : public CAppFolderTest
+// The traffic camera analyses no statistics of its own: no channel switch.
+const StatisticsSearchWorld kWorld{kCameraAddress, kServerAddress, kPort, kTrafficEntry, nullptr, false};
+
+class CRoadTrafficSearchTest : public CStatisticsSearchTest
 {
+public:
+    CRoadTrafficSearchTest() : CStatisticsSearchTest(kWorld) {}
+
+    void RecordOnServer() { CStatisticsSearchTest::RecordOnServer(1); }
+
 protected:
     void SetUp() override
     {
-        CAppFolderTest::SetUp();
-        VistrelSim::Reset();
-        OxelGUIToolkitSim::Reset();
-        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
-        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
-        m_cameraLogin = AddStatisticsDevice(DaxoSim::DeviceKind::FixedCamera, kCameraAddress, kPort, 1);
-        m_serverLogin = AddStatisticsDevice(DaxoSim::DeviceKind::StorageServer, kServerAddress, kPort, 33);
-        ASSERT_GE(m_cameraLogin, 0);
-        ASSERT_GE(m_serverLogin, 0);
-        ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, kTrafficEntry));
+        CStatisticsSearchTest::SetUp();
+        if (HasFatalFailure())
+        {
+            return;
+        }
         DaxoSim::AddTrafficCapture(kCameraAddress, kPort, 1, Capture(27, "A12345", 3, "dev"));
         DaxoSim::AddTrafficCapture(kCameraAddress, kPort, 1, Capture(28, "B67890", 1, "mix"));
         DaxoSim::AddTrafficCapture(kCameraAddress, kPort, 1, Capture(29, "C11111", 1, "vio"));
-        m_norv.AddDevice("storage-guid", m_serverLogin);
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-
         m_camera.record.uiCameraID = 9;
         m_camera.record.strCameraName = "Gate Lane";
-        m_camera.record.iUserID = m_cameraLogin;
-        m_camera.record.iChannelNo = 1;
-        m_camera.login.strAddress = kCameraAddress;
-        m_camera.login.usPort = kPort;
         m_begin = Noon() - 12 * 3600;
         m_end = m_begin + 86399;
         Journal::Clear();
-    }
-
-    void TearDown() override
-    {
-        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
-        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
-        CAppFolderTest::TearDown();
-    }
-
-public:
-    void RecordOnServer() { ASSERT_TRUE(RecordCameraOnServer(kServerAddress, kCameraAddress, kPort, 1)); }
-
-protected:
-    bool Finished(CSearchRoadTrafficDataController& controller, CSearchRecorder& recorder)
-    {
-        return FinishedSearch(controller, recorder);
     }
 
     // Runs a search to its end; false when it did not start.
@@ -147,12 +124,8 @@ protected:
         return true;
     }
 
-    int m_cameraLogin = -1;
-    int m_serverLogin = -1;
     time_t m_begin = 0;
     time_t m_end = 0;
-    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
-    CStatisticsCamera m_camera;
 };
 
 TEST_F(CRoadTrafficSearchTest, EachTypeFindsItsCapturesOnTheDeviceWithTheDevicesLogin)

@@ -118,6 +118,27 @@ inline int CountCalls(const std::string& name, const std::string& argsPrefix = s
     return count;
 }
 
+// A simulated fixed camera of the channels 1 to channels, logged in with the password; its login ID.
+inline int LoginCameraDevice(const char* address, unsigned short port, int channels,
+                             const char* password = "demo-secret")
+{
+    DaxoSim::Device device;
+    device.kind = DaxoSim::DeviceKind::FixedCamera;
+    device.address = address;
+    device.port = port;
+    device.userName = "operator";
+    device.password = password;
+    for (int number = 1; number <= channels; ++number)
+    {
+        DaxoSim::Channel channel;
+        channel.number = number;
+        device.channels.push_back(channel);
+    }
+    DaxoSim::AddDevice(device);
+    tagDAXO_DEVICEINFO_V30 info{};
+    return DAXO_Login_V30(address, port, "operator", password, &info);
+}
+
 // A simulated device of one channel, logged in; its login ID.
 inline int AddStatisticsDevice(DaxoSim::DeviceKind kind, const char* address, unsigned short port, int channel)
 {

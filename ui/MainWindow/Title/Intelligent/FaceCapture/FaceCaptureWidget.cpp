@@ -5,17 +5,9 @@
 #include "ui/MainWindow/Title/Intelligent/StatisticsPageCommon.h"
 #include "ui_FaceCaptureWidgetUI.h"
 
-#include "controller/Plugin/PluginManager.h"
-
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <Tamber/Singleton.h>
-#include <Vistrel/InformationMgr.h>
 
-#include <QtCore/QLocale>
 #include <QtGui/QIcon>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHeaderView>
 
 #include <algorithm>
 
@@ -161,25 +153,9 @@ void CFaceCaptureWidget::InitUiParam()
 {
     m_pUi->pLocationViewWidget->SetView(m_pUi->pCameraTreeView);
 
-    QComboBox* report = m_pUi->m_pComboReportType;
-    disconnect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CFaceCaptureWidget::OnReportTimeTypeChanged);
-    report->clear();
-    report->addItem(tr("Daily Report"), IntelligentType::DailyReport);
-    report->addItem(tr("Weekly Report"), IntelligentType::WeeklyReport);
-    report->addItem(tr("Monthly Report"), IntelligentType::MonthlyReport);
-    report->addItem(tr("Annual Report"), IntelligentType::AnnualReport);
-    connect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CFaceCaptureWidget::OnReportTimeTypeChanged);
-
-    const QDateTime today(QDate::currentDate(), QTime(0, 0, 0));
-    for (QDateEdit* edit :
-         {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
-    {
-        edit->setLocale(QLocale::system());
-        edit->setDateTime(today);
-        edit->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
+    StatisticsPage::FillReportTypes(this, m_pUi->m_pComboReportType, &CFaceCaptureWidget::OnReportTimeTypeChanged);
+    StatisticsPage::SetUpDateEdit(m_pUi->m_pDateTimeBeginOne, QDate::currentDate());
+    StatisticsPage::SetUpDateEdit(m_pUi->m_pDateTimeBeginTwo, QDate::currentDate());
 
     QComboBox* counts = m_pUi->m_pComboCountType;
     disconnect(counts, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -205,26 +181,14 @@ void CFaceCaptureWidget::InitUiParam()
     m_pUi->m_pBtnExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
 
     // Series names are long: a header shows their start and its tooltip the whole name.
-    m_pUi->m_pTableViewData->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    m_pUi->m_pTableViewData->SetHeaderLabels({tr("Time"), tr("Data"), tr("Data")});
-    const int widths[] = {140, 220, 220};
-    for (int column = 0; column < 3; ++column)
-    {
-        m_pUi->m_pTableViewData->setColumnWidth(column, widths[column]);
-    }
+    StatisticsPage::SetUpTable(m_pUi->m_pTableViewData, {tr("Time"), tr("Data"), tr("Data")}, {140, 220, 220});
 
     m_pUi->stackedWidget->setCurrentIndex(2);
     SetChartButtonStyle(true);
 
-    for (Express::CXYChartBase* chart : {static_cast<Express::CXYChartBase*>(m_pUi->m_pPageBar),
-                                         static_cast<Express::CXYChartBase*>(m_pUi->m_pPageLine)})
-    {
-        chart->SetXItems(m_pUi->m_pPageBar->GetXAxisList(IntelligentType::DailyReport, QDate(), true));
-        chart->SetChartAttribute(Express::CChartData::TwoLineXItems, true);
-        chart->SetXAxisTitle(tr("hour"));
-        chart->SetYAxisTitle(tr("Face Capture Statistics"));
-        chart->SetYAxisScale(0, 100);
-    }
+    StatisticsPage::SetUpCharts({m_pUi->m_pPageBar, m_pUi->m_pPageLine},
+                                m_pUi->m_pPageBar->GetXAxisList(IntelligentType::DailyReport, QDate(), true),
+                                tr("hour"), tr("Face Capture Statistics"));
 }
 
 int CFaceCaptureWidget::CurrentReportType() const
@@ -239,8 +203,7 @@ int CFaceCaptureWidget::CurrentDataType() const
 
 void CFaceCaptureWidget::ShowNotice(const QString& text)
 {
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        text, this, false, false, false);
+    StatisticsPage::ShowNotice(this, text);
 }
 
 void CFaceCaptureWidget::SetChartButtonStyle(bool barSelected)
@@ -256,9 +219,7 @@ void CFaceCaptureWidget::OnCountTypeChanged(int index)
     }
     const auto type = static_cast<FaceCaptureModelType>(m_pUi->m_pComboCountType->itemData(index).toInt());
     delete m_pCameraModel;
-    tessel::CPluginManager* plugins = Tamber::CSingleton<tessel::CPluginManager>::Instance();
-    m_pCameraModel =
-        new CFaceCaptureCameraModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, type);
+    m_pCameraModel = new CFaceCaptureCameraModel(StatisticsPage::PluginGroupManager(), this, type);
     m_pUi->pCameraTreeView->setModel(m_pCameraModel);
     m_pUi->pCameraTreeView->m_nCountNodeType = 1;
     m_pUi->pCameraTreeView->setHeaderHidden(true);
@@ -268,17 +229,8 @@ void CFaceCaptureWidget::OnCountTypeChanged(int index)
 
 void CFaceCaptureWidget::OnReportTimeTypeChanged(int index)
 {
-    if (index < 0)
-    {
-        return;
-    }
-    const QString format = StatisticsPage::ReportDateFormat(m_pUi->m_pComboReportType->itemData(index).toInt());
-    if (format.isEmpty())
-    {
-        return;
-    }
-    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
-    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(format);
+    StatisticsPage::ApplyReportDateFormat(m_pUi->m_pComboReportType, index, m_pUi->m_pDateTimeBeginOne,
+                                          m_pUi->m_pDateTimeBeginTwo);
 }
 
 void CFaceCaptureWidget::OnDataTypeChanged(int index)
@@ -292,18 +244,11 @@ void CFaceCaptureWidget::OnDataTypeChanged(int index)
 bool CFaceCaptureWidget::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
 {
     reportType = CurrentReportType();
-    QDate first;
-    QDate last;
-    StatisticsPage::ReportPeriod(reportType, date, first, last);
-    m_beginTime = QDateTime(first, QTime(0, 0, 0));
-    m_endTime = QDateTime(last, QTime(23, 59, 59));
-    if (m_endTime < m_beginTime)
+    if (!StatisticsPage::SearchPeriod(reportType, date, m_beginTime, m_endTime, begin, end))
     {
         ShowNotice(tr("The start time should be earlier than end time."));
         return false;
     }
-    begin = static_cast<long>(m_beginTime.toTime_t());
-    end = static_cast<long>(m_endTime.toTime_t());
     return true;
 }
 
@@ -321,8 +266,8 @@ QList<QString> CFaceCaptureWidget::SeriesNames(const QList<QString>& targets) co
         QList<QString> names;
         for (const QString& target : targets)
         {
-            names.append(target + QStringLiteral(" ") + tr("Time") + m_pUi->m_pDateTimeBeginOne->text() +
-                         QStringLiteral(" ") + tr("Number of People"));
+            names.append(StatisticsPage::LegendName<CFaceCaptureWidget>(target, m_pUi->m_pDateTimeBeginOne->text(),
+                                                                        tr("Number of People")));
         }
         return names;
     }
@@ -336,14 +281,7 @@ bool CFaceCaptureWidget::GetSearchParam(QVector<tessel::CameraStruct>& cameras, 
     {
         return false;
     }
-    cameras.clear();
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty())
-    {
-        ShowNotice(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() > 2)
+    if (!StatisticsPage::TickedCameras(this, *m_pCameraModel, cameras) || cameras.size() > 2)
     {
         return false;
     }
@@ -363,14 +301,7 @@ bool CFaceCaptureWidget::GetSearchParam(QVector<unsigned int>& groupIDs, long& b
     {
         return false;
     }
-    groupIDs.clear();
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty())
-    {
-        ShowNotice(tr("There is not a group to search."));
-        return false;
-    }
-    if (groupIDs.size() > 2)
+    if (!StatisticsPage::TickedGroups(this, *m_pCameraModel, groupIDs) || groupIDs.size() > 2)
     {
         return false;
     }
@@ -379,8 +310,7 @@ bool CFaceCaptureWidget::GetSearchParam(QVector<unsigned int>& groupIDs, long& b
     const QString data = m_pUi->m_pComboStatisticsType->currentText();
     for (const QString& group : groups)
     {
-        names.append(group + QStringLiteral(" ") + tr("Time") + m_pUi->m_pDateTimeBeginOne->text() +
-                     QStringLiteral(" ") + data);
+        names.append(StatisticsPage::LegendName<CFaceCaptureWidget>(group, m_pUi->m_pDateTimeBeginOne->text(), data));
     }
     return true;
 }
@@ -393,33 +323,12 @@ bool CFaceCaptureWidget::GetSearchParam(tessel::CameraStruct& camera, QVector<lo
         return false;
     }
     QVector<tessel::CameraStruct> cameras;
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty())
-    {
-        ShowNotice(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() != 1)
+    if (!StatisticsPage::TickedCameras(this, *m_pCameraModel, cameras) || cameras.size() != 1)
     {
         return false;
     }
     camera = cameras.first();
-    const QString data = m_pUi->m_pComboStatisticsType->currentText();
-    const QString target = OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str());
-    for (QDateEdit* edit :
-         {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
-    {
-        long begin = 0;
-        long end = 0;
-        if (!GetSearchTime(begin, end, reportType, edit->date()))
-        {
-            return false;
-        }
-        begins.append(begin);
-        ends.append(end);
-        names.append(target + QStringLiteral(" ") + tr("Time") + edit->text() + QStringLiteral(" ") + data);
-    }
-    return true;
+    return BothDates(OxelGUIToolkit::ConvertToUnicode(camera.strCameraName.c_str()), begins, ends, reportType, names);
 }
 
 bool CFaceCaptureWidget::GetSearchParam(unsigned int& groupID, QVector<long>& begins, QVector<long>& ends,
@@ -430,20 +339,19 @@ bool CFaceCaptureWidget::GetSearchParam(unsigned int& groupID, QVector<long>& be
         return false;
     }
     QVector<unsigned int> groupIDs;
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty())
-    {
-        ShowNotice(tr("There is not a group to search."));
-        return false;
-    }
-    if (groupIDs.size() != 1)
+    if (!StatisticsPage::TickedGroups(this, *m_pCameraModel, groupIDs) || groupIDs.size() != 1)
     {
         return false;
     }
     groupID = groupIDs.first();
     QList<QString> groups;
     m_pCameraModel->GetCheckedGroupNames(groups);
-    const QString target = groups.isEmpty() ? QString() : groups.first();
+    return BothDates(groups.isEmpty() ? QString() : groups.first(), begins, ends, reportType, names);
+}
+
+bool CFaceCaptureWidget::BothDates(const QString& target, QVector<long>& begins, QVector<long>& ends, int& reportType,
+                                   QList<QString>& names)
+{
     const QString data = m_pUi->m_pComboStatisticsType->currentText();
     for (QDateEdit* edit :
          {static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginOne), static_cast<QDateEdit*>(m_pUi->m_pDateTimeBeginTwo)})
@@ -456,7 +364,7 @@ bool CFaceCaptureWidget::GetSearchParam(unsigned int& groupID, QVector<long>& be
         }
         begins.append(begin);
         ends.append(end);
-        names.append(target + QStringLiteral(" ") + tr("Time") + edit->text() + QStringLiteral(" ") + data);
+        names.append(StatisticsPage::LegendName<CFaceCaptureWidget>(target, edit->text(), data));
     }
     return true;
 }
@@ -738,14 +646,7 @@ void CFaceCaptureWidget::ShowBarCurveChart(const QVector<FaceCaptureResultStruct
     {
         return;
     }
-    double maximum = 0;
-    for (const QVector<double>& one : series)
-    {
-        for (double value : one)
-        {
-            maximum = std::max(maximum, value);
-        }
-    }
+    const double maximum = StatisticsPage::LargestValue(series);
     ShowChartTitle(names);
     if (dataType == PeopleData)
     {
@@ -781,38 +682,25 @@ void CFaceCaptureWidget::ShowTableList(const QVector<QVector<double>>& series, c
         return;
     }
     QString first;
-    QStringList rows;
     switch (CurrentReportType())
     {
     case IntelligentType::DailyReport:
         first = tr("Time(hour)");
-        for (int hour = 0; hour < 24; ++hour)
-        {
-            rows << QStringLiteral("%1:00-%2:00")
-                        .arg(hour, 2, 10, QLatin1Char('0'))
-                        .arg(hour + 1, 2, 10, QLatin1Char('0'));
-        }
         break;
     case IntelligentType::WeeklyReport:
         first = tr("Time");
-        rows << tr("Monday") << tr("Tuesday") << tr("Wednesday") << tr("Thursday") << tr("Friday") << tr("Saturday")
-             << tr("Sunday");
         break;
     case IntelligentType::MonthlyReport:
         first = tr("Time(day)");
-        for (int day = 1; day <= m_beginTime.date().daysInMonth(); ++day)
-        {
-            rows << QString::number(day);
-        }
         break;
     case IntelligentType::AnnualReport:
         first = tr("Time(month)");
-        rows << tr("January") << tr("February") << tr("March") << tr("April") << tr("May") << tr("June") << tr("July")
-             << tr("August") << tr("September") << tr("October") << tr("November") << tr("December");
         break;
     default:
         break;
     }
+    const QStringList rows =
+        StatisticsPage::ReportRowLabels<CFaceCaptureWidget>(CurrentReportType(), m_beginTime.date().daysInMonth());
     QStringList header;
     if (!first.isEmpty())
     {
@@ -820,31 +708,14 @@ void CFaceCaptureWidget::ShowTableList(const QVector<QVector<double>>& series, c
     }
     header << names;
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
-    table->SetHeaderLabels(header);
-    for (int column = 0; column < header.size(); ++column)
-    {
-        table->horizontalHeaderItem(column)->setToolTip(header.at(column));
-    }
+    StatisticsPage::SetTableHeader(table, header);
     table->setColumnWidth(0, 120);
     table->setColumnWidth(1, 220);
     if (header.size() >= 2)
     {
         table->setColumnWidth(2, 220);
     }
-    table->Clear();
-    for (int i = 0; i < rows.size(); ++i)
-    {
-        table->AddBottomLevelItem();
-        table->SetText(i, 0, rows.at(i));
-        for (int j = 0; j < names.size(); ++j)
-        {
-            if (j < series.size() && i < series.at(j).size())
-            {
-                // Counts are whole: every digit shows, and the export keeps it (six significant digits lost them).
-                table->SetText(i, j + 1, QString::number(series.at(j).at(i), 'f', 0));
-            }
-        }
-    }
+    StatisticsPage::FillTableRows(table, rows, series, names.size());
     m_headerLabels = header;
 }
 
@@ -972,43 +843,13 @@ QString CFaceCaptureWidget::SetExcelFileName()
     long end = 0;
     int reportType = 0;
     GetSearchTime(begin, end, reportType, m_pUi->m_pDateTimeBeginOne->date());
-    const QString from = m_beginTime.toString(QStringLiteral("yyyyMMdd"));
-    const QString to = m_endTime.toString(QStringLiteral("yyyyMMdd"));
-    switch (CurrentReportType())
-    {
-    case IntelligentType::DailyReport:
-        return tr("Daily Report") + QStringLiteral("_") + from;
-    case IntelligentType::WeeklyReport:
-        return tr("Weekly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    case IntelligentType::MonthlyReport:
-        return tr("Monthly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    case IntelligentType::AnnualReport:
-        return tr("Annual Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    default:
-        return QString();
-    }
+    return StatisticsPage::ReportFileName<CFaceCaptureWidget>(CurrentReportType(), m_beginTime, m_endTime);
 }
 
 void CFaceCaptureWidget::OnBtnExport()
 {
-    OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
-    if (table->TopLevelItemCount() < 1)
-    {
-        ShowNotice(tr("There is no data to be exported."));
-        return;
-    }
-    const QString name = SetExcelFileName();
-    const QString filter = tr("Files") + QStringLiteral("(*.csv)");
-    const QString path = Hook() ? Hook()(name, name, filter) : QFileDialog::getSaveFileName(this, name, name, filter);
-    if (path.isEmpty())
-    {
-        return;
-    }
-    using StatisticsPage::CsvResult;
-    const CsvResult result = StatisticsPage::WriteCsv(
-        this, path, QList<QStringList>{m_headerLabels} + StatisticsPage::TableRows(*table, m_headerLabels.size()));
-    ShowNotice(result == CsvResult::NotOpened ? tr("File has opened, please close it first and try again.")
-               : result == CsvResult::Written ? tr("Backup successful.")
-                                              : tr("Export failed."));
+    // The proposed name is also the dialog's caption.
+    StatisticsPage::ExportTable(
+        this, *m_pUi->m_pTableViewData, m_headerLabels, QString(), [this] { return SetExcelFileName(); }, Hook());
 }
 } // namespace Tessel

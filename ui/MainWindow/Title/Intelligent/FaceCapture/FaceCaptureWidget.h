@@ -84,6 +84,9 @@ private:
     void SetChartButtonStyle(bool barSelected);
     // The names of the data type's series; people series are named per target.
     QList<QString> SeriesNames(const QList<QString>& targets) const;
+    // The ranges of both dates, each with the target's name for the data type.
+    bool BothDates(const QString& target, QVector<long>& begins, QVector<long>& ends, int& reportType,
+                   QList<QString>& names);
     // The series of the count type with their bar groups and names; false when the page's parameters are refused.
     bool BuildSeries(const QVector<FaceCaptureResultStruct>& results, const FaceCaptureModelType& countType,
                      int slotCount, QVector<QVector<double>>& series, QVector<QVector<double>>& bars,

@@ -6,20 +6,11 @@
 #include "ui/OxelApplication/ClientPropertyMgr.h"
 #include "ui_PeopleCountingUi.h"
 
-#include "controller/Plugin/PluginManager.h"
-
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
-#include <Tamber/Singleton.h>
-#include <Vistrel/InformationMgr.h>
 
-#include <QtCore/QLocale>
 #include <QtGui/QIcon>
-#include <QtWidgets/QFileDialog>
-#include <QtWidgets/QHeaderView>
 
-#include <algorithm>
 #include <cstring>
 
 namespace Tessel
@@ -133,24 +124,10 @@ void CPeopleCountingDlg::InitUiParam()
 {
     m_pUi->pLocationViewWidget->SetView(m_pUi->pCameraTreeView);
 
-    QComboBox* report = m_pUi->m_pComboReportType;
-    disconnect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-               &CPeopleCountingDlg::OnReportTimeTypeChanged);
-    report->clear();
-    report->addItem(tr("Daily Report"), IntelligentType::DailyReport);
-    report->addItem(tr("Weekly Report"), IntelligentType::WeeklyReport);
-    report->addItem(tr("Monthly Report"), IntelligentType::MonthlyReport);
-    report->addItem(tr("Annual Report"), IntelligentType::AnnualReport);
-    connect(report, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &CPeopleCountingDlg::OnReportTimeTypeChanged);
-
+    StatisticsPage::FillReportTypes(this, m_pUi->m_pComboReportType, &CPeopleCountingDlg::OnReportTimeTypeChanged);
     const QDate today = QDate::currentDate();
-    m_pUi->m_pDateTimeBeginOne->setLocale(QLocale::system());
-    m_pUi->m_pDateTimeBeginOne->setDateTime(QDateTime(today.addDays(-1), QTime(0, 0, 0)));
-    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    m_pUi->m_pDateTimeBeginTwo->setLocale(QLocale::system());
-    m_pUi->m_pDateTimeBeginTwo->setDateTime(QDateTime(today, QTime(0, 0, 0)));
-    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    StatisticsPage::SetUpDateEdit(m_pUi->m_pDateTimeBeginOne, today.addDays(-1));
+    StatisticsPage::SetUpDateEdit(m_pUi->m_pDateTimeBeginTwo, today);
 
     QComboBox* modes = m_pUi->m_pComboCountType;
     disconnect(modes, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
@@ -181,27 +158,16 @@ void CPeopleCountingDlg::InitUiParam()
     statistics->setCurrentIndex(0);
 
     // Legend names are long: a header shows their start and its tooltip the whole name.
-    m_pUi->m_pTableViewData->horizontalHeader()->setTextElideMode(Qt::ElideRight);
-    m_pUi->m_pTableViewData->SetHeaderLabels({tr("Time"), tr("Data"), tr("Data")});
-    const int widths[] = {140, 220, 220, 220, 220};
-    for (int column = 0; column < 5; ++column)
-    {
-        m_pUi->m_pTableViewData->setColumnWidth(column, widths[column]);
-    }
+    StatisticsPage::SetUpTable(m_pUi->m_pTableViewData, {tr("Time"), tr("Data"), tr("Data")},
+                               {140, 220, 220, 220, 220});
 
     m_pUi->m_pBtnExport->setIcon(QIcon(QString::fromLatin1(kExportIcon)));
     m_pUi->stackedWidget->setCurrentIndex(0);
     SetChartButtonStyle(true);
 
-    for (Express::CXYChartBase* chart : {static_cast<Express::CXYChartBase*>(m_pUi->m_pPageBarChart),
-                                         static_cast<Express::CXYChartBase*>(m_pUi->m_pPageLineChart)})
-    {
-        chart->SetXItems(m_pUi->m_pPageBarChart->GetXAxisList(IntelligentType::DailyReport, QDate(), false));
-        chart->SetChartAttribute(Express::CChartData::TwoLineXItems, true);
-        chart->SetXAxisTitle(tr("hour"));
-        chart->SetYAxisTitle(tr("People Entered"));
-        chart->SetYAxisScale(0, 100);
-    }
+    StatisticsPage::SetUpCharts({m_pUi->m_pPageBarChart, m_pUi->m_pPageLineChart},
+                                m_pUi->m_pPageBarChart->GetXAxisList(IntelligentType::DailyReport, QDate(), false),
+                                tr("hour"), tr("People Entered"));
 }
 
 int CPeopleCountingDlg::CurrentReportType() const
@@ -221,8 +187,7 @@ PeopleCountingModelType CPeopleCountingDlg::CurrentMode() const
 
 void CPeopleCountingDlg::ShowNotice(const QString& text)
 {
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        text, this, false, false, false);
+    StatisticsPage::ShowNotice(this, text);
 }
 
 void CPeopleCountingDlg::SetChartButtonStyle(bool barSelected)
@@ -238,9 +203,7 @@ void CPeopleCountingDlg::OnCountTypeChanged(int index)
     }
     const auto mode = static_cast<PeopleCountingModelType>(m_pUi->m_pComboCountType->itemData(index).toInt());
     delete m_pCameraModel;
-    tessel::CPluginManager* plugins = Tamber::CSingleton<tessel::CPluginManager>::Instance();
-    m_pCameraModel =
-        new CPeopleCountingCameraModel(plugins != nullptr ? plugins->GetIGroupManager() : nullptr, this, mode);
+    m_pCameraModel = new CPeopleCountingCameraModel(StatisticsPage::PluginGroupManager(), this, mode);
     m_pUi->pCameraTreeView->setModel(m_pCameraModel);
     const bool cameras =
         mode == MutiChannelSingleTime || mode == SingleChannelMutiTime || mode == SingleChannelSingleTime;
@@ -253,34 +216,18 @@ void CPeopleCountingDlg::OnCountTypeChanged(int index)
 
 void CPeopleCountingDlg::OnReportTimeTypeChanged(int index)
 {
-    if (index < 0)
-    {
-        return;
-    }
-    const QString format = StatisticsPage::ReportDateFormat(m_pUi->m_pComboReportType->itemData(index).toInt());
-    if (format.isEmpty())
-    {
-        return;
-    }
-    m_pUi->m_pDateTimeBeginOne->setDisplayFormat(format);
-    m_pUi->m_pDateTimeBeginTwo->setDisplayFormat(format);
+    StatisticsPage::ApplyReportDateFormat(m_pUi->m_pComboReportType, index, m_pUi->m_pDateTimeBeginOne,
+                                          m_pUi->m_pDateTimeBeginTwo);
 }
 
 bool CPeopleCountingDlg::GetSearchTime(long& begin, long& end, int& reportType, const QDate& date)
 {
     reportType = CurrentReportType();
-    QDate first;
-    QDate last;
-    StatisticsPage::ReportPeriod(reportType, date, first, last);
-    m_beginTime = QDateTime(first, QTime(0, 0, 0));
-    m_endTime = QDateTime(last, QTime(23, 59, 59));
-    if (m_endTime < m_beginTime)
+    if (!StatisticsPage::SearchPeriod(reportType, date, m_beginTime, m_endTime, begin, end))
     {
         ShowNotice(tr("The start time should be earlier than end time."));
         return false;
     }
-    begin = static_cast<long>(m_beginTime.toTime_t());
-    end = static_cast<long>(m_endTime.toTime_t());
     return true;
 }
 
@@ -299,7 +246,7 @@ QString CPeopleCountingDlg::StatisticName(int statistic) const
 
 QString CPeopleCountingDlg::LegendName(const QString& target, const QString& dateText, const QString& statistic) const
 {
-    return target + QStringLiteral(" ") + tr("Time") + dateText + QStringLiteral(" ") + statistic;
+    return StatisticsPage::LegendName<CPeopleCountingDlg>(target, dateText, statistic);
 }
 
 bool CPeopleCountingDlg::GetSearchParam(QVector<tessel::CameraStruct>& cameras, long& begin, long& end, int& reportType,
@@ -309,14 +256,7 @@ bool CPeopleCountingDlg::GetSearchParam(QVector<tessel::CameraStruct>& cameras, 
     {
         return false;
     }
-    cameras.clear();
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty())
-    {
-        ShowNotice(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() > 2)
+    if (!StatisticsPage::TickedCameras(this, *m_pCameraModel, cameras) || cameras.size() > 2)
     {
         return false;
     }
@@ -336,11 +276,8 @@ bool CPeopleCountingDlg::GetSearchParam(QVector<unsigned int>& groupIDs, long& b
     {
         return false;
     }
-    groupIDs.clear();
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty())
+    if (!StatisticsPage::TickedGroups(this, *m_pCameraModel, groupIDs))
     {
-        ShowNotice(tr("There is not a group to search."));
         return false;
     }
     QList<QString> groups;
@@ -384,13 +321,7 @@ bool CPeopleCountingDlg::TwoRanges(QVector<long>& begins, QVector<long>& ends, i
 bool CPeopleCountingDlg::OneCheckedCamera(tessel::CameraStruct& camera)
 {
     QVector<tessel::CameraStruct> cameras;
-    m_pCameraModel->GetCheckedCameraStructs(cameras);
-    if (cameras.isEmpty())
-    {
-        ShowNotice(tr("There is not a camera to search."));
-        return false;
-    }
-    if (cameras.size() > 1)
+    if (!StatisticsPage::TickedCameras(this, *m_pCameraModel, cameras) || cameras.size() > 1)
     {
         return false;
     }
@@ -433,10 +364,8 @@ bool CPeopleCountingDlg::GetSearchParam(unsigned int& groupID, QVector<long>& be
         return false;
     }
     QVector<unsigned int> groupIDs;
-    m_pCameraModel->GetCheckedGroupIDs(groupIDs);
-    if (groupIDs.isEmpty())
+    if (!StatisticsPage::TickedGroups(this, *m_pCameraModel, groupIDs))
     {
-        ShowNotice(tr("There is not a group to search."));
         return false;
     }
     QList<QString> groups;
@@ -770,14 +699,7 @@ void CPeopleCountingDlg::ShowBarCurveChart(const QVector<PeopleCountingResultStr
     default:
         return;
     }
-    double maximum = 0;
-    for (const QVector<double>& values : series)
-    {
-        for (double value : values)
-        {
-            maximum = std::max(maximum, value);
-        }
-    }
+    const double maximum = StatisticsPage::LargestValue(series);
     ShowChartTitle(titles);
     line->SetCurveData(series);
     bar->SetCurveData(series, maximum);
@@ -813,62 +735,19 @@ void CPeopleCountingDlg::ShowTableList(const QVector<QVector<double>>& series, c
     {
         return;
     }
-    QStringList rows;
     QDate monthDate;
-    switch (CurrentReportType())
-    {
-    case IntelligentType::DailyReport:
-        for (int hour = 0; hour < 24; ++hour)
-        {
-            rows << QStringLiteral("%1:00-%2:00")
-                        .arg(hour, 2, 10, QLatin1Char('0'))
-                        .arg(hour + 1, 2, 10, QLatin1Char('0'));
-        }
-        break;
-    case IntelligentType::WeeklyReport:
-        rows << tr("Monday") << tr("Tuesday") << tr("Wednesday") << tr("Thursday") << tr("Friday") << tr("Saturday")
-             << tr("Sunday");
-        break;
-    case IntelligentType::MonthlyReport:
-        for (int day = 1; day <= SlotCount(mode, monthDate); ++day)
-        {
-            rows << QString::number(day);
-        }
-        break;
-    case IntelligentType::AnnualReport:
-        rows << tr("January") << tr("February") << tr("March") << tr("April") << tr("May") << tr("June") << tr("July")
-             << tr("August") << tr("September") << tr("October") << tr("November") << tr("December");
-        break;
-    default:
-        break;
-    }
+    const QStringList rows =
+        StatisticsPage::ReportRowLabels<CPeopleCountingDlg>(CurrentReportType(), SlotCount(mode, monthDate));
     QStringList header;
     header << tr("Time") << titles;
     OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
-    table->SetHeaderLabels(header);
-    for (int column = 0; column < header.size(); ++column)
-    {
-        table->horizontalHeaderItem(column)->setToolTip(header.at(column));
-    }
+    StatisticsPage::SetTableHeader(table, header);
     table->setColumnWidth(0, 120);
     for (int column = 1; column <= titles.size(); ++column)
     {
         table->setColumnWidth(column, 220);
     }
-    table->Clear();
-    for (int j = 0; j < rows.size(); ++j)
-    {
-        table->AddBottomLevelItem();
-        table->SetText(j, 0, rows.at(j));
-        for (int k = 0; k < 4; ++k)
-        {
-            if (series.size() > k && series.at(k).size() > j)
-            {
-                // Counts are whole: every digit shows, and the export keeps it (six significant digits lost them).
-                table->SetText(j, k + 1, QString::number(series.at(k).at(j), 'f', 0));
-            }
-        }
-    }
+    StatisticsPage::FillTableRows(table, rows, series, 4);
     m_headerLabels = header;
 }
 
@@ -881,9 +760,10 @@ void CPeopleCountingDlg::OnPeopleCountShowTypeChanged()
 
 QString CPeopleCountingDlg::SetExcelFileName()
 {
+    // The name tells the period of the last search, or of the last name asked for.
     const int type = CurrentReportType();
-    const QString from = m_beginTime.toString(QStringLiteral("yyyyMMdd"));
-    const QString to = m_endTime.toString(QStringLiteral("yyyyMMdd"));
+    const QDateTime from = m_beginTime;
+    const QDateTime to = m_endTime;
     long begin = 0;
     long end = 0;
     int reportType = 0;
@@ -891,43 +771,13 @@ QString CPeopleCountingDlg::SetExcelFileName()
     {
         return QString();
     }
-    switch (type)
-    {
-    case IntelligentType::DailyReport:
-        return tr("Daily Report") + QStringLiteral("_") + from;
-    case IntelligentType::WeeklyReport:
-        return tr("Weekly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    case IntelligentType::MonthlyReport:
-        return tr("Monthly Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    case IntelligentType::AnnualReport:
-        return tr("Annual Report") + QStringLiteral("_") + from + QStringLiteral("_") + to;
-    default:
-        return QString();
-    }
+    return StatisticsPage::ReportFileName<CPeopleCountingDlg>(type, from, to);
 }
 
 void CPeopleCountingDlg::OnBtnExport()
 {
-    OxelGUIToolkit::CTableWidget* table = m_pUi->m_pTableViewData;
-    if (table->TopLevelItemCount() < 1)
-    {
-        ShowNotice(tr("There is no data to be exported."));
-        return;
-    }
-    const QString name = SetExcelFileName();
-    const QString caption = tr("Export PeopleCounting Data");
-    const QString filter = tr("Files") + QStringLiteral("(*.csv)");
-    const QString path =
-        Hook() ? Hook()(caption, name, filter) : QFileDialog::getSaveFileName(this, caption, name, filter);
-    if (path.isEmpty())
-    {
-        return;
-    }
-    using StatisticsPage::CsvResult;
-    const CsvResult result = StatisticsPage::WriteCsv(
-        this, path, QList<QStringList>{m_headerLabels} + StatisticsPage::TableRows(*table, m_headerLabels.size()));
-    ShowNotice(result == CsvResult::NotOpened ? tr("File has opened, please close it first and try again.")
-               : result == CsvResult::Written ? tr("Backup successful.")
-                                              : tr("Export failed."));
+    StatisticsPage::ExportTable(
+        this, *m_pUi->m_pTableViewData, m_headerLabels, tr("Export PeopleCounting Data"),
+        [this] { return SetExcelFileName(); }, Hook());
 }
 } // namespace Tessel

@@ -5,6 +5,7 @@
 #include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsPageFixture.h"
 
 #include "controller/Plugin/PluginManager.h"
 #include "logical/InterfaceSet.h"
@@ -77,16 +78,6 @@ int Login(const char* address)
     return DAXO_Login_V30(address, kPort, "operator", "demo-secret", &info);
 }
 
-std::vector<QString> Notices()
-{
-    std::vector<QString> texts;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        texts.push_back(notice.text);
-    }
-    return texts;
-}
-
 std::vector<QString> ToolTips()
 {
     std::vector<QString> texts;
@@ -136,48 +127,26 @@ std::vector<std::pair<QString, std::vector<QStringList>>> ReadWorkbook(const QSt
 }
 } // namespace
 
-class CWaitInLinePageTest : public CGroupTreeTest
+class CWaitInLinePageTest : public CStatisticsPageTest<CWaitInLineDetectionDlg>
 {
 protected:
     void SetUp() override
     {
-        CGroupTreeTest::SetUp();
-        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
-        WriteFile("Plugin.xml", "<?xml version=\"1.0\"?>\n<PluginList>\n</PluginList>\n");
-        Tamber::CSingleton<CPluginManager>::Instance()->Init();
-        CInterfaceSet::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
-        CInterfaceSet::Instance()->SetIAbstractQueltManager(&m_quelt);
-        CInterfaceSet::Instance()->SetIAbstractEventManagers({&m_eventsA, &m_eventsB});
-        OxelGUIToolkitSim::Reset();
-        VistrelSim::Reset();
+        OpenTheTree();
         CravelSim::Reset();
         m_login = Login(kAddress);
         ASSERT_GE(m_login, 0);
         CravelSim::SetQueueRegions(kAddress, kPort, 1, 3);
         CravelSim::SetQueueRegions(kAddress, kPort, 2, 3);
-        m_office = NewGroup("Office");
-        for (int i = 1; i <= 3; ++i)
-        {
-            auto channel = AddChannel("ch" + std::to_string(i), i);
-            // The third camera's device is not logged in.
-            channel->stRecord.iUserID = i == 3 ? -1 : m_login;
-            m_cameras.push_back(Create(m_office, "ch" + std::to_string(i)));
-            ASSERT_TRUE(m_cameras.back());
-        }
-        DrainNotifications();
+        // The third camera's device is not logged in.
+        MakeTheOffice([this](FakeChannelData& channel, int number)
+                      { channel.stRecord.iUserID = number == 3 ? -1 : m_login; });
     }
 
     void TearDown() override
     {
-        CWaitInLineDetectionDlg::SetFileDialogHook({});
-        m_page.reset();
-        m_cameras.clear();
-        m_office = nullptr;
-        Manager()->UninitManager();
-        Tamber::CSingleton<CPluginManager>::Instance()->Uninit();
-        OxelGUIToolkit::SetTargetPath(QString());
+        CStatisticsPageTest::TearDown();
         CravelSim::Reset();
-        CGroupTreeTest::TearDown();
     }
 
     void MakePage()
@@ -215,9 +184,6 @@ protected:
     }
 
     int m_login = -1;
-    GroupRef m_office;
-    std::vector<CameraRef> m_cameras;
-    std::unique_ptr<CWaitInLineDetectionDlg> m_page;
 };
 
 TEST_F(CWaitInLinePageTest, ThePageStartsWithQueuingUpTimeRegionalLevelOneDailyAndAnEmptyChart)
@@ -298,18 +264,18 @@ TEST_F(CWaitInLinePageTest, TheConditionsRefuseWithTheirNoticesAndTooltips)
 {
     MakePage();
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre("Select a region."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Select a region."));
     // The offline camera is examined first; only its notice shows.
     Tick({{2, 1}, {0, 1}});
     VistrelSim::Reset();
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre(CameraName(2) + ":Camera is offline."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(CameraName(2) + ":Camera is offline."));
     m_page->CameraModel()->setData(Region(2, 1), Qt::Unchecked, Qt::CheckStateRole);
     // A camera on a channel without queue regions.
     CravelSim::SetQueueRegions(kAddress, kPort, 1, 0);
     VistrelSim::Reset();
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre(CameraName(0) + ":Device doesn't support this function."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre(CameraName(0) + ":Device doesn't support this function."));
     CravelSim::SetQueueRegions(kAddress, kPort, 1, 3);
 
     struct Case
@@ -357,11 +323,11 @@ TEST_F(CWaitInLinePageTest, TheConditionsRefuseWithTheirNoticesAndTooltips)
         Form().m_pBtnSearch->click();
         if (row.notice != nullptr)
         {
-            EXPECT_THAT(Notices(), ElementsAre(row.notice));
+            EXPECT_THAT(NoticeTexts(), ElementsAre(row.notice));
         }
         else
         {
-            EXPECT_TRUE(Notices().empty());
+            EXPECT_TRUE(NoticeTexts().empty());
         }
         if (row.tooltip != nullptr)
         {
@@ -387,7 +353,7 @@ TEST_F(CWaitInLinePageTest, ARegionalSearchChartsOneLinePerRegionWithTheLegend)
     MakePage();
     Tick({{0, 1}, {0, 2}});
     Form().m_pBtnSearch->click();
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(NoticeTexts().empty());
     const Tessel::WaitInLineSearchParam& last = m_page->LastSearchParam();
     EXPECT_EQ(last.searchTime,
               QDate::currentDate().addDays(-1).toString("yyyy-MM-dd").toStdString() + "T00:00:00.000Z");
@@ -422,7 +388,7 @@ TEST_F(CWaitInLinePageTest, AMultiLevelSearchChartsOneChartPerRegionAndHidesSpar
     Form().m_pDateTimeBeginOne->setDate(QDate(2026, 12, 20));
     Tick({{0, 1}, {0, 2}, {0, 3}, {1, 1}});
     Form().m_pBtnSearch->click();
-    EXPECT_TRUE(Notices().empty());
+    EXPECT_TRUE(NoticeTexts().empty());
     EXPECT_EQ(m_page->LastSearchParam().searchTime, "2026-12-14T00:00:00.000Z");
     const auto& ranks = m_page->LastSearchParam().waitTimeRanks;
     ASSERT_EQ(ranks.size(), 2u);
@@ -448,7 +414,7 @@ TEST_F(CWaitInLinePageTest, AMultiLevelSearchChartsOneChartPerRegionAndHidesSpar
     m_page->CameraModel()->setData(Region(1, 1), Qt::Unchecked, Qt::CheckStateRole);
     CravelSim::SetQueueEmpty(true);
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre("No Data."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("No Data."));
     ASSERT_EQ(m_page->ChartWidgets().size(), 4u);
     EXPECT_FALSE(m_page->ChartWidgets()[1]->isHidden());
     EXPECT_TRUE(m_page->ChartWidgets()[2]->isHidden());
@@ -461,7 +427,7 @@ TEST_F(CWaitInLinePageTest, AMultiLevelSearchChartsOneChartPerRegionAndHidesSpar
     CWaitInLineDetectionDlg::SetFileDialogHook([&](QWidget*, const QString&, const QString&) { return path; });
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("There is no data to be exported."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("There is no data to be exported."));
     EXPECT_FALSE(QFile::exists(path));
 }
 
@@ -472,7 +438,7 @@ TEST_F(CWaitInLinePageTest, FailedSearchesNameTheirCode)
     Form().m_pBtnTimeType->click();
     CravelSim::SetQueueRefusal(4321);
     Form().m_pBtnSearch->click();
-    EXPECT_THAT(Notices(), ElementsAre("Error code is:4321"));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Error code is:4321"));
     // The record is kept and the chart redrawn for the queue time, without lines.
     EXPECT_EQ(m_page->LastSearchParam().regions.size(), 1u);
     EXPECT_EQ(m_page->LastSearchParam().statisticsType, 1);
@@ -500,7 +466,7 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
         });
     // Before any search.
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("There is no data to be exported."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("There is no data to be exported."));
 
     Tick({{0, 1}, {0, 3}});
     Form().m_pBtnSearch->click();
@@ -508,7 +474,7 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
     Form().m_pBtnExport->click();
     EXPECT_EQ(filter, "Excel(*.xls)");
     EXPECT_EQ(proposed, m_page->ProposedFileName());
-    EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
     const auto sheets = ReadWorkbook(chosen);
     ASSERT_EQ(sheets.size(), 1u);
     EXPECT_EQ(sheets[0].first, "Queuing-Up Time Analysis");
@@ -521,7 +487,7 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
     chosen = folder + "/typed";
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
     EXPECT_EQ(ReadWorkbook(folder + "/typed.xls").size(), 1u);
 
     // Path lengths in UTF-8 bytes: 218 is exported, 219 refused.
@@ -538,24 +504,24 @@ TEST_F(CWaitInLinePageTest, TheExportWritesTheWorkbookCountsPathBytesAndReportsE
     ASSERT_EQ(chosen.toUtf8().size(), 218);
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
     EXPECT_TRUE(QFile::exists(chosen));
     chosen = stem + name + "y.xls";
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("File path is too long."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("File path is too long."));
     EXPECT_FALSE(QFile::exists(chosen));
 
     // A failed export says so, and the next export reports its own outcome.
     chosen = folder + "/missing/queue.xls";
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("Export failed."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export failed."));
     EXPECT_FALSE(QFile::exists(chosen));
     chosen = folder + "/again.xls";
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
     EXPECT_EQ(ReadWorkbook(chosen).size(), 1u);
 }
 
@@ -577,13 +543,13 @@ TEST_F(CWaitInLinePageTest, ThePathLengthIsThatOfThePathAsChosen)
         ASSERT_EQ(chosen.toUtf8().size(), 218 + extra);
         VistrelSim::Reset();
         Form().m_pBtnExport->click();
-        EXPECT_THAT(Notices(), ElementsAre("Export succeeded."));
+        EXPECT_THAT(NoticeTexts(), ElementsAre("Export succeeded."));
         EXPECT_EQ(ReadWorkbook(chosen + ".xls").size(), 1u);
     }
     chosen = stem + QString(room + 1, QLatin1Char('q'));
     VistrelSim::Reset();
     Form().m_pBtnExport->click();
-    EXPECT_THAT(Notices(), ElementsAre("File path is too long."));
+    EXPECT_THAT(NoticeTexts(), ElementsAre("File path is too long."));
     EXPECT_FALSE(QFile::exists(chosen + ".xls"));
 }
 
@@ -677,7 +643,7 @@ TEST_F(CWaitInLinePageTest, AMultiLevelExportWritesOneSheetPerRegion)
     Form().m_pComboReportType->setCurrentIndex(2);
     Form().m_pDateTimeBeginOne->setDate(QDate(2026, 2, 10));
     Form().m_pBtnSearch->click();
-    ASSERT_TRUE(Notices().empty());
+    ASSERT_TRUE(NoticeTexts().empty());
     const QString path = QString::fromStdString(AppFolder()) + "/levels.xls";
     CWaitInLineDetectionDlg::SetFileDialogHook([&](QWidget*, const QString&, const QString&) { return path; });
     Form().m_pBtnExport->click();

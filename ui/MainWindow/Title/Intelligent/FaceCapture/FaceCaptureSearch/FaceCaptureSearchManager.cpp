@@ -5,18 +5,15 @@
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace Tessel
 {
-using StatisticsSearch::kWaitStepMs;
-
 CFaceCaptureSearchManager::CFaceCaptureSearchManager(QObject* parent)
     : QObject(parent), m_pLoginWaiter(new Vistrel::CDeviceLoginWaitManager(this))
 {
@@ -62,12 +59,8 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(const tessel::CameraStruct
     FaceCaptureSearchCameraStruct entry;
     entry.struCamera = camera;
     param.vecCameras.append(entry);
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    param.bFlag = flag;
     // The camera's device is asked for even without a GUID: the waiter starts nothing for it.
-    Run(param, {camera.strDeviceGUID});
+    Run(param, {camera.strDeviceGUID}, begins, ends, reportType, flag);
 }
 
 void CFaceCaptureSearchManager::SearchFaceCaptureData(unsigned int groupID, QVector<long> begins, QVector<long> ends,
@@ -76,15 +69,10 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(unsigned int groupID, QVec
     ClearResults();
     SearchFaceCaptureParamStruct param;
     std::vector<std::string> guids;
-    if (!CamerasOfGroups({groupID}, param, guids))
+    if (CamerasOfGroups({groupID}, param, guids))
     {
-        return;
+        Run(param, guids, begins, ends, reportType, flag);
     }
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    param.bFlag = flag;
-    Run(param, guids);
 }
 
 void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<tessel::CameraStruct> cameras, long begin, long end,
@@ -102,12 +90,7 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<tessel::CameraStru
         entry.struCamera = camera;
         param.vecCameras.append(entry);
     }
-    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
-    param.nReportType = reportType;
-    param.bFlag = flag;
-    Run(param, guids);
+    Run(param, StatisticsSearch::DeviceGuids(cameras), {begin}, {end}, reportType, flag);
 }
 
 void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<unsigned int> groupIDs, long begin, long end,
@@ -116,15 +99,10 @@ void CFaceCaptureSearchManager::SearchFaceCaptureData(QVector<unsigned int> grou
     ClearResults();
     SearchFaceCaptureParamStruct param;
     std::vector<std::string> guids;
-    if (!CamerasOfGroups(groupIDs, param, guids))
+    if (CamerasOfGroups(groupIDs, param, guids))
     {
-        return;
+        Run(param, guids, {begin}, {end}, reportType, flag);
     }
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
-    param.nReportType = reportType;
-    param.bFlag = flag;
-    Run(param, guids);
 }
 
 bool CFaceCaptureSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
@@ -143,15 +121,19 @@ bool CFaceCaptureSearchManager::CamerasOfGroups(const QVector<unsigned int>& gro
         guids);
 }
 
-void CFaceCaptureSearchManager::Run(const SearchFaceCaptureParamStruct& param, const std::vector<std::string>& guids)
+void CFaceCaptureSearchManager::Run(SearchFaceCaptureParamStruct param, const std::vector<std::string>& guids,
+                                    const QVector<long>& begins, const QVector<long>& ends, int reportType, bool flag)
 {
+    param.vecBegins = begins;
+    param.vecEnds = ends;
+    param.nReportType = reportType;
+    param.bFlag = flag;
     // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
     m_bCancel = false;
     m_pLoginWaiter->MultiNoWaitLogin(guids);
     m_struPending = param;
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CFaceCaptureSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
-        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
+    StatisticsSearch::RunBehindWait(this, &CFaceCaptureSearchManager::RunWaitTask, GetParentWidget(),
+                                    tr("Searching..."));
 }
 
 void CFaceCaptureSearchManager::RunWaitTask()
@@ -180,11 +162,9 @@ CSearchFaceCaptureDataController* CFaceCaptureSearchManager::GetFreeSearchFaceCa
 
 void CFaceCaptureSearchManager::WaitForSearchFaceCaptureData(SearchFaceCaptureParamStruct param)
 {
-    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
-    m_bLoginFinished = true;
-    emit SignalFaceCaptureLoginFinished(param);
-    StatisticsSearch::WaitWhile(m_bLoginFinished);
-    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
+    StatisticsSearch::WaitForLoginsAndPool(
+        *m_pLoginWaiter, m_bLoginFinished, [&] { emit SignalFaceCaptureLoginFinished(param); }, m_vecControllers,
+        m_bCancel);
 }
 
 void CFaceCaptureSearchManager::OnCancelSearch()
@@ -194,95 +174,28 @@ void CFaceCaptureSearchManager::OnCancelSearch()
 
 CSearchFaceCaptureDataController* CFaceCaptureSearchManager::WaitForController()
 {
-    for (;;)
-    {
-        if (m_bCancel)
+    return StatisticsSearch::WaitForReusableController(
+        m_vecControllers, m_bCancel, &FaceCaptureSearch::HoldsNoRecords,
+        // Records are taken over only once they were merged.
+        [this](const CSearchFaceCaptureDataController& controller)
         {
-            return nullptr;
-        }
-        if (m_vecControllers.isEmpty())
-        {
-            OxelGUIToolkit::qWait(kWaitStepMs);
-            continue;
-        }
-        CSearchFaceCaptureDataController* chosen = nullptr;
-        CSearchFaceCaptureDataController* candidate = nullptr;
-        QVector<FaceCaptureResultStruct> results;
-        GetFaceCaptureData(results);
-        for (CSearchFaceCaptureDataController* controller : m_vecControllers)
-        {
-            if (controller->IsSearching())
-            {
-                continue;
-            }
-            FaceCaptureDataStruct records;
-            controller->GetFaceCaptureData(records);
-            if (records.vecData.isEmpty())
-            {
-                chosen = controller;
-                break;
-            }
-            // Records are taken over only once they were merged.
-            const unsigned int cameraID = controller->GetCameraStruct().uiCameraID;
-            for (const FaceCaptureResultStruct& result : results)
-            {
-                if (result.uiCameraID == cameraID)
-                {
-                    candidate = controller;
-                    break;
-                }
-            }
-        }
-        if (chosen != nullptr)
-        {
-            return chosen;
-        }
-        OxelGUIToolkit::qWait(kWaitStepMs);
-        if (candidate != nullptr)
-        {
-            return candidate;
-        }
-    }
+            QVector<FaceCaptureResultStruct> results;
+            GetFaceCaptureData(results);
+            const unsigned int cameraID = controller.GetCameraStruct().uiCameraID;
+            return std::any_of(results.begin(), results.end(),
+                               [cameraID](const FaceCaptureResultStruct& result)
+                               { return result.uiCameraID == cameraID; });
+        },
+        false);
 }
 
 void CFaceCaptureSearchManager::OnFaceCaptureLoginFinished(
     Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct param)
 {
-    const auto findCamera = [](unsigned int cameraID) -> const tessel::ICamera*
-    {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-        return facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
-    };
-    for (int period = 0; period < param.vecBegins.size() && period < param.vecEnds.size(); ++period)
-    {
-        for (const FaceCaptureSearchCameraStruct& entry : param.vecCameras)
-        {
-            const tessel::ICamera* camera = findCamera(entry.struCamera.uiCameraID);
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            CSearchFaceCaptureDataController* controller = GetFreeSearchFaceCaptureDataController();
-            if (controller == nullptr)
-            {
-                controller = WaitForController();
-                if (controller == nullptr)
-                {
-                    m_bLoginFinished = false;
-                    return;
-                }
-                // The wait ran the event loop, which may have removed the camera and freed its copy: looked up again.
-                camera = findCamera(entry.struCamera.uiCameraID);
-                if (camera == nullptr)
-                {
-                    continue;
-                }
-            }
-            controller->SearchFaceCaptureData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
-                                              param.nReportType, static_cast<unsigned int>(entry.nGroupID),
-                                              param.bFlag);
-        }
-    }
+    // The wait for a controller runs the event loop, which may remove a camera and free its copy.
+    FaceCaptureSearch::HandOut(
+        param, param.bFlag, [this] { return GetFreeSearchFaceCaptureDataController(); },
+        [this] { return WaitForController(); });
     m_bLoginFinished = false;
 }
 
@@ -303,14 +216,30 @@ void CFaceCaptureSearchManager::Merge(CSearchFaceCaptureDataController* controll
     {
         return;
     }
-    FaceCaptureResultStruct result;
-    result.nGroupID = static_cast<int>(controller->GetGroupID());
-    result.uiCameraID = cameraID;
-    result.llBeginTime = controller->GetBeginTime();
-    FaceCaptureDataStruct records;
-    controller->GetFaceCaptureData(records);
-    result.vecData = records.vecData;
+    const FaceCaptureResultStruct result = FaceCaptureSearch::ResultOf(*controller, cameraID);
     zux::CMutexGuard guard(&m_resultsMutex);
     m_vecResults.append(result);
 }
+
+namespace FaceCaptureSearch
+{
+FaceCaptureResultStruct ResultOf(CSearchFaceCaptureDataController& controller, unsigned int cameraID)
+{
+    FaceCaptureResultStruct result;
+    result.nGroupID = static_cast<int>(controller.GetGroupID());
+    result.uiCameraID = cameraID;
+    result.llBeginTime = controller.GetBeginTime();
+    FaceCaptureDataStruct records;
+    controller.GetFaceCaptureData(records);
+    result.vecData = records.vecData;
+    return result;
+}
+
+bool HoldsNoRecords(CSearchFaceCaptureDataController& controller)
+{
+    FaceCaptureDataStruct records;
+    controller.GetFaceCaptureData(records);
+    return records.vecData.isEmpty();
+}
+} // namespace FaceCaptureSearch
 } // namespace Tessel

@@ -5,6 +5,7 @@
 // that parents the wait dialog.
 
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureResultStruct.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 #include <PluginAPI/Entity/CameraStruct.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
@@ -90,7 +91,9 @@ private:
     // The cameras of the groups in the encoding group model, in model order; false without the model.
     bool CamerasOfGroups(const QVector<unsigned int>& groupIDs, SearchFaceCaptureParamStruct& param,
                          std::vector<std::string>& guids) const;
-    void Run(const SearchFaceCaptureParamStruct& param, const std::vector<std::string>& guids);
+    // Starts the search of the request's cameras over the periods behind the wait dialog.
+    void Run(SearchFaceCaptureParamStruct param, const std::vector<std::string>& guids, const QVector<long>& begins,
+             const QVector<long>& ends, int reportType, bool flag);
     void RunWaitTask();
     // A finished controller to reuse once the pool is full; null when the search was cancelled.
     CSearchFaceCaptureDataController* WaitForController();
@@ -105,6 +108,34 @@ private:
     QPointer<QWidget> m_pParentWidget;
     SearchFaceCaptureParamStruct m_struPending; // the record handed to the wait task
 };
+
+// What the face capture searches of the managers share.
+namespace FaceCaptureSearch
+{
+// The result of the controller's finished search of the camera.
+FaceCaptureResultStruct ResultOf(CSearchFaceCaptureDataController& controller, unsigned int cameraID);
+
+// Whether the controller holds no records.
+bool HoldsNoRecords(CSearchFaceCaptureDataController& controller);
+
+// Hands the request's camera and period pairs to the pool by idle, else by reuse once it is full: each search of the
+// request's report type, for the entry's group, with the flag.
+template <class Idle, class Reuse>
+bool HandOut(const CFaceCaptureSearchManager::SearchFaceCaptureParamStruct& param, bool flag, Idle&& idle,
+             Reuse&& reuse)
+{
+    return StatisticsSearch::HandOutSearches(
+        param.vecBegins, param.vecEnds, param.vecCameras,
+        [](const FaceCaptureSearchCameraStruct& entry) { return entry.struCamera.uiCameraID; },
+        &StatisticsSearch::CameraOfFacade, idle, reuse,
+        [&param, flag](auto& controller, const tessel::ICamera* camera, long begin, long end,
+                       const FaceCaptureSearchCameraStruct& entry)
+        {
+            controller.SearchFaceCaptureData(camera, begin, end, param.nReportType,
+                                             static_cast<unsigned int>(entry.nGroupID), flag);
+        });
+}
+} // namespace FaceCaptureSearch
 } // namespace Tessel
 
 Q_DECLARE_METATYPE(Tessel::CFaceCaptureSearchManager::SearchFaceCaptureParamStruct)

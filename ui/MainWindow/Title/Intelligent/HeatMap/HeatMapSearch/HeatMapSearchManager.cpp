@@ -78,9 +78,8 @@ void CHeatMapSearchManager::SearchHeatMapData(QVector<tessel::CameraStruct> came
     m_struPending.lBegin = begin;
     m_struPending.lEnd = end;
     m_struPending.nReportType = reportType;
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CHeatMapSearchManager::RunWaitTask, SLOT(OnCancelSearch()), OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
+    StatisticsSearch::RunBehindWait(this, &CHeatMapSearchManager::RunWaitTask, OxelGUIToolkit::GetParentWindow(this),
+                                    tr("Searching..."));
     m_bSearchRunning = false;
     CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
     // Told in the order of the cameras asked, not of the answers.
@@ -139,11 +138,8 @@ CSearchHeatMapDataController* CHeatMapSearchManager::GetFreeSearchHeatMapDataCon
 
 void CHeatMapSearchManager::WaitForSearchHeatMapData(SearchHeatMapParamStruct param)
 {
-    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
-    m_bDistributing = true;
-    emit SignalHeatMapLoginFinished(param);
-    StatisticsSearch::WaitWhile(m_bDistributing);
-    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
+    StatisticsSearch::WaitForLoginsAndPool(
+        *m_pLoginWaiter, m_bDistributing, [&] { emit SignalHeatMapLoginFinished(param); }, m_vecControllers, m_bCancel);
 }
 
 void CHeatMapSearchManager::OnCancelSearch()
@@ -153,57 +149,20 @@ void CHeatMapSearchManager::OnCancelSearch()
 
 void CHeatMapSearchManager::OnHeatMapLoginFinished(Tessel::CHeatMapSearchManager::SearchHeatMapParamStruct param)
 {
-    // Looked up again after every wait: the waits run the event loop, which may remove the camera or the model.
-    const auto findCamera = [](unsigned int cameraID) -> tessel::ICamera*
+    // A full pool: a finished controller whose camera has a result or has failed is taken again.
+    const auto reuse = [this]
     {
-        CHeatMapCameraModel* model = OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current();
-        return model != nullptr ? model->FindCameraByCameraID(cameraID) : nullptr;
+        QMap<unsigned int, HeatMapDataStruct> results;
+        return StatisticsSearch::WaitForAnsweredController(m_vecControllers, m_bCancel,
+                                                           [&](unsigned int id)
+                                                           {
+                                                               GetHeatMapData(results);
+                                                               return results.contains(id) ||
+                                                                      m_vecFailedCameras.contains(id);
+                                                           });
     };
-    if (OxelGUIToolkit::CObjectSingleton<CHeatMapCameraModel>::Current() != nullptr)
-    {
-        for (const tessel::CameraStruct& record : param.vecCameras)
-        {
-            if (findCamera(record.uiCameraID) == nullptr)
-            {
-                continue;
-            }
-            CSearchHeatMapDataController* controller = GetFreeSearchHeatMapDataController();
-            while (controller == nullptr)
-            {
-                if (m_bCancel)
-                {
-                    m_bDistributing = false;
-                    return;
-                }
-                if (m_vecControllers.isEmpty())
-                {
-                    OxelGUIToolkit::qWait(kWaitStepMs);
-                    continue;
-                }
-                QMap<unsigned int, HeatMapDataStruct> results;
-                GetHeatMapData(results);
-                for (CSearchHeatMapDataController* candidate : m_vecControllers)
-                {
-                    const unsigned int id = candidate->GetCameraStruct().uiCameraID;
-                    if (!candidate->IsSearching() && (results.contains(id) || m_vecFailedCameras.contains(id)))
-                    {
-                        controller = candidate;
-                        break;
-                    }
-                }
-                if (controller == nullptr)
-                {
-                    OxelGUIToolkit::qWait(kWaitStepMs);
-                }
-            }
-            // Removed during the waits: not searched.
-            tessel::ICamera* camera = findCamera(record.uiCameraID);
-            if (camera != nullptr)
-            {
-                controller->SearchHeatMapData(camera, param.lBegin, param.lEnd, param.nReportType);
-            }
-        }
-    }
+    StatisticsSearch::HandOutHeatMapSearches(
+        param, [this] { return GetFreeSearchHeatMapDataController(); }, reuse);
     m_bDistributing = false;
 }
 

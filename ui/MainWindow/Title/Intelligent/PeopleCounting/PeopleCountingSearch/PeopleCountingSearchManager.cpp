@@ -4,15 +4,12 @@
 
 #include <PluginAPI/Plugin/ICamera.h>
 
-#include <OxelGUIToolkit/GUIToolkit.h>
-#include <OxelGUIToolkit/UiSingleton.h>
-#include <OxelGUIToolkit/WaitWatcher.h>
 #include <Vistrel/DeviceLoginWaitManager.h>
-#include <Vistrel/PublicClientController.h>
 #include <zux/MutexGuard.h>
 
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +17,6 @@ namespace Tessel
 {
 namespace
 {
-using StatisticsSearch::kWaitStepMs;
 constexpr unsigned int kNoGroup = 0xFFFFFFFFu;
 } // namespace
 
@@ -56,12 +52,8 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(tessel::CameraStruct
     m_eSearchType = SingleChannelMutiTime;
     SearchPeopleCountingParamStruct param;
     param.vecCameras.append(qMakePair(kNoGroup, camera));
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    param.bSmart = smart;
     // The camera's device is asked for even without a GUID: the waiter starts nothing for it.
-    Run(param, {camera.strDeviceGUID});
+    Run(param, {camera.strDeviceGUID}, begins, ends, reportType, smart);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(unsigned int groupID, QVector<long> begins,
@@ -71,15 +63,10 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(unsigned int groupID
     m_eSearchType = SingleGroupMutiTime;
     SearchPeopleCountingParamStruct param;
     std::vector<std::string> guids;
-    if (!CamerasOfGroups({groupID}, param, guids))
+    if (PeopleCountingSearch::CamerasOfGroups({groupID}, param, guids))
     {
-        return;
+        Run(param, guids, begins, ends, reportType, smart);
     }
-    param.vecBegins = begins;
-    param.vecEnds = ends;
-    param.nReportType = reportType;
-    param.bSmart = smart;
-    Run(param, guids);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<tessel::CameraStruct> cameras, long begin, long end,
@@ -96,12 +83,7 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<tessel::Came
     {
         param.vecCameras.append(qMakePair(kNoGroup, camera));
     }
-    const std::vector<std::string> guids = StatisticsSearch::DeviceGuids(cameras);
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
-    param.nReportType = reportType;
-    param.bSmart = smart;
-    Run(param, guids);
+    Run(param, StatisticsSearch::DeviceGuids(cameras), {begin}, {end}, reportType, smart);
 }
 
 void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<unsigned int> groupIDs, long begin, long end,
@@ -111,38 +93,26 @@ void CPeopleCountingSearchManager::SearchPeopleCountingData(QVector<unsigned int
     m_eSearchType = MutiGroupSingleTime;
     SearchPeopleCountingParamStruct param;
     std::vector<std::string> guids;
-    if (!CamerasOfGroups(groupIDs, param, guids))
+    if (PeopleCountingSearch::CamerasOfGroups(groupIDs, param, guids))
     {
-        return;
+        Run(param, guids, {begin}, {end}, reportType, smart);
     }
-    param.vecBegins = {begin};
-    param.vecEnds = {end};
+}
+
+void CPeopleCountingSearchManager::Run(SearchPeopleCountingParamStruct param, const std::vector<std::string>& guids,
+                                       const QVector<long>& begins, const QVector<long>& ends, int reportType,
+                                       bool smart)
+{
+    param.vecBegins = begins;
+    param.vecEnds = ends;
     param.nReportType = reportType;
     param.bSmart = smart;
-    Run(param, guids);
-}
-
-bool CPeopleCountingSearchManager::CamerasOfGroups(const QVector<unsigned int>& groupIDs,
-                                                   SearchPeopleCountingParamStruct& param,
-                                                   std::vector<std::string>& guids) const
-{
-    return StatisticsSearch::ForEachCameraOfGroups(
-        groupIDs,
-        [&param](unsigned int groupID, const tessel::ICamera& camera)
-        { param.vecCameras.append(qMakePair(groupID, camera.ToStruct())); },
-        guids);
-}
-
-void CPeopleCountingSearchManager::Run(const SearchPeopleCountingParamStruct& param,
-                                       const std::vector<std::string>& guids)
-{
     // A cancel clicked after the last wait task ended, while its dialog was closing, belongs to that search.
     m_bCancel = false;
     m_pLoginWaiter->MultiNoWaitLogin(guids);
     m_struPending = param;
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CPeopleCountingSearchManager::RunWaitTask, SLOT(OnCancelSearch()), GetParentWidget(),
-        QString::fromLatin1(StatisticsSearch::kLoadingAnimation), tr("Searching..."));
+    StatisticsSearch::RunBehindWait(this, &CPeopleCountingSearchManager::RunWaitTask, GetParentWidget(),
+                                    tr("Searching..."));
 }
 
 void CPeopleCountingSearchManager::RunWaitTask()
@@ -185,11 +155,9 @@ CSearchPeopleCountingDataController* CPeopleCountingSearchManager::GetFreeSearch
 
 void CPeopleCountingSearchManager::WaitForSearchPeopleCountingData(SearchPeopleCountingParamStruct param)
 {
-    m_pLoginWaiter->EmptyWaiteFunctionForMultiDevice();
-    m_bLoginFinished = true;
-    emit SignalPeopleCountingLoginFinished(param);
-    StatisticsSearch::WaitWhile(m_bLoginFinished);
-    StatisticsSearch::WaitForPool(m_vecControllers, m_bCancel);
+    StatisticsSearch::WaitForLoginsAndPool(
+        *m_pLoginWaiter, m_bLoginFinished, [&] { emit SignalPeopleCountingLoginFinished(param); }, m_vecControllers,
+        m_bCancel);
 }
 
 void CPeopleCountingSearchManager::OnCancelSearch()
@@ -199,106 +167,26 @@ void CPeopleCountingSearchManager::OnCancelSearch()
 
 CSearchPeopleCountingDataController* CPeopleCountingSearchManager::WaitForController()
 {
-    for (;;)
-    {
-        if (m_bCancel)
+    return StatisticsSearch::WaitForReusableController(
+        m_vecControllers, m_bCancel, &PeopleCountingSearch::HoldsNoRecords,
+        [this](const CSearchPeopleCountingDataController& controller)
         {
-            return nullptr;
-        }
-        CSearchPeopleCountingDataController* chosen = nullptr;
-        CSearchPeopleCountingDataController* candidate = nullptr;
-        for (CSearchPeopleCountingDataController* controller : m_vecControllers)
-        {
-            if (controller->IsSearching())
-            {
-                continue;
-            }
-            PeopleCountingDataStruct records;
-            controller->GetPeopleCountingData(records);
-            if (records.vecData.isEmpty())
-            {
-                chosen = controller;
-                break;
-            }
             QVector<PeopleCountingResultStruct> results;
             GetPeopleCountingData(results);
-            const unsigned int cameraID = controller->GetCameraStruct().uiCameraID;
-            for (const PeopleCountingResultStruct& result : results)
-            {
-                bool match = false;
-                switch (m_eSearchType)
-                {
-                case MutiChannelSingleTime:
-                    match = result.uiCameraID == cameraID;
-                    break;
-                case MutiGroupSingleTime:
-                    match = result.uiCameraID == cameraID && result.uiGroupID == controller->GetGroupID();
-                    break;
-                case SingleChannelMutiTime:
-                    match = result.llBeginTime == controller->GetBeginTime();
-                    break;
-                case SingleGroupMutiTime:
-                    match = result.llBeginTime == controller->GetBeginTime() && result.uiCameraID == cameraID;
-                    break;
-                default:
-                    break;
-                }
-                if (match)
-                {
-                    candidate = controller;
-                    break;
-                }
-            }
-        }
-        OxelGUIToolkit::qWait(kWaitStepMs);
-        if (chosen != nullptr)
-        {
-            return chosen;
-        }
-        if (candidate != nullptr)
-        {
-            return candidate;
-        }
-    }
+            return std::any_of(results.begin(), results.end(),
+                               [&](const PeopleCountingResultStruct& result)
+                               { return StatisticsSearch::SameKeys(m_eSearchType, result, controller); });
+        },
+        true);
 }
 
 void CPeopleCountingSearchManager::OnPeopleCountingLoginFinished(
     Tessel::CPeopleCountingSearchManager::SearchPeopleCountingParamStruct param)
 {
-    const auto findCamera = [](unsigned int cameraID) -> const tessel::ICamera*
-    {
-        CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-        return facade != nullptr ? facade->GetICameraByID(cameraID) : nullptr;
-    };
-    for (int period = 0; period < param.vecBegins.size() && period < param.vecEnds.size(); ++period)
-    {
-        for (const QPair<unsigned int, tessel::CameraStruct>& pair : param.vecCameras)
-        {
-            const tessel::ICamera* camera = findCamera(pair.second.uiCameraID);
-            if (camera == nullptr)
-            {
-                continue;
-            }
-            CSearchPeopleCountingDataController* controller = GetFreeSearchPeopleCountingDataController();
-            if (controller == nullptr)
-            {
-                controller = WaitForController();
-                if (controller == nullptr)
-                {
-                    m_bLoginFinished = false;
-                    return;
-                }
-                // The wait ran the event loop, which may have removed the camera: looked up again.
-                camera = findCamera(pair.second.uiCameraID);
-                if (camera == nullptr)
-                {
-                    continue;
-                }
-            }
-            controller->SearchPeopleCountingData(camera, param.vecBegins.at(period), param.vecEnds.at(period),
-                                                 param.nReportType, pair.first, param.bSmart);
-        }
-    }
+    // The wait for a controller runs the event loop, which may remove a camera.
+    PeopleCountingSearch::HandOut(
+        param, param.bSmart, [this] { return GetFreeSearchPeopleCountingDataController(); },
+        [this] { return WaitForController(); });
     m_bLoginFinished = false;
 }
 
@@ -306,46 +194,29 @@ void CPeopleCountingSearchManager::OnSearchPeopleCountingSucc(const unsigned int
 {
     zux::CMutexGuard guard(&m_resultsMutex);
     // The controller that reported: an earlier one of the camera whose search failed holds no records.
-    for (CSearchPeopleCountingDataController* controller :
-         StatisticsSearch::ReportingControllers(m_vecControllers, sender()))
-    {
-        if (controller->GetCameraStruct().uiCameraID != cameraID || controller->IsSearching())
-        {
-            continue;
-        }
-        PeopleCountingResultStruct result;
-        controller->GetPeopleCountingData(result.struData);
-        result.uiGroupID = controller->GetGroupID();
-        result.uiCameraID = cameraID;
-        result.llBeginTime = controller->GetBeginTime();
-        QVector<PeopleCountingResultStruct> results;
-        GetPeopleCountingData(results);
-        bool duplicate = false;
-        for (const PeopleCountingResultStruct& held : results)
-        {
-            switch (m_eSearchType)
-            {
-            case SingleChannelMutiTime:
-            case SingleGroupMutiTime:
-                duplicate = held.llBeginTime == result.llBeginTime && held.uiCameraID == cameraID;
-                break;
-            case MutiGroupSingleTime:
-                duplicate = held.uiGroupID == result.uiGroupID && held.uiCameraID == cameraID;
-                break;
-            default:
-                break;
-            }
-            if (duplicate)
-            {
-                break;
-            }
-        }
-        if (duplicate)
-        {
-            continue;
-        }
-        m_vecResults.append(result);
-        return;
-    }
+    StatisticsSearch::MergeSuccess(
+        m_vecControllers, sender(), cameraID, m_vecResults, &PeopleCountingSearch::ResultOf,
+        [this](const PeopleCountingResultStruct& held, const PeopleCountingResultStruct& result)
+        { return StatisticsSearch::RepeatsResult(m_eSearchType, held, result); });
 }
+
+namespace PeopleCountingSearch
+{
+PeopleCountingResultStruct ResultOf(CSearchPeopleCountingDataController& controller, unsigned int cameraID)
+{
+    PeopleCountingResultStruct result;
+    controller.GetPeopleCountingData(result.struData);
+    result.uiGroupID = controller.GetGroupID();
+    result.uiCameraID = cameraID;
+    result.llBeginTime = controller.GetBeginTime();
+    return result;
+}
+
+bool HoldsNoRecords(CSearchPeopleCountingDataController& controller)
+{
+    PeopleCountingDataStruct records;
+    controller.GetPeopleCountingData(records);
+    return records.vecData.isEmpty();
+}
+} // namespace PeopleCountingSearch
 } // namespace Tessel

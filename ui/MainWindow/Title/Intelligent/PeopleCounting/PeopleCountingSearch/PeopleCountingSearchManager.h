@@ -6,7 +6,9 @@
 
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingResultStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCountingCameraModel.h"
+#include "ui/MainWindow/Title/Intelligent/StatisticsSearchCommon.h"
 #include <PluginAPI/Entity/CameraStruct.h>
+#include <PluginAPI/Plugin/ICamera.h>
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <zux/zux.h>
@@ -84,10 +86,9 @@ public slots:
 
 private:
     void ClearResults();
-    // The cameras of the groups in the encoding group model, in model order; false without the model.
-    bool CamerasOfGroups(const QVector<unsigned int>& groupIDs, SearchPeopleCountingParamStruct& param,
-                         std::vector<std::string>& guids) const;
-    void Run(const SearchPeopleCountingParamStruct& param, const std::vector<std::string>& guids);
+    // Starts the search of the request's cameras over the periods behind the wait dialog.
+    void Run(SearchPeopleCountingParamStruct param, const std::vector<std::string>& guids, const QVector<long>& begins,
+             const QVector<long>& ends, int reportType, bool smart);
     void RunWaitTask();
     // A finished controller to reuse once the pool is full; null when the search was cancelled.
     CSearchPeopleCountingDataController* WaitForController();
@@ -102,6 +103,41 @@ private:
     QPointer<QWidget> m_pParentWidget;
     SearchPeopleCountingParamStruct m_struPending; // the record handed to the wait task
 };
+
+// What the people counting searches of the managers share, over requests that list (group, camera) pairs.
+namespace PeopleCountingSearch
+{
+// The result of the controller's finished search of the camera.
+PeopleCountingResultStruct ResultOf(CSearchPeopleCountingDataController& controller, unsigned int cameraID);
+
+// Whether the controller holds no records.
+bool HoldsNoRecords(CSearchPeopleCountingDataController& controller);
+
+// The cameras of the groups in the encoding group model into the request, each with its group, in model order;
+// false without the model.
+template <class Param>
+bool CamerasOfGroups(const QVector<unsigned int>& groupIDs, Param& param, std::vector<std::string>& guids)
+{
+    return StatisticsSearch::ForEachCameraOfGroups(
+        groupIDs,
+        [&param](unsigned int groupID, const tessel::ICamera& camera)
+        { param.vecCameras.append(qMakePair(groupID, camera.ToStruct())); },
+        guids);
+}
+
+// Hands the request's camera and period pairs to the pool by idle, else by reuse once it is full: each search of the
+// request's report type, for the pair's group, in the smart or the professional mode.
+template <class Param, class Idle, class Reuse> bool HandOut(const Param& param, bool smart, Idle&& idle, Reuse&& reuse)
+{
+    return StatisticsSearch::HandOutSearches(
+        param.vecBegins, param.vecEnds, param.vecCameras,
+        [](const QPair<unsigned int, tessel::CameraStruct>& pair) { return pair.second.uiCameraID; },
+        &StatisticsSearch::CameraOfFacade, idle, reuse,
+        [&param, smart](auto& controller, const tessel::ICamera* camera, long begin, long end,
+                        const QPair<unsigned int, tessel::CameraStruct>& pair)
+        { controller.SearchPeopleCountingData(camera, begin, end, param.nReportType, pair.first, smart); });
+}
+} // namespace PeopleCountingSearch
 } // namespace Tessel
 
 Q_DECLARE_METATYPE(Tessel::CPeopleCountingSearchManager::SearchPeopleCountingParamStruct)

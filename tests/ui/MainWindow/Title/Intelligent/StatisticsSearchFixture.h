@@ -1,0 +1,158 @@
+#pragma once
+// The fixture of the one-camera statistics search tests: the notification loop, a camera device and a storage server
+// of one channel each, the camera's analysis in its capabilities and on its channel, the storage server in the
+// maker-device manager, and the camera record the controllers search.
+
+#include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/AppFolderTest.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
+#include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
+
+#include "logical/InterfaceSet.h"
+#include "ui/MainWindow/Title/Intelligent/AbstractSearchIntelligentController.h"
+
+#include <Cravel/Sim.h>
+#include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <Tamber/MessageLoop.h>
+#include <Tamber/Singleton.h>
+#include <Vistrel/Sim.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstddef>
+#include <string>
+
+namespace tessel::test
+{
+// The port of the simulated camera and storage server, and the day the cases search.
+constexpr unsigned short kPort = 8000;
+constexpr long kBegin = 1700000000;
+constexpr long kEnd = kBegin + 86399;
+
+// The simulated world of one kind of search.
+struct StatisticsSearchWorld
+{
+    const char* cameraAddress;
+    const char* serverAddress;
+    unsigned short port;
+    // The camera device's capabilities.
+    const char* capabilities;
+    // Turns the analysis of a simulated channel on or off; none for a device without a switch.
+    void (*analysis)(const std::string& address, unsigned short port, int channel, bool on);
+    // Whether recording the camera on the server also gives the camera the server's GUID.
+    bool recordGivesGuid;
+};
+
+class CStatisticsSearchTest : public CAppFolderTest
+{
+public:
+    explicit CStatisticsSearchTest(const StatisticsSearchWorld& world) : m_world(world) {}
+
+    // The storage server records the camera on its first digital channel 33, with the statistics switch given.
+    void RecordOnServer(unsigned char addInfo)
+    {
+        ASSERT_TRUE(RecordCameraOnServer(m_world.serverAddress, m_world.cameraAddress, m_world.port, addInfo));
+        if (m_world.recordGivesGuid)
+        {
+            m_camera.storageGUID = "storage-guid";
+        }
+    }
+
+    // Waits until the controller has ended its search.
+    static bool Finished(Tessel::CAbstractSearchIntelligentController& controller, CSearchRecorder& recorder)
+    {
+        return FinishedSearch(controller, recorder);
+    }
+
+    // Watches the controller, starts its search with start and waits for its end: a started search that told
+    // "Start", "Succ" and "Complete" for camera 7 in this order.
+    template <class Start>
+    ::testing::AssertionResult SucceedsForCameraSeven(Tessel::CAbstractSearchIntelligentController& controller,
+                                                      CSearchRecorder& recorder, Start&& start)
+    {
+        recorder.Watch(controller);
+        if (!start())
+        {
+            return ::testing::AssertionFailure() << "the controller refused the search";
+        }
+        if (!Finished(controller, recorder))
+        {
+            return ::testing::AssertionFailure() << "the search did not end";
+        }
+        const std::vector<std::string> expected{"Start:7", "Succ:7", "Complete:7"};
+        if (recorder.signals_ != expected)
+        {
+            ::testing::AssertionResult failure = ::testing::AssertionFailure() << "signals:";
+            for (const std::string& signal : recorder.signals_)
+            {
+                failure << " " << signal;
+            }
+            return failure;
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // The camera's device answers "none yet" (status 1001) to the next 100000 fetches of the command's session,
+    // counting them in fetches.
+    void KeepTheDeviceWaiting(unsigned int command, std::atomic<std::size_t>& fetches) const
+    {
+        DaxoSim::NextConfigScript script;
+        script.statuses.assign(100000, 1001);
+        script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
+        DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, command, script);
+    }
+
+    int m_cameraLogin = -1;
+    int m_serverLogin = -1;
+    CFakeNorvDeviceManager m_norv{"NorvDevicePlugin"};
+    CStatisticsCamera m_camera;
+
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        VistrelSim::Reset();
+        OxelGUIToolkitSim::Reset();
+        OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+        ASSERT_TRUE(Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Start());
+        m_cameraLogin = AddDevice(DaxoSim::DeviceKind::FixedCamera, m_world.cameraAddress, 1);
+        m_serverLogin = AddDevice(DaxoSim::DeviceKind::StorageServer, m_world.serverAddress, 33);
+        ASSERT_GE(m_cameraLogin, 0);
+        ASSERT_GE(m_serverLogin, 0);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(m_world.cameraAddress, m_world.port, m_world.capabilities));
+        if (m_world.analysis != nullptr)
+        {
+            m_world.analysis(m_world.cameraAddress, m_world.port, 1, true);
+        }
+        m_norv.AddDevice("storage-guid", m_serverLogin);
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(&m_norv);
+
+        m_camera.record.uiCameraID = 7;
+        m_camera.record.strCameraName = "Open Office";
+        m_camera.record.iUserID = m_cameraLogin;
+        m_camera.record.iChannelNo = 1;
+        m_camera.login.strAddress = m_world.cameraAddress;
+        m_camera.login.usPort = m_world.port;
+        Journal::Clear();
+    }
+
+    void TearDown() override
+    {
+        Tamber::CSingleton<CInterfaceSet>::Instance()->SetIAbstractNorvDeviceManager(nullptr);
+        Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->Stop();
+        CAppFolderTest::TearDown();
+    }
+
+    int AddDevice(DaxoSim::DeviceKind kind, const char* address, int channel) const
+    {
+        return AddStatisticsDevice(kind, address, m_world.port, channel);
+    }
+
+private:
+    StatisticsSearchWorld m_world;
+};
+} // namespace tessel::test
