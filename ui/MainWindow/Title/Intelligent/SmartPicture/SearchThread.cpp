@@ -34,40 +34,38 @@ CSearchThread::~CSearchThread()
     wait();
 }
 
-void CSearchThread::SetParams(int kind, int page, std::vector<tessel::ICamera*> cameras,
-                              const Cravel::FCRecognitionSearchDescriptionXML& description)
+template <class Description>
+void CSearchThread::Keep(int kind, int page, std::vector<tessel::ICamera*> cameras, Description& slot,
+                         const Description& description)
 {
     m_vecCameras = std::move(cameras);
     m_nPage = page;
     m_nKind = kind;
-    m_faceDesc = description;
+    slot = description;
+}
+
+void CSearchThread::SetParams(int kind, int page, std::vector<tessel::ICamera*> cameras,
+                              const Cravel::FCRecognitionSearchDescriptionXML& description)
+{
+    Keep(kind, page, std::move(cameras), m_faceDesc, description);
 }
 
 void CSearchThread::SetParams(int kind, int page, std::vector<tessel::ICamera*> cameras,
                               const Cravel::HumanRecognitionSearchDescriptionXML& description)
 {
-    m_vecCameras = std::move(cameras);
-    m_nPage = page;
-    m_nKind = kind;
-    m_humanDesc = description;
+    Keep(kind, page, std::move(cameras), m_humanDesc, description);
 }
 
 void CSearchThread::SetParams(int kind, int page, std::vector<tessel::ICamera*> cameras,
                               const Cravel::CaptureSearchDescription& description)
 {
-    m_vecCameras = std::move(cameras);
-    m_nPage = page;
-    m_nKind = kind;
-    m_captureDesc = description;
+    Keep(kind, page, std::move(cameras), m_captureDesc, description);
 }
 
 void CSearchThread::SetParams(int kind, int page, std::vector<tessel::ICamera*> cameras,
                               const Cravel::VehicleRecognitionSearchDescriptionXML& description)
 {
-    m_vecCameras = std::move(cameras);
-    m_nPage = page;
-    m_nKind = kind;
-    m_vehicleDesc = description;
+    Keep(kind, page, std::move(cameras), m_vehicleDesc, description);
 }
 
 void CSearchThread::GetSearchFaceData(std::vector<Rekmo::FCImageInfo>& out) const
@@ -85,6 +83,21 @@ void CSearchThread::GetSearchVehicleData(std::vector<Rekmo::VehicleORVIXImageInf
     out = m_vecVehicleResults;
 }
 
+// One search of a kind with an engine of its own for this run, then that search's records 1 to 25.
+template <class Engine, class Description, class Record>
+bool CSearchThread::SearchFirstPage(bool (Engine::*search)(std::vector<tessel::ICamera*>, const Description&),
+                                    std::vector<Record> (Engine::*take)(unsigned int, unsigned int) const,
+                                    const Description& description, std::vector<Record>& out) const
+{
+    Engine engine;
+    if (!(engine.*search)(m_vecCameras, description))
+    {
+        return false;
+    }
+    out = (engine.*take)(1, kPageSize);
+    return true;
+}
+
 void CSearchThread::run()
 {
     m_vecFaceResults.clear();
@@ -94,45 +107,23 @@ void CSearchThread::run()
     switch (m_nKind)
     {
     case KindFace:
-    {
-        Rekmo::CSearchFaceImageFileByORVIX engine;
-        found = engine.SearchFCImageOnce(m_vecCameras, m_faceDesc);
-        if (found)
-        {
-            m_vecFaceResults = engine.GetAllSubFaces(1, kPageSize);
-        }
+        found = SearchFirstPage(&Rekmo::CSearchFaceImageFileByORVIX::SearchFCImageOnce,
+                                &Rekmo::CSearchFaceImageFileByORVIX::GetAllSubFaces, m_faceDesc, m_vecFaceResults);
         break;
-    }
     case KindHuman:
-    {
-        Rekmo::CSearchFaceHumanFile engine;
-        found = engine.SearchHumanImageOnce(m_vecCameras, m_humanDesc);
-        if (found)
-        {
-            m_vecHumanResults = engine.GetAllSubHumans(1, kPageSize);
-        }
+        found = SearchFirstPage(&Rekmo::CSearchFaceHumanFile::SearchHumanImageOnce,
+                                &Rekmo::CSearchFaceHumanFile::GetAllSubHumans, m_humanDesc, m_vecHumanResults);
         break;
-    }
     case KindVehicle:
-    {
-        Rekmo::CSearchVehicleORVIXFile engine;
-        found = engine.SearchVehicleORVIXImageOnce(m_vecCameras, m_vehicleDesc);
-        if (found)
-        {
-            m_vecVehicleResults = engine.GetAllSubVehicleORVIX(1, kPageSize);
-        }
+        found =
+            SearchFirstPage(&Rekmo::CSearchVehicleORVIXFile::SearchVehicleORVIXImageOnce,
+                            &Rekmo::CSearchVehicleORVIXFile::GetAllSubVehicleORVIX, m_vehicleDesc, m_vecVehicleResults);
         break;
-    }
     case KindCapture:
-    {
-        Rekmo::CSearchFaceImageFileByJson engine;
-        found = engine.SearchFCImageOnce(m_vecCameras, m_captureDesc);
-        if (found)
-        {
-            m_vecFaceResults = engine.GetAllSubFaceImagesByJson(1, kPageSize);
-        }
+        found = SearchFirstPage(&Rekmo::CSearchFaceImageFileByJson::SearchFCImageOnce,
+                                &Rekmo::CSearchFaceImageFileByJson::GetAllSubFaceImagesByJson, m_captureDesc,
+                                m_vecFaceResults);
         break;
-    }
     default:
         return;
     }

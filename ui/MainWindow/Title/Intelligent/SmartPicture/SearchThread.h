@@ -78,6 +78,14 @@ protected:
     void run() override;
 
 private:
+    template <class Description>
+    void Keep(int kind, int page, std::vector<tessel::ICamera*> cameras, Description& slot,
+              const Description& description);
+    template <class Engine, class Description, class Record>
+    bool SearchFirstPage(bool (Engine::*search)(std::vector<tessel::ICamera*>, const Description&),
+                         std::vector<Record> (Engine::*take)(unsigned int, unsigned int) const,
+                         const Description& description, std::vector<Record>& out) const;
+
     int m_nKind = -1;
     int m_nPage = -1;
     std::vector<tessel::ICamera*> m_vecCameras;

@@ -58,8 +58,8 @@ std::array<OxelPlayWindow::CAbstractSearchFileController*, 8> CSmartImageSearchC
 }
 
 template <class Start>
-void CSmartImageSearchController::RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear,
-                                              Start&& start)
+void CSmartImageSearchController::Run(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear,
+                                      Start&& start)
 {
     m_pCurrentController = controller;
     m_bSearching = true;
@@ -68,10 +68,21 @@ void CSmartImageSearchController::RunWithWait(OxelPlayWindow::CAbstractSearchFil
         controller->Clear();
     }
     start();
-    OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CSmartImageSearchController::WaitForImageSearch, OxelGUIToolkit::GetParentWindow(this),
-        QString::fromLatin1(kAnimation), QObject::tr("Searching..."));
     m_bSearching = false;
+}
+
+template <class Start>
+void CSmartImageSearchController::RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear,
+                                              Start&& start)
+{
+    Run(controller, clear,
+        [&]
+        {
+            start();
+            OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
+                this, &CSmartImageSearchController::WaitForImageSearch, OxelGUIToolkit::GetParentWindow(this),
+                QString::fromLatin1(kAnimation), QObject::tr("Searching..."));
+        });
 }
 
 void CSmartImageSearchController::ClearOtherResults(const OxelPlayWindow::CAbstractSearchFileController* controller)
@@ -169,31 +180,25 @@ void CSmartImageSearchController::SearchVehicleImages(const tessel::ICamera* cam
                                                       const Rekmo::SearchVehicleImageParam& param)
 {
     ClearOtherResults(m_pVehicleController);
-    m_pCurrentController = m_pVehicleController;
-    m_bSearching = true;
-    m_pVehicleController->Clear();
-    m_pVehicleController->SearchVehicleImages(camera, param);
-    // The event loop turns inside the polls, so the completion arrives and is relayed meanwhile.
-    Poll();
-    m_bSearching = false;
+    Run(m_pVehicleController, true,
+        [&]
+        {
+            m_pVehicleController->SearchVehicleImages(camera, param);
+            // The event loop turns inside the polls, so the completion arrives and is relayed meanwhile.
+            Poll();
+        });
 }
 
 void CSmartImageSearchController::SearchBehaviorImagesByIndex(const tessel::ICamera* camera, unsigned int first,
                                                               unsigned int last)
 {
-    m_pCurrentController = m_pBehaviorController;
-    m_bSearching = true;
-    m_pBehaviorController->SearchBehaviorImagesByIndex(camera, first, last);
-    m_bSearching = false;
+    Run(m_pBehaviorController, false, [&] { m_pBehaviorController->SearchBehaviorImagesByIndex(camera, first, last); });
 }
 
 void CSmartImageSearchController::SearchVehicleImagesByIndex(const tessel::ICamera* camera, unsigned int first,
                                                              unsigned int last)
 {
-    m_pCurrentController = m_pVehicleController;
-    m_bSearching = true;
-    m_pVehicleController->SearchVehicleImagesByIndex(camera, first, last);
-    m_bSearching = false;
+    Run(m_pVehicleController, false, [&] { m_pVehicleController->SearchVehicleImagesByIndex(camera, first, last); });
 }
 
 std::vector<Rekmo::FaceSubImageInfo> CSmartImageSearchController::GetAllSubFaces(unsigned int first,

@@ -128,7 +128,10 @@ signals:
     void SignalSearchFileComplete();
 
 private:
-    // Makes controller current, clears it when asked, runs the start and holds the caller behind the wait.
+    // Makes controller current, clears it when asked and runs the start, searching meanwhile.
+    template <class Start>
+    void Run(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear, Start&& start);
+    // The same, holding the caller behind the wait after the start.
     template <class Start>
     void RunWithWait(OxelPlayWindow::CAbstractSearchFileController* controller, bool clear, Start&& start);
     std::array<OxelPlayWindow::CAbstractSearchFileController*, 8> Controllers() const;

@@ -166,14 +166,99 @@ void CSmartPictureWnd::OnSearchFileComplete()
     }
 }
 
-void CSmartPictureWnd::FillFaces(const std::vector<Rekmo::FCImageInfo>& records, bool json)
+void CSmartPictureWnd::AddTiles(const QList<QPixmap>& pictures)
 {
-    OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureResult;
-    list->DelAllPics();
-    if (records.empty())
+    SetTileSize();
+    m_listResultKeys = ui.m_pFrame_PictureResult->AddPics(pictures);
+    m_listResultPixmaps = pictures;
+}
+
+template <class Record, class Keep> void CSmartPictureWnd::KeepTiles(const std::vector<Record>& records, Keep&& keep)
+{
+    m_vecResultHeads.clear();
+    for (int i = 0; i < m_listResultKeys.size() && static_cast<std::size_t>(i) < records.size(); ++i)
+    {
+        const Record& record = records[static_cast<std::size_t>(i)];
+        keep(m_listResultKeys.at(i), record);
+        m_vecResultHeads.push_back(record.struHead);
+    }
+}
+
+template <class Record, class Picture>
+void CSmartPictureWnd::AddHeadTiles(const std::vector<Record>& records, Picture&& picture)
+{
+    QList<QPixmap> pictures;
+    for (const Record& record : records)
+    {
+        pictures.append(QPixmap::fromImage(picture(record.struHead)));
+    }
+    AddTiles(pictures);
+    m_mapResultHeads.clear();
+}
+
+template <class Record> void CSmartPictureWnd::KeepHeads(const std::vector<Record>& records)
+{
+    KeepTiles(records,
+              [this](unsigned int key, const Record& record) { m_mapResultHeads.insert(key, record.struHead); });
+}
+
+void CSmartPictureWnd::KeepHumans(const std::vector<Rekmo::HumanImageInfo>& records)
+{
+    m_mapHumanResults.clear();
+    m_listLabelTips.clear();
+    KeepTiles(records,
+              [this](unsigned int key, const Rekmo::HumanImageInfo& record)
+              {
+                  m_mapHumanResults.insert(key, record);
+                  m_listLabelTips.append(HumanSimilarity(record.uiSimilarity));
+              });
+    if (ui.m_pCheckBoxByPicture->isChecked())
+    {
+        ui.m_pFrame_PictureResult->SetLabelTips(m_listLabelTips);
+    }
+}
+
+void CSmartPictureWnd::ShowTiles()
+{
+    ui.m_pFrame_PictureResult->ShowPage(1);
+    ui.m_pFrame_PictureResult->SetCheckBoxVisible(m_bPictureExportMode);
+}
+
+bool CSmartPictureWnd::NothingToList(bool empty)
+{
+    if (empty)
     {
         FinishFill();
-        list->SetCheckBoxVisible(m_bPictureExportMode);
+        ui.m_pFrame_PictureResult->SetCheckBoxVisible(m_bPictureExportMode);
+    }
+    return empty;
+}
+
+template <class Record, class Range>
+void CSmartPictureWnd::FetchNeighbours(std::vector<Record>& previous, std::vector<Record>& next, Range&& range)
+{
+    unsigned int first = 0;
+    unsigned int last = 0;
+    CurrentRange(first, last);
+    if (m_nCurrentPage != 1)
+    {
+        previous = range(first - kPageSize, first - 1);
+    }
+    if (m_nCurrentPage < m_nPageCount)
+    {
+        next = range(last + 1, last + kPageSize);
+    }
+    else
+    {
+        next.clear();
+    }
+}
+
+void CSmartPictureWnd::FillFaces(const std::vector<Rekmo::FCImageInfo>& records, bool json)
+{
+    ui.m_pFrame_PictureResult->DelAllPics();
+    if (NothingToList(records.empty()))
+    {
         return;
     }
     m_vecFaceCurPage = records;
@@ -197,166 +282,106 @@ void CSmartPictureWnd::FillFaces(const std::vector<Rekmo::FCImageInfo>& records,
         }
         pictures.append(QPixmap::fromImage(image));
     }
-    SetTileSize();
-    m_listResultKeys = list->AddPics(pictures);
-    m_listResultPixmaps = pictures;
+    AddTiles(pictures);
     m_mapFaceResults.clear();
-    m_vecResultHeads.clear();
     m_listLabelTips.clear();
-    for (int i = 0; i < m_listResultKeys.size(); ++i)
-    {
-        const Rekmo::FCImageInfo& record = records[static_cast<std::size_t>(i)];
-        m_mapFaceResults.insert(m_listResultKeys.at(i), record);
-        if (!json)
-        {
-            m_listLabelTips.append(m_capFDLib.bImportPictureByORVIX
-                                       ? FaceSimilarity(record.fSimilarity)
-                                       : QFrame::tr("Snap Time:") + QString::fromStdString(record.strSnapTime));
-        }
-        m_vecResultHeads.push_back(record.struHead);
-    }
+    KeepTiles(records,
+              [this, json](unsigned int key, const Rekmo::FCImageInfo& record)
+              {
+                  m_mapFaceResults.insert(key, record);
+                  if (!json)
+                  {
+                      m_listLabelTips.append(m_capFDLib.bImportPictureByORVIX
+                                                 ? FaceSimilarity(record.fSimilarity)
+                                                 : QFrame::tr("Snap Time:") +
+                                                       QString::fromStdString(record.strSnapTime));
+                  }
+              });
     if (!json && m_nFaceSearchMode == 0)
     {
-        list->SetLabelTips(m_listLabelTips);
+        ui.m_pFrame_PictureResult->SetLabelTips(m_listLabelTips);
     }
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(m_bPictureExportMode);
-    unsigned int first = 0;
-    unsigned int last = 0;
-    CurrentRange(first, last);
-    const auto range = [this, json](unsigned int from, unsigned int to)
-    {
-        return json ? m_pSearchController->GetAllSubFaceImagesByJson(from, to)
-                    : m_pSearchController->GetAllSubFacesByORVIX(from, to);
-    };
-    if (m_nCurrentPage != 1)
-    {
-        m_vecFacePrevPage = range(first - kPageSize, first - 1);
-    }
-    if (m_nCurrentPage < m_nPageCount)
-    {
-        m_vecFaceNextPage = range(last + 1, last + kPageSize);
-    }
-    else
-    {
-        m_vecFaceNextPage.clear();
-    }
+    ShowTiles();
+    FetchNeighbours(m_vecFacePrevPage, m_vecFaceNextPage,
+                    [this, json](unsigned int from, unsigned int to)
+                    {
+                        return json ? m_pSearchController->GetAllSubFaceImagesByJson(from, to)
+                                    : m_pSearchController->GetAllSubFacesByORVIX(from, to);
+                    });
     FinishFill();
 }
 
 void CSmartPictureWnd::FillLibraryFaces(unsigned int first, unsigned int last)
 {
-    OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureResult;
-    list->DelAllPics();
+    ui.m_pFrame_PictureResult->DelAllPics();
     const std::vector<Rekmo::FaceSubImageInfo> records = m_pSearchController->GetAllSubFaces(first, last);
-    if (records.empty())
+    if (NothingToList(records.empty()))
     {
-        FinishFill();
-        list->SetCheckBoxVisible(m_bPictureExportMode);
         return;
     }
-    QList<QPixmap> pictures;
-    for (const Rekmo::FaceSubImageInfo& record : records)
-    {
-        const Rekmo::SubImageInfo& head = record.struHead;
-        pictures.append(QPixmap::fromImage(
-            NewGetSubFaceImage(Decode(head.pPicture, head.dwPictureLen), head.fX, head.fY, head.fWidth, head.fHeight)));
-    }
-    SetTileSize();
-    m_listResultKeys = list->AddPics(pictures);
-    m_listResultPixmaps = pictures;
-    m_mapResultHeads.clear();
+    AddHeadTiles(records,
+                 [](const Rekmo::SubImageInfo& head) {
+                     return NewGetSubFaceImage(Decode(head.pPicture, head.dwPictureLen), head.fX, head.fY, head.fWidth,
+                                               head.fHeight);
+                 });
     // Records an earlier search over the HTTP interface left would answer for these keys.
     m_mapFaceResults.clear();
-    m_vecResultHeads.clear();
     m_listLabelTips.clear();
-    for (int i = 0; i < m_listResultKeys.size(); ++i)
-    {
-        m_mapResultHeads.insert(m_listResultKeys.at(i), records[static_cast<std::size_t>(i)].struHead);
-        m_vecResultHeads.push_back(records[static_cast<std::size_t>(i)].struHead);
-    }
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(m_bPictureExportMode);
+    KeepHeads(records);
+    ShowTiles();
     FinishFill();
 }
 
 void CSmartPictureWnd::FillVehicles(unsigned int first, unsigned int last)
 {
-    OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureResult;
-    list->DelAllPics();
+    ui.m_pFrame_PictureResult->DelAllPics();
     const std::vector<Rekmo::VehicleImageInfo> records = m_pSearchController->GetAllSubVehicles(first, last);
     if (records.empty())
     {
         return;
     }
-    QList<QPixmap> pictures;
-    for (const Rekmo::VehicleImageInfo& record : records)
-    {
-        const Rekmo::SubImageInfo& head = record.struHead;
-        const QImage image = Decode(head.pPicture, head.dwPictureLen);
-        // The rectangle is a fraction of the whole picture: the tile is cut around it there. Cutting the rectangle
-        // out first and then the fractions of that piece gave a part of the box's inside.
-        pictures.append(QPixmap::fromImage(
-            image.isNull() ? image : GetSubFaceImageZoom(image, head.fX, head.fY, head.fWidth, head.fHeight)));
-    }
-    SetTileSize();
-    m_listResultKeys = list->AddPics(pictures);
-    m_listResultPixmaps = pictures;
-    m_mapResultHeads.clear();
-    m_vecResultHeads.clear();
+    AddHeadTiles(records,
+                 [this](const Rekmo::SubImageInfo& head)
+                 {
+                     const QImage image = Decode(head.pPicture, head.dwPictureLen);
+                     // The rectangle is a fraction of the whole picture: the tile is cut around it there. Cutting
+                     // the rectangle out first and then the fractions of that piece gave a part of the box's inside.
+                     return image.isNull() ? image
+                                           : GetSubFaceImageZoom(image, head.fX, head.fY, head.fWidth, head.fHeight);
+                 });
     // The plate is the tile's caption and the detail's (ShowVehicleLine).
     m_listLabelTips.clear();
-    for (int i = 0; i < m_listResultKeys.size(); ++i)
-    {
-        const Rekmo::VehicleImageInfo& record = records[static_cast<std::size_t>(i)];
-        m_mapResultHeads.insert(m_listResultKeys.at(i), record.struHead);
-        m_vecResultHeads.push_back(record.struHead);
-        const std::string plate(record.szPlate, strnlen(record.szPlate, sizeof(record.szPlate)));
-        m_listLabelTips.append(OxelGUIToolkit::ConvertToUnicode(plate.c_str()));
-    }
-    list->SetLabelTips(m_listLabelTips);
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(m_bPictureExportMode);
+    KeepTiles(records,
+              [this](unsigned int key, const Rekmo::VehicleImageInfo& record)
+              {
+                  m_mapResultHeads.insert(key, record.struHead);
+                  const std::string plate(record.szPlate, strnlen(record.szPlate, sizeof(record.szPlate)));
+                  m_listLabelTips.append(OxelGUIToolkit::ConvertToUnicode(plate.c_str()));
+              });
+    ui.m_pFrame_PictureResult->SetLabelTips(m_listLabelTips);
+    ShowTiles();
     FinishFill();
 }
 
 void CSmartPictureWnd::FillBehaviors(unsigned int first, unsigned int last)
 {
-    OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureResult;
-    list->DelAllPics();
+    ui.m_pFrame_PictureResult->DelAllPics();
     const std::vector<Rekmo::BehaviorImageInfo> records = m_pSearchController->GetAllSubBehaviors(first, last);
     if (records.empty())
     {
         return;
     }
-    QList<QPixmap> pictures;
-    for (const Rekmo::BehaviorImageInfo& record : records)
-    {
-        pictures.append(QPixmap::fromImage(Decode(record.struHead.pPicture, record.struHead.dwPictureLen)));
-    }
-    SetTileSize();
-    m_listResultKeys = list->AddPics(pictures);
-    m_listResultPixmaps = pictures;
-    m_mapResultHeads.clear();
-    m_vecResultHeads.clear();
-    for (int i = 0; i < m_listResultKeys.size(); ++i)
-    {
-        m_mapResultHeads.insert(m_listResultKeys.at(i), records[static_cast<std::size_t>(i)].struHead);
-        m_vecResultHeads.push_back(records[static_cast<std::size_t>(i)].struHead);
-    }
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(m_bPictureExportMode);
+    AddHeadTiles(records, [](const Rekmo::SubImageInfo& head) { return Decode(head.pPicture, head.dwPictureLen); });
+    KeepHeads(records);
+    ShowTiles();
     FinishFill();
 }
 
 void CSmartPictureWnd::FillHumans(const std::vector<Rekmo::HumanImageInfo>& records)
 {
-    OxelGUIToolkit::CPicLabelList* list = ui.m_pFrame_PictureResult;
-    list->DelAllPics();
-    if (records.empty())
+    ui.m_pFrame_PictureResult->DelAllPics();
+    if (NothingToList(records.empty()))
     {
-        FinishFill();
-        list->SetCheckBoxVisible(m_bPictureExportMode);
         return;
     }
     m_vecHumanCurPage = records;
@@ -368,41 +393,20 @@ void CSmartPictureWnd::FillHumans(const std::vector<Rekmo::HumanImageInfo>& reco
         pictures.append(QPixmap::fromImage(
             GetSubFaceImage(Download(record.strPictureUrl, login), head.fX, head.fY, head.fWidth, head.fHeight)));
     }
-    SetTileSize();
-    m_listResultKeys = list->AddPics(pictures);
-    m_listResultPixmaps = pictures;
-    m_mapHumanResults.clear();
-    m_vecResultHeads.clear();
-    m_listLabelTips.clear();
-    for (int i = 0; i < m_listResultKeys.size(); ++i)
-    {
-        const Rekmo::HumanImageInfo& record = records[static_cast<std::size_t>(i)];
-        m_mapHumanResults.insert(m_listResultKeys.at(i), record);
-        m_listLabelTips.append(HumanSimilarity(record.uiSimilarity));
-        m_vecResultHeads.push_back(record.struHead);
-    }
-    if (ui.m_pCheckBoxByPicture->isChecked())
-    {
-        list->SetLabelTips(m_listLabelTips);
-    }
-    list->ShowPage(1);
-    list->SetCheckBoxVisible(m_bPictureExportMode);
-    unsigned int first = 0;
-    unsigned int last = 0;
-    CurrentRange(first, last);
-    if (m_nCurrentPage != 1)
-    {
-        m_vecHumanPrevPage = m_pSearchController->GetAllSubHumans(first - kPageSize, first - 1);
-    }
-    if (m_nCurrentPage < m_nPageCount)
-    {
-        m_vecHumanNextPage = m_pSearchController->GetAllSubHumans(last + 1, last + kPageSize);
-    }
-    else
-    {
-        m_vecHumanNextPage.clear();
-    }
+    AddTiles(pictures);
+    KeepHumans(records);
+    ShowTiles();
+    FetchNeighbours(m_vecHumanPrevPage, m_vecHumanNextPage,
+                    [this](unsigned int from, unsigned int to)
+                    { return m_pSearchController->GetAllSubHumans(from, to); });
     FinishFill();
+}
+
+template <class Description> void CSmartPictureWnd::Prefetch(int kind, int page, int position, Description& description)
+{
+    description.iSearchResultPosition = position;
+    description.iMaxResults = static_cast<int>(kPageSize);
+    m_searchThread.SetParams(kind, page, m_vecSearchCameras, description);
 }
 
 void CSmartPictureWnd::StartPrefetch(int page, int position)
@@ -416,21 +420,15 @@ void CSmartPictureWnd::StartPrefetch(int page, int position)
     }
     if (m_nSearchKind == 3)
     {
-        m_descHumanRecognition.iSearchResultPosition = position;
-        m_descHumanRecognition.iMaxResults = static_cast<int>(kPageSize);
-        m_searchThread.SetParams(Tessel::CSearchThread::KindHuman, page, m_vecSearchCameras, m_descHumanRecognition);
+        Prefetch(Tessel::CSearchThread::KindHuman, page, position, m_descHumanRecognition);
     }
     else if (m_nFaceSearchMode == 5)
     {
-        m_descJsonCaptureSearch.iSearchResultPosition = position;
-        m_descJsonCaptureSearch.iMaxResults = static_cast<int>(kPageSize);
-        m_searchThread.SetParams(Tessel::CSearchThread::KindCapture, page, m_vecSearchCameras, m_descJsonCaptureSearch);
+        Prefetch(Tessel::CSearchThread::KindCapture, page, position, m_descJsonCaptureSearch);
     }
     else
     {
-        m_descFCRecognition.iSearchResultPosition = position;
-        m_descFCRecognition.iMaxResults = static_cast<int>(kPageSize);
-        m_searchThread.SetParams(Tessel::CSearchThread::KindFace, page, m_vecSearchCameras, m_descFCRecognition);
+        Prefetch(Tessel::CSearchThread::KindFace, page, position, m_descFCRecognition);
     }
 }
 
@@ -551,19 +549,15 @@ void CSmartPictureWnd::ShowSearchResult()
         if (!((m_nFaceSearchMode == 1 && !m_capFaceDataLibrary.supportCaptureSearchByORVIX) || m_nFaceSearchMode > 5))
         {
             list->DelAllPics();
-            SetTileSize();
-            m_listResultKeys = list->AddPics(m_listPagePixmaps);
-            m_listResultPixmaps = m_listPagePixmaps;
+            AddTiles(m_listPagePixmaps);
             m_mapFaceResults.clear();
             m_listLabelTips.clear();
-            m_vecResultHeads.clear();
-            for (int i = 0; i < m_listResultKeys.size() && static_cast<std::size_t>(i) < m_vecFaceCurPage.size(); ++i)
-            {
-                const Rekmo::FCImageInfo& record = m_vecFaceCurPage[static_cast<std::size_t>(i)];
-                m_mapFaceResults.insert(m_listResultKeys.at(i), record);
-                m_listLabelTips.append(FaceSimilarity(record.fSimilarity));
-                m_vecResultHeads.push_back(record.struHead);
-            }
+            KeepTiles(m_vecFaceCurPage,
+                      [this](unsigned int key, const Rekmo::FCImageInfo& record)
+                      {
+                          m_mapFaceResults.insert(key, record);
+                          m_listLabelTips.append(FaceSimilarity(record.fSimilarity));
+                      });
             if (m_nFaceSearchMode == 0)
             {
                 list->SetLabelTips(m_listLabelTips);
@@ -575,29 +569,13 @@ void CSmartPictureWnd::ShowSearchResult()
     {
         m_nSearchStep = 7;
         list->DelAllPics();
-        SetTileSize();
-        m_listResultKeys = list->AddPics(m_listPagePixmaps);
-        m_listResultPixmaps = m_listPagePixmaps;
-        m_mapHumanResults.clear();
-        m_listLabelTips.clear();
-        m_vecResultHeads.clear();
-        for (int i = 0; i < m_listResultKeys.size() && static_cast<std::size_t>(i) < m_vecHumanCurPage.size(); ++i)
-        {
-            const Rekmo::HumanImageInfo& record = m_vecHumanCurPage[static_cast<std::size_t>(i)];
-            m_mapHumanResults.insert(m_listResultKeys.at(i), record);
-            m_listLabelTips.append(HumanSimilarity(record.uiSimilarity));
-            m_vecResultHeads.push_back(record.struHead);
-        }
-        if (ui.m_pCheckBoxByPicture->isChecked())
-        {
-            list->SetLabelTips(m_listLabelTips);
-        }
+        AddTiles(m_listPagePixmaps);
+        KeepHumans(m_vecHumanCurPage);
         filled = true;
     }
     if (filled)
     {
-        list->ShowPage(1);
-        list->SetCheckBoxVisible(m_bPictureExportMode);
+        ShowTiles();
     }
     const bool hasPictures = list->GetPicNum() > 0;
     ui.m_pBtn_PicExport->setEnabled(hasPictures);

@@ -8,6 +8,7 @@
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/SmartSearchCameraModel.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/WrappedButtonText.h"
 #include "ui/Public/PublicWidget/DataTransPublic.h"
+#include "ui/Public/PublicWidget/FontStepDown.h"
 
 #include "controller/Plugin/PluginManager.h"
 #include <PluginAPI/Plugin/ICamera.h>
@@ -61,8 +62,8 @@ OxelGUIToolkit::CPicDataModel* NewPicModel(QObject* owner)
     return model;
 }
 
-// Steps a field's font down (not below 7 points) until its whole text fits the width its layout gives: the
-// condition panel's fixed width leaves less room than some fonts need.
+// Steps a field's font down (from above 7 points, the last step whole) until its whole text fits the width its
+// layout gives: the condition panel's fixed width leaves less room than some fonts need.
 class CTextFit : public QObject
 {
 public:
@@ -85,13 +86,10 @@ public:
             field->setProperty(kBaseFont, field->font());
         }
         QFont font = field->property(kBaseFont).value<QFont>();
-        qreal points = QFontInfo(font).pointSizeF();
+        const qreal points = QFontInfo(font).pointSizeF();
         font.setPointSizeF(points);
-        while (points > 7.0 && !m_fits(*field, font))
-        {
-            points -= 0.5;
-            font.setPointSizeF(points);
-        }
+        Tessel::StepFontDown(font, points, Tessel::LastFontStep::Whole,
+                             [&](const QFont& candidate) { return m_fits(*field, candidate); });
         if (font != field->font())
         {
             field->setFont(font);

@@ -65,7 +65,6 @@ class CSmartSearchCameraModel;
 class CSearchFaceContrastDlg;
 } // namespace Tessel
 
-
 class CSmartPictureWnd : public QFrame
 {
     Q_OBJECT
@@ -303,6 +302,22 @@ private:
     void FillVehicles(unsigned int first, unsigned int last);
     void FillBehaviors(unsigned int first, unsigned int last);
     void FillHumans(const std::vector<Rekmo::HumanImageInfo>& records);
+    // The pictures become the list's tiles, keyed in m_listResultKeys.
+    void AddTiles(const QList<QPixmap>& pictures);
+    // Each tile's record handed to keep with its key, and its head kept in m_vecResultHeads.
+    template <class Record, class Keep> void KeepTiles(const std::vector<Record>& records, Keep&& keep);
+    // The tiles of records whose pictures picture makes from their heads; the heads by key emptied.
+    template <class Record, class Picture> void AddHeadTiles(const std::vector<Record>& records, Picture&& picture);
+    template <class Record> void KeepHeads(const std::vector<Record>& records);
+    // The human body records by key with their similarity captions, shown when searching by picture.
+    void KeepHumans(const std::vector<Rekmo::HumanImageInfo>& records);
+    void ShowTiles();
+    // True, with the buttons set for an empty list, when there are no records.
+    bool NothingToList(bool empty);
+    // The pages before and after the current one, as range gives them; no next page after the last.
+    template <class Record, class Range>
+    void FetchNeighbours(std::vector<Record>& previous, std::vector<Record>& next, Range&& range);
+    template <class Description> void Prefetch(int kind, int page, int position, Description& description);
     void SetTileSize();
     void WaitStep();
     void StartPrefetch(int page, int position);
