@@ -174,6 +174,68 @@ bool InRange(int number)
     return number >= 1 && number <= DaxoSim::kMaxNumber;
 }
 
+// A configuration call a test set to fail: the error it set is the call's.
+bool FailedAsSet(State& state, unsigned int command)
+{
+    const auto failure = state.configFailures.find(command);
+    if (failure == state.configFailures.end())
+    {
+        return false;
+    }
+    Refuse(state, failure->second);
+    return true;
+}
+
+bool HasChannel(const DaxoSim::Device& device, int number)
+{
+    return std::any_of(device.channels.begin(), device.channels.end(),
+                       [number](const DaxoSim::Channel& channel) { return channel.number == number; });
+}
+
+// A change to the device at the address; false when none is there.
+template <class Change> bool ChangeAt(const std::string& address, unsigned short port, Change change)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            DaxoSim::Device* device = DeviceAt(state, address, port);
+            if (device != nullptr)
+            {
+                change(*device);
+            }
+            return device != nullptr;
+        });
+}
+
+// One of the records a device keeps by key: a write needs the device, a read finds none without it.
+template <class Map>
+bool PutAt(const std::string& address, unsigned short port, Map DaxoSim::Device::*records,
+           const typename Map::key_type& key, const typename Map::mapped_type& value)
+{
+    return ChangeAt(address, port, [&](DaxoSim::Device& device) { (device.*records)[key] = value; });
+}
+
+template <class Map>
+std::optional<typename Map::mapped_type> FindAt(const std::string& address, unsigned short port,
+                                                Map DaxoSim::Device::*records, const typename Map::key_type& key)
+{
+    return Sim::With(
+        [&](State& state) -> std::optional<typename Map::mapped_type>
+        {
+            const DaxoSim::Device* device = DeviceAt(state, address, port);
+            if (device == nullptr)
+            {
+                return std::nullopt;
+            }
+            const auto record = (device->*records).find(key);
+            if (record == (device->*records).end())
+            {
+                return std::nullopt;
+            }
+            return record->second;
+        });
+}
+
 // Device-given numbers index 64-entry arrays of the wire records: anything else is cut here, once.
 template <typename Item, typename Number>
 void CutOutOfRange(std::vector<Item>& items, Number number, const char* what, const std::string& address)
@@ -527,7 +589,8 @@ private:
             }
             else if (due.enabled)
             {
-                DaxoSim::RaiseAlarm(due.address, due.port, due.alarm.type, due.alarm.number);
+                // Read again under the lock a save takes: the switch may have gone off since it was read above.
+                DaxoSim::RaisePeriodicAlarm(due.address, due.port, due.alarm);
             }
         }
         for (const auto& [call, code] : calls)
@@ -2082,10 +2145,9 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return false;
             }
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             const auto channelFailure = state.channelConfigFailures.find({command, channel});
             if (channelFailure != state.channelConfigFailures.end())
@@ -2234,10 +2296,9 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
             {
                 return false;
             }
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             if (command == DAXO_SET_TIMECFG)
             {
@@ -2570,10 +2631,9 @@ bool RuleConfigRequest(bool read, int loginID, unsigned int command, tagDAXO_STD
     return Sim::With(
         [&](State& state)
         {
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             LastError() = 0;
             void* buffer = config == nullptr ? nullptr : read ? config->lpOutBuffer : config->lpInBuffer;
@@ -2621,10 +2681,9 @@ bool DAXO_GetSTDConfig(int loginID, unsigned int command, tagDAXO_STD_CONFIG* co
     return Sim::With(
         [&](State& state)
         {
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             LastError() = 0;
             if (config == nullptr)
@@ -2688,10 +2747,9 @@ bool EmergenceAlarmControl(int loginID, unsigned int command, tagDAXO_STD_CONTRO
     return Sim::With(
         [&](State& state)
         {
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             LastError() = 0;
             if (control == nullptr)
@@ -3271,59 +3329,27 @@ std::optional<Device> DeviceOfLogin(int loginID)
 
 bool SetOnline(const std::string& address, unsigned short port, bool online)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device != nullptr)
-            {
-                device->online = online;
-            }
-            return device != nullptr;
-        });
+    return ChangeAt(address, port, [&](Device& device) { device.online = online; });
 }
 
 bool SetDoorStationOutputs(const std::string& address, unsigned short port, bool siren, bool elecLock)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device != nullptr)
-            {
-                device->hasSiren = siren;
-                device->hasElecLock = elecLock;
-            }
-            return device != nullptr;
-        });
+    return ChangeAt(address, port,
+                    [&](Device& device)
+                    {
+                        device.hasSiren = siren;
+                        device.hasElecLock = elecLock;
+                    });
 }
 
 bool SetClockOffset(const std::string& address, unsigned short port, long seconds)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device != nullptr)
-            {
-                device->clockOffsetSeconds = seconds;
-            }
-            return device != nullptr;
-        });
+    return ChangeAt(address, port, [&](Device& device) { device.clockOffsetSeconds = seconds; });
 }
 
 bool SetDeviceClock(const std::string& address, unsigned short port, const std::optional<DAXO_TIME>& clock)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device != nullptr)
-            {
-                device->clock = clock;
-            }
-            return device != nullptr;
-        });
+    return ChangeAt(address, port, [&](Device& device) { device.clock = clock; });
 }
 
 bool SetChannelOnline(const std::string& address, unsigned short port, int channel, bool online)
@@ -3451,9 +3477,53 @@ bool PostMessages(std::vector<Message> messages)
     TheThread().Post(std::move(messages));
     return true;
 }
+
+// The message an online device at the address sends to each of its armed logins, built under the lock; no
+// device, an offline one or nothing built: nothing is posted.
+template <class Build> bool RaiseFrom(const std::string& address, unsigned short port, Build build)
+{
+    return Sim::With(
+        [&](State& state)
+        {
+            int key = -1;
+            const Device* device = DeviceAt(state, address, port, &key);
+            if (device == nullptr || !device->online)
+            {
+                return false;
+            }
+            std::optional<Message> message = build(*device);
+            // Queued under the lock: what a later change of the device's state lets through comes behind it.
+            return PostMessages(message ? ForArmedLogins(state, key, std::move(*message)) : std::vector<Message>());
+        });
+}
 } // namespace
 
-bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
+namespace
+{
+std::optional<Message> AlarmMessage(const Device& device, AlarmKind type, int number)
+{
+    const bool known = type == AlarmKind::AlarmInput
+                           ? std::any_of(device.alarmInputs.begin(), device.alarmInputs.end(),
+                                         [number](const AlarmPort& input) { return input.number == number; })
+                           : HasChannel(device, number);
+    if (!known)
+    {
+        return std::nullopt;
+    }
+    Message message;
+    message.record.dwAlarmType = static_cast<std::uint32_t>(type);
+    if (type == AlarmKind::AlarmInput)
+    {
+        message.record.dwAlarmInputNumber = static_cast<std::uint32_t>(number);
+    }
+    else
+    {
+        message.record.byChannel[number - 1] = 1;
+    }
+    return message;
+}
+
+bool CanRaise(AlarmKind type, int number, const std::string& address, unsigned short port)
 {
     if (type == AlarmKind::FaceComparison)
     {
@@ -3465,80 +3535,64 @@ bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type,
                   static_cast<unsigned int>(port), number, kMaxNumber);
         return false;
     }
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
-        {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online)
-            {
-                return out;
-            }
-            const bool known = type == AlarmKind::AlarmInput
-                                   ? std::any_of(device->alarmInputs.begin(), device->alarmInputs.end(),
-                                                 [number](const AlarmPort& input) { return input.number == number; })
-                                   : std::any_of(device->channels.begin(), device->channels.end(),
-                                                 [number](const Channel& channel) { return channel.number == number; });
-            if (!known)
-            {
-                return out;
-            }
-            Message message;
-            message.record.dwAlarmType = static_cast<std::uint32_t>(type);
-            if (type == AlarmKind::AlarmInput)
-            {
-                message.record.dwAlarmInputNumber = static_cast<std::uint32_t>(number);
-            }
-            else
-            {
-                message.record.byChannel[number - 1] = 1;
-            }
-            return ForArmedLogins(state, key, message);
-        });
-    return PostMessages(std::move(messages));
+    return true;
+}
+} // namespace
+
+bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number)
+{
+    return CanRaise(type, number, address, port) &&
+           RaiseFrom(address, port, [&](const Device& device) { return AlarmMessage(device, type, number); });
+}
+
+bool RaisePeriodicAlarm(const std::string& address, unsigned short port, const PeriodicAlarm& alarm)
+{
+    return CanRaise(alarm.type, alarm.number, address, port) &&
+           RaiseFrom(address, port,
+                     [&](const Device& device) -> std::optional<Message>
+                     {
+                         if (!IsPeriodicAlarmEnabled(device, alarm))
+                         {
+                             return std::nullopt;
+                         }
+                         return AlarmMessage(device, alarm.type, alarm.number);
+                     });
 }
 
 bool RaiseFaceCapture(const std::string& address, unsigned short port, int channel,
                       const std::vector<unsigned char>& picture)
 {
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
-        {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online || !InRange(channel) ||
-                std::none_of(device->channels.begin(), device->channels.end(),
-                             [channel](const Channel& found) { return found.number == channel; }))
-            {
-                return out;
-            }
-            DAXO_FACESNAP_RESULT record{};
-            const std::time_t now = std::time(nullptr);
-            std::tm local{};
-            localtime_r(&now, &local);
-            // The device's packed time: six bits of seconds and minutes, five of hours, days, four of months.
-            record.dwAbsTime = static_cast<unsigned int>(((local.tm_year + 1900 - 2000) << 26) |
-                                                         ((local.tm_mon + 1) << 22) | (local.tm_mday << 17) |
-                                                         (local.tm_hour << 12) | (local.tm_min << 6) | local.tm_sec);
-            record.iFaceID = static_cast<int>(now % 100000);
-            record.iFaceScore = 90;
-            record.byChannel = static_cast<unsigned char>(channel);
-            record.wChannel = static_cast<unsigned short>(channel);
-            record.dwFacePicLen = static_cast<unsigned int>(picture.size());
-            record.byAgeGroup = 5;
-            record.bySex = 1;
-            record.byEyeGlass = 1;
-            record.fStayDuration = 2.5F;
-            Message message;
-            message.command = kCommandFaceSnap;
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-            message.raw.assign(bytes, bytes + sizeof(record));
-            message.raw.insert(message.raw.end(), picture.begin(), picture.end());
-            return ForArmedLogins(state, key, message);
-        });
-    return PostMessages(std::move(messages));
+    return RaiseFrom(address, port,
+                     [&](const Device& device) -> std::optional<Message>
+                     {
+                         if (!InRange(channel) || !HasChannel(device, channel))
+                         {
+                             return std::nullopt;
+                         }
+                         DAXO_FACESNAP_RESULT record{};
+                         const std::time_t now = std::time(nullptr);
+                         std::tm local{};
+                         localtime_r(&now, &local);
+                         // The device's packed time: six bits of seconds and minutes, five of hours, days, four of
+                         // months.
+                         record.dwAbsTime = static_cast<unsigned int>(
+                             ((local.tm_year + 1900 - 2000) << 26) | ((local.tm_mon + 1) << 22) |
+                             (local.tm_mday << 17) | (local.tm_hour << 12) | (local.tm_min << 6) | local.tm_sec);
+                         record.iFaceID = static_cast<int>(now % 100000);
+                         record.iFaceScore = 90;
+                         record.byChannel = static_cast<unsigned char>(channel);
+                         record.wChannel = static_cast<unsigned short>(channel);
+                         record.dwFacePicLen = static_cast<unsigned int>(picture.size());
+                         record.byAgeGroup = 5;
+                         record.bySex = 1;
+                         record.byEyeGlass = 1;
+                         record.fStayDuration = 2.5F;
+                         Message message;
+                         message.command = kCommandFaceSnap;
+                         message.raw = RecordBytes(record);
+                         message.raw.insert(message.raw.end(), picture.begin(), picture.end());
+                         return message;
+                     });
 }
 
 void StartPeriodicAlarms()
@@ -3584,120 +3638,97 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, int ch
     {
         return false;
     }
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
-        {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online ||
-                std::none_of(device->channels.begin(), device->channels.end(),
-                             [channel](const Channel& known) { return known.number == channel; }))
-            {
-                return out;
-            }
-            // The record points into the URL text, which every message of it holds.
-            auto urls = std::make_shared<const std::string>(pictures.sceneUrl + pictures.libraryUrl);
-            tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
-            record.fSimilarity = 0.87F;
-            record.byChannel = static_cast<unsigned char>(channel);
-            record.bySex = 1;
-            record.byEyeGlass = 2;
-            record.byAge = 35;
-            record.byAgeGroup = 6;
-            const std::string name = "Demo Visitor";
-            std::memcpy(record.szName, name.data(), name.size());
-            record.wThreshold = 70;
-            record.byPicTransType = 1;
-            record.pSnapPicBuffer = const_cast<char*>(urls->data());
-            record.dwSnapPicLen = static_cast<unsigned int>(pictures.sceneUrl.size());
-            if (!pictures.libraryUrl.empty())
-            {
-                record.pModelPicBuffer = const_cast<char*>(urls->data() + pictures.sceneUrl.size());
-                record.dwModelPicLen = static_cast<unsigned int>(pictures.libraryUrl.size());
-            }
-            record.fFaceX = pictures.faceX;
-            record.fFaceY = pictures.faceY;
-            record.fFaceWidth = pictures.faceWidth;
-            record.fFaceHeight = pictures.faceHeight;
-            Message message;
-            message.command = static_cast<int>(AlarmKind::FaceComparison);
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-            message.raw.assign(bytes, bytes + sizeof(record));
-            message.held = urls;
-            return ForArmedLogins(state, key, message);
-        });
-    return PostMessages(std::move(messages));
+    return RaiseFrom(address, port,
+                     [&](const Device& device) -> std::optional<Message>
+                     {
+                         if (!HasChannel(device, channel))
+                         {
+                             return std::nullopt;
+                         }
+                         // The record points into the URL text, which every message of it holds.
+                         auto urls = std::make_shared<const std::string>(pictures.sceneUrl + pictures.libraryUrl);
+                         tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
+                         record.fSimilarity = 0.87F;
+                         record.byChannel = static_cast<unsigned char>(channel);
+                         record.bySex = 1;
+                         record.byEyeGlass = 2;
+                         record.byAge = 35;
+                         record.byAgeGroup = 6;
+                         const std::string name = "Demo Visitor";
+                         std::memcpy(record.szName, name.data(), name.size());
+                         record.wThreshold = 70;
+                         record.byPicTransType = 1;
+                         record.pSnapPicBuffer = const_cast<char*>(urls->data());
+                         record.dwSnapPicLen = static_cast<unsigned int>(pictures.sceneUrl.size());
+                         if (!pictures.libraryUrl.empty())
+                         {
+                             record.pModelPicBuffer = const_cast<char*>(urls->data() + pictures.sceneUrl.size());
+                             record.dwModelPicLen = static_cast<unsigned int>(pictures.libraryUrl.size());
+                         }
+                         record.fFaceX = pictures.faceX;
+                         record.fFaceY = pictures.faceY;
+                         record.fFaceWidth = pictures.faceWidth;
+                         record.fFaceHeight = pictures.faceHeight;
+                         Message message;
+                         message.command = static_cast<int>(AlarmKind::FaceComparison);
+                         message.raw = RecordBytes(record);
+                         message.held = urls;
+                         return message;
+                     });
 }
 
 bool RaiseHelpCall(const std::string& address, unsigned short port, const std::string& cidCode)
 {
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
-        {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online)
-            {
-                return out;
-            }
-            tagDAXO_CID_ALARM report{};
-            std::memcpy(report.sCIDCode, cidCode.data(), std::min(cidCode.size(), sizeof(report.sCIDCode)));
-            report.byReportType = 7; // other
-            report.byUserType = 0;
-            report.wKeyUserNo = 0xFFFF;
-            report.byKeypadNo = 0xFF;
-            report.bySubSysNo = 0xFF;
-            report.wZoneNo = 0xFFFF;
-            report.byChannelNo = 1;
-            report.byDiskNo = 0xFF;
-            report.wModuleAddr = 0xFFFF;
-            std::memcpy(report.sSerialNo, device->serialNumber.data(),
-                        std::min(device->serialNumber.size(), sizeof(report.sSerialNo)));
-            Message message;
-            message.command = 0x1127;
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&report);
-            message.raw.assign(bytes, bytes + sizeof(report));
-            return ForArmedLogins(state, key, message);
-        });
-    return PostMessages(std::move(messages));
+    return RaiseFrom(address, port,
+                     [&](const Device& device) -> std::optional<Message>
+                     {
+                         tagDAXO_CID_ALARM report{};
+                         std::memcpy(report.sCIDCode, cidCode.data(),
+                                     std::min(cidCode.size(), sizeof(report.sCIDCode)));
+                         report.byReportType = 7; // other
+                         report.byUserType = 0;
+                         report.wKeyUserNo = 0xFFFF;
+                         report.byKeypadNo = 0xFF;
+                         report.bySubSysNo = 0xFF;
+                         report.wZoneNo = 0xFFFF;
+                         report.byChannelNo = 1;
+                         report.byDiskNo = 0xFF;
+                         report.wModuleAddr = 0xFFFF;
+                         std::memcpy(report.sSerialNo, device.serialNumber.data(),
+                                     std::min(device.serialNumber.size(), sizeof(report.sSerialNo)));
+                         Message message;
+                         message.command = 0x1127;
+                         message.raw = RecordBytes(report);
+                         return message;
+                     });
 }
 
 bool RaiseDeviceReport(const std::string& address, unsigned short port, int command,
                        const std::vector<unsigned char>& bytes)
 {
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
-        {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online || bytes.empty())
-            {
-                return out;
-            }
-            Message message;
-            message.command = command;
-            message.raw = bytes;
-            return ForArmedLogins(state, key, message);
-        });
-    return PostMessages(std::move(messages));
+    return RaiseFrom(address, port,
+                     [&](const Device&) -> std::optional<Message>
+                     {
+                         if (bytes.empty())
+                         {
+                             return std::nullopt;
+                         }
+                         Message message;
+                         message.command = command;
+                         message.raw = bytes;
+                         return message;
+                     });
 }
 
 bool RaiseFaceComparison(const std::string& address, unsigned short port, const FaceComparisonReport& report)
 {
-    std::vector<Message> messages = Sim::With(
-        [&](State& state)
+    return RaiseFrom(
+        address, port,
+        [&](const Device& device) -> std::optional<Message>
         {
-            std::vector<Message> out;
-            int key = -1;
-            const Device* device = DeviceAt(state, address, port, &key);
-            if (device == nullptr || !device->online ||
-                std::none_of(device->channels.begin(), device->channels.end(),
-                             [&](const Channel& channel) { return channel.number == report.channel; }))
+            if (!HasChannel(device, report.channel))
             {
-                return out;
+                return std::nullopt;
             }
             tagDAXO_VCA_FACESNAP_MATCH_ALARM record{};
             record.fSimilarity = report.similarity;
@@ -3714,14 +3745,12 @@ bool RaiseFaceComparison(const std::string& address, unsigned short port, const 
             record.dwFDDescriptionLen = static_cast<unsigned int>(library.size());
             Message message;
             message.command = kCommandFaceMatch;
-            const auto* bytes = reinterpret_cast<const unsigned char*>(&record);
-            message.raw.assign(bytes, bytes + sizeof(record));
+            message.raw = RecordBytes(record);
             message.raw.insert(message.raw.end(), report.face.begin(), report.face.end());
             message.raw.insert(message.raw.end(), report.model.begin(), report.model.end());
             message.raw.insert(message.raw.end(), library.begin(), library.end());
-            return ForArmedLogins(state, key, message);
+            return message;
         });
-    return PostMessages(std::move(messages));
 }
 
 namespace
@@ -3983,10 +4012,9 @@ bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count,
             {
                 return false;
             }
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             if (DaxoPrivate::FindChannelGroupRead(command) != nullptr)
             {
@@ -4046,10 +4074,9 @@ bool DAXO_SetDeviceConfig(int loginID, unsigned int command, unsigned int count,
             {
                 return false;
             }
-            const auto configFailure = state.configFailures.find(command);
-            if (configFailure != state.configFailures.end())
+            if (FailedAsSet(state, command))
             {
-                return Refuse(state, configFailure->second);
+                return false;
             }
             return ChannelGroupRequest(state, false, loginID, command, count, condBuffer, condSize, statusList,
                                        inBuffer, inSize);
@@ -4362,17 +4389,7 @@ unsigned int LastReadSizeWord()
 bool SetChannelConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
                       const std::vector<unsigned char>& record)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return false;
-            }
-            device->channelConfigs[{readCommand, channel}] = record;
-            return true;
-        });
+    return PutAt(address, port, &Device::channelConfigs, {readCommand, channel}, record);
 }
 
 bool SetGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
@@ -4382,17 +4399,7 @@ bool SetGroupConfig(const std::string& address, unsigned short port, unsigned in
     {
         return SetChannelConfig(address, port, readCommand, channel, record);
     }
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return false;
-            }
-            device->groupConfigs[{readCommand, channel, group}] = record;
-            return true;
-        });
+    return PutAt(address, port, &Device::groupConfigs, {readCommand, channel, group}, record);
 }
 
 std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address, unsigned short port,
@@ -4402,21 +4409,7 @@ std::optional<std::vector<unsigned char>> GroupConfig(const std::string& address
     {
         return ChannelConfig(address, port, readCommand, channel);
     }
-    return Sim::With(
-        [&](State& state) -> std::optional<std::vector<unsigned char>>
-        {
-            const Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return std::nullopt;
-            }
-            const auto record = device->groupConfigs.find({readCommand, channel, group});
-            if (record == device->groupConfigs.end())
-            {
-                return std::nullopt;
-            }
-            return record->second;
-        });
+    return FindAt(address, port, &Device::groupConfigs, {readCommand, channel, group});
 }
 
 std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& address, unsigned short port,
@@ -4427,21 +4420,7 @@ std::optional<std::vector<unsigned char>> RegionGroupConfig(const std::string& a
     {
         return GroupConfig(address, port, readCommand, channel, group);
     }
-    return Sim::With(
-        [&](State& state) -> std::optional<std::vector<unsigned char>>
-        {
-            const Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return std::nullopt;
-            }
-            const auto record = device->groupConfigs.find({readCommand, channel, group + regionID * kRegionKeyStep});
-            if (record == device->groupConfigs.end())
-            {
-                return std::nullopt;
-            }
-            return record->second;
-        });
+    return FindAt(address, port, &Device::groupConfigs, {readCommand, channel, group + regionID * kRegionKeyStep});
 }
 
 bool SetRegionGroupConfig(const std::string& address, unsigned short port, unsigned int readCommand, int channel,
@@ -4454,54 +4433,20 @@ bool SetRegionGroupConfig(const std::string& address, unsigned short port, unsig
 bool SetGroupStatus(const std::string& address, unsigned short port, unsigned int command, int channel,
                     unsigned int group, unsigned int status)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return false;
-            }
-            device->groupStatus[{command, channel, group}] = status;
-            return true;
-        });
+    return PutAt(address, port, &Device::groupStatus, {command, channel, group}, status);
 }
 
 bool SetRuleRecord(const std::string& address, unsigned short port, unsigned int readCommand,
                    const std::vector<unsigned char>& condition, const std::vector<unsigned char>& record)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return false;
-            }
-            device->ruleRecords[{readCommand, condition}] = record;
-            return true;
-        });
+    return PutAt(address, port, &Device::ruleRecords, {readCommand, condition}, record);
 }
 
 std::optional<std::vector<unsigned char>> RuleRecord(const std::string& address, unsigned short port,
                                                      unsigned int readCommand,
                                                      const std::vector<unsigned char>& condition)
 {
-    return Sim::With(
-        [&](State& state) -> std::optional<std::vector<unsigned char>>
-        {
-            const Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return std::nullopt;
-            }
-            const auto record = device->ruleRecords.find({readCommand, condition});
-            if (record == device->ruleRecords.end())
-            {
-                return std::nullopt;
-            }
-            return record->second;
-        });
+    return FindAt(address, port, &Device::ruleRecords, {readCommand, condition});
 }
 
 std::vector<unsigned char> ChannelCondition(int channel)
@@ -4524,57 +4469,19 @@ std::vector<unsigned char> RegionCondition(int channel, unsigned int regionID)
 std::optional<std::vector<unsigned char>> ChannelConfig(const std::string& address, unsigned short port,
                                                         unsigned int readCommand, int channel)
 {
-    return Sim::With(
-        [&](State& state) -> std::optional<std::vector<unsigned char>>
-        {
-            const Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return std::nullopt;
-            }
-            const auto record = device->channelConfigs.find({readCommand, channel});
-            if (record == device->channelConfigs.end())
-            {
-                return std::nullopt;
-            }
-            return record->second;
-        });
+    return FindAt(address, port, &Device::channelConfigs, {readCommand, channel});
 }
 
 bool SetLibraryRecord(const std::string& address, unsigned short port, const std::string& name,
                       const std::vector<unsigned char>& record)
 {
-    return Sim::With(
-        [&](State& state)
-        {
-            Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return false;
-            }
-            device->libraryRecords[name] = record;
-            return true;
-        });
+    return PutAt(address, port, &Device::libraryRecords, name, record);
 }
 
 std::optional<std::vector<unsigned char>> LibraryRecord(const std::string& address, unsigned short port,
                                                         const std::string& name)
 {
-    return Sim::With(
-        [&](State& state) -> std::optional<std::vector<unsigned char>>
-        {
-            const Device* device = DeviceAt(state, address, port);
-            if (device == nullptr)
-            {
-                return std::nullopt;
-            }
-            const auto record = device->libraryRecords.find(name);
-            if (record == device->libraryRecords.end())
-            {
-                return std::nullopt;
-            }
-            return record->second;
-        });
+    return FindAt(address, port, &Device::libraryRecords, name);
 }
 } // namespace DaxoSim
 

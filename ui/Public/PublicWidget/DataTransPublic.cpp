@@ -71,15 +71,12 @@ const Word kJacetColorWords[] = {
     {"mixture", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Mixed")},
 };
 const char* const kJacetColorLabel = QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Tops color:");
-const Word kBagWords[] = {
+// The plain answer of the yes-or-no attributes.
+const Word kYesNoWords[] = {
     {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
     {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
 };
 const char* const kBagLabel = QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Backpack:");
-const Word kRideWords[] = {
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
 const char* const kRideLabel = QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Bicycle:");
 const Word kVehicleDirectionWords[] = {
     {"eastWest", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "From East to West")},
@@ -105,81 +102,16 @@ const Word kUserPhoneWords[] = {
     {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "On Phone")},
     {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Not on Phone")},
 };
-const Word kBeardWords[] = {
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
 const Number kAgeGroupNumbers[] = {{"child", 1}, {"young", 2},    {"middle", 3}, {"old", 4},       {"infant", 5},
                                    {"kid", 6},   {"teenager", 7}, {"prime", 8},  {"middleAged", 9}};
 const Number kGenderNumbers[] = {{"male", 1}, {"female", 2}};
 const Number kGlassNumbers[] = {{"yes", 1}, {"no", 2}, {"sunglasses", 3}};
-const Number kMaskNumbers[] = {{"no", 1}, {"yes", 2}};
-const Number kBagNumbers[] = {{"no", 1}, {"yes", 2}};
-const Number kRideNumbers[] = {{"no", 1}, {"yes", 2}};
+const Number kNoYesNumbers[] = {{"no", 1}, {"yes", 2}};
 const Number kExpressionNumbers[] = {{"poker-faced", 1}, {"happy", 2}, {"surprised", 3},    {"disgusted", 4},
                                      {"sad", 5},         {"angry", 6}, {"contemptuous", 7}, {"panic", 8}};
-const Number kBeardNumbers[] = {{"no", 1}, {"yes", 2}};
-const Word kAgeGroupItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "All")},
-    {"infant", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Infant")},
-    {"kid", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Child")},
-    {"child", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Youngster")},
-    {"teenager", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Adolescent")},
-    {"young", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Youth")},
-    {"prime", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Prime")},
-    {"middle", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Middle-Life")},
-    {"middleAged", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Middle-Age")},
-    {"old", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Old-Age")},
-};
-const Word kGenderItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Unknown")},
-    {"male", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Male")},
-    {"female", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Female")},
-};
-const Word kTopColorItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "All")},
-    {"white", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "White")},
-    {"silver", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Silver")},
-    {"gray", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Gray")},
-    {"black", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Black")},
-    {"red", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Red")},
-    {"deepBlue", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Dark Blue")},
-    {"blue", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Blue")},
-    {"yellow", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yellow")},
-    {"green", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Green")},
-    {"brown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Brown")},
-    {"pink", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Pink")},
-    {"purple", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Purple")},
-    {"deepGray", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Dark Gray")},
-    {"cyan", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Cyan")},
-    {"orange", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Orange")},
-    {"mixture", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Mixed")},
-};
-const Word kGlassItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Unknown")},
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
-const Word kBagItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "All")},
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
-const Word kRideItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "All")},
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
-const Word kSmileItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Unknown")},
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
-const Word kMaskItems[] = {
-    {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Unknown")},
-    {"yes", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Yes")},
-    {"no", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "No")},
-};
+// The first item of a filter combo, before the attribute's words.
+const Word kAllItem = {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "All")};
+const Word kUnknownItem = {"unknown", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Unknown")};
 const Word kExpressionWords[] = {
     {"poker-faced", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Poker-faced")},
     {"happy", QT_TRANSLATE_NOOP("Tessel::CDataTransPublic", "Happy")},
@@ -217,16 +149,22 @@ template <std::size_t N> int NumberOf(const Number (&numbers)[N], const std::str
     return 0;
 }
 
-template <std::size_t N> void Fill(OxelGUIToolkit::CComboBox* comboBox, const Word (&items)[N])
+void Add(OxelGUIToolkit::CComboBox* comboBox, const Word& item)
+{
+    const QString text = CDataTransPublic::tr(item.text);
+    comboBox->AddItem(text, text, QVariant(QString::fromUtf8(item.keyword)));
+}
+
+template <std::size_t N> void Fill(OxelGUIToolkit::CComboBox* comboBox, const Word& first, const Word (&items)[N])
 {
     if (comboBox == nullptr)
     {
         return;
     }
+    Add(comboBox, first);
     for (const Word& item : items)
     {
-        const QString text = CDataTransPublic::tr(item.text);
-        comboBox->AddItem(text, text, QVariant(QString::fromUtf8(item.keyword)));
+        Add(comboBox, item);
     }
 }
 } // namespace
@@ -265,12 +203,12 @@ QString CDataTransPublic::GetJacetColorTrans(std::string keyword)
 
 QString CDataTransPublic::GetBagTrans(std::string keyword)
 {
-    return Translate(kBagLabel, kBagWords, keyword);
+    return Translate(kBagLabel, kYesNoWords, keyword);
 }
 
 QString CDataTransPublic::GetRideTrans(std::string keyword)
 {
-    return Translate(kRideLabel, kRideWords, keyword);
+    return Translate(kRideLabel, kYesNoWords, keyword);
 }
 
 QString CDataTransPublic::GetVehicleDirectionTrans(std::string keyword)
@@ -295,7 +233,7 @@ QString CDataTransPublic::GetUserPhoneTrans(std::string keyword)
 
 QString CDataTransPublic::GetBeardTrans(std::string keyword)
 {
-    return Translate(nullptr, kBeardWords, keyword);
+    return Translate(nullptr, kYesNoWords, keyword);
 }
 
 QString CDataTransPublic::GetExpressionTrans(std::string keyword)
@@ -320,12 +258,12 @@ int CDataTransPublic::GetGlassTransIndex(std::string keyword)
 
 int CDataTransPublic::GetMaskTransIndex(std::string keyword)
 {
-    return NumberOf(kMaskNumbers, keyword);
+    return NumberOf(kNoYesNumbers, keyword);
 }
 
 int CDataTransPublic::GetBagTransIndex(std::string keyword)
 {
-    return NumberOf(kBagNumbers, keyword);
+    return NumberOf(kNoYesNumbers, keyword);
 }
 
 int CDataTransPublic::GetExpressionTransIndex(std::string keyword)
@@ -335,51 +273,51 @@ int CDataTransPublic::GetExpressionTransIndex(std::string keyword)
 
 int CDataTransPublic::GetBeardTransIndex(std::string keyword)
 {
-    return NumberOf(kBeardNumbers, keyword);
+    return NumberOf(kNoYesNumbers, keyword);
 }
 
 int GetRideTransIndex(std::string keyword)
 {
-    return NumberOf(kRideNumbers, keyword);
+    return NumberOf(kNoYesNumbers, keyword);
 }
 
 void CDataTransPublic::InitAgeGroupComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kAgeGroupItems);
+    Fill(comboBox, kAllItem, kAgeGroupWords);
 }
 
 void CDataTransPublic::InitGenderComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kGenderItems);
+    Fill(comboBox, kUnknownItem, kGenderWords);
 }
 
 void CDataTransPublic::InitTopColorComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kTopColorItems);
+    Fill(comboBox, kAllItem, kJacetColorWords);
 }
 
 void CDataTransPublic::InitGlassComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kGlassItems);
+    Fill(comboBox, kUnknownItem, kYesNoWords);
 }
 
 void CDataTransPublic::InitBagComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kBagItems);
+    Fill(comboBox, kAllItem, kYesNoWords);
 }
 
 void CDataTransPublic::InitRideComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kRideItems);
+    Fill(comboBox, kAllItem, kYesNoWords);
 }
 
 void CDataTransPublic::InitSmileComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kSmileItems);
+    Fill(comboBox, kUnknownItem, kYesNoWords);
 }
 
 void CDataTransPublic::InitMaskComboBox(OxelGUIToolkit::CComboBox* comboBox)
 {
-    Fill(comboBox, kMaskItems);
+    Fill(comboBox, kUnknownItem, kYesNoWords);
 }
 } // namespace Tessel
