@@ -17,8 +17,10 @@
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
 #include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+#include <PluginAPI/Device/AbstractACSCardReader.h>
 #include <PluginAPI/Device/AbstractACSDoor.h>
 #include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 #include <PluginAPI/Device/AbstractRegion.h>
 #include <PluginAPI/Entity/TriggerActionStruct.h>
@@ -133,7 +135,6 @@ public:
             { return facade.GetRegionLinkedCameras(deviceGUID, category, regionNo, event, cameraIDs); });
     }
 
-    // The access-control device and the card reader have no look-up in the device layer yet.
     bool GetAcsObjectLinkedCamera(IAlarm::ObjectType type, const std::string& objectGUID, Event::EventType event,
                                   unsigned int& linkedCameraID) const override
     {
@@ -148,6 +149,21 @@ public:
                 TriggerActionStruct action;
                 switch (type)
                 {
+                case IAlarm::OBJECT_ACS_DEVICE:
+                    if (!ReadAcsLinkage(manager->CreateDeviceCopy(objectGUID), event, action,
+                                        [manager](IAbstractNorvDevice* device) { manager->DestroyDeviceCopy(device); }))
+                    {
+                        return false;
+                    }
+                    break;
+                case IAlarm::OBJECT_ACS_CARD_READER:
+                    if (!ReadAcsLinkage(manager->FindCardReaderByGUID(objectGUID), event, action,
+                                        [manager](IAbstractACSCardReader* reader)
+                                        { manager->DestroyCardReaderCopy(reader); }))
+                    {
+                        return false;
+                    }
+                    break;
                 case IAlarm::OBJECT_ACS_DOOR:
                     if (!ReadAcsLinkage(manager->FindDoorByGUID(objectGUID), event, action,
                                         [manager](IAbstractACSDoor* door) { manager->DestroyDoorCopy(door); }))

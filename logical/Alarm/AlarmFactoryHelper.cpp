@@ -74,9 +74,12 @@ void AppendAlarm(std::vector<IAlarm*>& out, IAlarm* alarm)
 void PushAlarms(std::vector<IAlarm*>& alarms)
 {
     CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
-    for (IAlarm* alarm : alarms)
+    for (IAlarm*& slot : alarms)
     {
-        center->PushAlarm(alarm);
+        // A record leaves the list only once the centre took it: should a later push fail, the list's guard
+        // discards what was not pushed and never what the centre holds.
+        center->PushAlarm(slot);
+        slot = nullptr;
     }
     alarms.clear();
 }

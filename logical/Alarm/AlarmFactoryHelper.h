@@ -21,7 +21,8 @@ bool CreateDeviceOfflineAlarm(std::vector<IAlarm*>& out, int loginID, Alarm::Ala
 // Appends a new record; when the list cannot grow the record is deleted and std::bad_alloc goes on.
 void AppendAlarm(std::vector<IAlarm*>& out, IAlarm* alarm);
 
-// Pushes each record to the alarm centre in list order and empties the list.
+// Pushes each record to the alarm centre in list order and empties the list. When a push fails, the records
+// before it are the centre's and are no longer in the list; that one and the rest stay in it.
 void PushAlarms(std::vector<IAlarm*>& alarms);
 } // namespace AlarmFactoryHelper
 

@@ -145,7 +145,12 @@ unsigned int CAlarmImageUploader::PushAlarmPic(unsigned char* data, unsigned int
     std::memcpy(picture->pData, data, length);
     picture->uiLength = length;
     std::lock_guard<std::mutex> lock(m_pictureMutex);
-    const unsigned int picID = ++details::uPicIDRefCount;
+    unsigned int picID = ++details::uPicIDRefCount;
+    if (picID == kNoPicture)
+    {
+        // Wrapped onto the no-picture value: handed out, the picture would pass for refused and stay for ever.
+        picID = ++details::uPicIDRefCount;
+    }
     const auto inserted = m_mapPictures.emplace(picID, picture);
     if (!inserted.second)
     {
@@ -257,12 +262,19 @@ CUploadAlarm* CAlarmImageUploader::MakeTask(IAlarm* alarm)
     const unsigned int picID2 = alarm->GetAlarmPicID2();
     const IAlarm::ObjectType type = alarm->GetObjectType();
 
+    // A capture task uploads none of the alarm's own pictures, so nobody would free them later: they go now.
+    const auto captureTask = [&](const std::string& taskPluginID, const std::string& taskObjectGUID,
+                                 const std::string& channelGUID) -> CUploadAlarm*
+    {
+        FreeAlarmPictures(alarm);
+        return new CUploadAlarmNotWithPic(taskPluginID, alarmID, taskObjectGUID, pulseNo, channelGUID);
+    };
     // The tasks by the pictures the alarm carries, uploaded on its own channel.
     const auto pictureTask = [&](const std::vector<unsigned int>& subIDs) -> CUploadAlarm*
     {
         if (picID == kNoPicture)
         {
-            return new CUploadAlarmNotWithPic(pluginID, alarmID, objectGUID, pulseNo, objectGUID);
+            return captureTask(pluginID, objectGUID, objectGUID);
         }
         if (subIDs.empty())
         {
@@ -297,8 +309,7 @@ CUploadAlarm* CAlarmImageUploader::MakeTask(IAlarm* alarm)
         }
         if (linked->GetChannelGUID() != source->GetChannelGUID() || picID == kNoPicture)
         {
-            FreeAlarmPictures(alarm);
-            return new CUploadAlarmNotWithPic(pluginID, alarmID, objectGUID, pulseNo, linked->GetChannelGUID());
+            return captureTask(pluginID, objectGUID, linked->GetChannelGUID());
         }
         if (!subIDs.empty() && subIDs.front() == kNoPicture)
         {
@@ -332,12 +343,12 @@ CUploadAlarm* CAlarmImageUploader::MakeTask(IAlarm* alarm)
     if (type == IAlarm::OBJECT_ALARM_INPUT || type == IAlarm::OBJECT_CALVOR_FIRST ||
         type == IAlarm::OBJECT_CALVOR_SECOND)
     {
-        return new CUploadAlarmNotWithPic(pluginID, alarmID, channelGUID, pulseNo, channelGUID);
+        return captureTask(pluginID, channelGUID, channelGUID);
     }
     const std::string cameraPluginID = camera->GetPluginID();
     if (type == IAlarm::OBJECT_DEVICE_INFO || (picID == kNoPicture && picID2 == kNoPicture))
     {
-        return new CUploadAlarmNotWithPic(cameraPluginID, alarmID, channelGUID, pulseNo, channelGUID);
+        return captureTask(cameraPluginID, channelGUID, channelGUID);
     }
     return new CUploadAlarmWith2Pic(cameraPluginID, alarmID, channelGUID, pulseNo, picID, picID2, channelGUID);
 }

@@ -52,7 +52,8 @@ public:
                           const AbstractDeviceStruct& device);
     void FreePicBuffer(unsigned char*& data);
 
-    // Picks the upload of the alarm; its pictures are freed when it gets none.
+    // Picks the upload of the alarm; its pictures are freed at once when no task uploads them (no task, or a
+    // capture of a fresh picture).
     bool PushAlarm(IAlarm* alarm);
     bool IsAlarmInList(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID);
 

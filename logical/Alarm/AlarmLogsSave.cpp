@@ -13,6 +13,13 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/UserConfig.h"
 
+#include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+#include <PluginAPI/Device/AbstractACSCardReader.h>
+#include <PluginAPI/Device/AbstractACSDoor.h>
+#include <PluginAPI/Device/AbstractAlarmInput.h>
+#include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Device/AbstractRegion.h>
 #include <Tamber/Singleton.h>
 
 namespace tessel
@@ -101,11 +108,91 @@ LocalLog::ElementType AcsElementType(IAlarm::ObjectType type)
     }
 }
 
-// The UI data controller does not offer its device and maker-device look-ups yet: the element stays
-// unnamed (ID -1), as when the facade has no maker-device manager.
+// Takes the name and ID of a copy the maker-device manager handed out, then gives the copy back.
+template <class Object, class Read, class Release>
+void NameFromCopy(Element& element, Object* object, Read read, Release release)
+{
+    if (object != nullptr)
+    {
+        read(*object, element);
+        release(object);
+    }
+}
+
+// The access-control element, named by the maker-device manager behind the UI data controller; unnamed
+// (ID -1) when there is no manager or it does not know the object.
 Element FacadeElement(LocalLog::ElementType type, const IAlarm* alarm)
 {
-    return LinkedOnly(type, alarm);
+    Element element = LinkedOnly(type, alarm);
+    const std::string guid = alarm->GetObjectGUID();
+    if (guid.empty())
+    {
+        return element;
+    }
+    CAlarmFacadeLookupSlot::With(
+        [&](const IAlarmFacadeLookup& facade)
+        {
+            IAbstractNorvDeviceManager* manager = facade.GetNorvDeviceManager();
+            if (manager == nullptr)
+            {
+                return false;
+            }
+            switch (alarm->GetObjectType())
+            {
+            case IAlarm::OBJECT_ACS_DEVICE:
+            {
+                AbstractNorvDeviceStruct device;
+                if (manager->GetDeviceStructByGUID(device, guid))
+                {
+                    element.strName = device.strDeviceName;
+                    element.iID = static_cast<int>(device.uiDeviceID);
+                }
+                break;
+            }
+            case IAlarm::OBJECT_ACS_DOOR:
+                NameFromCopy(
+                    element, manager->FindDoorByGUID(guid),
+                    [](const IAbstractACSDoor& door, Element& named)
+                    {
+                        named.strName = door.GetDoorName();
+                        named.iID = door.GetDoorNo();
+                    },
+                    [manager](IAbstractACSDoor* door) { manager->DestroyDoorCopy(door); });
+                break;
+            case IAlarm::OBJECT_ACS_CARD_READER:
+                NameFromCopy(
+                    element, manager->FindCardReaderByGUID(guid),
+                    [](const IAbstractACSCardReader& reader, Element& named)
+                    {
+                        named.strName = reader.GetCardReaderName();
+                        named.iID = reader.GetCardReaderNo();
+                    },
+                    [manager](IAbstractACSCardReader* reader) { manager->DestroyCardReaderCopy(reader); });
+                break;
+            case IAlarm::OBJECT_ACS_ALARM_INPUT:
+                NameFromCopy(
+                    element, manager->FindAlarmInputByGUID(guid),
+                    [](const IAbstractAlarmInput& input, Element& named)
+                    {
+                        named.strName = input.GetAlarmInputName();
+                        named.iID = static_cast<int>(input.GetAlarmInputID());
+                    },
+                    [manager](IAbstractAlarmInput* input) { manager->DestroyAlarmInputCopy(input); });
+                break;
+            default:
+                NameFromCopy(
+                    element, manager->FindRegionByGUID(guid),
+                    [](const IAbstractRegion& zone, Element& named)
+                    {
+                        named.strName = zone.GetRegionName();
+                        named.iID = zone.GetRegionNo();
+                    },
+                    [manager](IAbstractRegion* zone) { manager->DestroyRegionCopy(zone); });
+                break;
+            }
+            return true;
+        });
+    return element;
 }
 
 Element DeviceInfoElement(const IAlarm* alarm)

@@ -19,6 +19,10 @@ const char* const kLogCategory = "[AlarmFactory]";
 
 constexpr std::size_t kFlagCount = 1024;
 
+// The length the library hands over counts the header up to byte 140 and then the list: `length` - 140
+// bytes of numbers follow at the header's pointer.
+constexpr unsigned int kCountedHeader = 140;
+
 // The types whose list is read: the bound of a number's index, and the line for one out of bounds.
 struct ListRule
 {
@@ -96,7 +100,7 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alar
     struAlarmer = alarmer;
     struRecord = header;
     struRecord.pAlarmData = nullptr;
-    if (header.pAlarmData == nullptr || length < sizeof(DAXO_ALARMINFO_V40))
+    if (header.pAlarmData == nullptr || length < kCountedHeader)
     {
         return;
     }
@@ -104,7 +108,7 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alar
     std::uint64_t count = 0;
     ListOf(header, first, count);
     const std::uint64_t counted = (first + count) * sizeof(std::uint32_t);
-    const std::uint64_t handed = length - sizeof(DAXO_ALARMINFO_V40);
+    const std::uint64_t handed = length - kCountedHeader;
     uiDataLength = static_cast<unsigned int>(std::min<std::uint64_t>({handed, counted, kDataSize}));
     std::memcpy(dwAlarmData, header.pAlarmData, uiDataLength);
     struRecord.pAlarmData = dwAlarmData;
@@ -112,9 +116,9 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alar
 
 void CAlarmV40Factory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    if (alarmer == nullptr || info == nullptr || length < sizeof(DAXO_ALARMINFO_V40))
+    if (alarmer == nullptr || info == nullptr || length < kCountedHeader)
     {
-        details::LogRefusedAlarmRecord("CAlarmV40Factory", command, length, sizeof(DAXO_ALARMINFO_V40));
+        details::LogRefusedAlarmRecord("CAlarmV40Factory", command, length, kCountedHeader);
         return;
     }
     DAXO_ALARMINFO_V40 header;

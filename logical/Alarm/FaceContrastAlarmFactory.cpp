@@ -42,11 +42,6 @@ std::string Converted(const QString& text)
     return OxelGUIToolkit::ConvertFromUnicode(text, nullptr);
 }
 
-std::string CopyText(const char* data, unsigned int length)
-{
-    return data != nullptr && length != 0 ? std::string(data, length) : std::string();
-}
-
 void FillExtensionLines(IntelAlarmInfoStruct& info, const unsigned char* document, unsigned int length)
 {
     if (document == nullptr || length == 0)
@@ -54,7 +49,7 @@ void FillExtensionLines(IntelAlarmInfoStruct& info, const unsigned char* documen
         return;
     }
     Cravel::PersonnalInfoExtendListConfig config("");
-    config.Parse(std::string(reinterpret_cast<const char*>(document), length));
+    config.Parse(IntelSteps::CopyDeviceText(reinterpret_cast<const char*>(document), length));
     std::string* lines[] = {&info.strExtendLine1, &info.strExtendLine2, &info.strExtendLine3, &info.strExtendLine4};
     const auto& entries = config.GetList();
     // By position: a disabled or nameless entry leaves its line empty, later ones do not move up.
@@ -137,7 +132,7 @@ std::string GetAlarmDetails(IntelAlarmInfoStruct& info, const tagDAXO_VCA_FACESN
     if (libraryDocument != nullptr && libraryLength != 0)
     {
         const Cravel::FDnameXmlParseConfig library(
-            std::string(reinterpret_cast<const char*>(libraryDocument), libraryLength));
+            IntelSteps::CopyDeviceText(reinterpret_cast<const char*>(libraryDocument), libraryLength));
         info.strFDName = Converted(library.GetFirstText());
         info.strFDSecondText = Converted(library.GetSecondText());
     }
@@ -240,8 +235,8 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarme
     {
         if (record.byPicTransType == 1)
         {
-            raw.strScenePicUrl = CopyText(record.pSnapPicBuffer, record.dwSnapPicLen);
-            raw.strLibraryPicUrl = CopyText(record.pModelPicBuffer, record.dwModelPicLen);
+            raw.strScenePicUrl = IntelSteps::CopyDeviceText(record.pSnapPicBuffer, record.dwSnapPicLen);
+            raw.strLibraryPicUrl = IntelSteps::CopyDeviceText(record.pModelPicBuffer, record.dwModelPicLen);
         }
         else if (record.byPicTransType == 0)
         {
@@ -261,8 +256,8 @@ void CFaceContrastAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarme
             raw.vecPicIDs.push_back(IntelSteps::KeepPicture(record.pSnapPicBuffer, record.dwSnapPicLen));
             Tamber::CSingleton<CAlarmImageBufferSaver>::Instance()->RestoreAlarmPicBuffer(raw.vecPicBuffers);
         }
-        raw.strPersonInfoExtend = CopyText(record.pPersonInfoExtend, record.dwPersonInfoExtendLen);
-        raw.strFDDescription = CopyText(record.pFDDescription, record.dwFDDescriptionLen);
+        raw.strPersonInfoExtend = IntelSteps::CopyDeviceText(record.pPersonInfoExtend, record.dwPersonInfoExtendLen);
+        raw.strFDDescription = IntelSteps::CopyDeviceText(record.pFDDescription, record.dwFDDescriptionLen);
     }
     catch (const std::bad_alloc&)
     {

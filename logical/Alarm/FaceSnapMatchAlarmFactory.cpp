@@ -30,14 +30,6 @@ std::string GetAlarmDetails(float similarity, int ageGroup, int gender, std::str
 }
 } // namespace details
 
-namespace
-{
-std::string CopyText(const char* data, unsigned int length)
-{
-    return data != nullptr && length != 0 ? std::string(data, length) : std::string();
-}
-} // namespace
-
 void CFaceSnapMatchAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
     CFaceSnapMatchAlarmTask* task = TakeRecordTask<RawFaceSnapMatchAlarm>(
@@ -53,8 +45,8 @@ void CFaceSnapMatchAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* alarm
     {
         try
         {
-            raw.strScenePicUrl = CopyText(record.pSnapPicBuffer, record.dwSnapPicLen);
-            raw.strLibraryPicUrl = CopyText(record.pModelPicBuffer, record.dwModelPicLen);
+            raw.strScenePicUrl = IntelSteps::CopyDeviceText(record.pSnapPicBuffer, record.dwSnapPicLen);
+            raw.strLibraryPicUrl = IntelSteps::CopyDeviceText(record.pModelPicBuffer, record.dwModelPicLen);
         }
         catch (const std::bad_alloc&)
         {

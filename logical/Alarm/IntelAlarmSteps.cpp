@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace tessel
 {
@@ -179,6 +180,16 @@ void DownloadPicture(unsigned char*& data, unsigned int& length, const std::stri
         data = nullptr;
         length = 0;
     }
+}
+
+std::string CopyDeviceText(const char* data, unsigned int length)
+{
+    if (data == nullptr || length == 0)
+    {
+        return std::string();
+    }
+    const void* end = std::memchr(data, '\0', length);
+    return std::string(data, end != nullptr ? static_cast<const char*>(end) - data : length);
 }
 
 void FreeDownloadedPicture(unsigned char*& data)

@@ -204,6 +204,10 @@ void DownloadPicture(unsigned char*& data, unsigned int& length, const std::stri
                      const AbstractDeviceStruct& device);
 void FreeDownloadedPicture(unsigned char*& data);
 
+// A text a device record points at (a URL, a document): its bytes up to the first zero byte, as some
+// devices count the terminator in the length; empty without bytes.
+std::string CopyDeviceText(const char* data, unsigned int length);
+
 // A fixed-width text of a device record up to its first zero byte, never beyond its width.
 template <std::size_t N> std::string FixedText(const char (&field)[N])
 {

@@ -128,9 +128,13 @@ void CQueltAlarmFactory::ProduceEIT(const RawQueltAlarm& raw)
     }
 
     std::string text;
-    // A message without a time text carries no time: the time of its production stands in.
-    const std::time_t occurred =
-        StringMember(body, "alarmTime", text) ? Tamber::TimeUtil::StrDatetime2TimeT(text) : std::time(nullptr);
+    // A message without a readable time text carries no time: the time of its production stands in, rather
+    // than the start of the epoch, which would sort the alarm before every other.
+    std::time_t occurred = StringMember(body, "alarmTime", text) ? Tamber::TimeUtil::StrDatetime2TimeT(text) : 0;
+    if (occurred <= 0)
+    {
+        occurred = std::time(nullptr);
+    }
     const int code = StringMember(body, "alarmType", text) ? StdStringToInt(text) : -1;
     const CloudAlarmCode* cloudCode = FindCloudCode(code);
     if (cloudCode == nullptr)

@@ -2,6 +2,7 @@
 
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
+#include "logical/Alarm/IntelAlarmSteps.h"
 #include "logical/Alarm/VideoIntercomUploadAlarm.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/Common/VideoIntercomTranslation.h"
@@ -10,7 +11,6 @@
 
 #include <Tamber/Singleton.h>
 
-#include <ctime>
 #include <iterator>
 
 namespace tessel
@@ -49,10 +49,9 @@ void ProduceUpload(const CVideoIntercomUploadAlarmFactory::RawVideoIntercomUploa
         details::FreeKeptPicture(raw.uiPicID);
         return;
     }
-    const std::time_t now = std::time(nullptr);
-    details::PushOneAlarm(new CVideoIntercomUploadAlarm(
-        channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID, now,
-        channel.strChannelGUID, channel.strChannelName, now, details::GetEventInfo(raw.struRecord), raw.uiPicID));
+    // A record that cannot be allocated leaves the kept picture to us.
+    IntelSteps::PushChannelRecord<CVideoIntercomUploadAlarm>({raw.uiPicID}, channel,
+                                                             details::GetEventInfo(raw.struRecord), raw.uiPicID);
 }
 } // namespace
 

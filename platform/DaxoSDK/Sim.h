@@ -552,6 +552,10 @@ void SetLastError(unsigned int error);
 // Otherwise the records are queued for every armed login and true is returned; the library's thread hands
 // them on, dropping those whose login was disarmed meanwhile.
 bool RaiseAlarm(const std::string& address, unsigned short port, AlarmKind type, int number);
+// The same for a periodic alarm of the site, only while its switch on the device is on: the switch is read
+// under the lock a save writes it under, and the records are queued before that lock is let go, so an alarm
+// switched off by a save is never queued behind anything raised after the save.
+bool RaisePeriodicAlarm(const std::string& address, unsigned short port, const PeriodicAlarm& alarm);
 // The same for a captured face of the channel, with its picture (capture time now, face score 90).
 bool RaiseFaceCapture(const std::string& address, unsigned short port, int channel,
                       const std::vector<unsigned char>& picture);

@@ -373,12 +373,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool faceSnapMatch = command == kFaceSnapMatchCommand;
     const int deviceCommand = faceSnapMatch ? kFaceComparisonCommand : static_cast<int>(command);
     const std::size_t length = size - 5;
-    std::unique_ptr<char[]> record(length > 0 ? new char[length] : nullptr);
+    // The third-generation length counts the header only up to byte 140: the library's record holds 12
+    // bytes more than the length it hands over (zero here).
+    const std::size_t uncounted = deviceCommand == 0x4007 ? sizeof(DAXO_ALARMINFO_V40) - 140 : 0;
+    const std::size_t held = length > 0 ? length + uncounted : 0;
+    std::unique_ptr<char[]> record(held > 0 ? new char[held]() : nullptr);
     std::vector<std::unique_ptr<char[]>> pointed;
     if (length > 0)
     {
         std::memcpy(record.get(), data + 5, length);
-        PointFields(deviceCommand, record.get(), length, pointed);
+        PointFields(deviceCommand, record.get(), held, pointed);
     }
     if (faceSnapMatch)
     {

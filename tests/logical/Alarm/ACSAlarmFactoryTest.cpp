@@ -1,4 +1,5 @@
 #include "logical/Alarm/ACSAlarmFactory.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "tests/logical/Alarm/AcsFactoryFixture.h"
 #include "tests/support/LogCapture.h"
 #include <PluginAPI/Alarm/ACSAlarmStruct.h>
@@ -32,6 +33,18 @@ Zebo::struZeboEventInfo Event(int code, const std::string& deviceGUID = kDeviceG
     std::strncpy(event.szDeviceGUID, deviceGUID.c_str(), sizeof(event.szDeviceGUID) - 1);
     std::strncpy(event.szOccurTime, kTime, sizeof(event.szOccurTime) - 1);
     std::strncpy(event.szDescription, "Door opened by card", sizeof(event.szDescription) - 1);
+    return event;
+}
+
+// The event with its two pictures, valid while their buffers live.
+Zebo::struZeboEventInfo WithPictures(Zebo::struZeboEventInfo event, unsigned char* first,
+                                     unsigned long long firstLength, unsigned char* second,
+                                     unsigned long long secondLength)
+{
+    event.pPicData = first;
+    event.ullPicLen = firstLength;
+    event.pPicData2 = second;
+    event.ullPicLen2 = secondLength;
     return event;
 }
 
@@ -152,11 +165,8 @@ TEST_F(ACSAlarmFactoryTest, UnknownCodeOrDeviceMakesNothing)
     unsigned char picture[1024] = {1, 2, 3};
     for (const int code : {0x10330, 0x90003, 0x10300, 0, -1})
     {
-        Zebo::struZeboEventInfo event = Event(code);
-        event.pPicData = picture;
-        event.ullPicLen = sizeof(picture);
-        event.pPicData2 = picture;
-        event.ullPicLen2 = sizeof(picture);
+        const Zebo::struZeboEventInfo event =
+            WithPictures(Event(code), picture, sizeof(picture), picture, sizeof(picture));
         EXPECT_TRUE(Produce(event, "").empty()) << std::hex << code;
     }
     EXPECT_TRUE(Produce(Event(0x10301, "other-guid"), "").empty());
@@ -167,11 +177,8 @@ TEST_F(ACSAlarmFactoryTest, PicturesOfAnEventThatGivesNoRecordAreFreed)
 {
     test::CPictureStore store;
     unsigned char picture[16] = {1, 2, 3};
-    Zebo::struZeboEventInfo event = Event(0x10301, "other-guid");
-    event.pPicData = picture;
-    event.ullPicLen = sizeof(picture);
-    event.pPicData2 = picture;
-    event.ullPicLen2 = sizeof(picture);
+    const Zebo::struZeboEventInfo event =
+        WithPictures(Event(0x10301, "other-guid"), picture, sizeof(picture), picture, sizeof(picture));
     HoldWorkThread();
     m_factory.ReceiveRawData(event, "");
     EXPECT_TRUE(store.Holds(1));
@@ -183,15 +190,52 @@ TEST_F(ACSAlarmFactoryTest, PicturesOfAnEventThatGivesNoRecordAreFreed)
     // A known event whose task the stopped work thread refuses.
     StopWorkThread();
     m_factory.ReceiveRawData(Event(0x10301), "");
-    event = Event(0x10301);
-    event.pPicData = picture;
-    event.ullPicLen = sizeof(picture);
-    event.pPicData2 = picture;
-    event.ullPicLen2 = sizeof(picture);
-    m_factory.ReceiveRawData(event, "");
+    m_factory.ReceiveRawData(WithPictures(Event(0x10301), picture, sizeof(picture), picture, sizeof(picture)), "");
     EXPECT_EQ(store.Push(), 5u);
     EXPECT_FALSE(store.Holds(3));
     EXPECT_FALSE(store.Holds(4));
+}
+
+// An event code outside the table gives the pictures kept for it back to the store, as an unknown device does.
+TEST_F(ACSAlarmFactoryTest, PicturesOfAnUnknownEventCodeAreFreed)
+{
+    test::CPictureStore store;
+    unsigned char picture[16] = {1, 2, 3};
+    for (const int code : {0x10330, 0x90003})
+    {
+        const unsigned int before = store.Push();
+        const Zebo::struZeboEventInfo event =
+            WithPictures(Event(code), picture, sizeof(picture), picture, sizeof(picture));
+        EXPECT_TRUE(Produce(event, "").empty()) << std::hex << code;
+        EXPECT_FALSE(store.Holds(before + 1)) << std::hex << code;
+        EXPECT_FALSE(store.Holds(before + 2)) << std::hex << code;
+        EXPECT_EQ(store.Push(), before + 3) << std::hex << code;
+    }
+}
+
+// The record carries both pictures of the event, a second picture of exactly 1024 bytes as well: none is
+// written away to a temporary file and lost.
+TEST_F(ACSAlarmFactoryTest, RecordCarriesBothPicturesWhateverTheSecondOnesLength)
+{
+    unsigned char first[16] = {0xFF, 0xD8};
+    std::vector<unsigned char> second(1025, 0x5A);
+    for (const std::size_t secondLength : {std::size_t{1023}, std::size_t{1024}, std::size_t{1025}})
+    {
+        test::CPictureStore store;
+        const Zebo::struZeboEventInfo event =
+            WithPictures(Event(0x10301), first, sizeof(first), second.data(), secondLength);
+        const auto alarms = Produce(event, "");
+        ASSERT_EQ(alarms.size(), 1u) << secondLength;
+        EXPECT_NE(alarms[0].uiPicID, ALARM_NO_ID) << secondLength;
+        ASSERT_NE(alarms[0].uiPicID2, ALARM_NO_ID) << secondLength;
+        EXPECT_NE(alarms[0].uiPicID2, alarms[0].uiPicID) << secondLength;
+        unsigned char* data = nullptr;
+        unsigned int length = 0;
+        ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, alarms[0].uiPicID2))
+            << secondLength;
+        EXPECT_EQ(length, secondLength);
+        EXPECT_TRUE(std::all_of(data, data + length, [](unsigned char byte) { return byte == 0x5A; })) << secondLength;
+    }
 }
 
 // A picture length the 32-bit store cannot take is refused, not cut to its low bits; the alarm still comes.

@@ -7,8 +7,12 @@
 #include "logical/Alarm/DeviceAlarm.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Alarm/QueltAlarm.h"
+#include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+
+#include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -614,6 +618,53 @@ TEST(AlarmCenterLifeTest, InitAndUninitRunOnce)
     center->InitCenter();
     EXPECT_TRUE(center->IsRunning());
     center->UninitCenter();
+}
+// Through the UI data controller's maker-device manager: an access-control device takes its own event's
+// linked camera, as a door does.
+TEST_F(AlarmCenterTest, AnAccessControlDeviceTakesItsLinkedCameraFromTheMakerDeviceManager)
+{
+    class CFacade : public IAlarmFacadeLookup
+    {
+    public:
+        explicit CFacade(IAbstractNorvDeviceManager* manager) : m_pManager(manager) { CAlarmFacadeLookupSlot::Set(this); }
+        ~CFacade() { CAlarmFacadeLookupSlot::Reset(this); }
+        int AlarmTypeToEventType(int /*alarmType*/) const override { return 7; }
+        bool GetRegionLinkedCameras(const std::string&, Device::DeviceCategory, unsigned int, Event::EventType,
+                                    std::vector<unsigned int>&) const override
+        {
+            return false;
+        }
+        bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int,
+                                             unsigned int&) const override
+        {
+            return false;
+        }
+        IAbstractNorvDeviceManager* GetNorvDeviceManager() const override { return m_pManager; }
+
+    private:
+        IAbstractNorvDeviceManager* m_pManager;
+    };
+    test::CFakeNorvDeviceManager norv("plugin");
+    TriggerActionStruct linkage;
+    linkage.TriggerCameraID = 55;
+    norv.AddDevice("acs-guid", 8)->mapEvents[7] = linkage;
+    center->SetNodeLookup(nullptr);
+    const CFacade facade(&norv);
+    const auto device = [](const std::string& guid)
+    {
+        ACSAlarmStruct event;
+        return static_cast<CBaseAlarm*>(new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_DEVICE, guid, ALARM_NO_ID,
+                                                           "acs-guid", "host", "Gate", 1000, "plugin", ALARM_NO_ID,
+                                                           ALARM_NO_ID, "", &event));
+    };
+    IAlarm* known = device("acs-guid");
+    IAlarm* unknown = device("other-guid");
+    center->PushAlarm(known);
+    center->PushAlarm(unknown);
+    // Still queued: the cycle has not run.
+    EXPECT_EQ(known->GetCameraID(), 55u);
+    EXPECT_EQ(unknown->GetCameraID(), ALARM_NO_ID);
+    EXPECT_EQ(norv.CountOf("DestroyDeviceCopy"), 1u); // the copy went back
 }
 } // namespace
 } // namespace tessel

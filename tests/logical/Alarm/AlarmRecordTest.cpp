@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 namespace tessel
 {
@@ -135,6 +136,68 @@ TEST(AlarmRecordTest, BothViewsOfAnExtendedRecordAgree)
     CExtraInfoAlarm extra(kMotion, "g", "d", kEncoder, "p", 100, "x");
     EXPECT_EQ(static_cast<CBaseAlarm&>(extra).GetAlarmInterfaceType(), 2);
     EXPECT_EQ(static_cast<IExtraInfoAlarm&>(extra).GetAlarmInterfaceType(), 2);
+}
+
+// Every query but the interface type, asked through one view, as a text to compare with the other view's.
+std::string Answers(const IAlarm& view)
+{
+    std::string text =
+        std::to_string(view.GetObjectType()) + "|" + std::to_string(view.GetObjectID()) + "|" + view.GetObjectGUID() +
+        "|" + view.GetObjectName() + "|" + std::to_string(view.GetAlarmID()) + "|" +
+        std::to_string(view.GetAlarmType()) + "|" + view.GetAbstrctDeviceGUID() + "|" +
+        std::to_string(view.GetAbstrctDeviceID()) + "|" + view.GetDeviceName() + "|" +
+        std::to_string(view.GetDeviceCategory()) + "|" + view.GetPluginID() + "|" +
+        std::to_string(view.GetOccurredTime()) + "|" + view.GetRelatedHDDNames() + "|" +
+        std::to_string(view.GetAlarmPicID()) + "|" + std::to_string(view.GetAlarmPicID2()) + "|" +
+        std::to_string(view.GetAlarmPicSubIDs().size()) + "|" + std::to_string(view.GetAlarmPicBufferInfo().size()) +
+        "|" + std::to_string(view.GetCameraID()) + "|" + std::to_string(view.GetFireScanWaitMode()) + "|" +
+        std::to_string(view.GetSubChannelIDs().size()) + "|" + std::to_string(view.GetAlarmPictureUrlType()) + "|";
+    const IAlarmPulse* pulse = view.GetLastAlarmPulse();
+    text += pulse == nullptr ? "no pulse|"
+                             : std::to_string(pulse->GetPulseType()) + "/" + std::to_string(pulse->GetPulseNo()) + "|";
+    const IAlarmDetails* details = view.GetAlarmDetails();
+    text += details == nullptr ? "no details" : std::to_string(details->GetDetailsType()) + "/" + details->GetDetails();
+    return text;
+}
+
+TEST(AlarmRecordTest, BothViewsOfEveryTwoBaseRecordAnswerAlikeAfterChanges)
+{
+    ACSAlarmStruct event;
+    CSubSystemAlarm sub(kMotion, "g", "d", kEncoder, "p", 100, 4, "sub", "addr");
+    CExtraInfoAlarm extra(kMotion, "g", "d", kEncoder, "p", 100, "x");
+    CACSIntelAlarm acs(kMotion, IAlarm::OBJECT_ACS_DOOR, "door", ALARM_NO_ID, "g", "Door 1", "d", 100, "p", 8, 9,
+                       "opened", &event);
+    CQueltAlarm cloud(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, 5, "cam", 33, "d", 100, "p", "dt", "url-1");
+    const struct
+    {
+        const char* name;
+        CBaseAlarm& base;
+        IAlarm& extension;
+        std::int32_t baseType;
+        std::int32_t extensionType;
+    } cases[] = {
+        {"sub-system", sub, static_cast<ISubSystemAlarm&>(sub), 1, 1},
+        {"extra information", extra, static_cast<IExtraInfoAlarm&>(extra), 2, 2},
+        {"access control", acs, static_cast<IAcsAlarm&>(acs), 0, 3},
+        {"cloud", cloud, static_cast<IQueltAlarm&>(cloud), 0, 4},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(Answers(c.base), Answers(c.extension)) << c.name;
+        c.base.SetAlarmID(12);
+        c.base.SetAlarmOccurredTime(50);
+        c.base.SetRelatedHDDNames("disk 1");
+        c.extension.SetCameraID(7);
+        c.extension.SetAlarmPictureUrlType(AlarmPictureUrlType::ALARM_PICTURE_BY_URL);
+        const std::string answers = Answers(c.extension);
+        EXPECT_EQ(Answers(c.base), answers) << c.name;
+        EXPECT_NE(answers.find("|12|"), std::string::npos) << c.name << ": " << answers;
+        EXPECT_NE(answers.find("|50|disk 1|"), std::string::npos) << c.name << ": " << answers;
+        EXPECT_EQ(c.base.GetCameraID(), 7U) << c.name;
+        EXPECT_EQ(c.base.GetAlarmPictureUrlType(), AlarmPictureUrlType::ALARM_PICTURE_BY_URL) << c.name;
+        EXPECT_EQ(static_cast<IAlarm&>(c.base).GetAlarmInterfaceType(), c.baseType) << c.name;
+        EXPECT_EQ(c.extension.GetAlarmInterfaceType(), c.extensionType) << c.name;
+    }
 }
 
 TEST(AlarmRecordTest, AccessCloudAndPanelRecords)

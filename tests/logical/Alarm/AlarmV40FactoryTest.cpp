@@ -41,7 +41,10 @@ struct V40Record
     {
     }
     DAXO_ALARMINFO_V40& Header() { return *reinterpret_cast<DAXO_ALARMINFO_V40*>(buffer.data()); }
-    unsigned int Length() const { return static_cast<unsigned int>(buffer.size()); }
+    // The length the library hands over: the header's first 140 bytes and the list.
+    unsigned int Length() const { return static_cast<unsigned int>(buffer.size() - kUncountedHeader); }
+
+    static constexpr std::size_t kUncountedHeader = sizeof(DAXO_ALARMINFO_V40) - 140;
 
     DAXO_ALARMER alarmer;
     std::vector<char> buffer;
@@ -185,9 +188,22 @@ TEST_F(AlarmV40FactoryTest, RecordShorterThanTheHeaderIsRefused)
 {
     CLogCapture log;
     V40Record record(5, {});
-    EXPECT_THAT(Produce(record, sizeof(DAXO_ALARMINFO_V40) - 1), IsEmpty());
+    EXPECT_THAT(Produce(record, 139), IsEmpty());
     EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
-    EXPECT_THAT(Produce(record), ::testing::SizeIs(1));
+    // 140 is a header with an empty list.
+    EXPECT_THAT(Produce(record, 140), ::testing::SizeIs(1));
+    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
+}
+
+// A record of one channel comes with a length of 144, of three with 152: every listed number is read.
+TEST_F(AlarmV40FactoryTest, TheListIsWhatTheLengthCountsAfter140Bytes)
+{
+    AddChannels(4);
+    V40Record one(3, {2});
+    ASSERT_EQ(one.Length(), 144u);
+    EXPECT_THAT(ObjectGUIDs(Produce(one)), ElementsAre("ch-2"));
+    V40Record four(3, {1, 2, 3, 4});
+    EXPECT_THAT(ObjectGUIDs(Produce(four)), ElementsAre("ch-1", "ch-2", "ch-3", "ch-4"));
 }
 } // namespace
 } // namespace tessel::test

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <map>
+#include <new>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -281,6 +283,42 @@ TEST_F(ClassicAlarmFactoryTest, ReceptionCopiesTheRecordAndProductionLooksTheDev
     second.ReceiveRawData(kSecondCommand, &raw.alarmer, raw.Info(), raw.Length());
     m_device->stRecord.iUserID = -1;
     EXPECT_THAT(Produced(), IsEmpty());
+}
+
+// The centre cannot take the second record of an alarm: its look-up runs out of memory once.
+class CFailsSecondPushLookup : public CNoLinkLookup
+{
+public:
+    Event::EventType AlarmTypeToEventType(Alarm::AlarmType type) const override
+    {
+        if (++m_calls == 2)
+        {
+            throw std::bad_alloc();
+        }
+        return CNoLinkLookup::AlarmTypeToEventType(type);
+    }
+
+private:
+    mutable std::atomic<int> m_calls{0};
+};
+
+class FailedPushTest : public ClassicAlarmFactoryTest
+{
+protected:
+    FailedPushTest() { m_pLookup = &m_failing; }
+
+    CFailsSecondPushLookup m_failing;
+};
+
+// The record the centre already holds is delivered once and not freed under it; the one it could not take
+// and the rest are discarded.
+TEST_F(FailedPushTest, RecordsPushedBeforeAFailedPushStayTheCentres)
+{
+    AddChannels(3);
+    CLogCapture log;
+    ReceiveSecond(3, {{0, 1}, {1, 1}, {2, 1}});
+    EXPECT_THAT(ObjectGUIDs(Produced()), ElementsAre("ch-1"));
+    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
 }
 } // namespace
 } // namespace tessel::test

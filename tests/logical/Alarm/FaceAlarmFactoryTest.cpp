@@ -127,6 +127,25 @@ TEST_F(FaceAlarmFactoryTest, ThermometryRecordCarriesBothPicturesAndItsTemperatu
     EXPECT_EQ(seen[1].picID2, ALARM_NO_ID);
 }
 
+TEST_F(FaceAlarmFactoryTest, ThermometryWithoutPicturesIsStillAnAlarm)
+{
+    tagDAXO_FACE_THERMOMETRY_ALARM record = Thermometry(0, 2);
+    record.dwChannel = kChannelNo;
+    record.fCurrentTemperature = 310.04F;
+    record.fAlarmTemperature = 309.96F;
+    record.pPicBuffer = m_picture1; // a pointer without a length is no picture
+    CFaceThermometryAlarmFactory factory;
+    Receive(factory, 0x4994, record);
+    const auto seen = Produce();
+
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, 100110);
+    EXPECT_EQ(seen[0].picID, ALARM_NO_ID);
+    EXPECT_EQ(seen[0].picID2, ALARM_NO_ID);
+    EXPECT_EQ(seen[0].details,
+              "Detection Type:Non-Body Thermometry, Current Temperature:310K, Triggering Temperature:310K");
+}
+
 TEST_F(FaceAlarmFactoryTest, ThermometryOfAnUnknownChannelOrTooShortLeavesNoPicture)
 {
     test::CPictureStore store;
@@ -256,6 +275,33 @@ TEST_F(FaceAlarmFactoryTest, FaceCaptureEventKinds)
     EXPECT_FALSE(store.Holds(before + 3));
 }
 
+// Neither face factory nor the capture result factory tells of a channel it cannot find.
+TEST_F(FaceAlarmFactoryTest, FaceRecordsOfAnUnknownChannelLeaveNoPictureAndNoLine)
+{
+    test::CPictureStore store;
+    const unsigned int before = store.Push();
+    CFaceDetectWithPicAlarmFactory withPicture;
+    DAXO_FACE_DETECTION detection{};
+    detection.wChannel = 9;
+    detection.byChannel = kChannelNo; // the 16-bit number wins
+    detection.pBackgroundPicBuffer = m_picture1;
+    detection.dwBackgroundPicLen = sizeof(m_picture1);
+    CFaceSnapAlarmResultFactory capture;
+    DAXO_FACESNAP_RESULT result{};
+    result.wChannel = 9;
+    result.byChannel = kChannelNo;
+    result.pFacePicBuffer = m_picture2;
+    result.dwFacePicLen = sizeof(m_picture2);
+    test::CLogCapture log;
+    Receive(withPicture, 0x4010, detection);
+    Receive(capture, 0x1112, result);
+    EXPECT_TRUE(Produce().empty());
+
+    EXPECT_FALSE(store.Holds(before + 1));
+    EXPECT_FALSE(store.Holds(before + 2));
+    EXPECT_TRUE(test::ErrorMessages(log).empty());
+}
+
 TEST_F(FaceAlarmFactoryTest, CaptureComparisonListTypes)
 {
     test::CPictureStore store;
@@ -312,18 +358,27 @@ TEST_F(FaceAlarmFactoryTest, CaptureComparisonDownloadsItsPicturesInUrlMode)
     record.pModelPicBuffer = libraryUrl.data();
     record.dwModelPicLen = static_cast<unsigned int>(libraryUrl.size());
     Receive(factory, 0x2902, record);
+    // A device that counts the URL's terminating zero byte in its length.
+    record.byChannel = 4;
+    record.dwSnapPicLen = static_cast<unsigned int>(sceneUrl.size() + 1);
+    m_norv.AddChannel("dev-guid", "ch-4", 4);
+    Receive(factory, 0x2902, record);
     sceneUrl.assign(sceneUrl.size(), 'x'); // copied at reception
     const auto seen = Produce();
 
-    ASSERT_EQ(seen.size(), 1u);
+    ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0].type, 100506);
     EXPECT_EQ(seen[0].picID, before + 1); // the library face failed: the scene alone
     EXPECT_EQ(seen[0].picID2, ALARM_NO_ID);
-    unsigned char* data = nullptr;
-    unsigned int length = 0;
-    ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, before + 1));
-    EXPECT_EQ(std::string(reinterpret_cast<char*>(data), length), "scene-bytes");
-    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(seen[1].picID, before + 2);
+    for (const unsigned int picID : {before + 1, before + 2})
+    {
+        unsigned char* data = nullptr;
+        unsigned int length = 0;
+        ASSERT_TRUE(Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID)) << picID;
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(data), length), "scene-bytes") << picID;
+    }
+    EXPECT_EQ(server.Requests().size(), 4u);
 }
 } // namespace
 } // namespace tessel

@@ -182,6 +182,15 @@ TEST_F(FaceContrastAlarmFactoryTest, InformationRecord)
     EXPECT_EQ(info.strGlasses, "Wear Glasses");
     EXPECT_EQ(info.strSnapSex, "Female");
     EXPECT_FALSE(info.bValid); // the factory sets it once the details are built
+    {
+        // Documents whose length counts their terminating zero byte read the same.
+        const Details counted =
+            DetailsOf(record, kPersonDocument + std::string(1, '\0'), kLibraryDocument + std::string(1, '\0'));
+        EXPECT_EQ(counted.info.strFDName, "Staff");
+        EXPECT_EQ(counted.info.strFDSecondText, "Second");
+        EXPECT_EQ(counted.info.strExtendLine1, "Dept:Sales");
+        EXPECT_EQ(counted.info.strExtendLine3, "Tel:5");
+    }
 
     test::CLogCapture log;
     record.byAge = 0;
@@ -377,6 +386,7 @@ TEST_F(FaceContrastAlarmFactoryTest, UrlModeCutsTheFaceOutOfTheDownloadedScene)
     auto broken = urlRecord(5, brokenUrl, libraryUrl, 0.4F, 0.3F, 0.1F, 0.2F);
     Receive(broken);
     auto missing = urlRecord(6, sceneUrl, missingUrl, 0.0F, 0.0F, 0.0F, 0.0F);
+    ++missing.dwSnapPicLen; // the device counts the URL's terminating zero byte
     Receive(missing);
     // A region that is not a number is no region: the whole scene.
     const float nan = std::numeric_limits<float>::quiet_NaN();
@@ -428,6 +438,7 @@ TEST_F(FaceContrastAlarmFactoryTest, UrlModeCutsTheFaceOutOfTheDownloadedScene)
     }
     {
         const auto& alarm = seen[3]; // no region: the whole scene; the library download fails
+        EXPECT_EQ(alarm.info.strScenePicUrl, sceneUrl);
         ASSERT_EQ(alarm.pictures.size(), 2u);
         EXPECT_EQ(Decoded(alarm.pictures[0].bytes).size(), QSize(1000, 500));
         ExpectRect(alarm.pictures[0].rects.at(0), 0.0F, 0.0F, 0.0F, 0.0F);

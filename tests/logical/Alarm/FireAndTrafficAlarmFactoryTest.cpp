@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -282,6 +283,33 @@ TEST_F(FireAndTrafficAlarmFactoryTest, TrafficStatisticsTakeTheFirstQualifyingPi
         EXPECT_EQ(seen[0].picID == ALARM_NO_ID, c.picture.empty()) << c.name;
         EXPECT_EQ(marks.HeldSinceMark().size(), c.picture.empty() ? 0u : 1u) << c.name;
     }
+}
+
+// Longer records than the copy are handed over all the same: the head of the record is what counts.
+TEST_F(FireAndTrafficAlarmFactoryTest, TrafficRecordsLongerThanTheCopyAreTaken)
+{
+    struct
+    {
+        DAXO_AID_ALARM record;
+        char tail[80];
+    } aid{AIDRecord(0x400), {}};
+    std::memset(aid.tail, 0xFF, sizeof(aid.tail));
+    Receive(m_aid, kAIDCommand, aid.record, sizeof(aid));
+    struct
+    {
+        DAXO_TPS_ALARM record;
+        char tail[80];
+    } tps{TPSRecord(0x80), {}};
+    tps.record.byChannel = 40;
+    std::memset(tps.tail, 0xFF, sizeof(tps.tail));
+    Receive(m_tps, kTPSCommand, tps.record, sizeof(tps));
+    std::vector<int> types;
+    for (const IntelSeen& alarm : ProduceIntel())
+    {
+        types.push_back(alarm.type);
+        EXPECT_EQ(StoredPicture(alarm.picID), std::string(m_first, sizeof(m_first)));
+    }
+    EXPECT_THAT(types, ElementsAre(100411, 100408));
 }
 
 // Every raw alarm that makes no record leaves the picture store as it was before the hand-over.

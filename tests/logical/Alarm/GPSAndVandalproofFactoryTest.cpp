@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
+
 namespace tessel::test
 {
 namespace
@@ -57,6 +59,21 @@ TEST_F(GPSAlarmTest, ReportGivesOneDeviceAlarmWithItsPosition)
                                  "15'10''N "
                                  "Speed:60 Direction:90.5\xC2\xB0 ");
     EXPECT_EQ(alarms[0].emptyDetails, "----");
+}
+
+// The fix time goes only into the details: each report occurs when the client makes it, and a second
+// report of the same position is an alarm of its own.
+TEST_F(GPSAlarmTest, EachReportIsAnAlarmOfItsOwnAtTheClientsTime)
+{
+    CGPSAlarmFactory factory;
+    for (int report = 0; report < 2; ++report)
+    {
+        const std::time_t before = std::time(nullptr);
+        const auto alarms = ProduceRecord(factory, kGPSCommand, Report());
+        ASSERT_THAT(alarms, SizeIs(1)) << report;
+        EXPECT_GE(alarms[0].occurred, before) << report;
+        EXPECT_LE(alarms[0].occurred, std::time(nullptr)) << report;
+    }
 }
 
 TEST_F(GPSAlarmTest, HemisphereBytesThatAreNoTextBecomeQuestionMarks)

@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -91,6 +92,23 @@ TEST_F(QueltAlarmFactoryTest, ChannelTextWithoutDigitsAndMissingUrl)
     EXPECT_EQ(alarms[0].eType, 205017);
     EXPECT_EQ(alarms[0].uiObjectID, 900u);
     EXPECT_EQ(alarms[0].strPicURL, "");
+}
+
+// A time text the client cannot read is no time at all: the alarm is dated when it is made, not in 1970.
+TEST_F(QueltAlarmFactoryTest, UnreadableOrMissingTimeDatesTheAlarmWhenItIsMade)
+{
+    const std::string tail = ",\"alarmType\":\"10002\",\"deviceSeril\":\"SN1\",\"channelID\":\"3\"}";
+    for (const std::string& time :
+         {std::string("\"alarmTime\":\"2021-03-04T05:06:07Z\""), std::string("\"alarmTime\":\"\""),
+          std::string("\"alarmTime\":1614834367"), std::string("\"other\":\"x\"")})
+    {
+        const std::time_t before = std::time(nullptr);
+        const auto alarms = Produce("{" + time + tail);
+        const std::time_t after = std::time(nullptr);
+        ASSERT_EQ(alarms.size(), 1u) << time;
+        EXPECT_GE(alarms[0].tOccurred, before) << time;
+        EXPECT_LE(alarms[0].tOccurred, after) << time;
+    }
 }
 
 struct RefusedCase

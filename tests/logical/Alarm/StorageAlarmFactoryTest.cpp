@@ -169,14 +169,17 @@ TEST_F(StorageAlarmFactoryTest, HotSpareRecordIsTakenOnlyWhenItsSizeIsTheLength)
     DAXO_ALARMER alarmer = Alarmer();
     DAXO_ALARMER stranger = Alarmer(kLogin + 1);
     DAXO_HOT_SPARE_EXCEPTION_ALARM record{};
+    test::CLogCapture log;
     record.dwSize = 404;
     factory.ReceiveRawData(0x4006, &alarmer, Bytes(record), sizeof(record));
-    factory.ReceiveRawData(0x4006, &alarmer, Bytes(record), 404); // too short to copy
+    factory.ReceiveRawData(0x4006, &alarmer, Bytes(record), 404); // too short to copy: the one error line
     record.dwSize = sizeof(record);
+    factory.ReceiveRawData(0x4006, &alarmer, Bytes(record), 404); // sizes that differ say nothing
     factory.ReceiveRawData(0x4006, &stranger, Bytes(record), sizeof(record));
     factory.ReceiveRawData(0x4006, &alarmer, Bytes(record), sizeof(record));
     const auto seen = Produce();
 
+    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_EQ(seen[0].type, 2100);
     EXPECT_EQ(seen[0].objectType, IAlarm::OBJECT_NONE);

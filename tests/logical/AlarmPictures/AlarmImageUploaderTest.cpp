@@ -6,7 +6,6 @@
 #include "logical/InterfaceSet.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
 #include "tests/support/LogCapture.h"
-#include "tests/support/ScopeGuard.h"
 
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
@@ -56,6 +55,36 @@ std::vector<std::string> ErrorMessages(const test::CLogCapture& log)
     return messages;
 }
 
+class CUploadWorld : public test::CPictureWorld
+{
+protected:
+    // The camera "ch-1", recorded by the storage server's first stream source.
+    CameraRef RecordedCamera()
+    {
+        AddCamera(1);
+        RecordOnServer(0, 1);
+        return Create(NewGroup("G"), "ch-1");
+    }
+    // The alarm log writer listens to the URL uploader until the case ends.
+    void ListenWithWriter()
+    {
+        m_pWriter = std::make_unique<CAlarmLogsSave>(&m_log);
+        ASSERT_TRUE(Urls()->RegisterListener(m_pWriter.get()));
+    }
+    void TearDown() override
+    {
+        if (m_pWriter)
+        {
+            Urls()->UnregisterListener(m_pWriter.get());
+            m_pWriter.reset();
+        }
+        CPictureWorld::TearDown();
+    }
+
+private:
+    std::unique_ptr<CAlarmLogsSave> m_pWriter;
+};
+
 // One row of the decision: the alarm, where its camera link points and what is uploaded.
 struct DecisionCase
 {
@@ -77,9 +106,15 @@ std::ostream& operator<<(std::ostream& out, const DecisionCase& c)
     return out << c.name;
 }
 
-class AlarmImageUploaderDecisionTest : public test::CPictureWorld, public ::testing::WithParamInterface<DecisionCase>
+// A table's case, named after its row.
+template <typename Case>
+class TableTest : public CUploadWorld, public ::testing::WithParamInterface<Case>
 {
+public:
+    static std::string Name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 };
+
+using AlarmImageUploaderDecisionTest = TableTest<DecisionCase>;
 
 TEST_P(AlarmImageUploaderDecisionTest, PicksTheTaskAndFreesWhatNoTaskTakes)
 {
@@ -190,9 +225,30 @@ INSTANTIATE_TEST_SUITE_P(
                      "ch-1",
                      {Captured()},
                      {false}},
+        // A capture uploads none of the alarm's own pictures: they are freed at once.
+        DecisionCase{"OwnCameraWithoutFirstPictureCaptures",
+                     kChannel,
+                     3,
+                     'A',
+                     {"", ""},
+                     {"S3"},
+                     kNone,
+                     "ch-1",
+                     {Captured()},
+                     {false}},
         DecisionCase{"UnknownLinkedCamera", kChannel, 3, '-', {"P1", ""}, {}, kNone, "", {}, {false}},
         DecisionCase{
             "AlarmInputCaptures", IAlarm::OBJECT_ALARM_INPUT, 3, 'A', {"", ""}, {}, 5, "ch-1", {Captured()}, {}},
+        DecisionCase{"AlarmInputWithAPictureCaptures",
+                     IAlarm::OBJECT_ALARM_INPUT,
+                     3,
+                     'A',
+                     {"P1", ""},
+                     {},
+                     5,
+                     "ch-1",
+                     {Captured()},
+                     {false}},
         DecisionCase{
             "ContactIDCaptures", IAlarm::OBJECT_DEVICE_INFO, 1600, 'A', {"", ""}, {}, kNone, "ch-1", {Captured()}, {}},
         DecisionCase{
@@ -266,9 +322,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "",
                      {},
                      {false, false}}),
-    [](const ::testing::TestParamInfo<DecisionCase>& info) { return std::string(info.param.name); });
+    AlarmImageUploaderDecisionTest::Name);
 
-using AlarmImageUploaderTest = test::CPictureWorld;
+using AlarmImageUploaderTest = CUploadWorld;
 
 TEST_F(AlarmImageUploaderTest, PictureIDsCountFromOneAndRefusalsUseNone)
 {
@@ -433,9 +489,7 @@ TEST_F(AlarmImageUploaderTest, RefusedStorageEndsTheTaskAndWithdrawsTheWaitingEn
     const GroupRef group = NewGroup("G");
     const CameraRef a = Create(group, "ch-1");
     const CameraRef b = Create(group, "ch-2");
-    CAlarmLogsSave writer(&m_log);
-    ASSERT_TRUE(Urls()->RegisterListener(&writer));
-    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
+    ListenWithWriter();
     test::CLogCapture log;
 
     for (const CameraRef& camera : {a, b})
@@ -480,13 +534,8 @@ TEST_F(AlarmImageUploaderTest, AnUnreadableSwitchIsLoggedWithTheLibraryError)
 // Uploads that finish give "##"-joined URL texts, and the log writer stores them through the local log.
 TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
 {
-    AddCamera(1);
-    RecordOnServer(0, 1);
-    const GroupRef group = NewGroup("G");
-    const CameraRef camera = Create(group, "ch-1");
-    CAlarmLogsSave writer(&m_log);
-    ASSERT_TRUE(Urls()->RegisterListener(&writer));
-    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
+    const CameraRef camera = RecordedCamera();
+    ListenWithWriter();
 
     struct Upload
     {
@@ -543,13 +592,8 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
 // and the scene the report lacked), as the alarm log search reads them (snapshot, contrast picture, third).
 TEST_F(AlarmImageUploaderTest, AFaceComparisonsOwnPicturesReachTheAlarmLogInTheirOrder)
 {
-    AddCamera(1);
-    RecordOnServer(0, 1);
-    const GroupRef group = NewGroup("G");
-    const CameraRef camera = Create(group, "ch-1");
-    CAlarmLogsSave writer(&m_log);
-    ASSERT_TRUE(Urls()->RegisterListener(&writer));
-    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
+    const CameraRef camera = RecordedCamera();
+    ListenWithWriter();
 
     const unsigned int face = Store("face");
     const unsigned int library = Store("library");
@@ -579,10 +623,7 @@ TEST_F(AlarmImageUploaderTest, AFaceComparisonsOwnPicturesReachTheAlarmLogInThei
 
 TEST_F(AlarmImageUploaderTest, AnUnexpectedStateEndsTheTaskWithItsLine)
 {
-    AddCamera(1);
-    RecordOnServer(0, 1);
-    const GroupRef group = NewGroup("G");
-    const CameraRef camera = Create(group, "ch-1");
+    const CameraRef camera = RecordedCamera();
     test::CLogCapture log;
     for (const int state : {0, 5, -1})
     {
@@ -603,10 +644,7 @@ TEST_F(AlarmImageUploaderTest, AnUnexpectedStateEndsTheTaskWithItsLine)
 
 TEST_F(AlarmImageUploaderTest, StoppingFinishesTasksUnderWayBeforeTheLibraryGoes)
 {
-    AddCamera(1);
-    RecordOnServer(0, 1);
-    const GroupRef group = NewGroup("G");
-    const CameraRef camera = Create(group, "ch-1");
+    const CameraRef camera = RecordedCamera();
     test::CTestAlarm running(IAlarm::OBJECT_CHANNEL, "ch-1", kNorvPlugin);
     running.SetAlarmID(1);
     running.SetCameraID(camera->GetID());
@@ -639,10 +677,7 @@ namespace
 // A picture freed by someone else never comes back: its task ends instead of waiting for ever.
 TEST_F(AlarmImageUploaderTest, ATaskWhosePicturesAreGoneEnds)
 {
-    AddCamera(1);
-    RecordOnServer(0, 1);
-    const GroupRef group = NewGroup("G");
-    const CameraRef camera = Create(group, "ch-1");
+    const CameraRef camera = RecordedCamera();
     test::CTestAlarm alarm(IAlarm::OBJECT_CHANNEL, "ch-1", kNorvPlugin);
     alarm.SetAlarmID(3);
     alarm.SetCameraID(camera->GetID());
@@ -657,12 +692,170 @@ TEST_F(AlarmImageUploaderTest, ATaskWhosePicturesAreGoneEnds)
     EXPECT_FALSE(Uploader()->IsAlarmInList(3, kNone, "ch-1"));
     EXPECT_FALSE(IsStored(alarm.vecSubIDs[0]));
     EXPECT_THAT(UploadedPictures(), IsEmpty());
-    CAlarmLogsSave writer(&m_log);
-    ASSERT_TRUE(Urls()->RegisterListener(&writer));
-    tessel::test::CScopeGuard unregisterWriter([&] { Urls()->UnregisterListener(&writer); });
+    ListenWithWriter();
     ASSERT_TRUE(Urls()->PushAlarmUrl(3, kNone, "ch-1", "late"));
     Urls()->Run();
     EXPECT_THAT(m_log.Urls(), IsEmpty()); // its waiting entry went with it
+}
+} // namespace
+} // namespace tessel
+
+namespace tessel
+{
+namespace
+{
+// How a task's upload goes wrong on the library side, what is logged and what reaches the alarm log.
+struct TaskEndCase
+{
+    const char* name;
+    std::vector<std::string> pictures; // first, second; "" for none
+    bool freeFirst;                    // the first picture is freed by someone else before the upload
+    std::function<void()> before;      // before the first cycle
+    std::function<void()> between;     // between the first and the second cycle
+    std::vector<std::string> uploads;
+    std::vector<std::string> errors; // the task's own lines, in order
+    std::vector<std::string> urls;
+};
+
+std::ostream& operator<<(std::ostream& out, const TaskEndCase& c)
+{
+    return out << c.name;
+}
+
+using UploadTaskEndTest = TableTest<TaskEndCase>;
+
+TEST_P(UploadTaskEndTest, EndsWithItsLineAndHandsOnOnlyFinishedUrls)
+{
+    const TaskEndCase& c = GetParam();
+    const CameraRef camera = RecordedCamera();
+    ListenWithWriter();
+    test::CTestAlarm alarm(IAlarm::OBJECT_CHANNEL, "ch-1", kNorvPlugin);
+    alarm.SetAlarmID(21);
+    alarm.SetCameraID(camera->GetID());
+    alarm.uiPicID = c.pictures.at(0).empty() ? kNone : Store(c.pictures.at(0));
+    alarm.uiPicID2 = c.pictures.at(1).empty() ? kNone : Store(c.pictures.at(1));
+    ASSERT_TRUE(Uploader()->PushAlarm(&alarm));
+    ASSERT_TRUE(Urls()->PushBeginAlarm(21, kNone, camera->GetID(), 1000));
+    if (c.freeFirst)
+    {
+        ASSERT_TRUE(Uploader()->FreePic(alarm.uiPicID));
+    }
+    test::CLogCapture log;
+    if (c.before)
+    {
+        c.before();
+    }
+
+    Uploader()->Run();
+    if (c.between)
+    {
+        c.between();
+    }
+    Uploader()->Run();
+    Urls()->Run();
+
+    EXPECT_FALSE(Uploader()->IsAlarmInList(21, kNone, "ch-1"));
+    EXPECT_THAT(UploadedPictures(), ElementsAreArray(c.uploads));
+    std::vector<std::string> own;
+    for (const auto& line : log.LinesAt("ERROR"))
+    {
+        if (line.category == "AlarmImageUploader")
+        {
+            own.push_back(line.message);
+        }
+    }
+    EXPECT_THAT(own, ElementsAreArray(c.errors));
+    std::vector<std::string> urls;
+    for (const test::UrlUpdate& update : m_log.Urls())
+    {
+        urls.push_back(update.url);
+    }
+    EXPECT_THAT(urls, ElementsAreArray(c.urls));
+    for (int handle = 0; handle < static_cast<int>(c.uploads.size()); ++handle)
+    {
+        EXPECT_FALSE(DaxoSim::GetUpload(handle)->open) << "handle " << handle;
+    }
+    for (const unsigned int id : {alarm.uiPicID, alarm.uiPicID2})
+    {
+        EXPECT_FALSE(id != kNone && IsStored(id)) << "picture " << id << " outlived its task";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UploadTaskEndTest,
+    ::testing::Values(
+        TaskEndCase{"CaptureFails",
+                    {"", ""},
+                    false,
+                    [] { DaxoSim::Fail(DaxoSim::Call::CaptureJPEGPicture, 47); },
+                    {},
+                    {},
+                    {"Failed to CapturePic , DeviceName : Hall, ChannelId: 1, "},
+                    {}},
+        TaskEndCase{"StoreFails",
+                    {"P1", ""},
+                    false,
+                    [] { DaxoSim::Fail(DaxoSim::Call::UploadFile, 47); },
+                    {},
+                    {},
+                    {"Failed to StoreAlarmPicture2StorageServer , DeviceName : Hall, ChannelId: 1 "},
+                    {}},
+        TaskEndCase{"UploadFails",
+                    {"P1", ""},
+                    false,
+                    {},
+                    [] { DaxoSim::SetUploadState(0, 3); },
+                    {"P1"},
+                    {"GetStoreAlarmPictureStatus Failed ,state = 3, DeviceName : Hall, ChannelId: 1, "},
+                    {}},
+        TaskEndCase{"EmptyUrl",
+                    {"P1", ""},
+                    false,
+                    {},
+                    [] { DaxoSim::SetUploadUrl(0, ""); },
+                    {"P1"},
+                    {"Picture url is empty, device name : Hall, ChannelId: 1"},
+                    {}},
+        TaskEndCase{"SecondPictureFailsAfterTheFirst",
+                    {"P1", "P2"},
+                    false,
+                    {},
+                    [] { DaxoSim::SetUploadState(1, 4); },
+                    {"P1", "P2"},
+                    {"GetStoreAlarmPictureStatus Failed ,state = 4, DeviceName : Hall, ChannelId: 1, "},
+                    {"pic://0/0"}},
+        TaskEndCase{"FirstPictureGoneSecondUploads",
+                    {"P1", "P2"},
+                    true,
+                    {},
+                    {},
+                    {"P2"},
+                    {},
+                    {"##pic://0/0"}}),
+    UploadTaskEndTest::Name);
+} // namespace
+} // namespace tessel
+
+namespace tessel
+{
+namespace
+{
+// After four thousand million pictures the counter wraps: the value that means no picture is never handed out,
+// since the caller would take the kept picture for a refused one and nobody would ever free it.
+TEST_F(AlarmImageUploaderTest, AWrappingCounterSkipsTheNoPictureValue)
+{
+    std::string bytes = "JPEG";
+    auto* data = reinterpret_cast<unsigned char*>(bytes.data());
+    details::uPicIDRefCount = kNone - 2;
+
+    const unsigned int last = Uploader()->PushAlarmPic(data, 4, false);
+    const unsigned int wrapped = Uploader()->PushAlarmPic(data, 4, false);
+
+    EXPECT_EQ(last, kNone - 1);
+    EXPECT_EQ(wrapped, 0u);
+    EXPECT_FALSE(IsStored(kNone));
+    EXPECT_TRUE(IsStored(wrapped));
+    EXPECT_TRUE(Uploader()->FreePic(wrapped));
 }
 } // namespace
 } // namespace tessel

@@ -4,6 +4,8 @@
 #include "logical/Local/LogIDCacheManager.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
 
+#include <PluginAPI/Alarm/AlarmFacadeLookup.h>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -139,6 +141,70 @@ TEST_F(AlarmLogsSaveTest, ElementsByObjectType)
                            row.ElementName);
         }
         EXPECT_EQ(rows, c.expected) << "object type " << c.type << (c.pulse ? " pulse" : " begin");
+    }
+}
+
+// The UI data controller's answer: the maker-device manager of the world.
+class CFacadeWithManager : public IAlarmFacadeLookup
+{
+public:
+    explicit CFacadeWithManager(IAbstractNorvDeviceManager* manager) : m_pManager(manager)
+    {
+        CAlarmFacadeLookupSlot::Set(this);
+    }
+    ~CFacadeWithManager() { CAlarmFacadeLookupSlot::Reset(this); }
+    int AlarmTypeToEventType(int /*alarmType*/) const override { return -1; }
+    bool GetRegionLinkedCameras(const std::string&, Device::DeviceCategory, unsigned int, Event::EventType,
+                                std::vector<unsigned int>&) const override
+    {
+        return false;
+    }
+    bool GetCameraIDByDeviceAndChannelNo(const std::string&, Device::DeviceCategory, int, unsigned int&) const override
+    {
+        return false;
+    }
+    IAbstractNorvDeviceManager* GetNorvDeviceManager() const override { return m_pManager; }
+
+private:
+    IAbstractNorvDeviceManager* m_pManager;
+};
+
+// Access-control pulses name their device, door, alarm input or zone as the maker-device manager knows it.
+TEST_F(AlarmLogsSaveTest, AccessControlRowsNameTheirElementThroughTheMakerDeviceManager)
+{
+    const auto device = m_norv.AddDevice("acs-guid", 77);
+    device->stRecord.strDeviceName = "Gate host";
+    device->stRecord.uiDeviceID = 31;
+    m_norv.AddDoor("acs-guid", "door-1", 2)->stRecord.strDoorName = "Front door";
+    m_norv.AddAlarmInput("acs-guid", "input-1", 5)->stRecord.strAlarmInputName = "Tamper";
+    m_norv.AddRegion("acs-guid", "zone-1", 6)->stRecord.strRegionName = "Vault";
+    const CFacadeWithManager facade(&m_norv);
+    struct Case
+    {
+        IAlarm::ObjectType type;
+        std::string guid;
+        std::string expected; // "<element type> <element ID> <name>"
+    };
+    const std::vector<Case> cases{
+        {IAlarm::OBJECT_ACS_DEVICE, "acs-guid", "50 31 Gate host"},
+        {IAlarm::OBJECT_ACS_DOOR, "door-1", "51 2 Front door"},
+        {IAlarm::OBJECT_ACS_ALARM_INPUT, "input-1", "52 5 Tamper"},
+        {IAlarm::OBJECT_ACS_ZONE, "zone-1", "54 6 Vault"},
+        {IAlarm::OBJECT_ACS_DOOR, "door-gone", "51 -1 "},
+        {IAlarm::OBJECT_ACS_CARD_READER, "reader-gone", "53 -1 "},
+    };
+    test::CTestPulse pulse(3, 1500);
+    for (const Case& c : cases)
+    {
+        test::CFakeLocalLog log;
+        CAlarmLogsSave writer(&log);
+        test::CTestAlarm alarm(c.type, c.guid, kNorvPlugin);
+        alarm.pPulse = &pulse;
+        writer.AlarmPulseCallBack(&alarm);
+        ASSERT_EQ(log.Rows().size(), 1u) << c.guid;
+        const AlarmLogStruct row = log.Rows()[0];
+        EXPECT_EQ(std::to_string(row.ElementType) + " " + std::to_string(row.ElementID) + " " + row.ElementName,
+                  c.expected);
     }
 }
 

@@ -44,6 +44,18 @@ const char* const kRecorder = "192.0.2.11";
 constexpr unsigned short kPort = 8000;
 // The site's seconds in the cases that wait on its schedules: they check what comes, not when.
 constexpr int kShortSecondMs = 100;
+// The site's seconds until its cameras are imported. A motion raised before its camera is there begins an alarm
+// on no camera, and its repeats, coming faster than the alarm expires, keep that alarm and never begin one on the
+// camera: the cases that look for motion on a camera hold the periodic alarms until the camera is there.
+constexpr int kHeldSecondMs = 3600 * 1000;
+
+// The periodic alarms at the short second, their timers begun from now.
+void ReleasePeriodicAlarms()
+{
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    DaxoSim::StopPeriodicAlarms();
+    DaxoSim::StartPeriodicAlarms();
+}
 
 std::vector<HeardAlarm> MotionOn(const CAlarmHearer& hearer, unsigned int cameraID)
 {
@@ -390,12 +402,13 @@ TEST_F(SimSiteAlarm, ThePeriodicAlarmsOfTheSiteReachTheCentre)
                              "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
     VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
     CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
-    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kHeldSecondMs);
     CScopeGuard seconds([] { DaxoSim::SetPeriodicMillisecondsPerSecond(1000); });
     Start(false);
     ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
     const auto camera = CameraNamed("Two_Quick");
     ASSERT_TRUE(camera);
+    ReleasePeriodicAlarms();
     EXPECT_TRUE(WaitFor([&] { return !MotionOn(m_hearer, camera->GetID()).empty(); }));
 }
 } // namespace
@@ -444,13 +457,14 @@ TEST_F(SimSiteAlarm, AnAlarmStopsOnceItsEventIsSwitchedOffOnTheDevice)
                              "<Alarm Type=\"Motion\" Channel=\"2\" Every=\"1\"/></Device></SimSite>");
     VistrelSim::SetAlarmEventType(Alarm::AlarmMotionDetection, -1);
     CScopeGuard table([] { VistrelSim::RestoreAlarmEventTypes(); });
-    DaxoSim::SetPeriodicMillisecondsPerSecond(kShortSecondMs);
+    DaxoSim::SetPeriodicMillisecondsPerSecond(kHeldSecondMs);
     CScopeGuard seconds([] { DaxoSim::SetPeriodicMillisecondsPerSecond(1000); });
     Start(false);
     ASSERT_TRUE(WaitFor([] { return CSimSiteTest::Groups().size() == 1; }));
     const auto one = CameraNamed("One_Quick");
     const auto two = CameraNamed("Two_Quick");
     ASSERT_TRUE(one && two);
+    ReleasePeriodicAlarms();
     ASSERT_TRUE(WaitFor([&] { return !MotionOn(m_hearer, two->GetID()).empty(); }));
 
     std::vector<AbstractNorvDeviceStruct> devices;
