@@ -59,8 +59,17 @@ void InitEncpyKey(tagDAXO_SDKLOCAL_CFG& config, const QByteArray& keyText, int k
         std::vector<char> buffer(static_cast<size_t>(length) + 1, '\0');
         std::memcpy(buffer.data(), keyText.constData(), static_cast<size_t>(length));
         unsigned char block[128] = {};
-        ENCRYPT_GetKey(buffer.data(), length + 1, block, sizeof(block));
-        std::memcpy(bytes + 384, block, sizeof(block));
+        // A refused derivation leaves the library's own block: a block of zeros would pass for a key.
+        if (ENCRYPT_GetKey(buffer.data(), length + 1, block, sizeof(block)) == 0)
+        {
+            std::memcpy(bytes + 384, block, sizeof(block));
+        }
+        else
+        {
+            TLOG_ERROR(kLogCategory, "The key block could not be derived from the key text (%d bytes); the device "
+                                     "library keeps its own.",
+                       length);
+        }
     }
     bytes[0] = keyNumber != 0 ? 1 : 0;
     bytes[3] = static_cast<unsigned char>(keyNumber & 0xFF);

@@ -4,6 +4,7 @@
 #include "logical/Entity/DatabaseSession/CameraSession.h"
 #include "logical/Entity/Group.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/InterfaceSet.h"
 
 #include <Tamber/Error.h>
@@ -68,7 +69,7 @@ template <class T> bool StoreWhenChanged(T& field, T value, bool (*write)(T, uns
     }
     if (!write(value, id))
     {
-        return false;
+        return NodeCommon::RefuseNotStored();
     }
     field = value;
     return true;
@@ -373,7 +374,7 @@ bool CCamera::SetStreamTypeDisplay(unsigned int display)
 {
     if (!CameraSession::UpdateStreamTypeDisplay(display, GetID()))
     {
-        return false;
+        return NodeCommon::RefuseNotStored();
     }
     m_uiStreamTypeDisplay = display;
     return true;
@@ -401,7 +402,7 @@ bool CCamera::SetTranscoderStreamIDInfoID(unsigned int transcoderId)
     {
         if (!CameraSession::UpdateTranscoderStreamIDInfoID(transcoderId, GetID()))
         {
-            return false;
+            return NodeCommon::RefuseNotStored();
         }
         m_uiTranscoderStreamIDInfoID = transcoderId;
         m_bTranscoderRowStale = false;
@@ -429,7 +430,7 @@ bool CCamera::SetNickName(const std::string& name)
         }
         if (!CameraSession::UpdateName(name, GetID()))
         {
-            return false;
+            return NodeCommon::RefuseNotStored();
         }
         m_strName = name;
     }
@@ -469,7 +470,7 @@ bool CCamera::SetGroup(CGroup* group)
     // As for the other nodes: back into its own group nothing is written, and a failed write keeps the group.
     if (GetGroupID() != group->GetID() && !CameraSession::UpdateGroupID(group->GetID(), GetID()))
     {
-        return false;
+        return NodeCommon::RefuseNotStored();
     }
     SetHostGroup(group);
     return true;

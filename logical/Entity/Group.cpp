@@ -7,6 +7,7 @@
 #include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/GroupManager.h"
+#include "logical/Entity/NodeCommon.h"
 #include "logical/Entity/QueltCamera.h"
 #include "logical/Entity/RegionNode.h"
 
@@ -79,15 +80,19 @@ bool CGroup::SetName(const std::string& name)
         Tamber::Error::SetLastError(0, kErrorNameExists);
         return false;
     }
+    if (name == GetName())
+    {
+        return true;
+    }
+    // The row first: a name the row did not take would be gone at the next start.
+    if (!GroupSession::UpdateName(name, GetID()))
+    {
+        return NodeCommon::RefuseNotStored();
+    }
     {
         std::lock_guard<std::mutex> lock(m_nameMutex);
-        if (name == m_strName)
-        {
-            return true;
-        }
         m_strName = name;
     }
-    GroupSession::UpdateName(name, GetID());
     IGroupObserver::Param param;
     param.uiGroupID = GetID();
     param.iType = IGroupObserver::GROUP_RENAMED;

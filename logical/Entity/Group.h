@@ -58,7 +58,8 @@ public:
     std::string GetName() const;
     bool IsThirdParty() const { return m_bIsThirdParty; }
     GroupStruct ToStruct() const;
-    // False with 210 when another group has the name.
+    // False with 210 when another group has the name, and false when the row does not take it (the
+    // former name stays).
     bool SetName(const std::string& name);
 
     // -1 once the group is invalid.

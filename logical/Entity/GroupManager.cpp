@@ -379,7 +379,10 @@ bool CGroupManager::DeleteGroup(unsigned int groupID)
         auto inList = std::find(m_listGroups.begin(), m_listGroups.end(), group);
         if (inList != m_listGroups.end())
         {
-            Renumber(m_listGroups, m_listGroups.erase(inList));
+            // The groups behind move up; stored at once, so a later append never shares a position.
+            auto follower = m_listGroups.erase(inList);
+            Renumber(m_listGroups, follower);
+            SaveSequences(m_listGroups, follower);
         }
     }
     // The nodes go without the manager lock.

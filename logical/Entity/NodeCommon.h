@@ -24,6 +24,14 @@ using SharedLock = boost::shared_lock<boost::shared_mutex>;
 using ExclusiveLock = boost::unique_lock<boost::shared_mutex>;
 
 constexpr int kErrorBadArgument = 3;
+// A change its row did not take: the operation failed, not whatever the thread's last error was before.
+constexpr int kErrorNotStored = 1;
+
+inline bool RefuseNotStored()
+{
+    Tamber::Error::SetLastError(0, kErrorNotStored);
+    return false;
+}
 
 inline bool Refuse()
 {
@@ -88,7 +96,7 @@ bool SetNickName(const Node& node, boost::shared_mutex& mutex, std::string& fiel
         }
         if (!Session::UpdateName(name, node.GetID()))
         {
-            return false;
+            return RefuseNotStored();
         }
         field = name;
     }
@@ -110,7 +118,7 @@ template <class Session, class Node> bool SetGroup(Node& node, CGroup* group)
     }
     if (node.GetGroupID() != group->GetID() && !Session::UpdateGroupID(group->GetID(), node.GetID()))
     {
-        return false;
+        return RefuseNotStored();
     }
     node.SetHostGroup(group);
     return true;
@@ -156,19 +164,25 @@ bool Attach(boost::shared_mutex& mutex, Element* const& bound, Element* element,
     return true;
 }
 
-// Leaves the host group, then unbinds the element and gives it to giveBack, under the node lock.
+// Leaves the host group, unbinds the element under the node lock, then leaves its observers and gives
+// it to giveBack. The node lock is released first: a device layer may hold its observer list through a
+// report, and a report may read the node (a rename does), so waiting for that list under the node
+// lock would wait for ever.
 template <class Observer, class Element, class GiveBack>
 void Invalid(CGroupElement& node, boost::shared_mutex& mutex, Element*& bound, Observer* self, GiveBack giveBack)
 {
     node.InvalidHostGroup();
-    ExclusiveLock lock(mutex);
-    Element* element = bound;
+    Element* element = nullptr;
+    {
+        ExclusiveLock lock(mutex);
+        element = bound;
+        bound = nullptr;
+    }
     if (element == nullptr)
     {
         return;
     }
     element->UnregisterObserver(self);
-    bound = nullptr;
     giveBack(element);
 }
 } // namespace NodeCommon

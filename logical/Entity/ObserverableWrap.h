@@ -62,9 +62,16 @@ public:
         return true;
     }
 
-    // Returns once no round runs and the observer is out; from another thread than a round's only.
+    // Returns once no round runs and the observer is out. From inside a round on its own thread it
+    // cannot wait for that round: the observer is then taken out by the round, as an asynchronous one.
     bool SyncUnregisterObserver(Observer* observer)
     {
+        if (m_roundThread.load(std::memory_order_acquire) == std::this_thread::get_id())
+        {
+            std::lock_guard<std::mutex> lock(m_pendingMutex);
+            m_pending.push_back(observer);
+            return true;
+        }
         m_pendingMutex.lock();
         while (!m_listMutex.try_lock())
         {

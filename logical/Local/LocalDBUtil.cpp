@@ -25,7 +25,22 @@ int AsColumn(unsigned long value)
 
 std::string Cut(const std::string& text, std::size_t limit)
 {
-    return text.size() > limit ? text.substr(0, limit) : text;
+    if (text.size() <= limit)
+    {
+        return text;
+    }
+    // Back to the start of the character the cut falls in: a stored half character shows as a broken one.
+    // A UTF-8 character has at most three bytes after its first; text that is not UTF-8 is cut as it is.
+    std::size_t end = limit;
+    while (end > 0 && limit - end < 3 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    {
+        --end;
+    }
+    if ((static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+    {
+        end = limit;
+    }
+    return text.substr(0, end);
 }
 
 std::string UpToNul(const std::string& text)

@@ -17,7 +17,7 @@ CBaseDBConn& Conn();
 // Integers are stored as their signed 32-bit reading: all bits set is stored, and compared, as -1.
 int AsColumn(unsigned long value);
 
-// The text cut to at most `limit` bytes (a multi-byte character at the cut stays cut).
+// The text cut to at most `limit` bytes, never inside a UTF-8 character (the local encoding).
 std::string Cut(const std::string& text, std::size_t limit);
 // The text up to its first NUL character.
 std::string UpToNul(const std::string& text);

@@ -16,6 +16,8 @@
 #include <Tamber/Task.h>
 #include <Tamber/TimeUtil.h>
 
+#include <algorithm>
+#include <limits>
 #include <mutex>
 
 namespace tessel
@@ -65,7 +67,9 @@ CMessageLoopForLog& Loop()
 void PurgeExpiredLogs()
 {
     const unsigned int days = Tamber::CSingleton<CSystemManager>::Instance()->GetSystemConfig()->GetLogRetentionTime();
-    const time_t cut = Tamber::TimeUtil::GotoDay(-static_cast<int>(days));
+    // A stored -1 reads as 0xFFFFFFFF days: as an int it would put the cut ahead of today and purge every log.
+    const int back = static_cast<int>(std::min<unsigned int>(days, std::numeric_limits<int>::max()));
+    const time_t cut = Tamber::TimeUtil::GotoDay(-back);
     AlarmLogSession::RemoveBefor(cut);
     OperationLogSession::RemoveBefor(cut);
     SystemLogSession::RemoveBefor(cut);

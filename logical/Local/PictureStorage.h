@@ -14,9 +14,10 @@ namespace tessel
 class CPictureStorage
 {
 public:
-    // Writes the picture to filePath, which must lie inside folder (no ".." step below it); with
-    // makeFolder, creates folder first. Invalid arguments: error (0, 3) and a log line; a file that cannot
-    // be opened or written: error (6, the runtime's code), and a failed write leaves no file.
+    // Writes the picture to filePath as given: the callers make their names safe, nothing here checks that
+    // the path lies inside folder. With makeFolder, creates folder (one level) first. Invalid arguments:
+    // error (0, 3) and a log line; a file that cannot be opened or written: error (6, the runtime's code),
+    // and a failed write leaves no file.
     bool WritePicture(unsigned char* data, unsigned int size, const char* folder, const char* filePath,
                       bool makeFolder);
     // The same, creating every folder level of folder that ends in a separator; invalid arguments give

@@ -4,6 +4,8 @@
 
 #include <Quarro/SQLite3.h>
 
+#include <algorithm>
+
 namespace tessel
 {
 namespace
@@ -21,6 +23,13 @@ std::string StoredName(const std::string& text)
 std::string StoredPath(const std::string& text)
 {
     return Cut(UpToNul(text), kPathLimit);
+}
+
+// An earlier build cut a long path at its byte limit even inside a character: its rows are found by that form too.
+std::string EarlierStoredPath(const std::string& text)
+{
+    const std::string path = UpToNul(text);
+    return path.substr(0, std::min(path.size(), kPathLimit));
 }
 
 VideoFileStruct ReadRow(const Quarro::CSQLite3Recordset& row)
@@ -68,7 +77,7 @@ void VideoFileSession::Remove(unsigned int id)
 
 void VideoFileSession::RemoveByFilePath(const std::string& path)
 {
-    Conn().Execute("DELETE FROM VideoFile WHERE FilePath = ?", {StoredPath(path)});
+    Conn().Execute("DELETE FROM VideoFile WHERE FilePath IN (?, ?)", {StoredPath(path), EarlierStoredPath(path)});
 }
 
 bool VideoFileSession::QueryByID(VideoFileStruct& out, unsigned int id)
@@ -78,7 +87,7 @@ bool VideoFileSession::QueryByID(VideoFileStruct& out, unsigned int id)
 
 bool VideoFileSession::QueryByPath(VideoFileStruct& out, const std::string& path)
 {
-    return kTable.QueryOne(out, "FilePath = ?", {StoredPath(path)});
+    return kTable.QueryOne(out, "FilePath IN (?, ?)", {StoredPath(path), EarlierStoredPath(path)});
 }
 
 void VideoFileSession::QueryByCameraID(std::vector<VideoFileStruct>& out, const std::vector<unsigned int>& cameraIDs)

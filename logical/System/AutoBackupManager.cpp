@@ -7,6 +7,7 @@
 
 #include <Tamber/StringUtil.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace tessel
@@ -92,6 +93,16 @@ bool CAutoBackupManager::SetAutoBackupParams(const AutoBackupParams& params)
     const std::string content = std::string(m_params.bEnable ? "1|" : "0|") + IntToStdString(m_params.iWeekdays) +
                                 kSeparator + m_params.strTime + kSeparator + m_params.strFolder + kSeparator +
                                 std::to_string(m_params.llLastBackupTime);
+    // The row read at start may be missing (its insert failed, or the table was replaced since) or may
+    // belong to a device: an update alone would then store nothing and still report success.
+    std::vector<StruParamsConfig> rows;
+    if (ParamsConfigSession::Query(rows, std::string()) &&
+        std::none_of(rows.begin(), rows.end(),
+                     [](const StruParamsConfig& row)
+                     { return row.iParamsType == kAutoBackupParamsType && row.strDeviceGUID.empty(); }))
+    {
+        return ParamsConfigSession::Insert(BackupRow(content));
+    }
     return ParamsConfigSession::Update(BackupRow(content));
 }
 } // namespace tessel

@@ -26,8 +26,8 @@ public:
     // The next InitManager loads again; the values stay.
     void UninitManager();
     void GetAutoBackupParams(AutoBackupParams& params) const;
-    // Holds and writes the settings; false when the row could not be written, or (nothing changed) when
-    // the time or the folder holds the row's separator "|".
+    // Holds and writes the settings, adding the client-wide row when there is none; false when the row
+    // could not be written, or (nothing changed) when the time or the folder holds the row's separator "|".
     bool SetAutoBackupParams(const AutoBackupParams& params);
 
 private:

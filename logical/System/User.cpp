@@ -34,6 +34,36 @@ CUser::CUser(unsigned int id, const std::string& name, const std::string& passwo
 {
 }
 
+std::string CUser::GetName() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_name;
+}
+
+std::string CUser::GetPassword() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_password;
+}
+
+UserRole::Type CUser::GetRole() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_role;
+}
+
+int CUser::GetLoginTimes() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_loginTimes;
+}
+
+time_t CUser::GetLastLoginTime() const
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastLoginTime;
+}
+
 bool CUser::SetUserInfos(const std::string& name, const std::string& password, UserRole::Type role, bool changePassword)
 {
     if (!IsRole(role))
@@ -45,10 +75,12 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
     {
         return Refuse(kErrorInvalidArgument);
     }
-    const std::string nextPassword = changePassword ? password : m_password;
+    const UserRole::Type currentRole = GetRole();
+    const std::string nextPassword = changePassword ? password : GetPassword();
     // Nobody becomes or stops being the super user.
-    const UserRole::Type nextRole = (m_role != UserRole::SUPER_USER && role != UserRole::SUPER_USER) ? role : m_role;
-    if (name == m_name && nextPassword == m_password && nextRole == m_role)
+    const UserRole::Type nextRole =
+        (currentRole != UserRole::SUPER_USER && role != UserRole::SUPER_USER) ? role : currentRole;
+    if (name == GetName() && nextPassword == GetPassword() && nextRole == currentRole)
     {
         return true;
     }
@@ -57,6 +89,7 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
     {
         return Refuse(kErrorFailed);
     }
+    std::lock_guard<std::mutex> lock(m_mutex);
     m_name = name;
     m_password = nextPassword;
     m_role = nextRole;
@@ -65,13 +98,19 @@ bool CUser::SetUserInfos(const std::string& name, const std::string& password, U
 
 void CUser::UpdateLoginInfo()
 {
-    ++m_loginTimes;
-    m_lastLoginTime = std::time(nullptr);
-    UserSession::UpdateLoginInfo(m_loginTimes, m_lastLoginTime, m_id);
+    int loginTimes = 0;
+    time_t lastLoginTime = 0;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        loginTimes = ++m_loginTimes;
+        lastLoginTime = m_lastLoginTime = std::time(nullptr);
+    }
+    UserSession::UpdateLoginInfo(loginTimes, lastLoginTime, m_id);
 }
 
 UserStruct CUser::ToStruct() const
 {
+    std::lock_guard<std::mutex> lock(m_mutex);
     UserStruct user;
     user.uiID = m_id;
     user.strName = m_name;
@@ -85,7 +124,7 @@ UserStruct CUser::ToStruct() const
 bool CUser::VerifyPermission(Permission::Type type, int iParam, int reserved, const std::string& sParam,
                              const std::string& deviceGUID) const
 {
-    if (m_role == UserRole::SUPER_USER)
+    if (GetRole() == UserRole::SUPER_USER)
     {
         return true;
     }
@@ -94,7 +133,7 @@ bool CUser::VerifyPermission(Permission::Type type, int iParam, int reserved, co
 
 bool CUser::GetAllPermissions(std::vector<Permission>& permissions) const
 {
-    if (m_role != UserRole::SUPER_USER)
+    if (GetRole() != UserRole::SUPER_USER)
     {
         UserPermissionSession::QueryByID(permissions, m_id);
     }
@@ -103,7 +142,7 @@ bool CUser::GetAllPermissions(std::vector<Permission>& permissions) const
 
 bool CUser::SetAllPermissions(const std::vector<Permission>& permissions)
 {
-    if (m_role == UserRole::SUPER_USER)
+    if (GetRole() == UserRole::SUPER_USER)
     {
         return true;
     }

@@ -5,12 +5,14 @@
 #include <PluginAPI/System/UserRole.h>
 
 #include <ctime>
+#include <mutex>
 #include <string>
 #include <vector>
 
 namespace tessel
 {
-// One local account and its row of table User. Owned by CUserConfig; changed on the GUI thread only.
+// One local account and its row of table User. Owned by CUserConfig; changed on the GUI thread only, read
+// from any thread (the alarm log writer takes the logged-in user's name): the getters answer copies.
 class CUser
 {
 public:
@@ -20,12 +22,12 @@ public:
     CUser& operator=(const CUser&) = delete;
 
     unsigned int GetID() const { return m_id; }
-    const std::string& GetName() const { return m_name; }
+    std::string GetName() const;
     // The stored password value (a digest), never a typed password.
-    const std::string& GetPassword() const { return m_password; }
-    UserRole::Type GetRole() const { return m_role; }
-    int GetLoginTimes() const { return m_loginTimes; }
-    time_t GetLastLoginTime() const { return m_lastLoginTime; }
+    std::string GetPassword() const;
+    UserRole::Type GetRole() const;
+    int GetLoginTimes() const;
+    time_t GetLastLoginTime() const;
 
     // A role other than 0, 1 or 2 gives error 523, a name or password value of more than 256 bytes error 3,
     // a failed write error 1: false and nothing changed. The password value changes only with
@@ -45,7 +47,8 @@ public:
     bool SetAllPermissions(const std::vector<Permission>& permissions);
 
 private:
-    unsigned int m_id;
+    const unsigned int m_id;
+    mutable std::mutex m_mutex; // guards the fields below
     std::string m_name;
     std::string m_password;
     UserRole::Type m_role;

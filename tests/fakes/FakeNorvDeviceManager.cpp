@@ -153,6 +153,18 @@ std::shared_ptr<FakeACSDoorData> CFakeNorvDeviceManager::AddDoor(const std::stri
     return door;
 }
 
+std::shared_ptr<FakeACSCardReaderData>
+CFakeNorvDeviceManager::AddCardReader(const std::string& deviceGuid, const std::string& readerGuid, int readerNo)
+{
+    auto reader = std::make_shared<FakeACSCardReaderData>();
+    Start(*reader, PluginID(), deviceGuid, DeviceByGUID(deviceGuid));
+    reader->stRecord.strCardReaderGUID = readerGuid;
+    reader->stRecord.iCardReaderNo = readerNo;
+    std::lock_guard<std::mutex> lock(m_worldMutex);
+    m_vecCardReaders.push_back(reader);
+    return reader;
+}
+
 std::shared_ptr<FakeNorvDeviceData> CFakeNorvDeviceManager::DeviceByGUID(const std::string& deviceGuid) const
 {
     std::lock_guard<std::mutex> lock(m_worldMutex);
@@ -204,6 +216,7 @@ void CFakeNorvDeviceManager::RemoveDevice(const std::string& deviceGuid)
     erase(m_vecAlarmOutputs);
     erase(m_vecControllers);
     erase(m_vecDoors);
+    erase(m_vecCardReaders);
 }
 
 void CFakeNorvDeviceManager::ReportDeviceState(const std::string& deviceGuid, int state, int errorModule,
@@ -541,6 +554,17 @@ bool CFakeNorvDeviceManager::CreateDoorCopys(std::vector<IAbstractACSDoor*>& doo
 bool CFakeNorvDeviceManager::DestroyDoorCopy(IAbstractACSDoor* door)
 {
     return Release("DestroyDoorCopy", door);
+}
+
+IAbstractACSCardReader* CFakeNorvDeviceManager::FindCardReaderByGUID(const std::string& cardReaderGuid)
+{
+    return FindByGUID<CFakeACSCardReader>("FindCardReaderByGUID", m_vecCardReaders,
+                                          &AbstractACSCardReaderStruct::strCardReaderGUID, cardReaderGuid);
+}
+
+bool CFakeNorvDeviceManager::DestroyCardReaderCopy(IAbstractACSCardReader* reader)
+{
+    return Release("DestroyCardReaderCopy", reader);
 }
 
 bool CFakeNorvDeviceManager::GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid)

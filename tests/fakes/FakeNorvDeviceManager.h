@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/fakes/FakeACSCardReader.h"
 #include "tests/fakes/FakeACSDoor.h"
 #include "tests/fakes/FakeAlarmInput.h"
 #include "tests/fakes/FakeAlarmOutput.h"
@@ -43,6 +44,8 @@ public:
     std::shared_ptr<FakeControllerData> AddController(const std::string& deviceGuid, const std::string& controllerGuid,
                                                       int controllerNo);
     std::shared_ptr<FakeACSDoorData> AddDoor(const std::string& deviceGuid, const std::string& doorGuid, int doorNo);
+    std::shared_ptr<FakeACSCardReaderData> AddCardReader(const std::string& deviceGuid, const std::string& readerGuid,
+                                                         int readerNo);
     // Takes the device and its elements out of the world; copies already handed out stay valid.
     void RemoveDevice(const std::string& deviceGuid);
     // Reports a state (IAbstractNorvDeviceManagerObserver::State) about the device to the observers, on the calling
@@ -97,6 +100,8 @@ public:
     IAbstractACSDoor* FindDoorByGUID(const std::string& doorGuid) override;
     bool CreateDoorCopys(std::vector<IAbstractACSDoor*>& doors, const std::string& deviceGuid, int reserved) override;
     bool DestroyDoorCopy(IAbstractACSDoor* door) override;
+    IAbstractACSCardReader* FindCardReaderByGUID(const std::string& cardReaderGuid) override;
+    bool DestroyCardReaderCopy(IAbstractACSCardReader* reader) override;
     bool GetACSDoorStructByGUID(AbstractACSDoorStruct& record, const std::string& doorGuid) override;
     bool GetACSAlarmInputNames(NumberedNames& names, const std::string& deviceGuid) override
     {
@@ -187,5 +192,6 @@ private:
     std::vector<std::shared_ptr<FakeAlarmOutputData>> m_vecAlarmOutputs;
     std::vector<std::shared_ptr<FakeControllerData>> m_vecControllers;
     std::vector<std::shared_ptr<FakeACSDoorData>> m_vecDoors;
+    std::vector<std::shared_ptr<FakeACSCardReaderData>> m_vecCardReaders;
 };
 } // namespace tessel::test

@@ -59,10 +59,10 @@ void GroupSession::Insert(const GroupInfo& group)
                    {AsColumn(group.uiID), FixedTextToStdString(group.szName), group.iIsThirdParty});
 }
 
-void GroupSession::UpdateName(const std::string& name, unsigned int id)
+bool GroupSession::UpdateName(const std::string& name, unsigned int id)
 {
-    Conn().Execute("UPDATE Grouping SET Name = ? WHERE ID = ?",
-                   {name.substr(0, sizeof(GroupInfo::szName) - 1), AsColumn(id)});
+    return Conn().Execute("UPDATE Grouping SET Name = ? WHERE ID = ?",
+                          {name.substr(0, sizeof(GroupInfo::szName) - 1), AsColumn(id)});
 }
 
 void GroupSession::UpdateSequence(unsigned long sequence, unsigned int id)

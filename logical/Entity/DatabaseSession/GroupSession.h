@@ -30,7 +30,8 @@ public:
     static bool QueryMaxID(unsigned int& maxId);
     // Writes ID, Name and IsThirdParty; Sequence stays unwritten.
     static void Insert(const GroupInfo& group);
-    static void UpdateName(const std::string& name, unsigned int id);
+    // False when the statement failed.
+    static bool UpdateName(const std::string& name, unsigned int id);
     // Stored as 32 bits: the low half of the sequence.
     static void UpdateSequence(unsigned long sequence, unsigned int id);
     static void Remove(unsigned int id);

@@ -8,6 +8,8 @@
 #include "tests/fakes/FakeChannel.h"
 #include "tests/logical/Entity/NodeTest.h"
 
+#include <Tamber/Error.h>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -118,7 +120,11 @@ TEST_F(NodeSetterWriteTest, AFailedRowWriteAnswersFalseAndKeepsTheFormerValue)
         const std::string stored = test.column != nullptr ? Column(1, test.column) : std::string();
         ASSERT_NE(before, test.value);
 
+        // A stale device error on the thread must not pass for the reason the operator is shown.
+        Tamber::Error::SetLastError(1, 3);
         EXPECT_FALSE(test.set());
+        EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
+        EXPECT_EQ(Tamber::Error::GetLastError().code, 1);
 
         EXPECT_EQ(test.get(), before);
         if (test.column != nullptr)

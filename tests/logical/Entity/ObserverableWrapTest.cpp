@@ -9,6 +9,7 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -161,5 +162,44 @@ TEST(ObserverableWrapTest, SyncUnregistrationFromAnotherThreadWaitsForTheRunning
     EXPECT_FALSE(returnedDuringRound);
     EXPECT_EQ(later.Rounds(), (std::vector<int>{1})); // still called in the round it waited for
     EXPECT_EQ(blocker.Rounds(), (std::vector<int>{1, 2}));
+}
+// An observer that leaves synchronously from inside a round on the round's own thread would wait for
+// itself for ever (and try a mutex its thread holds): it leaves like an asynchronous one instead.
+TEST(ObserverableWrapTest, SyncUnregistrationInsideARoundOnItsOwnThreadDoesNotWaitForItself)
+{
+    struct World
+    {
+        CWrap wrap;
+        CProbe first;
+        CProbe second;
+        std::atomic<bool> done{false};
+    };
+    // Shared with the round's thread, which must not outlive what it uses if the round never ends.
+    auto world = std::make_shared<World>();
+    world->first.m_action = [raw = world.get()]
+    {
+        EXPECT_TRUE(raw->wrap.SyncUnregisterObserver(&raw->second));
+        EXPECT_TRUE(raw->wrap.SyncUnregisterObserver(&raw->first));
+    };
+    world->wrap.RegisterObserver(&world->first);
+    world->wrap.RegisterObserver(&world->second);
+
+    std::thread round(
+        [world]
+        {
+            Round(world->wrap, 1);
+            world->done = true;
+        });
+    if (!tessel::test::WaitFor([&] { return world->done.load(); }, std::chrono::seconds(5)))
+    {
+        round.detach();
+        FAIL() << "the round waits for its own observer";
+    }
+    round.join();
+    world->first.m_action = nullptr;
+    Round(world->wrap, 2);
+
+    EXPECT_EQ(world->first.Rounds(), (std::vector<int>{1}));
+    EXPECT_TRUE(world->second.Rounds().empty());
 }
 } // namespace

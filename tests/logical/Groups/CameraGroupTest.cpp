@@ -356,4 +356,20 @@ TEST_F(CameraGroupTest, CloudChannelsMakeCloudCamerasKeyedByChannelID)
     CameraRef reloaded = Manager()->FindCameraByID(camera->GetID());
     EXPECT_NE(dynamic_cast<tessel::CQueltCamera*>(reloaded.get()), nullptr);
 }
+
+// A key that this camera's channel has already still goes to the other cameras of its device, which may
+// not have it yet.
+TEST_F(CameraGroupTest, AnUnchangedStreamKeyStillReachesTheOtherCamerasOfTheDevice)
+{
+    GroupRef group = NewGroup("A");
+    auto own = AddChannel("key1", 11);
+    auto other = AddChannel("key2", 12);
+    own->strStreamKey = "k3y";
+    CameraRef first = Create(group, "key1");
+    ASSERT_TRUE(Create(group, "key2"));
+
+    ASSERT_TRUE(first->SetStreamKey("k3y", true));
+    EXPECT_EQ(own->strStreamKey, "k3y");
+    EXPECT_EQ(other->strStreamKey, "k3y");
+}
 } // namespace

@@ -70,6 +70,27 @@ TEST_F(GroupManagerTest, GroupPositionsReachTheTableWhenCreatedAndMoved)
     EXPECT_EQ(Column("Grouping", c, "Sequence"), "2");
 }
 
+// After deletions an appended group must not share its stored position with a group before it, or a run
+// that ends without a clean exit brings the tree back in another order.
+TEST_F(GroupManagerTest, GroupPositionsReachTheTableWhenGroupsBeforeThemAreDeleted)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    const unsigned int b = NewGroup("B")->GetID();
+    const unsigned int c = NewGroup("C")->GetID();
+    const unsigned int d = NewGroup("D")->GetID();
+    const unsigned int e = NewGroup("E")->GetID();
+    ASSERT_TRUE(Manager()->DeleteGroup(a));
+    ASSERT_TRUE(Manager()->DeleteGroup(b));
+    const unsigned int f = NewGroup("F")->GetID(); // C D E F
+    EXPECT_EQ(GroupIDs(), (IDs{c, d, e, f}));
+    std::vector<std::string> stored;
+    for (const unsigned int id : {c, d, e, f})
+    {
+        stored.push_back(Column("Grouping", id, "Sequence"));
+    }
+    EXPECT_EQ(stored, (Lines{"0", "1", "2", "3"}));
+}
+
 TEST_F(GroupManagerTest, CreateGroupRefusesTakenNamesWhateverTheFlagAndAFullTree)
 {
     Tamber::CSingleton<tessel::CCustomConfig>::Instance()->Init(3, kKeep, kKeep, kKeep, kKeep, kKeep, nullptr);

@@ -122,6 +122,42 @@ TEST_F(AlarmLogSessionTest, TextsAreCutToTheirColumns)
     }
 }
 
+TEST_F(AlarmLogSessionTest, ACutNeverSplitsACharacter)
+{
+    const std::string han = "\xE4\xB8\xAD"; // three bytes
+    std::string name;
+    std::string remark;
+    for (int i = 0; i < 22; ++i)
+    {
+        name += han; // 66 bytes: the 64-byte cut falls inside the 22nd character
+    }
+    for (int i = 0; i < 86; ++i)
+    {
+        remark += han; // 258 bytes against 256
+    }
+    AlarmLogStruct log = Log(1, BaseTime());
+    log.DeviceName = "ab" + name; // the cut falls after the 21st character's second byte
+    log.ElementName = name.substr(0, 63) + "bc";
+    log.UserName = name;
+    log.Comment = remark;
+    AlarmLogSession::Insert(log);
+
+    const auto found = Query(BaseTime(), BaseTime());
+    ASSERT_EQ(found.size(), 1u);
+    const struct
+    {
+        const std::string& value;
+        std::string expected;
+    } cases[] = {{found[0].DeviceName, "ab" + name.substr(0, 60)},
+                 {found[0].ElementName, name.substr(0, 63) + "b"},
+                 {found[0].UserName, name.substr(0, 63)},
+                 {found[0].Comment, remark.substr(0, 255)}};
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(c.value, c.expected);
+    }
+}
+
 TEST_F(AlarmLogSessionTest, QueryBoundsAreInclusiveAndNeedListedUsers)
 {
     AlarmLogSession::Insert(Log(1, BaseTime() - 1));

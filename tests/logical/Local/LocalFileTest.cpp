@@ -149,6 +149,31 @@ TEST_F(LocalFileTest, PathsAreFoundAndRemovedInTheFormTheyWereStored)
     EXPECT_FALSE(m_files.FindPictureFile(snapshot, picture));
 }
 
+TEST_F(LocalFileTest, ALongPathAnEarlierBuildCutInsideACharacterIsStillFoundAndRemoved)
+{
+    // 259 bytes, then a two-byte character across the 260-byte limit.
+    const std::string longPath = "/clips/" + std::string(252, 'p') + "\xC3\xA9.mp4";
+    const unsigned int id = m_files.AddVideoFile(1, "old", longPath, "/p.jpg", BaseTime(), BaseTime(), BaseTime(), 10);
+    VideoFileStruct clip;
+    ASSERT_TRUE(m_files.FindVideoFileByPath(clip, longPath));
+    EXPECT_EQ(clip.FilePath, longPath.substr(0, 259));
+
+    // The row as the earlier build stored it: cut at 260 bytes, half a character at its end.
+    std::string hex;
+    for (unsigned char byte : longPath.substr(0, 260))
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        hex += kDigits[byte >> 4];
+        hex += kDigits[byte & 0x0F];
+    }
+    ASSERT_TRUE(
+        Execute("UPDATE VideoFile SET FilePath = CAST(X'" + hex + "' AS TEXT) WHERE ID = " + std::to_string(id)));
+    ASSERT_TRUE(m_files.FindVideoFileByPath(clip, longPath));
+    EXPECT_EQ(clip.ID, static_cast<int>(id));
+    m_files.RemoveVideoFileByPath(longPath);
+    EXPECT_FALSE(m_files.FindVideoFile(clip, id));
+}
+
 TEST_F(LocalFileTest, CameraSearchesReplaceTheOutputWithTheRowsInTheirTimeRange)
 {
     AddClip(1, "before", BaseTime() - 1);

@@ -7,6 +7,8 @@
 #include "logical/Local/OperationLogSession.h"
 #include "logical/Local/SystemLogSession.h"
 #include "logical/Local/ThermometricLogSession.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 
 #include "tests/logical/Local/LocalDBTest.h"
 #include "tests/support/LogCapture.h"
@@ -329,6 +331,31 @@ TEST_F(LocalLogTest, ExpiredLogsArePurgedAtStartAndThenOnceADay)
     ASSERT_TRUE(FlushLogWriter());
     EXPECT_THAT(counts(), ElementsAre(2u, 0u, 1u));
     EXPECT_EQ(details::tmNextClearDay, GotoDay(1));
+}
+
+TEST_F(LocalLogTest, ARetentionBeyondTheDayRangeKeepsEveryLog)
+{
+    using Tamber::TimeUtil::GotoDay;
+    CSystemConfig* config = Tamber::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+    const unsigned int previous = config->GetLogRetentionTime();
+    // A stored -1 reads as 0xFFFFFFFF: taken as a count of days back it must not put the cut ahead of today.
+    const struct
+    {
+        unsigned int days;
+        std::size_t kept;
+    } cases[] = {{2, 1u}, {0x7FFFFFFFu, 2u}, {0x80000000u, 2u}, {0xFFFFFFFFu, 2u}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.days);
+        Execute("DELETE FROM SystemLog");
+        SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::LOCK, GotoDay(-3), "op", 5));
+        SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::LOCK, time(nullptr), "op", 5));
+        config->SetLogRetentionTime(c.days);
+        CLocalLog log;
+        log.ClearExpiredLog();
+        EXPECT_EQ(Rows("SELECT ID FROM SystemLog").size(), c.kept);
+    }
+    config->SetLogRetentionTime(previous);
 }
 
 TEST_F(LocalLogTest, ThermometricLogsLastSevenDaysWhateverTheRetention)

@@ -495,4 +495,62 @@ TEST_F(NodeStateTest, LinkageAndOutputControlGoThroughTheBoundElementOnly)
     EXPECT_EQ(regionData.iGetEventCount.load(), 0);
     EXPECT_FALSE(doorNode->IsOnline());
 }
+
+// The kinds that keep an online flag: a node rebuilt from its row is offline until it is bound, takes the
+// element's state when bound, and keeps its last state once deleted. A rename while unbound carries -1 as
+// the element's number.
+class NodeOnlineTest : public NodeStateTest
+{
+protected:
+    template <class K, class Recorder> void CheckLife(bool numberedRename)
+    {
+        auto data = K::Add(m_norv, "life", 1);
+        SetOnline(*data, true);
+        auto group = NewGroup("Life");
+        typename K::Element* copy = CopyOf<K>(m_norv, "life");
+        const typename K::Ref created = K::Create(*group, copy, kEnd);
+        ASSERT_TRUE(created);
+        const unsigned int id = created->GetID();
+        EXPECT_TRUE(created->IsOnline());
+
+        Restart();
+        typename K::Ref node = K::MFind(id);
+        ASSERT_TRUE(node);
+        EXPECT_FALSE(node->IsOnline());
+        Recorder recorder;
+        ASSERT_TRUE(node->RegisterObserver(&recorder));
+        tessel::test::CScopeGuard unregister([&] { node->SyncUnregisterObserver(&recorder); });
+        EXPECT_TRUE(node->SetNickName("Spare"));
+        DrainNotifications();
+        if (numberedRename)
+        {
+            const auto notices = recorder.Get();
+            ASSERT_EQ(notices.size(), 1u);
+            EXPECT_EQ(notices[0].strName, "Spare");
+            EXPECT_EQ(notices[0].iNumber, -1);
+        }
+
+        ASSERT_TRUE(K::MAttach(id, CopyOf<K>(m_norv, "life")));
+        EXPECT_TRUE(node->IsOnline());
+        ASSERT_TRUE(K::MDelete(id));
+        EXPECT_FALSE(node->IsValid());
+        EXPECT_TRUE(node->IsOnline());
+        EXPECT_EQ(m_norv.Outstanding(), 0u);
+    }
+};
+
+TEST_F(NodeOnlineTest, AlarmInput)
+{
+    CheckLife<AlarmInputKind, CAlarmInputRecorder>(false);
+}
+
+TEST_F(NodeOnlineTest, AlarmOutput)
+{
+    CheckLife<AlarmOutputKind, CAlarmOutputRecorder>(true);
+}
+
+TEST_F(NodeOnlineTest, Door)
+{
+    CheckLife<DoorKind, CDoorRecorder>(true);
+}
 } // namespace

@@ -34,6 +34,7 @@
 #include <cstddef>
 #include <cstring>
 #include <numeric>
+#include <type_traits>
 #include <vector>
 
 namespace tessel
@@ -204,5 +205,40 @@ TEST(DeviceLayerSlotTest, ObserversAndDataHubKeepTheirPlaces)
                      &H::RefreshDeviceOnlineState),
               Range(2, 21));
 }
+// A manager fills a fresh record and may leave fields it does not know: plug-ins rely on these starting values.
+TEST(DeviceLayerSlotTest, AFreshDeviceRecordStartsInTheStateManagersFill)
+{
+    const AbstractDeviceStruct record;
+    for (const std::string* text : {&record.strPluginID, &record.strDeviceName, &record.strSN, &record.strIPAddress,
+                                    &record.strSoftwareVersion, &record.strDeviceTypeName, &record.strMacAddress,
+                                    &record.strRemark})
+    {
+        EXPECT_TRUE(text->empty());
+    }
+    EXPECT_EQ(record.uiDeviceID, 4294967295u);
+    EXPECT_EQ(static_cast<int>(record.eDeviceCategory), -1);
+    EXPECT_EQ(record.iCompanyType, 1);
+    EXPECT_EQ(record.iChannelCount, 0);
+    EXPECT_EQ(record.usPort, 0);
+    EXPECT_EQ(record.iStartAChanNo, 1);
+    EXPECT_EQ(record.usHttpPort, 0);
+    EXPECT_EQ(record.usRtspPort, 0);
+    EXPECT_EQ(record.iUserID, -1);
+    EXPECT_EQ(record.iDeviceType, -1);
+    EXPECT_EQ(record.byCharEncodeType, 0);
+    EXPECT_EQ(record.iAlarmInputCount, 0);
+    EXPECT_EQ(record.bySupport2, 0);
+    static_assert(sizeof(record.usPort) == 2 && sizeof(record.usHttpPort) == 2 && sizeof(record.usRtspPort) == 2);
+    static_assert(sizeof(record.byCharEncodeType) == 1 && sizeof(record.bySupport2) == 1);
+    static_assert(sizeof(record.uiDeviceID) == 4 && sizeof(record.eDeviceCategory) == 4);
+
+    // The cloud part starts without an account; the device ID stays the cloud device ID of the common part.
+    const AbstractQueltStruct cloud;
+    EXPECT_EQ(cloud.iQueltAccountID, -1);
+    EXPECT_EQ(cloud.uiDeviceID, 4294967295u);
+    static_assert(std::is_base_of_v<AbstractDeviceStruct, AbstractNorvDeviceStruct>);
+    static_assert(std::is_base_of_v<AbstractChannelStruct, AbstractQueltChannelStruct>);
+}
+
 } // namespace
 } // namespace tessel

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -70,6 +72,73 @@ TEST(EncryptGetKeyTest, A21ByteSeedFillsElevenWordPairs)
     std::memset(block, 0xFF, sizeof(block));
     ASSERT_EQ(ENCRYPT_GetKey(seed.c_str(), 21, block, 128), 0);
     EXPECT_EQ(SetWords(block), 22);
+}
+
+// Reads the encoded text back out of the word pairs: word 2i + 1 is (word 2i & 0xFFFF) + group i + i.
+std::string EncodedTextOf(const unsigned char* block)
+{
+    std::string text;
+    for (uint32_t i = 0; i < 16; ++i)
+    {
+        uint32_t random = 0;
+        uint32_t mixed = 0;
+        std::memcpy(&random, block + 8 * i, 4);
+        std::memcpy(&mixed, block + 8 * i + 4, 4);
+        if (random == 0)
+        {
+            break;
+        }
+        EXPECT_LE(random, 2147483647u) << "pair " << i;
+        const uint32_t group = mixed - (random & 0xFFFF) - i;
+        for (int b = 0; b < 4; ++b)
+        {
+            const char c = static_cast<char>((group >> (8 * b)) & 0xFF);
+            if (c != '\0')
+            {
+                text += c;
+            }
+        }
+    }
+    return text;
+}
+
+TEST(EncryptGetKeyTest, EachWordPairCarriesTheSeedWithTheTimeAfterItsSeventeenthByte)
+{
+    const std::string seeds[] = {
+        "abcdefghijklmnopqrstu",                 // 21 bytes: the shortest accepted
+        "The-Seed-Of-This-Installation-0123456", // cut below to 35 bytes: the longest that fits
+    };
+    for (std::string seed : seeds)
+    {
+        seed = seed.substr(0, 35);
+        SCOPED_TRACE(seed);
+        unsigned char block[128] = {};
+        const long before = static_cast<long>(std::time(nullptr));
+        ASSERT_EQ(ENCRYPT_GetKey(seed.c_str(), static_cast<int>(seed.size()), block, 128), 0);
+        const long after = static_cast<long>(std::time(nullptr));
+
+        const std::string encoded = EncodedTextOf(block);
+        unsigned char decoded[128] = {};
+        const int length = Decrypt_Base64(encoded.c_str(), decoded, static_cast<int>(encoded.size()));
+        ASSERT_EQ(length, static_cast<int>(seed.size()) + 10);
+        const std::string composed(reinterpret_cast<const char*>(decoded), static_cast<size_t>(length));
+        EXPECT_EQ(composed.substr(0, 17), seed.substr(0, 17));
+        EXPECT_EQ(composed.substr(27), seed.substr(17));
+        const std::string time = composed.substr(17, 10);
+        ASSERT_EQ(time.find_first_not_of("0123456789"), std::string::npos) << time;
+        EXPECT_GE(std::stol(time), before);
+        EXPECT_LE(std::stol(time), after);
+    }
+}
+
+TEST(EncryptGetKeyTest, ASeedTooLongForTheWorkAreasIsRefusedNotCut)
+{
+    const std::string seed(36, 'x');
+    unsigned char block[128];
+    std::memset(block, 0xAB, sizeof(block));
+    EXPECT_EQ(ENCRYPT_GetKey(seed.c_str(), 36, block, 128), -1);
+    EXPECT_EQ(block[0], 0xAB);
+    EXPECT_EQ(ENCRYPT_GetKey(seed.c_str(), 35, block, 128), 0);
 }
 
 class EncryptGetKeyDefaultSeedTest : public tessel::test::CAppFolderTest

@@ -28,6 +28,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace tessel
 {
@@ -40,6 +41,22 @@ const size_t kKeep = static_cast<size_t>(-1);
 bool Start(size_t maxGroups = kKeep, size_t maxCameras = kKeep)
 {
     return InitLogical(2, 7660, 7661, maxGroups, maxCameras, kKeep, kKeep, kKeep, kKeep, "");
+}
+
+// One saved stream media server in a fresh "Entity" database.
+bool StoreOneServer()
+{
+    if (!DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity))
+    {
+        return false;
+    }
+    StreamMediaServerInfo server;
+    server.uiID = 1;
+    std::snprintf(server.szName, sizeof(server.szName), "%s", "Relay");
+    std::snprintf(server.szAddress, sizeof(server.szAddress), "%s", "10.0.0.5");
+    server.usPort = 554;
+    StreamMediaServerSession::Insert(server);
+    return true;
 }
 } // namespace
 
@@ -113,14 +130,7 @@ TEST_F(InitLogicalTest, StartsAndStopsTheLibrariesInTheirOrder)
 
 TEST_F(InitLogicalTest, SavedStreamMediaServersLoadWithTheLogicLayer)
 {
-    ASSERT_TRUE(
-        DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity));
-    StreamMediaServerInfo server;
-    server.uiID = 1;
-    std::snprintf(server.szName, sizeof(server.szName), "%s", "Relay");
-    std::snprintf(server.szAddress, sizeof(server.szAddress), "%s", "10.0.0.5");
-    server.usPort = 554;
-    StreamMediaServerSession::Insert(server);
+    ASSERT_TRUE(StoreOneServer());
 
     CSMSManager* manager = Tamber::CSingleton<CSMSManager>::Instance();
     ASSERT_TRUE(Start());
@@ -128,6 +138,22 @@ TEST_F(InitLogicalTest, SavedStreamMediaServersLoadWithTheLogicLayer)
     EXPECT_EQ(manager->GetStreamMediaServerCount(), 1u);
     ASSERT_TRUE(UninitLogical());
     EXPECT_FALSE(manager->IsInitedManager());
+}
+
+TEST_F(InitLogicalTest, ASecondRunStartsWhatTheFirstDidAndLoadsTheSavedServersOnce)
+{
+    ASSERT_TRUE(StoreOneServer());
+
+    ASSERT_TRUE(Start());
+    const std::vector<std::string> firstRun = Journal::Names();
+    ASSERT_TRUE(UninitLogical());
+    Journal::Clear();
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(Journal::Names(), firstRun);
+    EXPECT_TRUE(Tamber::CSingleton<CLogIDCacheManager>::Instance()->IsStarted());
+    EXPECT_TRUE(Tamber::CSingleton<CMessageLoopForServerLogin>::Instance()->IsRunning());
+    EXPECT_EQ(Tamber::CSingleton<CSMSManager>::Instance()->GetStreamMediaServerCount(), 1u);
 }
 
 TEST_F(InitLogicalTest, ARefusedDeviceLibraryStartsNothing)
@@ -159,17 +185,21 @@ TEST_F(InitLogicalTest, LocalConfigurationCarriesTheKeyNumberAndBlock)
         const char* keyText;
         unsigned char byte0, byte3;
         bool blockReplaced;
+        bool refused; // the derivation refuses the text: one error line, the library's block kept
     };
     const Case cases[] = {
-        {0, "", 0, 0, false},
-        {1, "", 1, 1, false},
-        {256, "", 1, 0, false},
-        {0x1234, "", 1, 0x34, false},
-        {5, "a-key-text-of-24-bytes!!", 1, 5, true},
+        {0, "", 0, 0, false, false},
+        {1, "", 1, 1, false, false},
+        {256, "", 1, 0, false, false},
+        {0x1234, "", 1, 0x34, false, false},
+        {5, "a-key-text-of-24-bytes!!", 1, 5, true, false},
+        {5, "too-short-key", 1, 5, false, true},
+        {6, "a-key-text-much-longer-than-the-work-area", 1, 6, false, true},
     };
     for (const Case& c : cases)
     {
-        SCOPED_TRACE(c.keyNumber);
+        SCOPED_TRACE(std::string(c.keyText) + " / " + std::to_string(c.keyNumber));
+        test::CLogCapture capture;
         tagDAXO_SDKLOCAL_CFG preset;
         std::memset(&preset, 0, sizeof(preset));
         std::memset(preset.byKeyBlock, 0x5A, sizeof(preset.byKeyBlock));
@@ -184,6 +214,7 @@ TEST_F(InitLogicalTest, LocalConfigurationCarriesTheKeyNumberAndBlock)
         EXPECT_EQ(config.byRes2[10], 0x77) << "the rest stays as the library returned it";
         const bool untouched = config.byKeyBlock[0] == 0x5A && config.byKeyBlock[127] == 0x5A;
         EXPECT_EQ(!untouched, c.blockReplaced);
+        EXPECT_EQ(capture.LinesAt("ERROR").size(), c.refused ? 1u : 0u);
     }
 }
 } // namespace tessel

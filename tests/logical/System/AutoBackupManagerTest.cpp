@@ -124,6 +124,30 @@ TEST_F(AutoBackupManagerTest, SettingsAreWrittenWithA64BitLastBackup)
     EXPECT_EQ(reloaded.llLastBackupTime, 4102444800LL);
 }
 
+// The row the start loaded (or inserted) may be gone since: a save must still reach the table.
+TEST_F(AutoBackupManagerTest, SettingsWithoutTheirRowAreStoredInANewOne)
+{
+    Manager()->InitManager();
+    Execute("DELETE FROM ParamsConfig");
+    ASSERT_TRUE(ParamsConfigSession::Insert(StruParamsConfig{0, "1|2|02:00:00|/dev|0", "dev1"}));
+
+    Params params = Held();
+    params.bEnable = false;
+    params.iWeekdays = 5;
+    params.strTime = "03:00:00";
+    params.strFolder = "/kept";
+    params.llLastBackupTime = 7;
+    ASSERT_TRUE(Manager()->SetAutoBackupParams(params));
+    EXPECT_THAT(StoredRows("SELECT * FROM ParamsConfig WHERE DeviceGUID = ''"),
+                ElementsAre(ElementsAre("0", "0|5|03:00:00|/kept|7", "")));
+    params.strFolder = "/again";
+    ASSERT_TRUE(Manager()->SetAutoBackupParams(params));
+    EXPECT_THAT(StoredRows("SELECT * FROM ParamsConfig WHERE DeviceGUID = ''"),
+                ElementsAre(ElementsAre("0", "0|5|03:00:00|/again|7", "")))
+        << "a second save updates the new row";
+    EXPECT_EQ(Rows().size(), 2u) << "the device's row is left alone";
+}
+
 TEST_F(AutoBackupManagerTest, ASeparatorInATextIsRefused)
 {
     Manager()->InitManager();

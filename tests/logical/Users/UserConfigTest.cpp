@@ -13,6 +13,7 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 
@@ -412,6 +413,44 @@ TEST_F(UserConfigTest, ANotificationQueuedForADestroyedConfigurationDoesNothing)
     StartNotifyLoop();
     ASSERT_TRUE(DrainNotifyLoop());
     EXPECT_THAT(observer.Seen(), IsEmpty());
+}
+
+// The alarm log writer asks for the logged-in user's name on its own thread for every row, while the
+// account page may rename that user on the GUI thread: every answer is one whole name.
+TEST_F(UserConfigTest, TheLoggedInUsersNameReadOnAnotherThreadIsAlwaysWhole)
+{
+    const std::string first(200, 'a');
+    const std::string second(200, 'b');
+    CUser* const root = m_users.CreateUser(first, Digest("pw"), UserRole::SUPER_USER);
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(m_users.UserLogin(first, Digest("pw")));
+    std::atomic<bool> stop{false};
+    std::atomic<int> torn{0};
+    std::thread reader(
+        [&]
+        {
+            unsigned int id = 0;
+            std::string name;
+            UserRole::Type role{};
+            while (!stop.load())
+            {
+                if (m_users.GetCurrenUserInfo(id, name, role) && name != first && name != second)
+                {
+                    ++torn;
+                }
+            }
+        });
+    tessel::test::CScopeGuard join(
+        [&]
+        {
+            stop = true;
+            reader.join();
+        });
+    for (int round = 0; round < 200 && torn.load() == 0; ++round)
+    {
+        ASSERT_TRUE(root->SetUserInfos(round % 2 == 0 ? second : first, "", UserRole::SUPER_USER, false));
+    }
+    EXPECT_EQ(torn.load(), 0);
 }
 
 TEST_F(UserConfigTest, UninitForgetsEveryUserAndTheLogin)
