@@ -293,7 +293,12 @@ bool ClientUpdateManager::IsNewVersionExist()
     {
         return false;
     }
-    const std::string address = addrReader ? addrReader() : std::string();
+    std::string address;
+    if (addrReader)
+    {
+        std::lock_guard<std::mutex> lock(m_readerMutex);
+        address = addrReader();
+    }
     QUELT_DEVICEPACKAGE_REQPARAM request;
     request.strUrl = "https://" + address + "/v3/packages/" + code + "/111111111";
     TLOG_INFO(kLogCategory, "Requst Quelt for check new client version, url\xEF\xBC\x9A%s.", request.strUrl.c_str());

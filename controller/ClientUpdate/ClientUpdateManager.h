@@ -79,6 +79,8 @@ private:
     std::string m_strFirmwareCode;
     bool m_bFirmwareCodeFormed = false;
     std::function<std::string()> m_queltAddrReader;
+    // The reader keeps what it read for later calls, unguarded: checks at once read the address in turn.
+    std::mutex m_readerMutex;
     std::shared_ptr<Workers> m_workers;
 };
 } // namespace tessel

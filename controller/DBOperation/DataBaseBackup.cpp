@@ -9,6 +9,9 @@
 
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
+#include <QtCore/QMetaMethod>
+
+#include <utility>
 
 namespace tessel
 {
@@ -19,6 +22,7 @@ const int kCycleMs = 1000;
 const qint64 kCatchUpSeconds = 604800;                  // 7 days
 const Tamber::U_LARGE_PART kLeastFreeBytes = 0x6400000; // 100 MiB
 const char kFolderCheckTime[] = "00:59:59";
+const int kEveryDay = 0x7f;
 const char kTestFolder[] = "acctesttmp";
 const char kDefaultDrive[] = "C:/";
 // The folder of the settings row a first start stores.
@@ -85,6 +89,7 @@ void CDataBaseBackup::Init()
 
 void CDataBaseBackup::Uninit()
 {
+    m_pendingInfo.clear();
     StopCycling();
     Manager()->UninitManager();
     m_bInit = false;
@@ -124,10 +129,11 @@ void CDataBaseBackup::CheckNeedBackup()
 
 void CDataBaseBackup::OnTimeOut()
 {
+    TellPendingInfo();
     const QString message = CheckBackupPathValid(false);
     if (!message.isEmpty())
     {
-        Q_EMIT SignalInvalidBackupInfo(message);
+        TellInvalidBackupInfo(message);
     }
     CheckBackup();
 }
@@ -139,32 +145,56 @@ void CDataBaseBackup::CheckBackup()
     const QDateTime previous = m_lastTick;
     m_lastTick = now;
     const QTime setTime = QTime::fromString(QString::fromStdString(params.strTime), QStringLiteral("hh:mm:ss"));
-    if (!params.bEnable || !setTime.isValid() || !previous.isValid() || now <= previous)
+    if (!params.bEnable)
     {
         return;
     }
-    // A tick may come late or twice in a second: the backup is due when the set time lies after the previous
-    // tick and not after this one, once a day.
+    const QDate day = DueDay(previous, now, setTime, params.iWeekdays, m_lastScheduled);
+    if (day.isValid())
+    {
+        m_lastScheduled = day;
+        BackupDateBase(params);
+    }
+}
+
+QDate CDataBaseBackup::DueDay(const QDateTime& previous, const QDateTime& now, const QTime& time, int weekdays,
+                              const QDate& served)
+{
+    if (!time.isValid() || !previous.isValid() || now <= previous)
+    {
+        return QDate();
+    }
+    // A tick may come late or twice in a second: the time is due when it lies after the previous tick and not
+    // after this one, once a day.
     for (const QDate& day : {previous.date(), now.date()})
     {
-        const QDateTime due(day, setTime);
-        const bool weekdaySet = (params.iWeekdays & (1 << (day.dayOfWeek() - 1))) != 0;
-        if (weekdaySet && due > previous && due <= now && m_lastScheduled != day)
+        const QDateTime due(day, time);
+        const bool weekdaySet = (weekdays & (1 << (day.dayOfWeek() - 1))) != 0;
+        if (weekdaySet && due > previous && due <= now && served != day)
         {
-            m_lastScheduled = day;
-            BackupDateBase(params);
-            return;
+            return day;
         }
     }
+    return QDate();
 }
 
 QString CDataBaseBackup::CheckBackupPathValid(bool force)
 {
     const CAutoBackupManager::AutoBackupParams params = Params();
-    if (!force && (!params.bEnable ||
-                   m_environment.now().time().toString(QStringLiteral("hh:mm:ss")) != QLatin1String(kFolderCheckTime)))
+    if (!force)
     {
-        return QString();
+        // Once a day, at 00:59:59 or at the first tick after it.
+        const QDateTime now = m_environment.now();
+        const QTime checkTime = QTime::fromString(QLatin1String(kFolderCheckTime), QStringLiteral("hh:mm:ss"));
+        const QDate day = now.time().toString(QStringLiteral("hh:mm:ss")) == QLatin1String(kFolderCheckTime) &&
+                            m_lastFolderCheck != now.date()
+                        ? now.date()
+                        : DueDay(m_lastTick, now, checkTime, kEveryDay, m_lastFolderCheck);
+        if (!params.bEnable || !day.isValid())
+        {
+            return QString();
+        }
+        m_lastFolderCheck = day;
     }
     const QString folder = BackupFolder(params.strFolder);
     if (folder.isEmpty())
@@ -216,7 +246,27 @@ void CDataBaseBackup::BackupDateBase(CAutoBackupManager::AutoBackupParams& param
         return;
     }
     TLOG_ERROR(kLogCategory, "Failed to backup database.");
-    Q_EMIT SignalInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
-                                   CheckBackupPathValid(true));
+    TellInvalidBackupInfo(tr("Failed to backup database.Please check the auto backcup params.") +
+                          CheckBackupPathValid(true));
+}
+
+void CDataBaseBackup::TellInvalidBackupInfo(const QString& message)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&CDataBaseBackup::SignalInvalidBackupInfo)))
+    {
+        m_pendingInfo = message;
+        return;
+    }
+    Q_EMIT SignalInvalidBackupInfo(message);
+}
+
+void CDataBaseBackup::TellPendingInfo()
+{
+    if (m_pendingInfo.isEmpty())
+    {
+        return;
+    }
+    // Kept again when there is still nobody to tell.
+    TellInvalidBackupInfo(std::exchange(m_pendingInfo, QString()));
 }
 } // namespace tessel

@@ -40,7 +40,8 @@ public:
     // The catch-up at start-up after more than 7 days, whether backup is on or not.
     void CheckNeedBackup();
     void CheckBackup();
-    // Empty when the backup folder is usable (or the unforced check is not due), else the reason.
+    // Empty when the backup folder is usable (or the unforced check is not due), else the reason. The unforced
+    // check is due once a day, at 00:59:59 or, when no tick fell in that second, at the first tick after it.
     QString CheckBackupPathValid(bool force);
     // Writes today's archive now; on success records the time in params and stores them.
     void BackupDateBase(CAutoBackupManager::AutoBackupParams& params);
@@ -62,11 +63,21 @@ private:
     // The folder backups go to, absolute; empty when the setting names none usable here.
     static QString BackupFolder(const std::string& setting);
     static CAutoBackupManager::AutoBackupParams Params();
+    // The day whose time lies after previous and not after now, of those the weekday mask holds and other
+    // than served; invalid when none.
+    static QDate DueDay(const QDateTime& previous, const QDateTime& now, const QTime& time, int weekdays,
+                        const QDate& served);
+    // Emits the message now, or keeps it for the first receiver when there is none yet: the catch-up at
+    // start-up runs before the system menu listens. A kept message is told at the next tick that has one.
+    void TellInvalidBackupInfo(const QString& message);
+    void TellPendingInfo();
 
     QTimer m_timer;
     bool m_bInit = false;
     Environment m_environment;
     QDateTime m_lastTick;  // the previous tick, or the start
     QDate m_lastScheduled; // the day of the last scheduled backup
+    QDate m_lastFolderCheck; // the day of the last unforced folder check
+    QString m_pendingInfo; // told to nobody yet
 };
 } // namespace tessel

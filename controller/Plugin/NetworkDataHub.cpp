@@ -237,7 +237,12 @@ void CNetworkDataHub::OnDeleteRegion(unsigned int groupID, unsigned int regionID
 void CNetworkDataHub::OnDeleteCamera(const Tamber::CScopedRefptr<CDeleteCameraInterrupted>& request)
 {
     const CGroupManager::GroupRef group = GroupManager()->FindGroupByID(request->GetGroupID());
-    if (group != nullptr && group->DeleteCamera(request->GetCameraID()))
+    if (group == nullptr)
+    {
+        // The look-up leaves no error of its own: the thread's last one would belong to another request.
+        StoreOwnError(request, kNoSuchGroup);
+    }
+    else if (group->DeleteCamera(request->GetCameraID()))
     {
         request->SetDeleteRst(true);
     }
@@ -251,7 +256,11 @@ void CNetworkDataHub::OnDeleteCamera(const Tamber::CScopedRefptr<CDeleteCameraIn
 void CNetworkDataHub::OnDeleteCameraList(const Tamber::CScopedRefptr<CDeleteCameraListInterrupted>& request)
 {
     const CGroupManager::GroupRef group = GroupManager()->FindGroupByID(request->GetGroupID());
-    if (group != nullptr && group->DeleteAllCameras(true))
+    if (group == nullptr)
+    {
+        StoreOwnError(request, kNoSuchGroup);
+    }
+    else if (group->DeleteAllCameras(true))
     {
         request->SetDeleteRst(true);
     }
@@ -452,7 +461,13 @@ void CNetworkDataHub::OnModifySMS(const Tamber::CScopedRefptr<CModifySMSInterrup
 
 void CNetworkDataHub::OnDeleteSMS(const Tamber::CScopedRefptr<CDeleteSMSInterrupted>& request)
 {
-    if (Tamber::CSingleton<CSMSManager>::Instance()->DeleteStreamMediaServer(request->GetSMSID()))
+    CSMSManager* servers = Tamber::CSingleton<CSMSManager>::Instance();
+    if (servers->FindStreamMediaServerByID(request->GetSMSID()) == nullptr)
+    {
+        // The manager refuses an unknown ID without an error of its own.
+        StoreOwnError(request, kNoSuchSMS);
+    }
+    else if (servers->DeleteStreamMediaServer(request->GetSMSID()))
     {
         // No camera may keep pointing at the deleted server.
         std::vector<CGroupManager::GroupRef> groups;

@@ -5,6 +5,6 @@ namespace tessel
 // What "Plugin.xml" says of an application plug-in beyond its file name.
 struct PluginAppParam
 {
-    bool bDrag = false;
+    bool drag = false;
 };
 } // namespace tessel

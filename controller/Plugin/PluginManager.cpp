@@ -144,6 +144,18 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name, bool applicati
     }
     return root;
 }
+
+// The loader hands out the same instance for the same file: a second entry for it must not start it again.
+template <class Plugin>
+bool IsListedTwice(const std::vector<Plugin*>& loaded, const Plugin* plugin, const std::string& name)
+{
+    if (std::find(loaded.begin(), loaded.end(), plugin) == loaded.end())
+    {
+        return false;
+    }
+    TLOG_WARN(kLogCategory, "Plugin listed twice, loaded once, %s", name.c_str());
+    return true;
+}
 } // namespace
 
 CPluginManager::CPluginManager() = default;
@@ -283,6 +295,11 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to cast to IClientManagerPluginAPI, %s", name.c_str());
+            NoticeRefusedPlugin(false, id, name, QStringLiteral("it is not a device plug-in"));
+            continue;
+        }
+        if (IsListedTwice(m_vecManagerPlugins, plugin, name))
+        {
             continue;
         }
         plugin->SetSystemManager(m_pSystemManager);
@@ -300,10 +317,12 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();
         if (manager == nullptr)
         {
-            // Nothing to register; the plug-in is given back as refused.
+            // Nothing to register; the plug-in is given back as refused, and its devices are missed as for
+            // any plug-in that does not load.
             plugin->Uninit();
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
+            NoticeRefusedPlugin(false, id, name, QStringLiteral("it offers no device manager"));
             continue;
         }
         switch (manager->GetManagerType())
@@ -658,6 +677,11 @@ void CPluginManager::LoadAppPlugins(const std::vector<std::string>& names, const
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to cast to IClientAppPluginAPI, %s", name.c_str());
+            NoticeRefusedPlugin(true, id, name, QStringLiteral("it is not a module plug-in"));
+            continue;
+        }
+        if (IsListedTwice(m_vecAppPlugins, plugin, name))
+        {
             continue;
         }
         plugin->SetSystemManager(m_pSystemManager);

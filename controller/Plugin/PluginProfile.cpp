@@ -102,7 +102,7 @@ CPluginProfile::CPluginProfile(const std::string& path)
             {
                 PluginAppParam param;
                 const xmlAttr* drag = typeAttribute->next;
-                param.bDrag = HasName(drag, "drag") && ValueOf(drag) != "0";
+                param.drag = HasName(drag, "drag") && ValueOf(drag) != "0";
                 m_vecAppNames.push_back(fileName);
                 m_vecAppParams.push_back(param);
             }

@@ -1469,6 +1469,28 @@ bool FishEyeAbility::GetFishEyeAbility(FishEyeAbility& ability, unsigned int& st
     return true;
 }
 
+namespace
+{
+// The device's code of a picture size it converts to; 0 (DCIF) for a size without one.
+int PlayConvertResolutionCode(int width, int height)
+{
+    static const struct
+    {
+        int width;
+        int height;
+        int code;
+    } kCodes[] = {{352, 288, 1}, {176, 144, 2}, {704, 576, 3}, {640, 480, 16}, {1280, 720, 19}, {1920, 1080, 27}};
+    for (const auto& known : kCodes)
+    {
+        if (known.width == width && known.height == height)
+        {
+            return known.code;
+        }
+    }
+    return 0;
+}
+} // namespace
+
 bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& status, int loginID)
 {
     Found found;
@@ -1491,6 +1513,16 @@ bool RecordAbility::GetRecordAbility(RecordAbility& ability, unsigned int& statu
         entry.iWidth = size.at(0).toInt();
         entry.iHeight = size.at(1).toInt();
         entry.strName = std::to_string(entry.iWidth) + "*" + std::to_string(entry.iHeight);
+        entry.iResolution = PlayConvertResolutionCode(entry.iWidth, entry.iHeight);
+        // Every frame rate, and the bitrates of 16 to 2048 Kbps, as the device's codes.
+        for (int code = 0; code <= 16; ++code)
+        {
+            entry.vecFrameRate.push_back(code);
+        }
+        for (int code = 1; code <= 23; ++code)
+        {
+            entry.vecBitrate.push_back(code);
+        }
         ability.vecPlayConvert.push_back(entry);
     }
     ability.stTraversePlane = SmartSearch(record.value(QStringLiteral("traversePlane")));

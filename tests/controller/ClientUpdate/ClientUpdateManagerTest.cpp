@@ -23,7 +23,11 @@
 #include <QtCore/QThread>
 #include <QtNetwork/QSslSocket>
 
+#include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <filesystem>
 #include <iterator>
 #include <optional>
@@ -416,6 +420,47 @@ TEST_F(ClientUpdateManagerTest, QuittingWaitsForTheCheckStillRunning)
     // Returned only once the worker ended: what it found is there without any wait.
     EXPECT_EQ(Found().first, "V2.1.0.3");
     EXPECT_EQ(server.RequestLines().size(), 1u);
+}
+} // namespace
+} // namespace tessel::test
+
+namespace tessel::test
+{
+namespace
+{
+// Checks may start from any thread at once; the address reader keeps what it read, so it is run by one at a time.
+TEST_F(ClientUpdateManagerTest, ChecksAtOnceReadTheAddressOneAfterTheOther)
+{
+    std::mutex mutex;
+    std::condition_variable changed;
+    int calls = 0;
+    int inside = 0;
+    int most = 0;
+    Manager()->SetQueltAddrReader(
+        [&]
+        {
+            std::unique_lock<std::mutex> lock(mutex);
+            ++calls;
+            most = std::max(most, ++inside);
+            changed.notify_all();
+            // The first reader waits for the second to come in, which only readers run at once allow.
+            changed.wait_for(lock, std::chrono::seconds(2), [&calls] { return calls >= 2; });
+            --inside;
+            return std::string("127.0.0.1:1");
+        });
+    CScopeGuard reset([] { Manager()->SetQueltAddrReader([] { return std::string("127.0.0.1:1"); }); });
+    ASSERT_TRUE(Manager()->FormTesselFirmwareCode());
+    Manager()->AsyncCheckNewVersion();
+    Manager()->AsyncCheckNewVersion();
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            return calls == 2 && inside == 0;
+        }));
+    // Both workers end before the reader's state goes.
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit", Qt::DirectConnection));
+    EXPECT_EQ(most, 1);
 }
 } // namespace
 } // namespace tessel::test

@@ -276,6 +276,7 @@ TEST_F(DataBaseBackupTest, FolderCheckOnceADayNamesWhatIsWrong)
         {"relative", "backups", 1ull << 30, 0, kInvalid, ""},
         {"stored default", "C:/Razevi Deruzuvezu", 1ull << 30, 0, "", PathOf("home/Razevi Deruzuvezu")},
     };
+    int day = 0;
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -283,7 +284,9 @@ TEST_F(DataBaseBackupTest, FolderCheckOnceADayNamesWhatIsWrong)
         m_spaceResult = c.spaceResult;
         m_spacePaths.clear();
         Store(true, 64, "00:00:00", c.folder, m_now.toSecsSinceEpoch());
-        m_now = QDateTime(kSaturday, QTime(0, 59, 59, 400));
+        // Each case on a day of its own: the folder is looked at once a day.
+        const QDate today = kSaturday.addDays(day++);
+        m_now = QDateTime(today, QTime(0, 59, 59, 400));
         const std::vector<std::string> messages = Signalled([] { Backup()->OnTimeOut(); });
         if (*c.message == '\0')
         {
@@ -299,12 +302,50 @@ TEST_F(DataBaseBackupTest, FolderCheckOnceADayNamesWhatIsWrong)
         EXPECT_FALSE(std::filesystem::exists(c.checkedVolume + "/acctesttmp"));
 
         // At any other second, or with backup off, the folder is not looked at.
-        m_now = QDateTime(kSaturday, QTime(1, 0, 0));
+        m_now = QDateTime(today, QTime(1, 0, 0));
         EXPECT_TRUE(Signalled([] { Backup()->OnTimeOut(); }).empty());
         Store(false, 64, "00:00:00", c.folder, m_now.toSecsSinceEpoch());
-        m_now = QDateTime(kSaturday, QTime(0, 59, 59));
+        m_now = QDateTime(today, QTime(0, 59, 59));
         EXPECT_TRUE(Backup()->CheckBackupPathValid(false).isEmpty());
         EXPECT_EQ(Backup()->CheckBackupPathValid(true).toStdString(), c.message);
+    }
+}
+
+// The timer may tick twice in 00:59:59 or not at all: the folder is looked at once that day either way.
+TEST_F(DataBaseBackupTest, FolderCheckOnceADayWhateverTheTicks)
+{
+    struct Case
+    {
+        const char* name;
+        bool enable;
+        std::vector<QTime> ticks; // after a start at 00:59:58.000
+        int messages;
+    };
+    const Case cases[] = {
+        {"a tick in the second", true, {QTime(0, 59, 59, 500), QTime(1, 0, 0, 500)}, 1},
+        {"two ticks in the second", true, {QTime(0, 59, 59, 50), QTime(0, 59, 59, 990), QTime(1, 0, 0, 990)}, 1},
+        {"no tick in the second", true, {QTime(0, 59, 58, 980), QTime(1, 0, 0, 30), QTime(1, 0, 1, 30)}, 1},
+        {"backup off", false, {QTime(0, 59, 59, 500), QTime(1, 0, 0, 500)}, 0},
+    };
+    int day = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QDate today = kSaturday.addDays(day++);
+        m_now = QDateTime(today, QTime(0, 59, 58));
+        Store(c.enable, 64, "00:00:00", "relative", m_now.toSecsSinceEpoch());
+        Backup()->Init();
+        CScopeGuard uninit([] { Backup()->Uninit(); });
+        const std::vector<std::string> messages = Signalled(
+            [this, &c, &today]
+            {
+                for (const QTime& tick : c.ticks)
+                {
+                    m_now = QDateTime(today, tick);
+                    Backup()->OnTimeOut();
+                }
+            });
+        EXPECT_EQ(messages, std::vector<std::string>(c.messages, kInvalid));
     }
 }
 
@@ -331,6 +372,31 @@ TEST_F(DataBaseBackupTest, AFailedBackupSaysWhyAndKeepsTheLastTime)
         EXPECT_EQ(Held().llLastBackupTime, last);
         EXPECT_FALSE(std::filesystem::exists("C:"));
     }
+}
+
+// The catch-up at start-up runs before the system menu listens: its failure waits for the first receiver.
+TEST_F(DataBaseBackupTest, AFailedBackupBeforeAnyReceiverIsToldToTheFirstOne)
+{
+    Store(false, 64, "00:00:00", "/proc", m_now.toSecsSinceEpoch() - 8 * 24 * 3600);
+    Backup()->Init();
+
+    std::vector<std::string> first;
+    std::vector<std::string> second;
+    const QMetaObject::Connection one =
+        QObject::connect(Backup(), &CDataBaseBackup::SignalInvalidBackupInfo,
+                         [&first](const QString& message) { first.push_back(message.toStdString()); });
+    CScopeGuard disconnectOne([one] { QObject::disconnect(one); });
+    EXPECT_TRUE(WaitFor([&first] { return !first.empty(); }));
+    EXPECT_EQ(first, std::vector<std::string>{std::string(kFailed) + kNoRight});
+
+    // Told once: a later receiver hears nothing of it.
+    const QMetaObject::Connection two =
+        QObject::connect(Backup(), &CDataBaseBackup::SignalInvalidBackupInfo,
+                         [&second](const QString& message) { second.push_back(message.toStdString()); });
+    CScopeGuard disconnectTwo([two] { QObject::disconnect(two); });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_TRUE(second.empty());
 }
 
 TEST_F(DataBaseBackupTest, TwoBackupsOnOneDayLeaveTheLaterArchive)

@@ -143,6 +143,54 @@ TEST_F(NetworkDataHubTest, RefusedRequestsCarryTheHubCodes)
     m_dataHub.ModifySMS(noServer);
     EXPECT_EQ(ErrorOf(noServer), ErrorPair(0, 104));
     EXPECT_FALSE(noServer->GetModifyRst());
+
+    // A deletion from a missing group names the missing group, whatever error the thread held before: a
+    // success pair or another request's error would tell the plug-in nothing true.
+    for (const ErrorPair& before : {ErrorPair(0, 0), ErrorPair(1, 42)})
+    {
+        SCOPED_TRACE(before.second);
+        Tamber::Error::SetLastError(before.first, before.second);
+        const Tamber::CScopedRefptr<CDeleteCameraInterrupted> noGroupToDeleteFrom(
+            new CDeleteCameraInterrupted(missing, 1));
+        m_dataHub.DeleteCamera(noGroupToDeleteFrom);
+        EXPECT_EQ(ErrorOf(noGroupToDeleteFrom), ErrorPair(0, 211));
+        EXPECT_FALSE(noGroupToDeleteFrom->GetDeleteRst());
+
+        Tamber::Error::SetLastError(before.first, before.second);
+        const Tamber::CScopedRefptr<CDeleteCameraListInterrupted> noGroupToEmpty(
+            new CDeleteCameraListInterrupted(missing));
+        m_dataHub.DeleteCameraList(noGroupToEmpty);
+        EXPECT_EQ(ErrorOf(noGroupToEmpty), ErrorPair(0, 211));
+        EXPECT_FALSE(noGroupToEmpty->GetDeleteRst());
+    }
+}
+
+TEST_F(NetworkDataHubTest, ADeletedServerLeavesNoCameraPointingAtItAndAnUnknownOneIsNamedMissing)
+{
+    const GroupRef group = NewGroup("A");
+    const CameraRef camera = Create(group, "ch1");
+    const Tamber::CScopedRefptr<CCreateSMSInterrupted> create(
+        new CCreateSMSInterrupted("Relay", "10.0.0.9", 554, Stream::PROTOCOL_TCP));
+    m_dataHub.CreateSMS(create);
+    ASSERT_NE(create->GetSMSID(), kNone);
+    ASSERT_TRUE(camera->SetSMSID(create->GetSMSID()));
+
+    const Tamber::CScopedRefptr<CDeleteSMSInterrupted> remove(new CDeleteSMSInterrupted(create->GetSMSID()));
+    m_dataHub.DeleteSMS(remove);
+    EXPECT_TRUE(remove->GetDeletedRst());
+    EXPECT_EQ(ErrorOf(remove), ErrorPair(0, 0));
+    EXPECT_EQ(camera->GetSMSID(), kNone);
+
+    // The same server again: it is gone, and the request says so rather than repeating an older error.
+    for (const ErrorPair& before : {ErrorPair(0, 0), ErrorPair(1, 42)})
+    {
+        SCOPED_TRACE(before.second);
+        Tamber::Error::SetLastError(before.first, before.second);
+        const Tamber::CScopedRefptr<CDeleteSMSInterrupted> again(new CDeleteSMSInterrupted(create->GetSMSID()));
+        m_dataHub.DeleteSMS(again);
+        EXPECT_FALSE(again->GetDeletedRst());
+        EXPECT_EQ(ErrorOf(again), ErrorPair(0, 104));
+    }
 }
 
 TEST_F(NetworkDataHubTest, ModifyCameraStoresEverySetting)

@@ -33,6 +33,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -215,7 +216,7 @@ TEST_F(PluginManagerTest, ManagersLoadBeforeApplicationsAndReceiveTheirDelegates
     std::vector<PluginAppParam> params;
     Plugins()->GetAppPlugins(apps, params);
     ASSERT_EQ(params.size(), 1u);
-    EXPECT_TRUE(params[0].bDrag);
+    EXPECT_TRUE(params[0].drag);
     EXPECT_THAT(Messages("INFO"),
                 ElementsAre("Start load plugin [FakeAppA.so].", "load plugin [FakeAppA.so] finished."));
 
@@ -276,6 +277,24 @@ TEST_F(PluginManagerTest, APluginThatDoesNotLoadIsNoticedByItsRoleWithItsReasonO
     EXPECT_EQ(errors[4], "Plug-in FakeAppRefuse.so (Other) is not available: its Init refused");
 }
 
+// A file of the other kind, or one built against another version of the interface, loads as a library but is
+// not the plug-in listed: its devices or modules are missing as surely as a missing file's.
+TEST_F(PluginManagerTest, AFileThatIsNotThePluginListedIsNoticedByItsRole)
+{
+    (void)CDamagedFiles::TakeNotices();
+    Start("<Plugin id=\"TransportDevicePlugin\" type=\"manager\">FakeAppA.so</Plugin>\n"
+          "<Plugin id=\"ModulePlugin\" type=\"application\">FakeManagerNorv.so</Plugin>\n");
+    EXPECT_THAT(CDamagedFiles::TakeNotices(),
+                ElementsAre("Some devices are not available: the plug-in for devices of other makers could not be "
+                            "loaded. Its devices are offline until it loads again; the log names the reason.",
+                            "Some modules are not available: the client's modules could not be loaded. The log names "
+                            "the reason."));
+    EXPECT_THAT(Messages("ERROR"),
+                ElementsAre("Plug-in FakeAppA.so (TransportDevicePlugin) is not available: it is not a device "
+                            "plug-in",
+                            "Plug-in FakeManagerNorv.so (ModulePlugin) is not available: it is not a module plug-in"));
+}
+
 TEST_F(PluginManagerTest, TheLaterManagerOfAKindWinsAndKind3IsOnlyKept)
 {
     Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerNorv2.so") +
@@ -293,14 +312,48 @@ TEST_F(PluginManagerTest, TheLaterManagerOfAKindWinsAndKind3IsOnlyKept)
                                            "norv-plugin-2:Uninit", "kind3-plugin:OnUnload", "kind3-plugin:Uninit"));
 }
 
+// A file listed twice is one plug-in: it is started once and stopped once, never handed its delegates again.
+TEST_F(PluginManagerTest, APluginListedTwiceIsLoadedOnce)
+{
+    Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerNorv.so") + AppEntry("FakeAppA.so") +
+          AppEntry("FakeAppA.so"));
+    std::vector<IClientManagerPluginAPI*> managers;
+    Plugins()->GetManagerPlugins(managers);
+    EXPECT_EQ(managers.size(), 1u);
+    std::vector<IClientAppPluginAPI*> apps;
+    std::vector<PluginAppParam> params;
+    Plugins()->GetAppPlugins(apps, params);
+    EXPECT_EQ(apps.size(), 1u);
+    EXPECT_EQ(params.size(), 1u);
+    const Lines norvStart = CallsOf("norv-plugin");
+    EXPECT_EQ(std::count(norvStart.begin(), norvStart.end(), "Init"), 1);
+    const Lines appStart = CallsOf("app-a");
+    EXPECT_EQ(std::count(appStart.begin(), appStart.end(), "Init"), 1);
+    EXPECT_THAT(Messages("WARN"), ElementsAre("Plugin listed twice, loaded once, FakeManagerNorv.so",
+                                              "Plugin listed twice, loaded once, FakeAppA.so"));
+
+    m_world.calls.clear();
+    Plugins()->Uninit();
+    EXPECT_THAT(m_world.calls,
+                ElementsAre("app-a:OnUnload", "app-a:Uninit", "norv-plugin:OnUnload", "norv-plugin:Uninit"));
+}
+
 TEST_F(PluginManagerTest, APluginWithoutADeviceManagerIsGivenBack)
 {
     m_world.managers.erase("kind3-plugin");
-    Start(ManagerEntry("FakeManagerKind3.so"));
+    (void)CDamagedFiles::TakeNotices();
+    Start("<Plugin id=\"NorvDevicePlugin\" type=\"manager\">FakeManagerKind3.so</Plugin>\n");
     EXPECT_THAT(CallsOf("kind3-plugin"), ElementsAre("SetSystemManager", "SetLocalDataManager", "SetAlarmCenter",
                                                      "SetImportGroup", "SetGroupManager", "Init", "Uninit"));
     EXPECT_THAT(Messages("FATAL"), ElementsAre("Failed to initialize plugin, FakeManagerKind3.so"));
     EXPECT_EQ(Plugins()->FindManagerPlugin("kind3-plugin"), nullptr);
+    // Its devices are gone for this run as surely as those of a plug-in that did not load: the operator is told.
+    EXPECT_THAT(CDamagedFiles::TakeNotices(),
+                ElementsAre("Some devices are not available: the plug-in for network devices could not be loaded. "
+                            "Its devices are offline until it loads again; the log names the reason."));
+    EXPECT_THAT(Messages("ERROR"),
+                ElementsAre("Plug-in FakeManagerKind3.so (NorvDevicePlugin) is not available: it offers no device "
+                            "manager"));
 }
 
 TEST_F(PluginManagerTest, TheFirstPluginToNameADatabaseKeepsIt)

@@ -41,7 +41,7 @@ protected:
         profile.GetPlugins(lists.apps, params, lists.managers);
         for (const PluginAppParam& param : params)
         {
-            lists.drags.push_back(param.bDrag);
+            lists.drags.push_back(param.drag);
         }
         return lists;
     }
