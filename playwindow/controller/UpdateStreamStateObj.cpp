@@ -92,7 +92,12 @@ bool CUpdateStreamStateObj::GetChannelState(int userID, unsigned int cameraID, u
     if (!DAXO_GetDeviceConfig(userID, DAXO_GET_WORK_STATUS, 0, &condition, sizeof(condition), &status, output,
                               sizeof(output)))
     {
-        emit SignalUpdateStreamStateFailed(cameraName, DAXO_GetLastError());
+        const unsigned int error = DAXO_GetLastError();
+        // The window went on to another camera, or none, while the device was asked.
+        if (cameraID == m_uiCameraID.load())
+        {
+            emit SignalUpdateStreamStateFailed(cameraName, error);
+        }
         return false;
     }
     const std::size_t first = offsetof(tagDAXO_WORK_STATUS, struChanStatic);

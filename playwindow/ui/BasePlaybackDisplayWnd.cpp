@@ -545,7 +545,8 @@ void CBasePlaybackDisplayWnd::ShowEditTag(CBaseCameraPlaybackController& control
     if (m_pEditTag.isNull())
     {
         auto* search = qobject_cast<CBaseCameraWithSearchController*>(&controller);
-        if (search == nullptr)
+        // Without a tag search there is nothing to edit.
+        if (search == nullptr || search->GetSearchLabelFile() == nullptr)
         {
             return;
         }

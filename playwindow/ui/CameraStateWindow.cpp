@@ -32,6 +32,8 @@ namespace
 {
 constexpr unsigned int kStackBytes = 0x1000000;
 constexpr int kColumnWidths[] = {70, 70, 70, 70, 70, 70, 50};
+// The time and the three state columns; the counts are short, and the bitrate is the last column, which stretches.
+constexpr int kFittedColumns = 4;
 
 // The headers are wider than their fixed columns: they wrap, in a font small enough for their longest words.
 void FitHeaders(QTableWidget* table)
@@ -85,6 +87,10 @@ CCameraStateWindow::CCameraStateWindow(QWidget* parent)
     InitCameraStateWindowResources();
     qRegisterMetaType<ID>("ID");
     m_pUi->setupUi(GetSetUpUiWidget());
+    // Its designed width is a floor: the caption is read whole in the client's font.
+    QLabel* caption = m_pUi->label_2;
+    caption->ensurePolished();
+    caption->setFixedWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
     const QStringList headers = {
         tr("Time"),           tr("Record Status"),       tr("Signal Status"), tr("Hardware Status"),
         tr("Connect Number"), tr("Connected IP Camera"), tr("Video Bitrate")};
@@ -320,10 +326,21 @@ void CCameraStateWindow::InsertData(int record, int signal, int hardware, int cl
         item->setToolTip(texts[column]);
         table->setItem(0, column, item);
     }
+    // The designed widths are a floor: the time and the state words are read whole in the client's font and style.
+    const QAbstractItemView* view = table;
+    for (int column = 0; column < kFittedColumns; ++column)
+    {
+        table->setColumnWidth(column, std::max(table->columnWidth(column), view->sizeHintForColumn(column)));
+    }
 }
 
 void CCameraStateWindow::OnUpdateFailed(QString cameraName, unsigned int error)
 {
+    // A stop does not wait for a slow device: a query of a camera no longer shown may still fail.
+    if (m_pCamera == nullptr || cameraName != CameraName(m_pCamera))
+    {
+        return;
+    }
     Tamber::Error::SetLastError(1, static_cast<int>(error));
     const auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(

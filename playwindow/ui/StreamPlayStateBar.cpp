@@ -237,6 +237,11 @@ void CStreamPlayStateBar::UpdateStateBar(bool bShowWhenEmpty)
     }
     Place();
     show();
+    // As a child (the e-map) it sits beside the live window the preview made native, and must go above it.
+    if (!isWindow())
+    {
+        raise();
+    }
     if (IsShowAlarm() || m_bShowPlayback || m_bShowTalk || m_bShowVoice || m_bShowRecord || m_bShowSpeed)
     {
         return;

@@ -41,6 +41,15 @@ void RaiseOverlay(QWidget* overlay)
     }
 }
 
+// Where a point of the frame lies for an overlay: on the screen while it floats, in the frame once the e-map
+// made it a child.
+QPoint OverlayPoint(const QWidget* frame, const QWidget* overlay, const QPoint& framePoint)
+{
+    const QPoint global = frame->mapToGlobal(framePoint);
+    return overlay->isWindow() || overlay->parentWidget() == nullptr ? global
+                                                                     : overlay->parentWidget()->mapFromGlobal(global);
+}
+
 bool IsShowPlayWindowToolbar()
 {
     const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -53,7 +62,7 @@ void CStreamPlayWindow::ShowCloseBtn(bool bShow)
     m_pStateBar->SetRightSpace(0);
     if (bShow && m_bShowCloseBtn)
     {
-        m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
+        m_pCloseBtn->move(OverlayPoint(this, m_pCloseBtn, QPoint(1, 1)));
         m_pCloseBtn->show();
         RaiseOverlay(m_pCloseBtn);
     }
@@ -109,9 +118,9 @@ void CStreamPlayWindow::OnMainWindowMove()
     if (m_pToolBar != nullptr)
     {
         // The bar keeps the bottom row its height step gave it, so a move does not shift it by a row.
-        m_pToolBar->move(mapToGlobal(QPoint(1, height() - 1 - m_pToolBar->height())));
+        m_pToolBar->move(OverlayPoint(this, m_pToolBar, QPoint(1, height() - 1 - m_pToolBar->height())));
     }
-    m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
+    m_pCloseBtn->move(OverlayPoint(this, m_pCloseBtn, QPoint(1, 1)));
     m_pStateBar->AdjustGeometry();
 }
 
@@ -264,7 +273,8 @@ void CStreamPlayWindow::OnChangedToolBarHeight(int iChangedHeight)
     }
     const int barHeight = std::max(0, std::min(iChangedHeight, height() - kToolBarFreeHeight));
     const int bottom = height() - 2;
-    m_pToolBar->setGeometry(QRect(mapToGlobal(QPoint(1, bottom - barHeight + 1)), QSize(width() - 2, barHeight)));
+    m_pToolBar->setGeometry(
+        QRect(OverlayPoint(this, m_pToolBar, QPoint(1, bottom - barHeight + 1)), QSize(width() - 2, barHeight)));
     const bool showing = IsLiveViewRunning() || IsInstantPlayback();
     if (!showing || !rect().contains(mapFromGlobal(QCursor::pos())) || !IsShowPlayWindowToolbar())
     {
@@ -308,11 +318,11 @@ void CStreamPlayWindow::moveEvent(QMoveEvent* pEvent)
 void CStreamPlayWindow::resizeEvent(QResizeEvent* pEvent)
 {
     QFrame::resizeEvent(pEvent);
-    m_pCloseBtn->move(mapToGlobal(QPoint(1, 1)));
+    m_pCloseBtn->move(OverlayPoint(this, m_pCloseBtn, QPoint(1, 1)));
     if (m_pToolBar != nullptr)
     {
         m_pToolBar->resize(pEvent->size().width() - 2, kToolBarHeight);
-        m_pToolBar->move(mapToGlobal(QPoint(1, height() - kToolBarBottomGap)));
+        m_pToolBar->move(OverlayPoint(this, m_pToolBar, QPoint(1, height() - kToolBarBottomGap)));
     }
     m_pStateBar->AdjustGeometry();
     m_pLiveViewEventTip->AdjustGeometry();

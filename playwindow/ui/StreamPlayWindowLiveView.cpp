@@ -34,6 +34,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QPointer>
 #include <QtCore/QSignalBlocker>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -958,9 +959,16 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
         return;
     }
     const QPoint global = mapToGlobal(ptShow);
+    // The menu holds the pointer, so no leave comes while it is open: once it closes, the bars go as a leave
+    // would take them when the pointer is no longer over the picture.
+    QPointer<CStreamPlayWindow> self(this);
     if (m_pInstantPlaybackWnd != nullptr && m_pCurrentDisplayWnd == m_pInstantPlaybackWnd)
     {
         m_pPlaybackMenuMgr->ShowPopupMenu(global);
+        if (!self.isNull())
+        {
+            OnMouseLeaveToolBar();
+        }
         return;
     }
     tessel::ICamera* camera = GetPreviewCamera();
@@ -972,6 +980,10 @@ void CStreamPlayWindow::OnShowMenu(const QPoint& ptShow)
     SetVoiceTalkChannel();
     SetProxyWebConfigEnable();
     m_pLiveViewMenuMgr->ShowMenu(global, camera != nullptr && camera->GetDeviceCategoty() == kCategoryQuelt);
+    if (!self.isNull())
+    {
+        OnMouseLeaveToolBar();
+    }
 }
 
 void CStreamPlayWindow::CheckLiveViewCapability()

@@ -514,9 +514,28 @@ void CStreamPlayWindow::leaveEvent(QEvent* pEvent)
     QFrame::leaveEvent(pEvent);
 }
 
+namespace
+{
+// The widget under the cursor is the window itself or one of its own parts, the floating bars included. Inside
+// the window's rectangle another top-level window (one a menu action opened, say) may lie over the picture.
+bool IsCursorOverOwnWidgets(const QWidget* window)
+{
+    for (const QWidget* widget = QApplication::widgetAt(QCursor::pos()); widget != nullptr;
+         widget = widget->parentWidget())
+    {
+        if (widget == window)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
 void CStreamPlayWindow::OnMouseLeaveToolBar()
 {
-    if (IsOutBorder(QCursor::pos()) && (m_pToolBar == nullptr || !m_pToolBar->IsMouseEnterExtend()))
+    if ((IsOutBorder(QCursor::pos()) || !IsCursorOverOwnWidgets(this)) &&
+        (m_pToolBar == nullptr || !m_pToolBar->IsMouseEnterExtend()))
     {
         HideToolbarAndCloseBtn();
         m_pStateBar->SetRightSpace(0);
@@ -535,7 +554,7 @@ bool CStreamPlayWindow::IsOutBorder(QPoint ptCursor) const
         return false;
     }
     return !(m_pToolBar != nullptr && m_pToolBar->isVisible() &&
-             strictlyInside(m_pToolBar->frameGeometry(), QCursor::pos()));
+             strictlyInside(QRect(m_pToolBar->mapToGlobal(QPoint(0, 0)), m_pToolBar->size()), QCursor::pos()));
 }
 
 void CStreamPlayWindow::OnToolBarHide() {}

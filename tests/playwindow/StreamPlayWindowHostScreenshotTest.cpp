@@ -1,14 +1,16 @@
 // A play window embedded in a small host window on an X server, as the alarm pop-up and the plug-ins embed
 // it: the camera's test pattern live in the frame, the selection border drawn by the skin's rule for the
 // window's name, the alarm mark of the state bar at the top right, and, with the cursor over the picture, the
-// floating tool bar along the bottom and the close button at the top left. With TESSEL_SCREENSHOT_PREFIX set,
-// the screen is saved as <prefix>host.png (ImageMagick's import).
+// floating tool bar along the bottom and the close button at the top left; in the e-map, where the bars are
+// children of the frame, the same inside it. With TESSEL_SCREENSHOT_PREFIX set, the screen is saved as
+// <prefix>host.png and <prefix>emap.png (ImageMagick's import).
 
 #include "tests/playwindow/StreamPlayWindowTest.h"
 
 #include "logical/System/SystemConfig.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
+#include "tests/playwindow/MenuOpensWindow.h"
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -23,7 +25,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 
 namespace tessel::test
@@ -48,6 +52,39 @@ double Shown(const QImage& screen, QWidget* widget)
         }
     }
     return own.width() * own.height() > 0 ? static_cast<double>(same) / (own.width() * own.height()) : 0.0;
+}
+
+// Waits until the screen shows each widget's own rendering at its place; the shares seen are told otherwise.
+::testing::AssertionResult ShownOnScreen(std::initializer_list<QWidget*> widgets)
+{
+    QImage screen;
+    const auto all = [&](const QImage& image)
+    {
+        screen = image;
+        return std::all_of(widgets.begin(), widgets.end(),
+                           [&](QWidget* widget) { return Shown(screen, widget) > 0.9; });
+    };
+    if (!GrabScreenWhen(all, kWaitLimit).isNull())
+    {
+        return ::testing::AssertionSuccess();
+    }
+    ::testing::AssertionResult failure = ::testing::AssertionFailure();
+    for (QWidget* widget : widgets)
+    {
+        failure << widget->objectName().toStdString() << " " << Shown(screen, widget) << "; ";
+    }
+    return failure;
+}
+
+// The screen, for a look, when TESSEL_SCREENSHOT_PREFIX asks for it.
+void SaveScreen(const QString& name)
+{
+    const char* prefix = std::getenv("TESSEL_SCREENSHOT_PREFIX");
+    if (prefix != nullptr && *prefix != '\0')
+    {
+        QProcess::execute(QStringLiteral("import"),
+                          {QStringLiteral("-window"), QStringLiteral("root"), QString::fromLocal8Bit(prefix) + name});
+    }
 }
 
 class PlayWindowInHost : public CStreamPlayWindowTest
@@ -118,7 +155,8 @@ TEST_F(PlayWindowInHost, TheLivePictureTheBorderTheStateBarAndTheToolBarShowOnSc
     EXPECT_EQ(m_pWindow->objectName(), QStringLiteral("m_pStreamPlayWindow_Selected"));
     const QRect top(frame.left(), frame.top(), frame.width(), 1);
     EXPECT_FALSE(GrabScreenWhen([&](const QImage& screen)
-                                { return CountPixels(screen, top, NearColour(kSelected, 12)) > 400; }, kWaitLimit)
+                                { return CountPixels(screen, top, NearColour(kSelected, 12)) > 400; },
+                                kWaitLimit)
                      .isNull())
         << "the selected border along the top";
 
@@ -138,27 +176,84 @@ TEST_F(PlayWindowInHost, TheLivePictureTheBorderTheStateBarAndTheToolBarShowOnSc
     ASSERT_TRUE(WaitFor([&] { return toolBar->isVisible() && close->isVisible(); }));
     EXPECT_EQ(OnScreen(toolBar), QRect(frame.left() + 1, frame.top() + 362 - 27, 480, 26));
     EXPECT_EQ(OnScreen(close), QRect(frame.left() + 1, frame.top() + 1, 16, 16));
-    QImage screen;
-    EXPECT_FALSE(GrabScreenWhen(
-                     [&](const QImage& image)
-                     {
-                         screen = image;
-                         return Shown(screen, toolBar) > 0.9 && Shown(screen, close) > 0.9 &&
-                                Shown(screen, stateBar) > 0.9;
-                     },
-                     kWaitLimit)
-                     .isNull())
-        << Shown(screen, toolBar) << " " << Shown(screen, close) << " " << Shown(screen, stateBar);
-    const char* prefix = std::getenv("TESSEL_SCREENSHOT_PREFIX");
-    if (prefix != nullptr && *prefix != '\0')
-    {
-        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                     QString::fromLocal8Bit(prefix) + QStringLiteral("host.png")});
-    }
+    EXPECT_TRUE(ShownOnScreen({toolBar, close, stateBar}));
+    SaveScreen(QStringLiteral("host.png"));
 
     // Leaving the window takes them away again.
     QCursor::setPos(20, 20);
     EXPECT_TRUE(WaitFor([&] { return !toolBar->isVisible() && !close->isVisible(); }));
+}
+
+// The menu holds the pointer, so the window sees no leave while it is open. When the menu closes with the
+// pointer still over the picture, the bars stay; when a window that a menu action opened lies under the pointer,
+// they go as a leave takes them, and do not cover that window.
+TEST_F(PlayWindowInHost, AfterTheMenuTheBarsGoWhenAWindowItOpenedLiesUnderThePointer)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get()));
+    m_pWindow->setMainViewMultiShow(true);
+    ASSERT_TRUE(m_pWindow->StartLiveView(kCameraID, Pendra::CBasePreview::STREAM_CAMERA));
+    ASSERT_TRUE(WaitFor([&] { return Action(CLiveViewMenuMgr::LiveActionStopPreview)->isEnabled(); }));
+    auto* toolBar = m_pWindow->findChild<OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    auto* close = m_pWindow->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(toolBar, nullptr);
+    ASSERT_NE(close, nullptr);
+    const QRect picture = OnScreen(VideoWidget());
+
+    for (const bool opensWindow : {false, true})
+    {
+        SCOPED_TRACE(opensWindow ? "an action opens a window" : "the menu just closes");
+        QCursor::setPos(20, 20);
+        ASSERT_TRUE(WaitFor([&] { return !toolBar->isVisible() && !close->isVisible(); }));
+        QCursor::setPos(picture.center());
+        ASSERT_TRUE(WaitFor([&] { return toolBar->isVisible() && close->isVisible(); }));
+
+        // As the camera state window does: a top-level window shown over the picture once the menu is gone.
+        QWidget opened;
+        opened.setGeometry(picture.adjusted(40, 40, -40, -40));
+        const QPoint inside = m_pWindow->mapFromGlobal(picture.center());
+        ASSERT_TRUE(RightClickThenOpen(m_pWindow.get(), inside, opensWindow ? &opened : nullptr));
+        if (opensWindow)
+        {
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&opened));
+            EXPECT_TRUE(WaitFor([&] { return !toolBar->isVisible() && !close->isVisible(); }));
+            SaveScreen(QStringLiteral("menu-opened.png"));
+        }
+        else
+        {
+            EXPECT_TRUE(toolBar->isVisible());
+            EXPECT_TRUE(close->isVisible());
+        }
+    }
+}
+
+// The e-map keeps the bars as children of the frame: they show inside it, over the picture, wherever the map
+// holds the window.
+TEST_F(PlayWindowInHost, InTheEmapTheToolBarAndTheCloseButtonShowInsideTheFrame)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    m_pWindow->SetEmapMode();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pHost.get()));
+    m_pWindow->setMainViewMultiShow(true);
+    QCursor::setPos(20, 20);
+    ASSERT_TRUE(m_pWindow->StartLiveView(kCameraID, Pendra::CBasePreview::STREAM_CAMERA));
+    ASSERT_TRUE(WaitFor([&] { return Action(CLiveViewMenuMgr::LiveActionStopPreview)->isEnabled(); }));
+    m_pWindow->SetAlarmState(Alarm::AlarmMotionDetection, true, QStringLiteral("Motion Detection"));
+    auto* stateBar = m_pWindow->findChild<CStreamPlayStateBar*>(QStringLiteral("Windows_m_pStateBar"));
+    // The alarm mark shows over the picture before the cursor comes.
+    EXPECT_TRUE(ShownOnScreen({stateBar}));
+
+    const QRect frame = OnScreen(m_pWindow.get());
+    QCursor::setPos(OnScreen(VideoWidget()).center());
+    auto* toolBar = m_pWindow->findChild<OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider*>();
+    auto* close = m_pWindow->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_TRUE(WaitFor([&] { return toolBar->isVisible() && close->isVisible() && stateBar->isVisible(); }));
+    EXPECT_FALSE(toolBar->isWindow());
+    EXPECT_EQ(OnScreen(toolBar), QRect(frame.left() + 1, frame.top() + 362 - 27, 480, 26));
+    EXPECT_EQ(OnScreen(close), QRect(frame.left() + 1, frame.top() + 1, 16, 16));
+    EXPECT_TRUE(frame.contains(OnScreen(stateBar)));
+    EXPECT_TRUE(ShownOnScreen({toolBar, close, stateBar}));
+    SaveScreen(QStringLiteral("emap.png"));
 }
 } // namespace
 } // namespace tessel::test

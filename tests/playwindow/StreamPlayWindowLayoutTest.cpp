@@ -369,6 +369,39 @@ TEST_F(PlayWindowLayout, TheToolBarAndTheCloseButtonShowWhileTheCursorIsOverALiv
     Leave(outside);
 }
 
+TEST_F(PlayWindowLayout, InTheEmapTheBarAndTheCloseButtonShowInsideTheFrameAsChildren)
+{
+    // An e-map holds the window somewhere inside its own view, away from the screen's top left.
+    QWidget host;
+    host.resize(kWidth + 200, kHeight + 200);
+    host.move(0, 0);
+    m_pWindow->setParent(&host);
+    struct GiveBack
+    {
+        CStreamPlayWindow* window;
+        ~GiveBack() { window->setParent(nullptr); }
+    } giveBack{m_pWindow.get()};
+    m_pWindow->move(70, 50);
+    host.show();
+    m_pWindow->show();
+    m_pWindow->SetEmapMode();
+    ShowToolBars(true);
+    StartLive();
+
+    Enter(QPoint(200, 150));
+    EXPECT_FALSE(ToolBar()->isWindow());
+    EXPECT_TRUE(ToolBar()->isVisible());
+    EXPECT_EQ(ToolBar()->geometry(), QRect(QPoint(1, 275), QSize(400, 26))) << "in the frame's own coordinates";
+    EXPECT_FALSE(CloseBtn()->isWindow());
+    EXPECT_TRUE(CloseBtn()->isVisible());
+    EXPECT_EQ(CloseBtn()->geometry(), QRect(QPoint(1, 1), QSize(16, 16)));
+
+    // Moving the window with its map keeps them where they are in the frame.
+    m_pWindow->move(90, 60);
+    EXPECT_EQ(ToolBar()->geometry(), QRect(QPoint(1, 275), QSize(400, 26)));
+    EXPECT_EQ(CloseBtn()->geometry(), QRect(QPoint(1, 1), QSize(16, 16)));
+}
+
 TEST_F(PlayWindowLayout, TheCloseButtonStopsTheLiveViewAndSelectsTheWindow)
 {
     QPushButton* close = CloseBtn();

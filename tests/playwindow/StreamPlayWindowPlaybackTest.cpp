@@ -2,13 +2,19 @@
 // display, state bar, tool bar and slider, and the ways back to live view.
 
 #include "tests/playwindow/StreamPlayWindowPlaybackWorld.h"
+#include "tests/playwindow/MenuOpensWindow.h"
 
+#include "logical/System/SystemConfig.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
 
 #include <OxelGUIToolkit/MultiTimeSlider.h>
 
+#include <QtGui/QCursor>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QAction>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QPushButton>
 
 #include <gmock/gmock.h>
 
@@ -281,4 +287,53 @@ TEST_P(RememberedLive, BackToLiveViewStartsTheRememberedCamera)
 INSTANTIATE_TEST_SUITE_P(Window, RememberedLive, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info)
                          { return info.param ? "WithTheRight" : "WithoutTheRight"; });
+// The playback menu holds the pointer as the live-view menu does: once it closes, the tool bar and the close button
+// stay while the pointer is over the picture, and go when a window one of its actions opened lies under it.
+class PlaybackMenuBars : public StreamPlayWindowPlaybackTest, public ::testing::WithParamInterface<bool>
+{
+protected:
+    void SetUp() override
+    {
+        m_config.SetEnableToolBar(true);
+        m_system.m_pSystemConfig = &m_config;
+        StreamPlayWindowPlaybackTest::SetUp();
+    }
+
+    void TearDown() override
+    {
+        m_pWindow.reset();
+        m_system.m_pSystemConfig = nullptr;
+        StreamPlayWindowPlaybackTest::TearDown();
+    }
+
+    tessel::CSystemConfig m_config;
+};
+
+TEST_P(PlaybackMenuBars, TheBarsFollowThePointerOnceTheMenuCloses)
+{
+    const bool opensWindow = GetParam();
+    MakeWindow(nullptr);
+    StartLive();
+    m_pWindow->StartInstantPlayback(m_pCamera.get(), 60);
+    ASSERT_TRUE(PlaybackShown());
+    auto* close = m_pWindow->findChild<QPushButton*>(QStringLiteral("m_pCloseBtn"));
+    ASSERT_NE(close, nullptr);
+    const QPoint inside(201, 151);
+    const QPoint centre = m_pWindow->mapToGlobal(inside);
+    QCursor::setPos(centre);
+    QMouseEvent move(QEvent::MouseMove, inside, centre, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(m_pWindow.get(), &move);
+    ASSERT_TRUE(Bar()->isVisible());
+    ASSERT_TRUE(close->isVisible());
+
+    QWidget opened;
+    opened.setGeometry(QRect(centre - QPoint(50, 50), QSize(100, 100)));
+    ASSERT_TRUE(RightClickThenOpen(m_pWindow.get(), inside, opensWindow ? &opened : nullptr));
+    EXPECT_EQ(Bar()->isVisible(), !opensWindow);
+    EXPECT_EQ(close->isVisible(), !opensWindow);
+}
+
+INSTANTIATE_TEST_SUITE_P(StreamPlayWindowPlaybackTest, PlaybackMenuBars, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info)
+                         { return info.param ? "AWindowOpened" : "MenuJustClosed"; });
 } // namespace

@@ -188,7 +188,9 @@ bool CLiveViewController::StartLiveView(unsigned int cameraId, Pendra::CBasePrev
     {
         return false;
     }
-    if (m_pPreview->IsPreview())
+    // A running cycle ends too, also while its current camera shows nothing: its next step would replace this
+    // preview.
+    if (m_pPreview->IsPreview() || m_pCycle->IsCycle())
     {
         StopLiveView();
     }

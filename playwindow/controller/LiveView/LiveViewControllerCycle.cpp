@@ -39,7 +39,8 @@ bool CLiveViewController::StartCycle(const std::vector<unsigned int>& cameraIds,
     {
         return false;
     }
-    if (m_pPreview->IsPreview())
+    // A cycle already running is stopped and logged as such, also while its current camera shows nothing.
+    if (m_pPreview->IsPreview() || m_pCycle->IsCycle())
     {
         StopLiveView();
     }

@@ -28,6 +28,8 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QWidget>
 
+#include <algorithm>
+
 namespace OxelPlayWindow
 {
 namespace
@@ -138,6 +140,15 @@ QWidget* CBaseCameraPlaybackController::GetPlaybackWnd() const
 CPlaybackMenuManager* CBaseCameraPlaybackController::GetLinkPlaybackMenuManager() const
 {
     return m_pMenuManager.data();
+}
+
+void CBaseCameraPlaybackController::SetRecordAbility(const PlaybackAbilityParam& ability)
+{
+    CPlaybackAbility::SetRecordAbility(ability);
+    if (m_pMenuManager != nullptr)
+    {
+        m_pMenuManager->SetConvertPlaybackAbility(ability);
+    }
 }
 
 CPlaybackThermometricData* CBaseCameraPlaybackController::GetThermometricData() const
@@ -326,9 +337,11 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
         Q_EMIT SignalPictureSizeChanged();
         break;
     case CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED:
-        if (!m_strOwnSnapshotPath.empty() && event.GetVideoFilePath() == m_strOwnSnapshotPath)
+    {
+        const auto own = std::find(m_ownSnapshotPaths.begin(), m_ownSnapshotPaths.end(), event.GetVideoFilePath());
+        if (own != m_ownSnapshotPaths.end())
         {
-            m_strOwnSnapshotPath.clear();
+            m_ownSnapshotPaths.erase(own);
         }
         else if (facade != nullptr)
         {
@@ -336,6 +349,7 @@ void CBaseCameraPlaybackController::OnPlaybackEvent(const CPlaybackRemoteEvent& 
                                      OxelGUIToolkit::ConvertToUnicode(event.GetVideoFilePath().c_str()));
         }
         break;
+    }
     case CPlaybackRemoteEvent::PLAYBACK_ENCRYPTED:
         OnEncryptedStream(event);
         break;
@@ -456,20 +470,22 @@ void CBaseCameraPlaybackController::RunRestoreSteps(bool started)
 
 void CBaseCameraPlaybackController::RunSoundCarryOver()
 {
-    if (m_bSoundCarryOver && m_bCarryOverSoundOpen)
+    if (m_stSoundCarryOver.bApplies && m_stSoundCarryOver.bSoundOpen)
     {
         // Once, for the start of the new direction: a later file must not reopen a sound closed since.
-        m_bSoundCarryOver = false;
+        m_stSoundCarryOver.bApplies = false;
         OpenSound();
-        SetVolume(m_usCarryOverVolume);
+        SetVolume(m_stSoundCarryOver.usVolume);
     }
 }
 
-void CBaseCameraPlaybackController::RememberSoundCarryOver(bool applies)
+CBaseCameraPlaybackController::SoundCarryOver CBaseCameraPlaybackController::ReadSoundCarryOver(bool applies) const
 {
-    m_bSoundCarryOver = applies;
-    m_bCarryOverSoundOpen = applies && m_pPlayback->IsOpenSound();
-    m_usCarryOverVolume = applies ? m_pPlayback->GetVolume() : 0;
+    SoundCarryOver carryOver;
+    carryOver.bApplies = applies;
+    carryOver.bSoundOpen = applies && m_pPlayback->IsOpenSound();
+    carryOver.usVolume = applies ? m_pPlayback->GetVolume() : 0;
+    return carryOver;
 }
 
 // ---- OSD ticker
@@ -547,13 +563,15 @@ bool CBaseCameraPlaybackController::RevertPlayback(const PlaybackStatus& status)
         }
         m_bRestorePending = true;
         const long time = static_cast<long>(status.tOSDTime);
-        if (status.bReverse)
+        const bool started = status.bReverse ? StartReversePlayback(time, false) : StartSequencePlayback(time);
+        if (!started && !m_pPlayback->IsPlaybacking() && !m_pPlayback->IsAbortToPlayback())
         {
-            StartReversePlayback(time, false);
-        }
-        else
-        {
-            StartSequencePlayback(time);
+            // No start will be reported: a restore left pending would pause, clip or speed up the operator's
+            // next playback instead.
+            m_bRestorePending = false;
+            m_stRestoreStatus = PlaybackStatus();
+            SetRecordAbility(status.stRecordAbility);
+            return false;
         }
         SetPlaybackTime(time);
     }

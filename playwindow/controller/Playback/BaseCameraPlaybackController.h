@@ -24,6 +24,7 @@
 #include <QtGui/QPolygon>
 
 #include <ctime>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
     QWidget* GetPlaybackWnd() const;
     void SetPlaybackMenuManager(CPlaybackMenuManager* manager);
     CPlaybackMenuManager* GetLinkPlaybackMenuManager() const;
+    // Also gives the menu's converted-playback form the device's own conversions.
+    void SetRecordAbility(const PlaybackAbilityParam& ability);
     CPlaybackThermometricData* GetThermometricData() const;
 
     // ---- Camera and files
@@ -183,6 +186,7 @@ public:
 
     // ---- Status save and restore, stream key
     void GetLastPlaybackStatus(PlaybackStatus& status) const;
+    // False also when the saved playback cannot be started again: nothing is left to restore onto it later.
     bool RevertPlayback(const PlaybackStatus& status);
     // True when the device rejects the stream key configured for the camera.
     bool GetCheckInfo(const tessel::ICamera* camera);
@@ -249,9 +253,19 @@ private:
     void OnEncryptedStream(const CPlaybackRemoteEvent& event);
     void OnStopped(const CPlaybackRemoteEvent& event);
     void RunRestoreSteps(bool started);
+    // The sound a turn to the other direction carries over to the new playback's start.
+    struct SoundCarryOver
+    {
+        bool bApplies = false;
+        bool bSoundOpen = false;
+        unsigned short usVolume = 0;
+    };
     void RunSoundCarryOver();
-    void RememberSoundCarryOver(bool applies);
+    // Read before the library starts the new stream, which starts silent; kept only once it has started.
+    SoundCarryOver ReadSoundCarryOver(bool applies) const;
     void ShowDiskSpaceNotice();
+    // The right, the space and the library's snapshot; the picture's path, or false.
+    bool TakeSnapshot(QWidget* parent, std::string& path);
     void RemoveCallbacks();
 
     QPointer<CAbstractCameraPlaybackDelegate> m_pDelegate;
@@ -267,9 +281,7 @@ private:
     bool m_bRestorePending = false;
     PlaybackStatus m_stRestoreStatus;
     bool m_bReady = false;
-    bool m_bSoundCarryOver = false;
-    bool m_bCarryOverSoundOpen = false;
-    unsigned short m_usCarryOverVolume = 0;
+    SoundCarryOver m_stSoundCarryOver;
     bool m_bEventPlayback = false;
     bool m_bShowTherData = false;
     QMap<int, QPolygon> m_mapRuleOutlines;
@@ -279,7 +291,8 @@ private:
     bool m_bQueltPlayback = false;
     CPlaybackThermometricData* m_pThermometricData = nullptr;
     bool m_bDrawFunRegistered = false;
-    // The picture the operator's own snapshot call took: logged there, so its saved notice is not logged again.
-    std::string m_strOwnSnapshotPath;
+    // The pictures the operator's own snapshot calls took whose saved notice has not come yet: logged there,
+    // so their notices are not logged again. A second snapshot may be taken before the first one's notice.
+    std::deque<std::string> m_ownSnapshotPaths;
 };
 } // namespace OxelPlayWindow

@@ -37,6 +37,7 @@ constexpr int kSnapshotNameValidator = 64;
 constexpr unsigned long kTemperatureFrameLength = 8540;
 constexpr unsigned int kSequencePlayEnabledKey = 3;
 constexpr unsigned int kSoundEnabledKey = 40;
+constexpr std::size_t kMaxAwaitedSnapshots = 32;
 
 CPublicClientController* Facade()
 {
@@ -142,7 +143,7 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(long time)
     {
         return false;
     }
-    RememberSoundCarryOver(m_pPlayback->IsReversePlaybacking());
+    const SoundCarryOver carryOver = ReadSoundCarryOver(m_pPlayback->IsReversePlaybacking());
 
     Rekmo::PlaybackParam request;
     request.lStartTime = time;
@@ -167,6 +168,8 @@ bool CBaseCameraPlaybackController::StartSequencePlayback(long time)
     const bool started = m_pPlayback->StartSequencePlayback(request);
     if (started)
     {
+        // A refused start leaves the running playback as it was, with nothing to carry over to a later start.
+        m_stSoundCarryOver = carryOver;
         UpdateStartPlayState();
         Q_EMIT SignalPlayStateChanged();
     }
@@ -194,7 +197,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(long time, bool convert
         ShowPlaybackNotice(tr("No more reverse play allowed."));
         return false;
     }
-    RememberSoundCarryOver(m_pPlayback->IsSequencePlaybacking());
+    const SoundCarryOver carryOver = ReadSoundCarryOver(m_pPlayback->IsSequencePlaybacking());
 
     Rekmo::PlaybackParam request;
     request.lStartTime = time;
@@ -205,6 +208,7 @@ bool CBaseCameraPlaybackController::StartReversePlayback(long time, bool convert
     const bool started = m_pPlayback->StartReversePlayback(request);
     if (started)
     {
+        m_stSoundCarryOver = carryOver;
         UpdateStartPlayState();
         reverseRegister->AddReversePlayback(m_pPlayback);
         Q_EMIT SignalPlayStateChanged();
@@ -523,9 +527,8 @@ bool CBaseCameraPlaybackController::Rotate(int type)
 
 // ---- Snapshots, clips and sound
 
-bool CBaseCameraPlaybackController::Snapshot()
+bool CBaseCameraPlaybackController::TakeSnapshot(QWidget* parent, std::string& path)
 {
-    QWidget* parent = OxelGUIToolkit::GetParentWindow(this);
     if (!CheckSnapshot(m_stCamera, parent, true))
     {
         return false;
@@ -545,8 +548,25 @@ bool CBaseCameraPlaybackController::Snapshot()
         ShowOperationError(tr("Snapshot failed!"));
         return false;
     }
-    m_strOwnSnapshotPath = m_pPlayback->GetLastSnapshotPath();
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_strOwnSnapshotPath.c_str());
+    path = m_pPlayback->GetLastSnapshotPath();
+    // A notice the library never sends must not keep its path for ever.
+    if (m_ownSnapshotPaths.size() >= kMaxAwaitedSnapshots)
+    {
+        m_ownSnapshotPaths.pop_front();
+    }
+    m_ownSnapshotPaths.push_back(path);
+    return true;
+}
+
+bool CBaseCameraPlaybackController::Snapshot()
+{
+    QWidget* parent = OxelGUIToolkit::GetParentWindow(this);
+    std::string taken;
+    if (!TakeSnapshot(parent, taken))
+    {
+        return false;
+    }
+    const QString path = OxelGUIToolkit::ConvertToUnicode(taken.c_str());
     Information()->ShowSnapshotAtScreenRightBottom(path, parent);
     if (CPublicClientController* facade = Facade())
     {
@@ -558,27 +578,12 @@ bool CBaseCameraPlaybackController::Snapshot()
 bool CBaseCameraPlaybackController::CustomSnapshot()
 {
     QWidget* parent = OxelGUIToolkit::GetParentWindow(this);
-    if (!CheckSnapshot(m_stCamera, parent, true))
+    std::string taken;
+    if (!TakeSnapshot(parent, taken))
     {
         return false;
     }
-    const CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current();
-    if (monitor != nullptr && !monitor->IsSnapshotSpaceEnough())
-    {
-        ShowDiskSpaceNotice();
-        return false;
-    }
-    if (m_pPlayback == nullptr || !m_pPlayback->IsPlaybacking())
-    {
-        return false;
-    }
-    if (!m_pPlayback->Snapshot())
-    {
-        ShowOperationError(tr("Snapshot failed!"));
-        return false;
-    }
-    m_strOwnSnapshotPath = m_pPlayback->GetLastSnapshotPath();
-    const QString path = OxelGUIToolkit::ConvertToUnicode(m_strOwnSnapshotPath.c_str());
+    const QString path = OxelGUIToolkit::ConvertToUnicode(taken.c_str());
     const int separator = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
     const QString fileName = separator < 0 ? path : path.mid(separator + 1);
 

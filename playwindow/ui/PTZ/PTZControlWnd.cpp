@@ -328,7 +328,16 @@ bool CPTZControlWnd::SetCamera(tessel::ICamera* camera, const std::string& cloud
         {
             m_bCloudDevice = true;
             m_pUi->m_pBtnPresetAdd->show();
+            // No ability is read for a cloud camera: what the former camera's abilities and states said must not
+            // steer its presets (a device name read, a validator) or its buttons.
+            m_track = Cravel::Track();
+            m_preset = Cravel::Preset();
+            m_patrol = Cravel::Patrol();
+            m_pattern = Cravel::Pattern();
+            m_removeWiperStatus = Cravel::OptElement<std::string>();
+            m_bManualFaceSnap = false;
             GetPresetInfo();
+            emit UpdateBtnsStateSig();
         }
         else
         {

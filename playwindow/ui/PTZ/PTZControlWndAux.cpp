@@ -322,7 +322,8 @@ void CPTZControlWnd::OnUpdateDeicingIcon()
 
 void CPTZControlWnd::OnClickBtn3D()
 {
-    if (RefuseCloudCamera(*m_pPTZControl, this))
+    // Only switching on is refused: a mode the video window opened on a cloud camera still ends, also on closing.
+    if (!m_b3DPosition && RefuseCloudCamera(*m_pPTZControl, this))
     {
         return;
     }
@@ -344,7 +345,7 @@ void CPTZControlWnd::Set3DPosition(bool bOpen)
 
 void CPTZControlWnd::OnClickManualTrack()
 {
-    if (RefuseCloudCamera(*m_pPTZControl, this))
+    if (!m_bManualTrack && RefuseCloudCamera(*m_pPTZControl, this))
     {
         return;
     }

@@ -169,6 +169,8 @@ void CPTZControlWnd::GetPresetInfo()
     }
 
     QTableWidget* pTable = m_pUi->m_pTreeViewPreset;
+    const int iCurrentRow = pTable->currentRow();
+    const int iCurrentColumn = pTable->currentColumn();
     pTable->setRowCount(0);
     if (m_bFishEyePTZ)
     {
@@ -190,6 +192,11 @@ void CPTZControlWnd::GetPresetInfo()
 
     const int iRows = m_bCloudDevice ? kCloudPresetRows : std::max(0, m_iPresetCount);
     pTable->setRowCount(iRows);
+    // Emptying the table dropped its current cell: the preset buttons act on it, so it comes back.
+    if (iCurrentRow >= 0 && iCurrentRow < iRows && iCurrentColumn >= 0)
+    {
+        pTable->setCurrentCell(iCurrentRow, iCurrentColumn);
+    }
     for (int iRow = 0; iRow < iRows; ++iRow)
     {
         const int iNumber = iRow + 1;
@@ -501,5 +508,8 @@ void CPTZControlWnd::MoveWndAtSuitedPos(QWidget* pAnchor, QWidget* pWindow)
     const int iFreeRight = screen.right() - anchorPoint.x() - (iAnchorWidth - 1);
     const int iX = iFreeRight >= iWindowWidth + kDialogGap ? anchorPoint.x() + iAnchorWidth + kDialogGap
                                                            : anchorPoint.x() - kDialogGap - iWindowWidth;
-    pWindow->move(pWindow->mapFromGlobal(QPoint(iX, anchorPoint.y())));
+    // A window's position is global; mapping through the window itself would subtract where it stands now.
+    const QPoint target(iX, anchorPoint.y());
+    QWidget* pParent = pWindow->parentWidget();
+    pWindow->move(pWindow->isWindow() || pParent == nullptr ? target : pParent->mapFromGlobal(target));
 }

@@ -545,9 +545,13 @@ TEST_F(PlaybackDisplayCommandsTest, EditTagOpensOneDialogCentredOnTheScreenThatI
     m_pController->GetPlaybackCameraFiles(files);
     ASSERT_TRUE(tags.SearchLabelFiles(&camera, files, std::string()));
     ASSERT_TRUE(WaitFor([&] { return !tags.IsSearching(); }));
-    m_pController->SetSearchLabelFile(&tags);
     m_pWindow->show();
 
+    // Without a tag search there is nothing to edit: no dialog, not even an empty one.
+    Command(PlaybackMenuParam::ActionEditTag);
+    EXPECT_EQ(m_pWindow->findChild<OxelPlayWindow::CPlaybackEditTag*>(), nullptr);
+
+    m_pController->SetSearchLabelFile(&tags);
     Command(PlaybackMenuParam::ActionEditTag);
     auto* dialog = m_pWindow->findChild<OxelPlayWindow::CPlaybackEditTag*>();
     ASSERT_NE(dialog, nullptr);

@@ -29,6 +29,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QTableWidget>
+#include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -458,6 +459,37 @@ TEST_F(CCameraStateWindowTest, AFailingDeviceShowsTheErrorAndTheNextTickTriesAga
     ASSERT_TRUE(Sample(1));
 }
 
+// The window stops without waiting for a slow device, so a query of the camera it no longer shows may still fail.
+TEST_F(CCameraStateWindowTest, AFailureOfACameraNoLongerShownTellsTheOperatorNothing)
+{
+    DaxoSim::Fail(DaxoSim::Call::GetDeviceConfig, DaxoSim::kErrorConnect);
+    DaxoSim::HoldWorkStatus(true);
+    tessel::test::CScopeGuard release([] { DaxoSim::HoldWorkStatus(false); });
+    auto first = MakeCamera(44, 1, "Gate");
+    auto second = MakeCamera(45, 2, "Dock");
+    m_pWindow->SetCamera(first.get());
+    ASSERT_TRUE(m_pWindow->StartUpdate());
+    ASSERT_TRUE(WaitFor([] { return DaxoSim::HeldWorkStatusQueries() == 1; }));
+
+    // Switched while the device holds the query: only the camera now shown has a failure to tell.
+    m_pWindow->SetCamera(second.get());
+    ASSERT_TRUE(m_pWindow->StartUpdate());
+    DaxoSim::HoldWorkStatus(false);
+    ASSERT_TRUE(WaitFor([] { return !VistrelSim::Notices().empty(); }));
+    // The two failures come in the order of their queries: the first one seen is the only one.
+    std::vector<std::string> titles;
+    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
+    {
+        titles.push_back(notice.title.toStdString());
+    }
+    EXPECT_EQ(titles, std::vector<std::string>{"Dock"});
+
+    // A failure already on its way when the window closed finds no camera to speak of.
+    m_pWindow->CloseCameraStateWindow();
+    m_pWindow->OnUpdateFailed(QStringLiteral("Dock"), DaxoSim::kErrorConnect);
+    EXPECT_EQ(VistrelSim::Notices().size(), 1u);
+}
+
 TEST_F(CCameraStateWindowTest, ADisabledOrOfflineCameraAsksNothing)
 {
     auto camera = MakeCamera(39, 1);
@@ -496,6 +528,38 @@ TEST_F(CCameraStateWindowTest, TheBitrateColumnFollowsTheNetworkApplicationCapab
         }
         m_pWindow->SetCamera(nullptr);
     }
+}
+
+// The designed widths are a floor: the camera name's caption and each state word are read whole in the client's font.
+TEST_F(CCameraStateWindowTest, TheCaptionAndEveryStateWordShowWhole)
+{
+    // A name long enough to want more of the row than it has.
+    auto camera = MakeCamera(46, 1, "Open Office_Office Camera at the North Entrance");
+    m_pWindow->SetCamera(camera.get());
+    m_pWindow->show();
+    ASSERT_TRUE(WaitFor([&] { return m_pWindow->isVisible(); }));
+    m_pWindow->OnUpdateFinish(46, 0, 1, 1, 8, 2, 2048, QString());
+    m_pWindow->OnUpdateFinish(46, 1, 0, 0, 8, 2, 2048, QString());
+    QApplication::processEvents();
+
+    auto* caption = m_pWindow->findChild<QLabel*>(QStringLiteral("label_2"));
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text().toStdString(), "Camera Name:");
+    EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+
+    const QFontMetrics metrics(Table()->font());
+    const int margins = 2 * (Table()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, Table()) + 1);
+    for (int row = 0; row < 2; ++row)
+    {
+        for (int column = 0; column < 4; ++column)
+        {
+            const QString text = Table()->item(row, column)->text();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_GE(Table()->columnWidth(column), metrics.horizontalAdvance(text) + margins);
+            EXPECT_GE(Table()->columnWidth(column), 70);
+        }
+    }
+    m_pWindow->CloseCameraStateWindow();
 }
 
 TEST_F(CCameraStateWindowTest, EscapeClosesAndStopsWhileEnterOnlyHides)

@@ -141,6 +141,35 @@ TEST_F(LiveViewCycleTest, StartingAPreviewEndsNothingButAPreviewAndACycleEndsThe
     EXPECT_EQ(controller.m_pPreview->GetPreviewCamera()->GetCameraID(), 81u);
 }
 
+TEST_F(LiveViewCycleTest, StartingAPreviewOrACycleEndsARunningCycleAlsoWhileItShowsNothing)
+{
+    AddCycleCameras();
+    AddCamera(84, "Gate", 4);
+    CLiveViewController& controller = Controller();
+    QSignalSpy states(&controller, &CLiveViewController::SignalUpdateCycleState);
+
+    // Removing the camera shown stops its preview; the cycle goes on with the others at its next step.
+    ASSERT_TRUE(controller.StartCycle({81, 82, 83}, Pendra::CBasePreview::STREAM_MAIN, 5));
+    controller.RemoveStream(81);
+    ASSERT_FALSE(controller.m_pPreview->IsPreview());
+    ASSERT_TRUE(controller.m_pCycle->IsCycle());
+    ASSERT_TRUE(controller.StartLiveView(84, Pendra::CBasePreview::STREAM_MAIN));
+    EXPECT_FALSE(controller.m_pCycle->IsCycle()) << "the cycle would replace the preview at its next step";
+    EXPECT_EQ(controller.m_pPreview->GetPreviewCamera()->GetCameraID(), 84u);
+    EXPECT_THAT(CycleStates(states), ElementsAre(1, 0));
+    EXPECT_THAT(LogTypes(), ElementsAre(202, 207, 200));
+    controller.StopLiveView();
+    Journal::Clear();
+    states.clear();
+
+    ASSERT_TRUE(controller.StartCycle({82, 83}, Pendra::CBasePreview::STREAM_MAIN, 5));
+    controller.RemoveStream(82);
+    ASSERT_TRUE(controller.StartCycle({81, 83}, Pendra::CBasePreview::STREAM_MAIN, 5));
+    EXPECT_THAT(CycleStates(states), ElementsAre(1, 0, 1));
+    EXPECT_THAT(LogTypes(), ElementsAre(202, 207, 202));
+    EXPECT_THAT(Queue(controller), ElementsAre(81u, 83u));
+}
+
 class LiveViewTalkTest : public LiveViewCycleTest
 {
 protected:

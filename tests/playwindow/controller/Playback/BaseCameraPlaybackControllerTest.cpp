@@ -10,11 +10,14 @@
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
 
 #include "playwindow/ui/CustomCaptureDialog.h"
+#include "playwindow/ui/PlaybackMenuManager.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/Action.h>
+#include <OxelGUIToolkit/MultiPairData.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Rekmo/AdditionDataInfo.h>
@@ -274,6 +277,22 @@ TEST_F(CPlaybackControllerTest, StartStopSnapshotAndClipAreLoggedWithTheirCamera
     EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(803, kCameraID)));
 }
 
+// The operator takes a second snapshot before the library has told of the first: still one row each.
+TEST_F(CPlaybackControllerTest, TwoSnapshotsInQuickSuccessionAreLoggedOnceEach)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->SetSpeedTo(-4));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+    Journal::Clear();
+    ASSERT_TRUE(controller->Snapshot());
+    ASSERT_TRUE(controller->Snapshot());
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_SNAPSHOT_SAVED) == 2; }));
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(806, kCameraID), Log(806, kCameraID)));
+    controller->StopPlayback();
+}
+
 struct FailureCase
 {
     const char* name;
@@ -343,15 +362,22 @@ TEST_F(CPlaybackControllerTest, ALostDeviceShowsPlaybackFailedAndStopsAsTheOpera
     EXPECT_FALSE(controller->IsPlayback());
 }
 
+// A saved forward playback, paused at `time` at that speed.
+PlaybackStatus PausedAt(long time, int speed)
+{
+    PlaybackStatus status;
+    status.bPlaying = true;
+    status.bPause = true;
+    status.tOSDTime = time;
+    status.iPlaySpeed = speed;
+    return status;
+}
+
 TEST_F(CPlaybackControllerTest, ARestoredPauseWaitsOnlyWhenThePlaybackStartsAndASpeedOfZeroIsLeftAlone)
 {
     auto controller = Controller();
     CControllerReports reports(*controller);
-    PlaybackStatus status;
-    status.bPlaying = true;
-    status.bPause = true;
-    status.tOSDTime = m_tBegin + 1;
-    status.iPlaySpeed = 0;
+    PlaybackStatus status = PausedAt(m_tBegin + 1, 0);
     ASSERT_TRUE(controller->RevertPlayback(status));
     ASSERT_TRUE(WaitFor([&] { return controller->IsPause(); }));
     std::vector<std::string> order;
@@ -376,6 +402,33 @@ TEST_F(CPlaybackControllerTest, ARestoredPauseWaitsOnlyWhenThePlaybackStartsAndA
     ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
     EXPECT_THAT(Calls("ZUX_Sleep"), IsEmpty()) << "the restore is done before the start's notice";
     EXPECT_THAT(Calls("SetSpeedTo"), ElementsAre("2"));
+    controller->StopPlayback();
+}
+
+// A restore whose playback the library refuses to start has nothing to restore onto: it says so, and the
+// operator's next playback starts as he asks, not paused by the saved status.
+TEST_F(CPlaybackControllerTest, ARestoreTheLibraryRefusesToStartIsDroppedAndSaysSo)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    PlaybackStatus status = PausedAt(m_tBegin + 1, 2);
+    status.stRecordAbility.placeType = 2;
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", DaxoSim::kErrorConnect);
+    Journal::Clear();
+    EXPECT_FALSE(controller->RevertPlayback(status));
+    RekmoSim::RefusePlaybackCall("StartSequencePlayback", 0);
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::LastError), ElementsAre("Playback failed!"))
+        << "the refused start is told once, and no seek follows it";
+    EXPECT_THAT(Calls("SetPlaybackTime"), IsEmpty());
+    EXPECT_EQ(controller->GetRecordAbility().placeType, 2) << "the saved ability is still handed back";
+
+    Journal::Clear();
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+    EXPECT_FALSE(controller->IsPause());
+    EXPECT_THAT(Calls("ZUX_Sleep"), IsEmpty());
+    EXPECT_THAT(Calls("Pause"), IsEmpty());
+    EXPECT_THAT(Calls("SetSpeedTo"), IsEmpty());
     controller->StopPlayback();
 }
 
@@ -538,13 +591,22 @@ TEST_F(CPlaybackControllerTest, TheOSDTickReportsTheTimeOnlyWhileThereIsOne)
 {
     auto controller = Controller();
     CControllerReports reports(*controller);
+    std::vector<long> playTimes;
+    QObject receiver;
+    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalSetPlayTime, &receiver,
+                     [&](long time) { playTimes.push_back(time); });
     controller->OnTimerout();
     EXPECT_THAT(reports.OSDTimes(), IsEmpty());
+    EXPECT_THAT(playTimes, IsEmpty()) << "a tick without a time keeps the play time for the next one";
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
     ASSERT_TRUE(controller->Pause(true));
     controller->OnTimerout();
-    EXPECT_THAT(reports.OSDTimes(), ElementsAre(controller->GetOSDTime()));
+    ASSERT_FALSE(reports.OSDTimes().empty());
+    EXPECT_EQ(reports.OSDTimes().back(), controller->GetOSDTime());
     EXPECT_GE(reports.OSDTimes()[0], m_tBegin);
+    controller->OnTimerout();
+    // Once after the camera and files are set, with the first time there is.
+    EXPECT_THAT(playTimes, ElementsAre(reports.OSDTimes().front()));
     controller->StopPlayback();
 }
 
@@ -594,6 +656,26 @@ TEST_F(CPlaybackControllerTest, TheOpenSoundFollowsTheTurnToReversePlaybackAtThe
     EXPECT_EQ(controller->GetVolume(), 1234);
 
     // Closed by the operator, it stays closed when the library moves on.
+    controller->CloseSound();
+    controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_NEXT_FILE));
+    EXPECT_FALSE(controller->IsOpenSound());
+    controller->StopPlayback();
+}
+
+// A turn to reverse that the library refuses leaves the forward playback as it is: a sound the operator
+// closes afterwards is not reopened when the playback moves on to the next file.
+TEST_F(CPlaybackControllerTest, ARefusedTurnCarriesNoSoundOverToALaterFile)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
+    ASSERT_TRUE(controller->OpenSound());
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+
+    RekmoSim::RefusePlaybackCall("StartReversePlayback", DaxoSim::kErrorConnect);
+    EXPECT_FALSE(controller->StartReversePlayback(kFromTheEnd, false));
+    RekmoSim::RefusePlaybackCall("StartReversePlayback", 0);
+    ASSERT_TRUE(controller->IsSequencePlayback());
     controller->CloseSound();
     controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_NEXT_FILE));
     EXPECT_FALSE(controller->IsOpenSound());
@@ -703,6 +785,129 @@ TEST_F(CPlaybackControllerTest, TheControllerMayGoWhileItsCustomSnapshotDialogRu
     EXPECT_TRUE(guard.isNull());
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Snapshot), IsEmpty());
 }
+// One notice of the library, or one the controller raises itself, and what the controller makes of it.
+struct NoticeCase
+{
+    const char* name;
+    int libraryState; // -1: the own state below, raised without the library
+    CPlaybackRemoteEvent::StateType ownState;
+    bool synchronized;
+    std::vector<std::string> emitted; // the controller's signals in order
+    OxelPlayWindow::PlaybackMenuParam::PlaybackActionType action;
+    QString before; // the action's text before the notice ("": not set)
+    QString after;  // and after it ("": the action is not looked at)
+    QString error;  // the error shown, with the notice's camera name ("": none)
+};
+
+TEST_F(CPlaybackControllerTest, EachNoticeTellsItsListenersAndTheMenuWhatChanged)
+{
+    using Menu = OxelPlayWindow::PlaybackMenuParam;
+    // One case a row.
+    // clang-format off
+    const std::vector<NoticeCase> cases = {
+        {"about to start again", 3, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {}, Menu::ActionNone, "", "", ""},
+        {"next file", 4, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"SwitchFile"}, Menu::ActionNone, "", "", ""},
+        {"paused with the others", 9, CPlaybackRemoteEvent::PLAYBACK_NONE, true, {"SyncPause", "PlayStateChanged"},
+         Menu::ActionNone, "", "", ""},
+        {"paused alone", 9, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"PlayStateChanged"}, Menu::ActionNone, "",
+         "", ""},
+        {"pause ended", 10, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"CancelPause", "PlayStateChanged"},
+         Menu::ActionNone, "", "", ""},
+        {"clip started", 17, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"Record 1"}, Menu::ActionRecord,
+         "Start Recording", "Stop Recording", ""},
+        {"clip stopped", 18, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"Record 0"}, Menu::ActionRecord,
+         "Stop Recording", "Start Recording", ""},
+        {"clip failed", 21, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {}, Menu::ActionNone, "", "",
+         "Clipping failed."},
+        {"clip not written", 22, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {}, Menu::ActionNone, "", "",
+         "Clipping failed."},
+        {"sound opened", 23, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {}, Menu::ActionSound, "Open Sound",
+         "Close Sound", ""},
+        {"sound closed", 24, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {}, Menu::ActionSound, "Close Sound",
+         "Open Sound", ""},
+        {"picture size", 26, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"PictureSize"}, Menu::ActionNone, "", "",
+         ""},
+        {"temperature off", -1, CPlaybackRemoteEvent::PLAYBACK_TEMPERATURE_OFF, false, {},
+         Menu::ActionTemperatureDisplay, "Disable Temperature Display", "Enable Temperature Display", ""},
+        {"temperature on", -1, CPlaybackRemoteEvent::PLAYBACK_TEMPERATURE_ON, false, {},
+         Menu::ActionTemperatureDisplay, "Enable Temperature Display", "Disable Temperature Display", ""},
+        {"stream key wanted", 29, CPlaybackRemoteEvent::PLAYBACK_NONE, false, {"StreamKeyInput"}, Menu::ActionNone,
+         "", "", ""},
+    };
+    // clang-format on
+    for (const NoticeCase& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        auto controller = Controller();
+        OxelPlayWindow::CPlaybackMenuManager menu(nullptr);
+        QList<Menu::PlaybackActionType> types;
+        for (int type = 1; type <= 28; ++type)
+        {
+            types.append(static_cast<Menu::PlaybackActionType>(type));
+        }
+        menu.CreateMenu(types);
+        auto* temperature = new OxelGUIToolkit::CAction(&menu);
+        temperature->InsertPairData(QVariant(256), QVariant(int(Menu::ActionTemperatureDisplay)));
+        menu.AddExternalAction(temperature);
+        controller->SetPlaybackMenuManager(&menu);
+        controller->Synchronize(c.synchronized);
+        if (c.action != Menu::ActionNone)
+        {
+            menu.GetAction(c.action)->setText(c.before);
+        }
+
+        std::vector<std::string> emitted;
+        QObject receiver;
+        using Controller = CBaseCameraPlaybackController;
+        QObject::connect(controller.get(), &Controller::SignalSwitchFile, &receiver,
+                         [&] { emitted.emplace_back("SwitchFile"); });
+        QObject::connect(controller.get(), &Controller::SignalSyncPause, &receiver,
+                         [&] { emitted.emplace_back("SyncPause"); });
+        QObject::connect(controller.get(), &Controller::SignalCancelPause, &receiver,
+                         [&] { emitted.emplace_back("CancelPause"); });
+        QObject::connect(controller.get(), &Controller::SignalRecordChanged, &receiver,
+                         [&](bool on) { emitted.push_back(on ? "Record 1" : "Record 0"); });
+        QObject::connect(controller.get(), &Controller::SignalPictureSizeChanged, &receiver,
+                         [&] { emitted.emplace_back("PictureSize"); });
+        QObject::connect(controller.get(), &Controller::SignalQueltStreamKeyInput, &receiver,
+                         [&] { emitted.emplace_back("StreamKeyInput"); });
+        QObject::connect(controller.get(), &Controller::SignalPlayStateChanged, &receiver,
+                         [&] { emitted.emplace_back("PlayStateChanged"); });
+        QObject::connect(controller.get(), &Controller::SignalPlaybackStarted, &receiver,
+                         [&] { emitted.emplace_back("PlaybackStarted"); });
+        QObject::connect(controller.get(), &Controller::SignalPlaybackStopped, &receiver,
+                         [&] { emitted.emplace_back("PlaybackStopped"); });
+        VistrelSim::Reset();
+        Journal::Clear();
+
+        Rekmo::CPlaybackObserver::Param param;
+        param.eState = static_cast<Rekmo::CPlaybackObserver::StateType>(c.libraryState);
+        param.stCamera.strCameraName = "Gate";
+        controller->OnPlaybackEvent(c.libraryState >= 0 ? CPlaybackRemoteEvent(param)
+                                                        : CPlaybackRemoteEvent(c.ownState));
+
+        EXPECT_EQ(emitted, c.emitted);
+        if (!c.after.isEmpty())
+        {
+            EXPECT_EQ(menu.GetAction(c.action)->text(), c.after);
+        }
+        const std::vector<VistrelSim::Notice> errors = NoticesOf(VistrelSim::NoticeKind::LastError);
+        if (c.error.isEmpty())
+        {
+            EXPECT_THAT(errors, IsEmpty());
+        }
+        else
+        {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_EQ(errors[0].title, "Gate");
+            EXPECT_EQ(errors[0].text, c.error);
+        }
+        EXPECT_THAT(Calls("WriteLog"), IsEmpty()) << "only starts, stops, clips and snapshots are logged";
+        EXPECT_FALSE(CPlaybackAbilityManager::Instance()->IsMaxReversePlayback());
+        controller->SetPlaybackMenuManager(nullptr);
+    }
+}
+
 class CRecordingDelegate : public OxelPlayWindow::CAbstractCameraPlaybackDelegate
 {
 public:

@@ -17,6 +17,11 @@
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtWidgets/QAction>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QMenu>
+#include <QtWidgets/QPushButton>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
@@ -141,6 +146,40 @@ TEST_F(InstantPlaybackTest, PlaysFromTheKeptMomentOnceTheSearchSucceeds)
     // Now the jump lands.
     EXPECT_TRUE(m_pController->SetInstantPlaybackTime(At(14, 11)));
     EXPECT_GE(m_pController->GetOSDTime(), At(14, 11));
+}
+
+TEST_F(InstantPlaybackTest, TheConvertFormOffersTheRecordersOwnConversionsOnceItsCameraIsSearched)
+{
+    const auto resolutions = [this]
+    {
+        QStringList texts;
+        const QAction* convert = m_pMenu->GetAction(PlaybackMenuParam::ActionConvertPlay);
+        const QComboBox* combo = convert->menu()->findChild<QComboBox*>("m_pComboResolution");
+        for (int i = 0; i < combo->count(); ++i)
+        {
+            texts << combo->itemText(i);
+        }
+        return texts.join(QLatin1Char(',')).toStdString();
+    };
+    EXPECT_EQ(resolutions().rfind("DCIF,CIF,", 0), 0u);
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    ASSERT_TRUE(Seen("Started"));
+    ASSERT_TRUE(m_pController->IsSupportPlayConvert());
+    EXPECT_EQ(resolutions(), "704*576,352*288");
+
+    // The first conversion's lists are shown, and its codes are what the form sends.
+    QMenu* form = m_pMenu->GetAction(PlaybackMenuParam::ActionConvertPlay)->menu();
+    EXPECT_EQ(form->findChild<QComboBox*>("m_pComboFrameRate")->count(), 17);
+    EXPECT_EQ(form->findChild<QComboBox*>("m_pComboVideoBitrate")->count(), 23);
+    QSignalSpy sent(m_pMenu.get(), &CPlaybackMenuManager::SignalPlaybackMenuTriggered);
+    form->findChild<QPushButton*>("m_pBtnConvertPlay")->click();
+    ASSERT_EQ(sent.size(), 1);
+    const auto param = sent.front().at(0).value<PlaybackMenuParam>();
+    EXPECT_EQ(param.actionType, PlaybackMenuParam::ActionConvertPlay);
+    EXPECT_EQ(param.resolution, 3);
+    EXPECT_EQ(param.bitrate, 1);
+    EXPECT_EQ(param.frameRate, 0);
 }
 
 TEST_F(InstantPlaybackTest, ARefusedSearchFailsOnceAndPlaysNothing)

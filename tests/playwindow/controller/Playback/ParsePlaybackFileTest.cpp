@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 
 namespace
@@ -115,5 +116,91 @@ TEST(ParsePlaybackFileTest, AFileOfTheWrongClassForItsKindIsLeftAlone)
     EXPECT_TRUE(CParsePlaybackFile::ParseFiles(&pretender).isNull());
     EXPECT_EQ(CParsePlaybackFile::ParseRecordFileType(&pretender), -1);
     EXPECT_EQ(CParsePlaybackFile::ParseRecordFileType(nullptr), -1);
+}
+
+struct TypeRow
+{
+    QString name;
+    int code;
+    QColor colour; // invalid: no colour
+};
+
+// Every record type from -1 to 256 in one table: the listed ones, and empty, -1 and no colour for the rest.
+void ExpectRecordTypes(const std::map<int, TypeRow>& listed, bool atm)
+{
+    for (int type = -1; type <= 256; ++type)
+    {
+        SCOPED_TRACE(testing::Message() << (atm ? "ATM" : "ordinary") << " type " << type);
+        const auto found = listed.find(type);
+        const TypeRow row = found != listed.end() ? found->second : TypeRow{QStringLiteral(""), -1, QColor()};
+        const QString name =
+            atm ? CParsePlaybackFile::GetRecordFlieNameWithCard(type) : CParsePlaybackFile::GetRecordFileName(type);
+        EXPECT_EQ(name, row.name);
+        EXPECT_FALSE(name.isNull());
+        EXPECT_EQ(atm ? CParsePlaybackFile::GetType(static_cast<Rekmo::ATMRecordFileType::Type>(type))
+                      : CParsePlaybackFile::GetType(static_cast<Rekmo::RecordFileType::Type>(type)),
+                  row.code);
+        Segment segment;
+        segment.brush = QBrush(kCallerColour);
+        atm ? CParsePlaybackFile::ParseATMFile(type, segment) : CParsePlaybackFile::ParseFile(type, segment, 0);
+        EXPECT_EQ(segment.brush.color(), row.colour.isValid() ? row.colour : kCallerColour);
+        EXPECT_EQ(segment.brush.style(), Qt::SolidPattern);
+    }
+}
+
+TEST(ParsePlaybackFileTest, EveryRecordTypeHasTheNameCodeAndColourOfItsTable)
+{
+    const QColor schedule(99, 125, 236);
+    const QColor event(248, 71, 126);
+    const QColor command(21, 184, 155);
+    const QColor manual(247, 199, 5);
+    const QColor atmAlarm(197, 113, 45);
+    const TypeRow detection{QStringLiteral("Intelligent Detection"), 19, event};
+    std::map<int, TypeRow> ordinary = {
+        {0, {"Schedule", 1, schedule}},
+        {1, {"Motion Detection", 2, event}},
+        {2, {"Alarm", 4, event}},
+        {3, {"Alarm | Motion", 3, event}},
+        {4, {"Alarm & Motion", 5, event}},
+        {5, {"Command", 6, command}},
+        {6, {"Manual Record", 8, manual}},
+        {9, {"Intelligent Record", 9, event}},
+        {10, {"PIR Alarm", 10, event}},
+        {11, {"Wireless Alarm", 11, event}},
+        {12, {"Help Alarm", 12, event}},
+        {13, {"All Event", 7, event}},
+        {22, {"Synchronize Record", 26, event}},
+        {23, {"Move Back Record", 27, event}},
+        {25, {"POS", 25, event}},
+        {255, {"All", -1, QColor()}},
+    };
+    std::map<int, TypeRow> atm = {
+        {0, {"Schedule", 1, schedule}},
+        {1, {"Motion Detection", 2, QColor(243, 186, 112)}},
+        {2, {"Approach Alarm", 14, atmAlarm}},
+        {3, {"CashOut Alarm", 15, atmAlarm}},
+        {4, {"CashIn Alarm", 16, atmAlarm}},
+        {5, {"Command", 6, command}},
+        {6, {"Manual Record", 8, manual}},
+        {7, {"Vibration Alarm", 17, atmAlarm}},
+        {8, {"Environment Alarm", 18, atmAlarm}},
+        {9, {"Intelligent Record", 9, event}},
+        {10, {"PIR Alarm", 10, event}},
+        {11, {"Wireless Alarm", 11, event}},
+        {12, {"Help Alarm", 12, event}},
+        {13, {"All Event", 7, event}},
+        {255, {"All", -1, QColor()}},
+    };
+    for (int type = 15; type <= 20; ++type)
+    {
+        ordinary[type] = detection;
+        atm[type] = detection;
+    }
+    for (int type : {34, 36, 37, 38, 42, 52})
+    {
+        ordinary[type] = detection;
+    }
+    ExpectRecordTypes(ordinary, false);
+    ExpectRecordTypes(atm, true);
 }
 } // namespace

@@ -363,6 +363,30 @@ TEST_F(PTZAuxTest, ThreeDPositioningTogglesRefusesCloudCamerasAndEndsWhenThePane
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
 }
 
+TEST_F(PTZAuxTest, AModeTheVideoWindowOpenedOnACloudCameraEndsByAClickOrByClosingWithoutAnError)
+{
+    CPTZCamera& cloud = PTZCamera(14, 4, false);
+    cloud.m_record.eDeviceCategory = Device::QUELT_DEVICE;
+    CPTZControlWnd& panel = Open(&cloud);
+    QSignalSpy opened(&panel, &CPTZControlWnd::SignalOpen3DPos);
+    QSignalSpy tracking(&panel, &CPTZControlWnd::SignalOpenManualTrack);
+    VistrelSim::Reset();
+
+    panel.SetManualTrack(true);
+    panel.OnClickManualTrack();
+    EXPECT_FALSE(panel.IsManualTrack());
+    ASSERT_EQ(tracking.size(), 1);
+    EXPECT_FALSE(tracking[0][0].toBool());
+
+    panel.Set3DPosition(true);
+    panel.ClosePtzWnd();
+    EXPECT_FALSE(panel.Is3DPosition());
+    EXPECT_FALSE(Active(Button(panel, "m_pBtn3D")));
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_FALSE(opened[0][0].toBool());
+    EXPECT_TRUE(LastErrors().empty()) << "ending a mode is never refused";
+}
+
 TEST_F(PTZAuxTest, OneTouchFlagsFollowTheClicksWhateverTheDeviceAnswers)
 {
     CPTZCamera& camera = PTZCamera(11, 1, true);

@@ -1,6 +1,7 @@
 // The PTZ panel's preset table: the names the device sends and how they are decoded, the records the panel
 // keeps, the three ways a name is stored, the duplicate check, clearing, and the cloud service's numbers.
 
+#include "playwindow/ui/PTZ/InputPresetInfoDlg.h"
 #include "tests/playwindow/ui/PTZ/PTZPanelWorld.h"
 
 #include <Pendra/FishEyeDefine.h>
@@ -296,6 +297,44 @@ TEST_F(PTZPresetTest, ACloudCameraHas300RowsAndAddsUnderTheNumberTheServiceAssig
     EXPECT_THAT(NoticesOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Index12 Add success."));
 }
 
+TEST_F(PTZPresetTest, ACloudCameraBoundAfterADomeTakesNothingOfTheDomesAbilitiesOrStates)
+{
+    CPTZCamera& dome = Dome();
+    SetDeviceNames(dome, {{5, "Dome gate"}});
+    Bind(dome);
+    ASSERT_EQ(PresetName(4), "Dome gate");
+    ASSERT_TRUE(m_pPanel->ChangeLightState(std::string()));
+    ASSERT_THAT(Button("m_pBtnLight").styleSheet().toStdString(), ::testing::Not(::testing::HasSubstr("Button.png")))
+        << "the dome's light is on";
+    CPTZCamera& cloud = CloudCamera();
+    ASSERT_TRUE(cloud.GetAbstractPTZ()->SetPresetName("Till", 5));
+
+    Bind(cloud);
+
+    ASSERT_EQ(Presets().rowCount(), 300);
+    EXPECT_EQ(PresetName(4), "Till");
+    EXPECT_EQ(PresetName(5), "Preset 6");
+    EXPECT_THAT(Sent("GetPresetName"), IsEmpty()) << "a cloud camera keeps its names in the channel state";
+    EXPECT_THAT(Button("m_pBtnLight").styleSheet().toStdString(), ::testing::HasSubstr("Button.png"))
+        << "the cloud camera's light is off";
+}
+
+TEST_F(PTZPresetTest, ReloadingTheTableKeepsTheCurrentPresetSoItsButtonsStillAct)
+{
+    CPTZCamera& dome = Dome();
+    Bind(dome);
+    EXPECT_EQ(Presets().currentRow(), 0) << "the row the panel was made with";
+    Presets().setCurrentCell(6, 1);
+
+    m_pPanel->GetPresetInfo();
+
+    EXPECT_EQ(Presets().currentRow(), 6);
+    EXPECT_EQ(Presets().currentColumn(), 1);
+    Journal::Clear();
+    Button("m_pBtnPresetRun").click();
+    EXPECT_THAT(Sent("Preset"), ElementsAre("39, 7"));
+}
+
 TEST_F(PTZPresetTest, UnbindingShowsThe255DefaultRowsAndEmptiesThePatrolTable)
 {
     CPTZCamera& cloud = CloudCamera();
@@ -374,14 +413,21 @@ TEST_F(PTZPresetTest, TheNameDialogOpensBesideThePanelOnTheSideWithRoom)
     Bind(Dome());
     QWidget window;
     window.resize(120, 90);
-    for (const int x : {10, 700})
+    // The panel's own dialog is a window with the panel as parent, placed before it is first shown.
+    CInputPresetInfoDlg dialog(m_pPanel.get(), false);
+    for (QWidget* placed : {&window, static_cast<QWidget*>(&dialog)})
     {
-        m_pPanel->move(x, 40);
-        m_pPanel->resize(215, 390);
-        window.move(0, 0);
-        m_pPanel->MoveWndAtSuitedPos(m_pPanel.get(), &window);
-        const int expected = x == 10 ? x + 215 + 2 : x - 2 - 120;
-        EXPECT_EQ(window.pos(), QPoint(expected, 40)) << "panel at " << x;
+        for (const int x : {10, 700})
+        {
+            m_pPanel->move(x, 40);
+            m_pPanel->resize(215, 390);
+            // Wherever the window stood before, it ends beside the panel.
+            placed->move(30, 20);
+            m_pPanel->MoveWndAtSuitedPos(m_pPanel.get(), placed);
+            const int expected = x == 10 ? x + 215 + 2 : x - 2 - placed->width();
+            EXPECT_EQ(placed->pos(), QPoint(expected, 40))
+                << (placed == &dialog ? "dialog" : "window") << ", panel at " << x;
+        }
     }
 }
 } // namespace
