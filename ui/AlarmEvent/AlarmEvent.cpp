@@ -463,7 +463,8 @@ void CAlarmEvent::SetListStyle(bool alarms)
         widths.clear();
         for (int column = 0; column < view->header()->count(); ++column)
         {
-            widths.append(view->columnWidth(column));
+            // A hidden column measures 0: kept, it would come back 0 wide when it shows again.
+            widths.append(view->isColumnHidden(column) ? -1 : view->columnWidth(column));
         }
     }
     m_bSizingColumns = true;
@@ -488,7 +489,10 @@ void CAlarmEvent::SetListStyle(bool alarms)
     const QVector<int> kept = m_columnWidths.value(view->model());
     for (int column = 0; column < kept.size(); ++column)
     {
-        view->setColumnWidth(column, kept[column]);
+        if (kept[column] >= 0)
+        {
+            view->setColumnWidth(column, kept[column]);
+        }
     }
     m_bSizingColumns = false;
     FitColumns();
@@ -1073,9 +1077,10 @@ void CAlarmEvent::OnAutoPreview(unsigned int alarmIndex)
     {
         m_pPreviewDlg->showMinimized();
     }
-    else if (!m_pPreviewDlg->isMaximized())
+    else if (!m_pPreviewDlg->isMaximized() && !m_pPreviewDlg->isFullScreen())
     {
-        // A pop-up placed maximised stays so: showing it normal would undo the stored choice.
+        // A pop-up placed maximised (or full screen, when the client maximises so) stays so: showing it normal
+        // would undo the stored choice.
         m_pPreviewDlg->showNormal();
     }
     m_pPreviewDlg->SetAlarmId(alarmIndex);

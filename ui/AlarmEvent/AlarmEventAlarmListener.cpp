@@ -2,6 +2,7 @@
 
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
 
+#include <PluginAPI/Device/AbstractACSCardReader.h>
 #include <PluginAPI/Device/AbstractACSDoor.h>
 #include <PluginAPI/Device/AbstractAlarmInput.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
@@ -92,6 +93,24 @@ void ReadMultiLinkage(const Object& object, int eventType, unsigned int cameraID
 QString FromLocal(const std::string& text)
 {
     return OxelGUIToolkit::ConvertToUnicode(text.c_str());
+}
+
+// The name and, with look-up on, the linkage of an access-control object the manager copied out; the copy goes
+// back to the manager.
+template <class Object, class Release>
+void ReadCopy(Object* object, std::string (Object::*name)() const, Release release, bool lookUp, int eventType,
+              QString& objectName, tessel::TriggerActionStruct& action)
+{
+    if (object == nullptr)
+    {
+        return;
+    }
+    objectName = FromLocal((object->*name)());
+    if (lookUp)
+    {
+        ReadLinkage(*object, eventType, action);
+    }
+    release(object);
 }
 
 // A device of the maker that reports its GUID: its record; null otherwise.
@@ -229,15 +248,12 @@ void CAlarmEventAlarmListener::OnClientAlarmEvent(QObject* object)
                 }
                 break;
             case kObjectACSDoor:
-                if (tessel::IAbstractACSDoor* door =
-                        manager != nullptr ? manager->FindDoorByGUID(acsObjectID) : nullptr)
+                if (manager != nullptr)
                 {
-                    objectName = FromLocal(door->GetDoorName());
-                    if (lookUp)
-                    {
-                        ReadLinkage(*door, eventType, action);
-                    }
-                    manager->DestroyDoorCopy(door);
+                    ReadCopy(
+                        manager->FindDoorByGUID(acsObjectID), &tessel::IAbstractACSDoor::GetDoorName,
+                        [manager](tessel::IAbstractACSDoor* door) { manager->DestroyDoorCopy(door); }, lookUp,
+                        eventType, objectName, action);
                 }
                 if (lookUp)
                 {
@@ -260,19 +276,21 @@ void CAlarmEventAlarmListener::OnClientAlarmEvent(QObject* object)
                 }
                 break;
             case kObjectACSCardReader:
-                // Card readers are looked up by the access-control pages' manager, which this client lacks: the
-                // alarm is listed with the actions reached so far.
+                if (manager != nullptr)
+                {
+                    ReadCopy(
+                        manager->FindCardReaderByGUID(acsObjectID), &tessel::IAbstractACSCardReader::GetCardReaderName,
+                        [manager](tessel::IAbstractACSCardReader* reader) { manager->DestroyCardReaderCopy(reader); },
+                        lookUp, eventType, objectName, action);
+                }
                 break;
             case kObjectACSAlarmInput:
-                if (tessel::IAbstractAlarmInput* input =
-                        manager != nullptr ? manager->FindAlarmInputByGUID(acsObjectID) : nullptr)
+                if (manager != nullptr)
                 {
-                    objectName = FromLocal(input->GetAlarmInputName());
-                    if (lookUp)
-                    {
-                        ReadLinkage(*input, eventType, action);
-                    }
-                    manager->DestroyAlarmInputCopy(input);
+                    ReadCopy(
+                        manager->FindAlarmInputByGUID(acsObjectID), &tessel::IAbstractAlarmInput::GetAlarmInputName,
+                        [manager](tessel::IAbstractAlarmInput* input) { manager->DestroyAlarmInputCopy(input); },
+                        lookUp, eventType, objectName, action);
                 }
                 break;
             case kObjectACSZone:

@@ -347,7 +347,13 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     tessel::ICamera* camera = PreviewedCamera(m_pPlayWindow);
     if (camera != nullptr)
     {
-        m_iUserID = camera->GetUserID();
+        const int login = camera->GetUserID();
+        if (m_pSplitWidget != nullptr && login != m_iUserID)
+        {
+            // The terminal logged in again since: its old handle is polled no more.
+            m_pSplitWidget->RemoveFromAlarmForHelpDlgSet(this);
+        }
+        m_iUserID = login;
         if (m_pSplitWidget != nullptr)
         {
             m_pSplitWidget->InsertIntoAlarmForHelpDlgSet(this);

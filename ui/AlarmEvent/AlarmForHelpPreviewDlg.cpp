@@ -28,6 +28,7 @@
 #include <QtWidgets/QActionGroup>
 #include <QtWidgets/QGridLayout>
 
+#include <algorithm>
 #include <cmath>
 
 // The pictures live in this library; a static library's resources need an explicit start.
@@ -440,7 +441,11 @@ void AlarmForHelpPreviewDlg::ResizeAlarmForHelpWidget(int rows, int columns)
     const double t1 = m_pUi->m_pVerticalLayout->stretch(1);
     const double share = m_pUi->m_pTreeviewCallerList->isHidden() ? (s0 + s2) / (s0 + s1 + s2) : s2 / (s0 + s1 + s2);
     const int width = static_cast<int>(this->width() * share);
-    const int height = static_cast<int>(t0 / (t0 + t1) * GetSetUpUiWidget()->height());
+    const int content = GetSetUpUiWidget()->height();
+    // The tool bar below keeps the room it needs: at the normal size the formula's share runs the bottom row of
+    // cells some pixels under it.
+    const int height = std::max(0, std::min(static_cast<int>(t0 / (t0 + t1) * content),
+                                            content - m_pUi->horizontalLayout->minimumSize().height()));
     m_pUi->m_pWidgetPreview->setFixedSize(width, height);
     const int spacing = m_pGridLayout->spacing();
     const QSize cellSize((width - (columns - 1) * spacing) / columns, (height - (rows - 1) * spacing) / rows);

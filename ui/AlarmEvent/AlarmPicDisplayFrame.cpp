@@ -82,17 +82,29 @@ void CAlarmPicDisplayFrame::UpdateAlarmPicture(int id, const QVector<QString>& u
     UpdateLayout(count);
     ClearSelectWindow();
     m_pMainWnd->SetWindowSelected(true);
+    std::vector<CAlarmPictureWnd*> given;
     if (count >= 1)
     {
         Load(m_pMainWnd, id, urls[0], cloudCameraID, type);
+        given.push_back(m_pMainWnd);
     }
     if (count >= 2)
     {
         // The second window and thumbnail 0 start with the same picture.
         Load(m_pSecondWnd, id, urls[1], cloudCameraID, type);
+        given.push_back(m_pSecondWnd);
         for (int j = 0; j + 1 < count && j < kThumbnails; ++j)
         {
             Load(m_vecSubWnds[static_cast<std::size_t>(j)], id, urls[j + 1], cloudCameraID, type);
+            given.push_back(m_vecSubWnds[static_cast<std::size_t>(j)]);
+        }
+    }
+    // A window this alarm gives no picture would go on showing the last alarm's, in the grid or the main place.
+    for (CAlarmPictureWnd* window : AllWindows())
+    {
+        if (std::find(given.begin(), given.end(), window) == given.end() && !window->GetAlarmImageUrl().empty())
+        {
+            window->SetShowTip(QString());
         }
     }
 }

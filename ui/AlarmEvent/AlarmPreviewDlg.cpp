@@ -616,15 +616,21 @@ void CAlarmPreviewDlg::EmitWindowLocation()
     window.iWidth = width();
     window.iHeight = height();
     window.iScreen = number;
-    window.bMaximized = isMaximized();
+    window.bMaximized = IsEnlarged();
     emit SignalSetWindowLocation(window);
 }
 
 // ---- Size, visibility and double clicks
 
+bool CAlarmPreviewDlg::IsEnlarged() const
+{
+    // Maximising fills the whole screen when the client maximises to full screen.
+    return IsMaximized() || IsFullScreen();
+}
+
 void CAlarmPreviewDlg::OnMaxNormalSwitch()
 {
-    if (!isMaximized())
+    if (!IsEnlarged())
     {
         Maximize();
         return;
@@ -1097,7 +1103,13 @@ void CAlarmPreviewDlg::ShowPlayWnd(bool last)
     m_pUi->m_pNextBtn->setEnabled(m_iPageStart + pageSize < count);
     if (pageSize == 4)
     {
-        // Each alarm of the page shows its first camera in the window of its offset.
+        // Each alarm of the page shows its first camera in the window of its offset; a short page leaves no
+        // window playing, or naming, an alarm of the page before.
+        for (int offset = end - m_iPageStart; offset < pageSize; ++offset)
+        {
+            StopWindow(offset);
+            ResetSlot(offset);
+        }
         ApplyDivision(end - m_iPageStart);
     }
     for (int i = m_iPageStart; i < end; ++i)

@@ -172,6 +172,7 @@ private:
     QModelIndex FindPreviewable(unsigned int alarmID) const;
     void SetSideAreasVisible(bool visible);
     void EmitWindowLocation();
+    bool IsEnlarged() const;
 
     std::unique_ptr<Ui_CAlarmPreviewDlgClass> m_pUi;
     unsigned int m_uiAlarmID;

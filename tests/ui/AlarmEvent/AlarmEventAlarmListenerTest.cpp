@@ -132,6 +132,7 @@ TEST_F(AlarmEventAlarmListenerTest, EachRuleShowsInTheRecordOrItsAbsence)
     m_device->mapEvents[37] = Linkage(2, true, false, kNone, true);
     m_door->mapEvents[1519] = Linkage(8, false, false, kNone);
     m_door->mapEvents[1524] = Linkage(8, true, false, kNone);
+    m_reader->mapEvents[40] = Linkage(11, true, true, 79);
 
     using T = AlarmEventAlarmListenerTest;
     const auto camera = [](T& t) { return t.CameraAlarm(); };
@@ -243,7 +244,17 @@ TEST_F(AlarmEventAlarmListenerTest, EachRuleShowsInTheRecordOrItsAbsence)
          1527,
          {std::string("0|") + kNoLinkage + "|Main door|Hall"},
          {"timeout:dev-guid:door-1"}},
-        {"card reader", acs(15, "reader-1"), 40, {std::string("0|") + kNoLinkage + "||Hall"}, {}},
+        {"card reader",
+         acs(15, "reader-1"),
+         40,
+         {"0|" + Text(Linkage(11, true, true, 79), 0) + "|Entry reader|Hall"},
+         {}},
+        {"card reader, no linkage",
+         acs(15, "reader-1"),
+         -2,
+         {std::string("0|") + kNoLinkage + "|Entry reader|Hall"},
+         {}},
+        {"card reader unknown", acs(15, "reader-9"), 40, {std::string("0|") + kNoLinkage + "||Hall"}, {}},
         {"access-control alarm input",
          acs(16, "in-1"),
          20,

@@ -22,6 +22,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/TableView.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WidgetMaximizeManager.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/InformationMgr.h>
@@ -812,6 +813,7 @@ TEST_F(AlarmEventPanelTest, TheFacadesAnnouncementSwitchesAutoPreviewWithoutStor
 
 // ---- Supported device kinds
 
+
 struct KindsCase
 {
     const char* name;
@@ -861,6 +863,21 @@ TEST_F(AlarmEventPanelTest, TheBoxesAndTheVideoWallColumnFollowTheSupportedKinds
     // A new panel starts from the answers of the moment.
     CAlarmEvent later(nullptr);
     EXPECT_TRUE(View(later)->isColumnHidden(7)) << "the last answer had no decoders";
+}
+
+// A hidden column measures 0: kept as the operator's width across a switch of lists, it came back 0 wide when
+// decoders came, and the cell the operator clicks for the video wall was not there.
+TEST_F(AlarmEventPanelTest, TheVideoWallColumnComesBackWithItsWidthAfterTheListsWereSwitched)
+{
+    using Category = tessel::Device::DeviceCategory;
+    VistrelSim::SetSupportAnswers(*m_controller, {false, false, false, {}});
+    CAlarmEvent panel(nullptr);
+    ListButton(panel, "Event")->click();
+    ListButton(panel, "Alarm")->click();
+    ASSERT_TRUE(View(panel)->isColumnHidden(7));
+    VistrelSim::SetSupportAnswers(*m_controller, {false, false, false, {static_cast<Category>(1)}});
+    EXPECT_FALSE(View(panel)->isColumnHidden(7));
+    EXPECT_EQ(View(panel)->columnWidth(7), 60);
 }
 
 TEST_F(AlarmEventPanelTest, TheVideoWallRequestGoesOnThroughTheFacade)
@@ -1106,6 +1123,16 @@ TEST_F(AlarmEventPanelTest, AnAlarmOpensThePopUpOnceAndAVisiblePopUpKeepsItsAlar
     EXPECT_TRUE(popUp->isVisible());
     EXPECT_TRUE(popUp->isMaximized());
     EXPECT_EQ(popUp->GetAlarmId(), 5u);
+    // Where the client maximises to the whole screen, it opens full screen and stays so.
+    using OxelGUIToolkit::CWidgetMaximizeManager;
+    CWidgetMaximizeManager* manager = OxelGUIToolkit::CUiSingleton<CWidgetMaximizeManager>::Instance();
+    const OxelGUIToolkit::WidgetMaximizeMode mode = manager->GetWidgetMaximizeMode();
+    CScopeGuard restore([manager, mode] { manager->SetWidgetMaximizeMode(mode); });
+    manager->SetWidgetMaximizeMode(OxelGUIToolkit::WidgetMaximizeFullScreen);
+    popUp->hide();
+    emit Model(panel)->SignalAutoPreview(6);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(popUp->isFullScreen());
 }
 
 TEST_F(AlarmEventPanelTest, WhileTheMainWindowIsMinimisedEachAlarmAlertsOnceAndOpensThePopUpMinimised)

@@ -34,6 +34,7 @@
 #include <QtCore/QDateTime>
 #include <QtGui/QStandardItem>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
 
@@ -174,6 +175,21 @@ TEST_F(AlarmForHelpDlgTest, ACallShowsTheTerminalCameraWithEveryControlTheTermin
     }
     EXPECT_TRUE(Child<QWidget>(window, "m_pAnswerBtn")->isEnabled()) << "the terminal can take the call";
     EXPECT_EQ(CallState(), CCallListModel::CallRinging);
+}
+
+TEST_F(AlarmForHelpDlgTest, TheCallsSourceStaysWhiteOnTheDarkTitleUnderTheSkinsLabelColour)
+{
+    // The skin gives every label its dark text colour, made for light backgrounds.
+    const QString skin = qApp->styleSheet();
+    qApp->setStyleSheet(QStringLiteral("QLabel { color: #2f3338; }"));
+    CScopeGuard restore([skin] { qApp->setStyleSheet(skin); });
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    auto* source = Child<QLabel>(window, "m_pLabelArea");
+    source->ensurePolished();
+    EXPECT_EQ(source->palette().color(QPalette::Active, QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(source->palette().color(QPalette::Inactive, QPalette::WindowText), QColor(255, 255, 255));
+    EXPECT_EQ(source->palette().color(QPalette::Disabled, QPalette::WindowText), QColor(120, 120, 120));
 }
 
 TEST_F(AlarmForHelpDlgTest, ATerminalThatCannotTakeACallNowOffersNoAnswer)

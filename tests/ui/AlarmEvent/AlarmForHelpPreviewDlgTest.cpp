@@ -28,6 +28,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -533,6 +534,36 @@ TEST_F(AlarmForHelpPreviewDlgTest, APressSelectsOneCellAndTheCallListToggleWiden
     toggle->click();
     EXPECT_FALSE(list->isHidden());
     EXPECT_EQ(preview->minimumWidth(), static_cast<int>(width * 977.0 / 1242.0));
+}
+
+TEST_F(AlarmForHelpPreviewDlgTest, TheCellsEndAboveTheToolBarAtTheNormalAndTheFullSize)
+{
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    auto* preview = m_pDialog->findChild<QWidget*>(QStringLiteral("m_pWidgetPreview"));
+    auto* bar = m_pDialog->findChild<QHBoxLayout*>(QStringLiteral("horizontalLayout"));
+    auto* toggle = m_pDialog->findChild<QPushButton*>(QStringLiteral("m_pBtnFlexible"));
+    ASSERT_TRUE(preview != nullptr && bar != nullptr && toggle != nullptr);
+    QWidget* content = preview->parentWidget();
+    for (const bool full : {false, true})
+    {
+        SCOPED_TRACE(full ? "full" : "normal");
+        full ? m_pDialog->SetWndFullScreen() : m_pDialog->SetWndNormal();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] {
+                return full ? m_pDialog->IsMaximized() || m_pDialog->IsFullScreen()
+                            : m_pDialog->size() == QSize(1024, 768);
+            },
+            20000));
+        QCoreApplication::processEvents();
+        // Sized again at the content's settled height: the call list's toggle, there and back.
+        toggle->click();
+        toggle->click();
+        EXPECT_GT(preview->minimumHeight(), content->height() / 2);
+        EXPECT_LE(preview->minimumHeight() + bar->minimumSize().height(), content->height())
+            << preview->minimumHeight() << " + " << bar->minimumSize().height() << " in " << content->height();
+        EXPECT_LE(preview->minimumHeight(), static_cast<int>(content->height() * 20.0 / 21.0));
+    }
 }
 
 TEST_F(AlarmForHelpPreviewDlgTest, TheTitleButtonSwitchesBetweenFullScreenAndTheNormalSize)

@@ -1,6 +1,6 @@
 // The help-call preview dialog over the demo site's help-call terminal: a terminal whose call timed out calls
 // again and its window is re-armed for the new alarm, and a terminal stays polled while one of its two windows
-// is left.
+// is left, and a terminal that logged in again is polled under its new login only.
 
 #include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
 
@@ -16,9 +16,12 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/StandardItem.h>
 #include <Pendra/Sim.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDir>
 #include <QtWidgets/QAbstractButton>
@@ -26,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 
 namespace tessel::test
 {
@@ -40,6 +44,31 @@ int State(const QStandardItem* item)
 {
     return item->data(CCallListModel::CallStateRole).toInt();
 }
+
+// Counts the status thread's reports of one login for as long as it lives.
+class CReportCounter
+{
+public:
+    CReportCounter(Tessel::GetOtherStatusThread* thread, int login)
+        : m_heard(QObject::connect(thread, &Tessel::GetOtherStatusThread::SignalOtherStatus,
+                                   [this, login](LONG userID, Tessel::AlarmForHelpMgr::EnumOtherStatus, bool)
+                                   {
+                                       if (userID == login)
+                                       {
+                                           ++m_count;
+                                       }
+                                   }))
+    {
+    }
+    ~CReportCounter() { QObject::disconnect(m_heard); }
+    CReportCounter(const CReportCounter&) = delete;
+    CReportCounter& operator=(const CReportCounter&) = delete;
+
+    std::atomic<int> m_count{0};
+
+private:
+    QMetaObject::Connection m_heard;
+};
 
 TEST_F(AlarmForHelpPreviewSiteTest, ATimedOutCallOfTheTerminalTakesTheNewAlarmAndItsWindowRingsAgain)
 {
@@ -86,17 +115,8 @@ TEST_F(AlarmForHelpPreviewSiteTest, TheTerminalStaysPolledWhileOneOfItsTwoWindow
     ASSERT_GE(login, 0) << "the window takes the terminal's login from its live view";
     ASSERT_EQ(second->m_iUserID, login);
 
-    std::atomic<int> reports{0};
-    const QMetaObject::Connection heard =
-        QObject::connect(dialog.GetStatusThread(), &Tessel::GetOtherStatusThread::SignalOtherStatus,
-                         [&](LONG userID, Tessel::AlarmForHelpMgr::EnumOtherStatus, bool)
-                         {
-                             if (userID == login)
-                             {
-                                 ++reports;
-                             }
-                         });
-    CScopeGuard undo([&] { QObject::disconnect(heard); });
+    CReportCounter counter(dialog.GetStatusThread(), login);
+    std::atomic<int>& reports = counter.m_count;
     ASSERT_TRUE(WaitFor([&] { return reports > 0; }));
 
     dialog.GetSplitWidgets().at(0)->StopPreview();
@@ -163,6 +183,49 @@ TEST_F(AlarmForHelpPreviewSiteTest, AWindowStillWritingItsRecordWhenTheDialogClo
 
     // Once the record is written the window goes and its cell is free again.
     EXPECT_TRUE(WaitFor([&] { return cell->GetAlarmForHelpDlg() == nullptr && cell->Available(); }));
+}
+
+TEST_F(AlarmForHelpPreviewSiteTest, ATerminalThatLoggedInAgainIsPolledOnlyUnderItsNewLogin)
+{
+    StartTerminal();
+    AlarmForHelpPreviewDlg dialog(m_pModel.get(), nullptr);
+    AddHelpCallRow(1, m_uiCameraID);
+    dialog.SetPreview(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    AlarmForHelpDlg* window = dialog.GetSplitWidgets().at(0)->GetAlarmForHelpDlg();
+    ASSERT_NE(window, nullptr);
+    const int oldLogin = window->m_iUserID;
+    ASSERT_GE(oldLogin, 0);
+
+    // The call ends, the terminal drops off and logs in again, then calls once more. The broken live view's
+    // warning is answered.
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    CScopeGuard answers([] { OxelGUIToolkitSim::Reset(); });
+    dialog.SetTimeout(m_terminal.strDeviceGUID);
+    auto* terminal =
+        dynamic_cast<tessel::IAbstractNorvDevice*>(m_controller->GetIDeviceByGUID(m_terminal.strDeviceGUID));
+    ASSERT_NE(terminal, nullptr);
+    ASSERT_TRUE(terminal->Logout());
+    terminal->Login();
+    AddHelpCallRow(2, m_uiCameraID);
+    dialog.SetPreview(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    ASSERT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    const int newLogin = window->m_iUserID;
+    ASSERT_GE(newLogin, 0);
+    ASSERT_NE(newLogin, oldLogin) << "a new login gets a new handle";
+
+    CReportCounter counter(dialog.GetStatusThread(), newLogin);
+    std::atomic<int>& reports = counter.m_count;
+    ASSERT_TRUE(WaitFor([&] { return reports > 0; }));
+    Journal::Clear();
+    reports = 0;
+    // Two passes' reports: at least one whole pass ran after the journal was cleared.
+    ASSERT_TRUE(WaitFor([&] { return reports >= 6; }));
+    const std::string stale = std::to_string(oldLogin) + ", 2228";
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        EXPECT_FALSE(entry.name == "DAXO_GetDVRConfig" && entry.args.rfind(stale, 0) == 0)
+            << "the old handle is still polled: " << entry.args;
+    }
 }
 } // namespace
 } // namespace tessel::test

@@ -27,12 +27,12 @@ using Tessel::CAlarmPicDisplayFrame;
 
 constexpr auto kByID = AlarmPictureUrlType::ALARM_PICTURE_BY_ID;
 
-QVector<QString> Urls(int count)
+QVector<QString> Urls(int count, const QString& alarm = QStringLiteral("ss"))
 {
     QVector<QString> urls;
     for (int i = 0; i < count; ++i)
     {
-        urls.push_back(QStringLiteral("pic://ss/%1").arg(i));
+        urls.push_back(QStringLiteral("pic://%1/%2").arg(alarm).arg(i));
     }
     return urls;
 }
@@ -277,6 +277,35 @@ TEST_F(AlarmPicDisplayFrameTest, ADoubleClickOnALargeWindowTogglesFullScreenAndT
     m_frame->resize(641, 200);
     EXPECT_EQ(Placed("m_pFrameAlarmPicture"), "0,0 213x200");
     EXPECT_EQ(toggled.count(), 3);
+}
+
+TEST_F(AlarmPicDisplayFrameTest, AWindowTheNextAlarmGivesNoPictureKeepsNoneOfTheLastAlarm)
+{
+    const std::string none;
+    m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(5, QStringLiteral("a")), static_cast<unsigned int>(-1), kByID);
+    ASSERT_EQ(Thumbnail(3)->GetAlarmImageUrl(), "pic://a/4");
+
+    // Three pictures: the 2 x 2 grid shows thumbnails 0 to 3, and the last two have nothing of this alarm.
+    m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(3, QStringLiteral("b")), static_cast<unsigned int>(-1), kByID);
+    EXPECT_EQ(WindowUrls(),
+              (std::vector<std::string>{"pic://b/0", "pic://b/1", "pic://b/1", "pic://b/2", none, none, none, none}));
+    EXPECT_EQ(Tip(Thumbnail(2)), QString());
+    EXPECT_EQ(Thumbnail(2)->GetId(), -1);
+    // A thumbnail left empty moves nothing of the last alarm into the second window.
+    emit Thumbnail(3)->SignalClicked();
+    EXPECT_EQ(Second()->GetAlarmImageUrl(), none);
+
+    // An alarm without pictures shows none of the last one in the main window.
+    m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(0), static_cast<unsigned int>(-1), kByID);
+    EXPECT_EQ(WindowUrls(), std::vector<std::string>(8, none));
+    EXPECT_EQ(Placed("m_pFrameAlarmPicture"), "175,0 350x202");
+
+    // A window given the URL it has keeps its picture.
+    m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(2, QStringLiteral("c")), static_cast<unsigned int>(-1), kByID);
+    Journal::Clear();
+    m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(2, QStringLiteral("c")), static_cast<unsigned int>(-1), kByID);
+    EXPECT_TRUE(PictureReads().empty());
+    EXPECT_EQ(Main()->GetAlarmImageUrl(), "pic://c/0");
 }
 
 TEST_F(AlarmPicDisplayFrameTest, ClearingShowsTheHintOrAnEmptyTipAndForgetsThePictures)

@@ -22,6 +22,7 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/WidgetMaximizeManager.h>
 #include <Pendra/PreviewICamera.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/LogicModel.h>
@@ -31,6 +32,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
 #include <QtGui/QStandardItem>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
@@ -184,6 +186,37 @@ TEST_F(AlarmPreviewDlgTest, PreviousAndNextFollowTheModeAndThePage)
     emit m_pModel->SignalUpdateAlarm(8);
     EXPECT_FALSE(previous->isEnabled());
     EXPECT_FALSE(next->isEnabled());
+}
+
+TEST_F(AlarmPreviewDlgTest, AShortLastPageOfFourEmptiesTheWindowsItDoesNotFill)
+{
+    AddAlarms(7);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    dlg.OnCutBtnNumClicked(2);
+    ASSERT_EQ(dlg.GetSplitNum(), 4);
+    while (dlg.GetPageStart() != 0)
+    {
+        dlg.OnPreBtnClicked();
+    }
+    ASSERT_EQ(dlg.GetWindowSlot(3).uiAlarmID, 4u);
+    ASSERT_EQ(dlg.GetWindowSlot(3).uiCameraID, m_cameras[3]);
+
+    // Alarms 5 to 7: the fourth window showed alarm 4 of the page before, which is not on this page.
+    dlg.OnNextBtnClicked();
+    ASSERT_EQ(dlg.GetPageStart(), 4);
+    for (int window = 0; window < 3; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, static_cast<unsigned int>(window + 5));
+    }
+    EXPECT_EQ(dlg.GetWindowSlot(3).uiAlarmID, kNone);
+    EXPECT_EQ(dlg.GetWindowSlot(3).uiCameraID, kNone);
+
+    // Selecting the emptied window shows no alarm rather than the one of the former page.
+    dlg.GetMWController()->SelectPlayWindow(dlg.GetPlayWindows()[3]);
+    auto* source = dlg.findChild<QLabel*>(QStringLiteral("m_pInfoLable"));
+    ASSERT_NE(source, nullptr);
+    EXPECT_TRUE(source->text().isEmpty());
 }
 
 TEST_F(AlarmPreviewDlgTest, UncheckingKeepsTheSelectedWindowsAlarmOrShowsTheNewest)
@@ -573,6 +606,69 @@ TEST_F(AlarmPreviewDlgTest, ClosingHandsOverTheSettingsAndConfigPointsTheTreeAtT
     EXPECT_TRUE(preview->isHidden());
     dlg.OnAlarmPictureDoubleClicked();
     EXPECT_FALSE(preview->isHidden());
+}
+
+TEST_F(AlarmPreviewDlgTest, TheMaximiseButtonSwitchesBackAndTheFlagIsHandedOverInBothMaximiseModes)
+{
+    using OxelGUIToolkit::CWidgetMaximizeManager;
+    CWidgetMaximizeManager* manager = OxelGUIToolkit::CUiSingleton<CWidgetMaximizeManager>::Instance();
+    const OxelGUIToolkit::WidgetMaximizeMode before = manager->GetWidgetMaximizeMode();
+    CScopeGuard restore([manager, before] { manager->SetWidgetMaximizeMode(before); });
+    CAlarmPreviewDlg& dlg = Dlg();
+    std::vector<tessel::AlarmWindowStruct> handed;
+    QObject::connect(&dlg, &CAlarmPreviewDlg::SignalSetWindowLocation, &dlg,
+                     [&handed](const tessel::AlarmWindowStruct& window) { handed.push_back(window); });
+    auto* maximise = dlg.findChild<QAbstractButton*>(QStringLiteral("m_pBtnMaxNormal"));
+    ASSERT_NE(maximise, nullptr);
+    for (const OxelGUIToolkit::WidgetMaximizeMode mode :
+         {OxelGUIToolkit::WidgetMaximizeNormal, OxelGUIToolkit::WidgetMaximizeFullScreen})
+    {
+        SCOPED_TRACE(static_cast<int>(mode));
+        manager->SetWidgetMaximizeMode(mode);
+        dlg.SetWndNormal();
+        dlg.show();
+        maximise->click();
+        EXPECT_TRUE(dlg.isMaximized() || dlg.isFullScreen());
+        maximise->click();
+        EXPECT_FALSE(dlg.isMaximized() || dlg.isFullScreen()) << "the second click gives the normal size back";
+        EXPECT_EQ(dlg.size(), QSize(760, 550));
+        maximise->click();
+        handed.clear();
+        Button("m_pExitBtn")->click();
+        ASSERT_EQ(handed.size(), 1u);
+        EXPECT_TRUE(handed[0].bMaximized) << "the next opening restores the enlarged window";
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, TheInformationCaptionsAreReadWholeBesideTheirValues)
+{
+    AddAlarms(1);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    dlg.show();
+    CScopeGuard hidden([&dlg] { dlg.hide(); });
+    QCoreApplication::processEvents();
+    const QWidget* info = dlg.findChild<QWidget*>(QStringLiteral("m_pAlarmInfoFrame"));
+    ASSERT_NE(info, nullptr);
+    for (const char* name : {"m_pAddrLable", "m_pLabelLinkCamera", "m_pTnameLable", "m_LableAlarmTime", "m_pLabelDetail"})
+    {
+        SCOPED_TRACE(name);
+        const QLabel* caption = dlg.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(caption->contentsRect().width(), caption->fontMetrics().horizontalAdvance(caption->text()));
+        EXPECT_LE(caption->geometry().right(), info->contentsRect().right());
+    }
+    for (const char* name : {"m_pInfoLable", "m_pLabelLinkNameInfo", "m_pTypeLable", "m_EditAlarmTime"})
+    {
+        SCOPED_TRACE(name);
+        const QLabel* value = dlg.findChild<QLabel*>(QLatin1String(name));
+        ASSERT_NE(value, nullptr);
+        EXPECT_LE(value->geometry().right(), info->contentsRect().right()) << "the value stays inside the area";
+    }
+    const QLabel* time = dlg.findChild<QLabel*>(QStringLiteral("m_EditAlarmTime"));
+    EXPECT_GE(time->contentsRect().width(), time->fontMetrics().horizontalAdvance(time->text()))
+        << "the time is read whole";
 }
 
 TEST(AlarmPreviewDlgUrls, TheUrlTextSplitsAtDoubleHashes)

@@ -41,6 +41,9 @@ void CAlarmRoadTest::SetUp()
 
     m_door = m_norv.AddDoor(kDevice, "door-1", 1);
     m_door->stRecord.strDoorName = "Main door";
+
+    m_reader = m_norv.AddCardReader(kDevice, "reader-1", 1);
+    m_reader->stRecord.strCardReaderName = "Entry reader";
 }
 
 void CAlarmRoadTest::TearDown()

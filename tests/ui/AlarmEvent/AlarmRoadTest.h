@@ -1,7 +1,7 @@
 #pragma once
 // Fixture of the alarm road tests: the facade over the landed group manager with a fake maker-device manager,
-// one group with a camera on channel "chan-1" of device "dev-guid" ("Hall"), a door, an alarm input and a zone
-// of that device, each with the linkage of its own event types; alarm events made with every value chosen.
+// one group with a camera on channel "chan-1" of device "dev-guid" ("Hall"), a door, a card reader, an alarm input
+// and a zone of that device, each with the linkage of its own event types; alarm events made with every value chosen.
 
 #include "tests/logical/Groups/GroupTreeTest.h"
 
@@ -52,5 +52,6 @@ public:
     unsigned int m_uiInputID = 0;
     std::shared_ptr<FakeRegionData> m_zone;
     std::shared_ptr<FakeACSDoorData> m_door;
+    std::shared_ptr<FakeACSCardReaderData> m_reader;
 };
 } // namespace tessel::test
