@@ -15,6 +15,7 @@
 
 #include <QtGui/QCloseEvent>
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QCompleter>
 #include <QtWidgets/QPushButton>
 
 // The pictures live in this static library; referencing the resource here links them in.
@@ -44,6 +45,13 @@ CBaseWnd::CBaseWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(pare
     m_pUi->m_pLabelTip->setFont(tipFont);
 
     m_pUi->pUserComboBox->lineEdit()->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
+    m_pUi->pUserComboBox->installEventFilter(this);
+    m_pUi->pUserComboBox->lineEdit()->installEventFilter(this);
+    // Names are exact: the list must not turn a typed "ROOT" into "root" when editing ends.
+    if (QCompleter* completer = m_pUi->pUserComboBox->completer())
+    {
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+    }
     m_pUi->m_pEditUserName->SetValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
     m_pUi->pPassword->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
     m_pUi->pVerPassword->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
@@ -112,19 +120,33 @@ void CBaseWnd::OnUserTextChanged(const QString& /*text*/)
     OnCurrentUserChanged(m_pUi->pUserComboBox->currentIndex());
 }
 
+namespace
+{
+bool IsConfirmKey(const QKeyEvent& event)
+{
+    return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter || event.key() == Qt::Key_Select;
+}
+} // namespace
+
 void CBaseWnd::keyPressEvent(QKeyEvent* event)
 {
-    switch (event->key())
+    if (IsConfirmKey(*event))
     {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Select:
         OnOkBtnClicked();
         return;
-    default:
-        OxelGUIToolkit::CBaseDialogWithBottom::keyPressEvent(event);
-        return;
     }
+    OxelGUIToolkit::CBaseDialogWithBottom::keyPressEvent(event);
+}
+
+bool CBaseWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && IsConfirmKey(*static_cast<QKeyEvent*>(event)) &&
+        (watched == m_pUi->pUserComboBox || watched == m_pUi->pUserComboBox->lineEdit()))
+    {
+        OnOkBtnClicked();
+        return true;
+    }
+    return OxelGUIToolkit::CBaseDialogWithBottom::eventFilter(watched, event);
 }
 
 void CBaseWnd::closeEvent(QCloseEvent* event)

@@ -33,6 +33,8 @@ protected slots:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // Return in the user list confirms too: its inline completion would take the key for itself.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A refusal at the field that caused it.
     static void ShowFieldMessage(QWidget* field, const QString& text);

@@ -41,7 +41,8 @@ void CUserListModel::LoadCopyToUsers(tessel::CUser* source)
         const bool mayChange =
             login->GetRole() == tessel::UserRole::SUPER_USER ||
             (login->GetRole() == tessel::UserRole::ADMINISTRATOR && user.eRole == tessel::UserRole::OPERATOR);
-        if (user.strName == source->GetName() || user.eRole < source->GetRole() ||
+        // A nameless user is the placeholder of an add in progress, or of one a crash left behind.
+        if (user.strName.empty() || user.strName == source->GetName() || user.eRole < source->GetRole() ||
             user.eRole == tessel::UserRole::SUPER_USER || !mayChange)
         {
             continue;

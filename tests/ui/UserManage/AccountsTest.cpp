@@ -4,6 +4,7 @@
 #include "logical/System/UserConfig.h"
 #include "ui/UserManage/AddUserDlg.h"
 #include "ui/UserManage/PermissionCopyDialog.h"
+#include "ui/UserManage/TesselUserCom.h"
 #include "ui/UserManage/UserConfigDialog.h"
 #include "ui/UserManage/UserListModel.h"
 #include "ui/UserManage/UserManagement.h"
@@ -30,9 +31,11 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QFocusEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
@@ -528,6 +531,112 @@ TEST_F(AccountsTest, AnAdministratorsCopyReachesOnlyOperatorsAndKeepsGrantsHeLac
     EXPECT_THAT(TypesOf(grants), ElementsAre(3, 1));
 }
 
+// The check states of the user dialog's type rows, in order.
+std::vector<int> TypeRowStates(const CUserConfigDlg& dialog)
+{
+    std::vector<int> states;
+    const CUserPmsModel* left = dialog.GetLeftModel();
+    for (int r = 0; r < left->rowCount(); ++r)
+    {
+        states.push_back(left->index(r, 0).data(Qt::CheckStateRole).toInt());
+    }
+    return states;
+}
+
+bool AnyTypeRowCheckable(const CUserConfigDlg& dialog)
+{
+    const CUserPmsModel* left = dialog.GetLeftModel();
+    for (int r = 0; r < left->rowCount(); ++r)
+    {
+        if (left->index(r, 0).flags() & Qt::ItemIsUserCheckable)
+        {
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST_F(AccountsTest, AnAdministratorModifyingHimselfOrAnOperatorGetsWhatHisRankAllows)
+{
+    Login("admin", "Admin#2024");
+    {
+        // Oneself: permissions read-only, no defaults, no copy list; name and role fixed.
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_admin, nullptr);
+        ASSERT_NE(dialog.GetLeftModel(), nullptr);
+        EXPECT_FALSE(AnyTypeRowCheckable(dialog));
+        EXPECT_TRUE(dialog.GetConfirmBtn()->isHidden());
+        EXPECT_TRUE(dialog.findChild<QWidget*>("pUserCombo")->isHidden());
+        EXPECT_FALSE(dialog.findChild<QWidget*>("pUserName")->isEnabled());
+        EXPECT_FALSE(dialog.findChild<QWidget*>("pUserType")->isEnabled());
+        EXPECT_TRUE(Edit(dialog, "pPassword")->isEnabled());
+    }
+    struct Case
+    {
+        std::vector<Permission> grants;
+        bool passwords;
+    };
+    // The administrator holds 407, 301 and live view on camera 5.
+    const Case cases[] = {
+        {{}, true},
+        {{Grant(1, 5), Grant(301)}, true},
+        {{Grant(1, 5), Grant(1, 6)}, false}, // live view on camera 6 is not his
+        {{Grant(400)}, false},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(::testing::PrintToString(TypesOf(item.grants)));
+        ASSERT_TRUE(m_op->SetAllPermissions(item.grants));
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        EXPECT_TRUE(AnyTypeRowCheckable(dialog));
+        EXPECT_FALSE(dialog.GetConfirmBtn()->isHidden());
+        EXPECT_EQ(Edit(dialog, "pPassword")->isEnabled(), item.passwords);
+        EXPECT_EQ(Edit(dialog, "pVerifyPassword")->isEnabled(), item.passwords);
+    }
+}
+
+TEST_F(AccountsTest, AddingAsTheSuperUserStartsWithTheAdministratorsDefaultsAndARoleChangeResetsTheCopy)
+{
+    Login("root", "Root#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    ASSERT_NE(dialog.GetLeftModel(), nullptr);
+    auto* role = dialog.findChild<QComboBox*>("pUserType");
+    auto* copy = dialog.findChild<QComboBox*>("pUserCombo");
+    EXPECT_EQ(role->currentData().toInt(), UserRole::ADMINISTRATOR);
+    const std::vector<int> administrator = TypeRowStates(dialog);
+    EXPECT_NE(std::count(administrator.begin(), administrator.end(), Qt::Checked), 0);
+
+    copy->setCurrentIndex(copy->findText("admin"));
+    EXPECT_EQ(copy->currentText().toStdString(), "admin");
+    role->setCurrentIndex(role->findData(UserRole::OPERATOR));
+    EXPECT_EQ(copy->currentIndex(), 0);
+    const std::vector<int> operatorRows = TypeRowStates(dialog);
+    EXPECT_EQ(std::count(operatorRows.begin(), operatorRows.end(), Qt::Checked), 0);
+    EXPECT_THAT(dialog.GetLeftModel()->GetWorkingPermissions(), IsEmpty());
+}
+
+TEST_F(AccountsTest, TwoClicksOnTheUserDialogsHeaderPutEveryCheckableTypeInOneStateThenTheOther)
+{
+    Login("admin", "Admin#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    ASSERT_NE(dialog.GetLeftModel(), nullptr);
+    dialog.OnLeftTreeHeaderChecked(Qt::Checked);
+    const std::vector<int> once = TypeRowStates(dialog);
+    dialog.OnLeftTreeHeaderChecked(Qt::Checked);
+    const std::vector<int> twice = TypeRowStates(dialog);
+    ASSERT_EQ(once.size(), twice.size());
+    int first = -1;
+    for (size_t r = 0; r < once.size(); ++r)
+    {
+        if (dialog.GetLeftModel()->index(static_cast<int>(r), 0).flags() & Qt::ItemIsUserCheckable)
+        {
+            first = first < 0 ? once[r] : first;
+            EXPECT_EQ(once[r], first) << r;
+            EXPECT_NE(twice[r], first) << r;
+        }
+    }
+    EXPECT_NE(first, -1);
+}
+
 TEST_F(AccountsTest, TheLeftModelGivesANewAdministratorEverythingAndAnOperatorNothing)
 {
     Login("root", "Root#2024");
@@ -659,5 +768,299 @@ TEST_F(AccountsTest, SupportedDeviceKindsBringTheAdministratorsGlobalGrantsInLin
     // Operators are left alone.
     m_op->GetAllPermissions(grants);
     EXPECT_THAT(TypesOf(grants), ElementsAre(302));
+}
+} // namespace
+
+namespace
+{
+QComboBox* RoleList(QWidget& dialog)
+{
+    auto* roles = dialog.findChild<QComboBox*>("pUserType");
+    EXPECT_NE(roles, nullptr);
+    return roles;
+}
+
+std::vector<std::string> RoleTexts(QComboBox* roles)
+{
+    std::vector<std::string> texts;
+    for (int i = 0; i < roles->count(); ++i)
+    {
+        texts.push_back(roles->itemText(i).toStdString() + "=" +
+                        roles->itemData(i, Qt::UserRole).toString().toStdString());
+    }
+    return texts;
+}
+
+std::string LastTip()
+{
+    const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+    return tips.empty() ? std::string() : tips.back().text.toStdString();
+}
+
+struct FieldStateCase
+{
+    const char* login;
+    const char* password;
+    const char* edited;
+    bool type, name, passwords;
+};
+
+void PrintTo(const FieldStateCase& row, std::ostream* out)
+{
+    *out << row.login << " edits " << row.edited;
+}
+
+class ModifyFieldsTest : public AccountsTest, public ::testing::WithParamInterface<FieldStateCase>
+{
+};
+
+TEST_P(ModifyFieldsTest, TheFieldsFollowTheRanksOfTheLoggedInAndTheEditedUser)
+{
+    const FieldStateCase& row = GetParam();
+    Login(row.login, row.password);
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, Users()->FindUserByName(row.edited), nullptr);
+    EXPECT_EQ(RoleList(dialog)->isEnabled(), row.type);
+    EXPECT_EQ(Edit(dialog, "pUserName")->isEnabled(), row.name);
+    EXPECT_EQ(Edit(dialog, "pPassword")->isEnabled(), row.passwords);
+    EXPECT_EQ(Edit(dialog, "pVerifyPassword")->isEnabled(), row.passwords);
+    EXPECT_EQ(Edit(dialog, "pUserName")->text().toStdString(), row.edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, ModifyFieldsTest,
+                         ::testing::Values(FieldStateCase{"root", "Root#2024", "admin", true, true, true},
+                                           FieldStateCase{"root", "Root#2024", "op", true, true, true},
+                                           FieldStateCase{"root", "Root#2024", "root", false, false, true},
+                                           FieldStateCase{"admin", "Admin#2024", "admin", false, false, true},
+                                           FieldStateCase{"admin", "Admin#2024", "op", false, true, true},
+                                           FieldStateCase{"op", "Oper#2024", "op", false, false, true}));
+
+TEST_F(AccountsTest, TheRoleListOffersWhatTheLoggedInUserMayGive)
+{
+    Login("root", "Root#2024");
+    {
+        CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+        EXPECT_THAT(RoleTexts(RoleList(dialog)), ElementsAre("Administrator=1", "Operator=2"));
+        EXPECT_EQ(RoleList(dialog)->currentIndex(), 0);
+        EXPECT_TRUE(RoleList(dialog)->isEnabled());
+    }
+    {
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_root, nullptr);
+        EXPECT_THAT(RoleTexts(RoleList(dialog)), ElementsAre("Super User=0"));
+        EXPECT_FALSE(RoleList(dialog)->isEnabled());
+    }
+    {
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        EXPECT_EQ(RoleList(dialog)->currentData(Qt::UserRole).toInt(), 2);
+    }
+    Login("admin", "Admin#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    EXPECT_EQ(RoleList(dialog)->currentIndex(), 1);
+    EXPECT_FALSE(RoleList(dialog)->isEnabled());
+}
+
+TEST_F(AccountsTest, APasswordFieldLeftEmptyGetsTheMarkerBackAndKeepsThePassword)
+{
+    Login("root", "Root#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    QLineEdit* password = Edit(dialog, "pPassword");
+    const QString marker(16, QChar(0x0C));
+    QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+    QApplication::sendEvent(password, &in);
+    EXPECT_EQ(password->text(), QString());
+    QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+    QApplication::sendEvent(password, &out);
+    EXPECT_EQ(password->text(), marker);
+    // A typed text is left alone on both.
+    password->setText("Newp#2024x");
+    QApplication::sendEvent(password, &in);
+    QApplication::sendEvent(password, &out);
+    EXPECT_EQ(password->text().toStdString(), "Newp#2024x");
+    // The confirmation still holds the marker.
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+    dialog.OnSaveBtnClicked();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(LastTip(), "The password you typed do not match.");
+    EXPECT_EQ(m_op->GetPassword(), Digest("Oper#2024"));
+
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2025");
+    password->setText(marker);
+    dialog.OnSaveBtnClicked();
+    EXPECT_EQ(LastTip(), "Incorrect old password.");
+
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+    Edit(dialog, "pVerifyPassword")->setText("Newp#2024x");
+    password->setText("Newp#2024x");
+    dialog.OnSaveBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_op->GetPassword(), Digest("Newp#2024x"));
+}
+
+TEST_F(AccountsTest, RenamingIsRefusedOnlyForAnotherUsersExactName)
+{
+    Login("root", "Root#2024");
+    struct Case
+    {
+        const char* name;
+        bool saved;
+    };
+    for (const Case& test : {Case{"admin", false}, Case{"op", true}, Case{"Admin", true}})
+    {
+        SCOPED_TRACE(test.name);
+        OxelGUIToolkitSim::Reset();
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        Edit(dialog, "pUserName")->setText(test.name);
+        Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+        dialog.OnSaveBtnClicked();
+        EXPECT_EQ(dialog.result() == QDialog::Accepted, test.saved);
+        EXPECT_EQ(LastTip(), test.saved ? "" : "This user name already exist.");
+        EXPECT_EQ(m_op->GetName(), test.saved ? test.name : "op");
+    }
+}
+
+TEST_F(AccountsTest, APasswordOutsideTheRuleIsRefusedWithTheRangeMessage)
+{
+    Login("root", "Root#2024");
+    for (const char* typed : {"short1A", "alllowercase", "Abcdefgh1234567890"})
+    {
+        SCOPED_TRACE(typed);
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+        Edit(dialog, "pPassword")->setText(typed);
+        Edit(dialog, "pVerifyPassword")->setText(typed);
+        dialog.OnSaveBtnClicked();
+        EXPECT_NE(dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(LastTip(), "Valid password range [8-16]. You can use a combination of numbers, lowercase, uppercase "
+                             "and special character for your password with at least two kinds of them contained.");
+    }
+    EXPECT_EQ(m_op->GetPassword(), Digest("Oper#2024"));
+}
+
+std::vector<int> RowTypes(const CUserPmsModel& model)
+{
+    std::vector<int> types;
+    for (int r = 0; r < model.rowCount(); ++r)
+    {
+        types.push_back(CTesselUserCom::StringToPermissionType(model.index(r, 0).data().toString()));
+    }
+    return types;
+}
+
+TEST_F(AccountsTest, TheLeftTreeShowsTheRolesTypesThatAreAvailable)
+{
+    Login("root", "Root#2024");
+    QTreeView view;
+    auto* model = new CUserPmsModel(&view, true);
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, 5), Grant(301), Grant(407)}));
+    model->ReLoad(m_op);
+    std::vector<int> expected;
+    for (Permission::Type type : UserPms::LoadDefaultPermisTypes(UserRole::OPERATOR))
+    {
+        if (model->CheckPermissionIsAvailable(type))
+        {
+            expected.push_back(type);
+        }
+    }
+    EXPECT_THAT(RowTypes(*model), ElementsAreArray(expected));
+    // No such plug-ins here: the TV wall, access-control and alarm-host rows are absent.
+    for (int type : {201, 403, 412, 420, 402})
+    {
+        EXPECT_FALSE(model->CheckPermissionIsAvailable(static_cast<Permission::Type>(type))) << type;
+    }
+    // Stored types beyond the role give no row.
+    const std::vector<int> shown = RowTypes(*model);
+    EXPECT_EQ(std::find(shown.begin(), shown.end(), 301), shown.end());
+    EXPECT_NE(std::find(shown.begin(), shown.end(), 1), shown.end());
+    EXPECT_EQ(model->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(model->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+
+    model->ReLoad(m_admin2);
+    const std::vector<int> admin = RowTypes(*model);
+    EXPECT_NE(std::find(admin.begin(), admin.end(), 300), admin.end());
+    for (int r = 0; r < model->rowCount(); ++r)
+    {
+        EXPECT_EQ(model->index(r, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked) << r;
+    }
+}
+
+TEST_F(AccountsTest, SingleGrantsAreAddedOnceAndTheLastRemovalUnchecksTheRow)
+{
+    Login("root", "Root#2024");
+    QTreeView view;
+    auto* model = new CUserPmsModel(&view, true);
+    model->ReLoad(m_op);
+    const auto rowOf = [model](Permission::Type type)
+    {
+        return model
+            ->match(model->index(0, 0), Qt::DisplayRole, CTesselUserCom::PermissionTypeToString(type), 1,
+                    Qt::MatchExactly)
+            .value(0);
+    };
+    const auto config = Permission::PERMISSION_DEVICE_CONFIG;
+    model->OnAddUserPermission(config, -1, -1, "norv", "dev-a");
+    model->OnAddUserPermission(config, -1, -1, "norv", "dev-a");
+    model->OnAddUserPermission(config, -1, -1, "norv", "dev-b");
+    EXPECT_EQ(model->GetPermissionByType(config).size(), 2u);
+    EXPECT_EQ(rowOf(config).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    model->OnRemoveUserPermission(config, -1, -1, "norv", "dev-a");
+    const std::vector<Permission> left = model->GetPermissionByType(config);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left[0].strDeviceGUID, "dev-b");
+    EXPECT_EQ(rowOf(config).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    model->OnRemoveUserPermission(config, -1, -1, "norv", "dev-b");
+    EXPECT_EQ(rowOf(config).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_THAT(model->GetWorkingPermissions(), IsEmpty());
+
+    // Cloning from an administrator keeps only the types the operator has rows for.
+    model->CloneUserPemissionFrom({Grant(1, 5), Grant(301), Grant(400), Grant(407)});
+    EXPECT_THAT(TypesOf(model->GetWorkingPermissions()), ElementsAre(1, 400));
+}
+} // namespace
+
+namespace
+{
+std::vector<std::string> ColumnTexts(const QAbstractItemModel& model, int column)
+{
+    std::vector<std::string> texts;
+    for (int r = 0; r < model.rowCount(); ++r)
+    {
+        texts.push_back(model.index(r, column).data().toString().toStdString());
+    }
+    return texts;
+}
+
+// The placeholder of an add that never ended (as after a crash) is nobody's user.
+TEST_F(AccountsTest, ANamelessPlaceholderIsInNoListAndShiftsNoNumber)
+{
+    ASSERT_NE(Users()->CreateUser("", "", UserRole::OPERATOR), nullptr);
+    ASSERT_NE(Users()->CreateUser("op2", Digest("Oper#2025"), UserRole::OPERATOR), nullptr);
+    Login("root", "Root#2024");
+    CUserMgrModel accounts;
+    accounts.ReLoad();
+    EXPECT_THAT(ColumnTexts(accounts, 0), ElementsAre("0", "1", "2", "3", "4", "5"));
+    EXPECT_THAT(ColumnTexts(accounts, 1), ElementsAre("All User", "root", "admin", "admin2", "op", "op2"));
+
+    CPermissionCopyDialog copy(m_root, nullptr);
+    EXPECT_THAT(ColumnTexts(*copy.GetTargetModel(), 0), ElementsAre("admin", "admin2", "op", "op2"));
+    CPermissionCopyDialog fromOperator(m_op, nullptr);
+    EXPECT_THAT(ColumnTexts(*fromOperator.GetTargetModel(), 0), ElementsAre("op2"));
+
+    CUserListModel sources(nullptr);
+    sources.LoadCopyFromUsers();
+    EXPECT_THAT(ColumnTexts(sources, 0), ElementsAre("", "root", "admin", "admin2", "op", "op2"));
+}
+
+TEST_F(AccountsTest, PermissionsAreCopyableOnlyToAListedUserOfTheSameOrALowerRank)
+{
+    Login("root", "Root#2024");
+    CUserMgrModel accounts;
+    accounts.ReLoad();
+    EXPECT_FALSE(accounts.CanCopyPermissionToOther("op"));
+    EXPECT_TRUE(accounts.CanCopyPermissionToOther("admin"));
+    EXPECT_TRUE(accounts.CanCopyPermissionToOther("root"));
+    EXPECT_FALSE(accounts.CanCopyPermissionToOther("nobody"));
+    ASSERT_NE(Users()->CreateUser("op2", Digest("Oper#2025"), UserRole::OPERATOR), nullptr);
+    EXPECT_FALSE(accounts.CanCopyPermissionToOther("op")); // not listed yet
+    accounts.ReLoad();
+    EXPECT_TRUE(accounts.CanCopyPermissionToOther("op"));
 }
 } // namespace

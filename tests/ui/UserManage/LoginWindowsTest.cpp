@@ -324,6 +324,50 @@ TEST_F(LoginWindowsTest, LoginRefusalsAndReturn)
     EXPECT_THAT(Logs(), ElementsAre("0"));
 }
 
+TEST_F(LoginWindowsTest, TheUserListKeepsATypedNameAsTypedAndReturnInItConfirms)
+{
+    MakeUsers();
+    CUserLoginWnd window(nullptr);
+    window.show();
+    auto* users = Field<QComboBox>(window, "pUserComboBox");
+    QLineEdit* password = Field<QLineEdit>(window, "pPassword");
+    // The list's editing ends by Return in it, or by the focus leaving it for the password field.
+    for (const bool returnInList : {true, false})
+    {
+        for (const char* typed : {"ghost", "ROOT"})
+        {
+            SCOPED_TRACE(std::string(typed) + (returnInList ? " Return in the list" : " editing ended"));
+            OxelGUIToolkitSim::Reset();
+            users->setEditText(typed);
+            password->setText("Root#2024");
+            if (returnInList)
+            {
+                QTest::keyClick(users, Qt::Key_Return);
+            }
+            else
+            {
+                emit users->lineEdit()->editingFinished();
+                QTest::keyClick(password, Qt::Key_Return);
+            }
+            EXPECT_EQ(users->count(), 2);
+            EXPECT_EQ(users->findText(typed, Qt::MatchExactly | Qt::MatchCaseSensitive), -1);
+            EXPECT_EQ(users->currentText().toStdString(), typed);
+            EXPECT_THAT(ToolTips(), ElementsAre("Incorrect username or password, please try again."));
+            EXPECT_TRUE(window.isVisible());
+        }
+    }
+    EXPECT_EQ(LoggedIn(), "");
+
+    // A whole name selected, as focusing the list leaves it, is completed already: Return logs in at once.
+    users->setEditText("root");
+    password->setText("Root#2024");
+    users->setFocus();
+    users->lineEdit()->selectAll();
+    QTest::keyClick(users, Qt::Key_Return);
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(LoggedIn(), "root");
+}
+
 TEST_F(LoginWindowsTest, AutomaticLoginIsLoggedOnlyWhenItChanges)
 {
     MakeUsers();

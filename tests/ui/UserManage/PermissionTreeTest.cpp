@@ -185,15 +185,27 @@ TEST_F(PermissionTreeTest, AnAdministratorTicksTheDevicesHeHoldsTheRightOn)
     }
 }
 
+// Both trees of the user dialog, the right one driven by the left one, showing `user`.
+struct Trees
+{
+    Trees(CUser* user, bool editableRight)
+        : left(new CUserPmsModel(&leftView, true)), right(new CUserPmsDestModel(&rightView, editableRight))
+    {
+        right->SetControlModel(left);
+        left->ReLoad(user);
+    }
+
+    QTreeView leftView;
+    QTreeView rightView;
+    CUserPmsModel* left;
+    CUserPmsDestModel* right;
+};
+
 TEST_F(PermissionTreeTest, GroupRowsSumUpTheirCameras)
 {
     ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, static_cast<int>(m_cameras[1]))}));
-    QTreeView leftView;
-    QTreeView rightView;
-    auto* left = new CUserPmsModel(&leftView, true);
-    auto* right = new CUserPmsDestModel(&rightView, false);
-    right->SetControlModel(left);
-    left->ReLoad(m_op);
+    Trees trees(m_op, false);
+    CUserPmsDestModel* right = trees.right;
     right->ReLoadStreams(Permission::PERMISSION_LIVE_VIEW);
     ASSERT_EQ(right->rowCount(), 1);
     const QModelIndex group = right->index(0, 0);
@@ -203,6 +215,80 @@ TEST_F(PermissionTreeTest, GroupRowsSumUpTheirCameras)
     EXPECT_EQ(right->index(1, 0, group).data(Qt::CheckStateRole).toInt(), Qt::Checked);
     right->ReLoadOthers();
     EXPECT_EQ(right->rowCount(), 0);
+}
+
+std::vector<std::string> RowTexts(const QAbstractItemModel& model, const QModelIndex& parent = QModelIndex(),
+                                  int role = Qt::DisplayRole)
+{
+    std::vector<std::string> texts;
+    for (int r = 0; r < model.rowCount(parent); ++r)
+    {
+        texts.push_back(model.index(r, 0, parent).data(role).toString().toStdString());
+    }
+    return texts;
+}
+
+TEST_F(PermissionTreeTest, RemotePlaybackLeavesOutChannelsOfTypeTwoOnly)
+{
+    GroupRef yard = NewGroup("Yard");
+    for (int number : {3, 4, 5})
+    {
+        auto channel = AddChannel("ch" + std::to_string(number), number);
+        channel->stRecord.iChannelType = number == 3 ? 2 : 0;
+        ASSERT_TRUE(Create(yard, "ch" + std::to_string(number)));
+    }
+    DrainNotifications();
+    Trees trees(m_op, true);
+    CUserPmsDestModel* right = trees.right;
+    right->ReLoadStreams(Permission::PERMISSION_REMOTE_PLAYBACK);
+    EXPECT_THAT(RowTexts(*right), ElementsAre("Gate", "Yard"));
+    ASSERT_EQ(right->rowCount(), 2);
+    EXPECT_THAT(RowTexts(*right, right->index(1, 0)), ElementsAre("Cam4_Hall", "Cam5_Hall"));
+    EXPECT_THAT(RowTexts(*right, right->index(0, 0), Qt::ToolTipRole),
+                ElementsAre(std::to_string(m_cameras[0]), std::to_string(m_cameras[1])));
+    right->ReLoadStreams(Permission::PERMISSION_LIVE_VIEW);
+    ASSERT_EQ(right->rowCount(), 2);
+    EXPECT_THAT(RowTexts(*right, right->index(1, 0)), ElementsAre("Cam3_Hall", "Cam4_Hall", "Cam5_Hall"));
+    // The administrator holds nothing in Yard: its row cannot be ticked, and nothing there is checked.
+    EXPECT_FALSE(right->index(1, 0).flags() & Qt::ItemIsEnabled);
+    EXPECT_EQ(right->index(1, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+}
+
+TEST_F(PermissionTreeTest, TheDeviceRowsFollowTheTypeAndCascadingServersBringTheirSubDevices)
+{
+    const std::string plugin = kNorvPlugin;
+    struct Made
+    {
+        const char* guid;
+        Device::DeviceCategory category;
+    };
+    for (const Made& made :
+         {Made{"enc", Device::ENCODE_DEVICE}, Made{"casc", Device::CASCADE_SERVER}, Made{"sub", Device::ENCODE_DEVICE},
+          Made{"stor", static_cast<Device::DeviceCategory>(2)}, Made{"dec", Device::DECODE_DEVICE}})
+    {
+        auto device = m_norv.AddDevice(made.guid, 0);
+        device->stRecord.strDeviceGUID = made.guid;
+        device->stRecord.strDeviceName = made.guid;
+        device->stRecord.strPluginID = plugin;
+        device->stRecord.eDeviceCategory = made.category;
+        if (made.category == Device::CASCADE_SERVER)
+        {
+            device->vecSlaveDeviceGUIDs = {"sub", "gone"};
+        }
+    }
+    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(&m_norv, nullptr, nullptr,
+                                                                                            nullptr, nullptr, nullptr);
+    Trees trees(m_op, true);
+    CUserPmsDestModel* right = trees.right;
+    right->ReLoadDevices(Permission::PERMISSION_DEVICE_CONFIG);
+    std::vector<std::string> guids = RowTexts(*right, QModelIndex(), 715);
+    guids.erase(std::remove(guids.begin(), guids.end(), "dev-guid"), guids.end());
+    EXPECT_THAT(guids, ElementsAre("enc", "casc", "sub", "sub", "stor", "dec"));
+    right->ReLoadDevices(Permission::PERMISSION_BROADCAST);
+    guids = RowTexts(*right, QModelIndex(), 715);
+    guids.erase(std::remove(guids.begin(), guids.end(), "dev-guid"), guids.end());
+    EXPECT_THAT(guids, ElementsAre("enc", "sub", "dec"));
+    EXPECT_EQ(right->index(0, 0).data(676).toInt(), -1);
 }
 } // namespace
 } // namespace tessel::test
