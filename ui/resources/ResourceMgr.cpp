@@ -169,12 +169,7 @@ void CResourceMgr::InitPluginPages()
     {
         tessel::IPluginManagerWidget* page = plugin != nullptr ? plugin->GetManagerWidget() : nullptr;
         QWidget* widget = page != nullptr ? page->GetPageWidget() : nullptr;
-        if (widget == nullptr)
-        {
-            // A plug-in without a page keeps its place, so the pages of the others keep their numbers.
-            widget = new QWidget(m_pUi->m_pStackedWidget);
-        }
-        else
+        if (widget != nullptr)
         {
             m_pluginPages.emplace_back(widget);
         }
@@ -182,6 +177,7 @@ void CResourceMgr::InitPluginPages()
         {
             if (family.pManager != nullptr && family.pManager->GetPluginID() == plugin->GetPluginID())
             {
+                // A family without a page stays null, so choosing it leaves the shown page as it is.
                 *family.ppWidget = widget;
                 if (family.ppWidget == &m_pNorvDeviceWidget)
                 {
@@ -190,7 +186,8 @@ void CResourceMgr::InitPluginPages()
                 break;
             }
         }
-        m_pUi->m_pStackedWidget->addWidget(widget);
+        // A plug-in without a page keeps its place, so the pages of the others keep their numbers.
+        m_pUi->m_pStackedWidget->addWidget(widget != nullptr ? widget : new QWidget(m_pUi->m_pStackedWidget));
     }
 }
 

@@ -264,7 +264,8 @@ void CSMSManage::OnSignalAddDevice(tagDeviceLoginParam* param)
 
 void CSMSManage::OnModifyBtn()
 {
-    const QModelIndex index = m_pProxyModel->mapToSource(m_pUi->m_pTableViewNVR->currentIndex());
+    // Rows may come and go while the dialog is open; the edit must stay on the server it was opened for.
+    const QPersistentModelIndex index = m_pProxyModel->mapToSource(m_pUi->m_pTableViewNVR->currentIndex());
     if (!index.isValid())
     {
         return;

@@ -57,7 +57,7 @@ public:
         m_model.appendRow(family);
     }
 
-    QWidget* GetPageWidget() override { return &m_page; }
+    QWidget* GetPageWidget() override { return m_withoutWidget ? nullptr : &m_page; }
     QAbstractItemModel* GetDeviceModel() override { return &m_model; }
     void ShowNode(const QModelIndex* index) override { m_shown.push_back(index->data().toString().toStdString()); }
     void Refresh() override;
@@ -76,6 +76,7 @@ public:
     QWidget m_page;
     std::vector<std::string> m_shown;
     std::string m_selected;
+    bool m_withoutWidget = false;
 };
 
 std::map<std::string, std::unique_ptr<CRecordingDevicePage>> g_pages;
@@ -261,6 +262,20 @@ TEST_F(ModulePagesTest, ChoosingAFamilyShowsItsPageAndDescriptionAndOnlyTheCloud
     Choose(FamilyRow(1));
     EXPECT_EQ(Stack()->currentWidget(), &PageOf("norv-plugin").m_page);
     EXPECT_EQ(Description(), "Norvane Device: Encoding Device/Storage Server");
+}
+
+TEST_F(ModulePagesTest, AFamilyWhosePluginGaveNoPageKeepsTheShownPageButWritesItsDescription)
+{
+    PageOf("transport-plugin").m_withoutWidget = true;
+    Start({"FakeManagerNorv.so", "FakeManagerTransport.so"}, {7});
+    ASSERT_EQ(Stack()->count(), 2 + 2 + 1) << "the plug-in without a page still keeps its place";
+    Choose(FamilyRow(1));
+    ASSERT_EQ(Stack()->currentWidget(), &PageOf("norv-plugin").m_page);
+    const QModelIndex transport = FamilyRow(4);
+    ASSERT_TRUE(transport.isValid());
+    Choose(transport);
+    EXPECT_EQ(Stack()->currentWidget(), &PageOf("norv-plugin").m_page);
+    EXPECT_EQ(Description(), "Transport Third Party Device: Third Party Encoder Device,used by transport product");
 }
 
 TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowWhateverTheAnswer)

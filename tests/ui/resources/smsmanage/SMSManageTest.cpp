@@ -190,6 +190,33 @@ TEST_F(SMSManageTest, AddingChangingAndRemovingWriteTheirLogsOnceEach)
     EXPECT_EQ(Logs(9), 2);
 }
 
+TEST_F(SMSManageTest, AServerRemovedAboveWhileTheModifyDialogIsOpenLeavesTheEditOnItsOwnServer)
+{
+    ASSERT_TRUE(AddServer("alpha", "10.0.0.1"));
+    ASSERT_TRUE(AddServer("bravo", "10.0.0.2"));
+    ASSERT_TRUE(AddServer("charlie", "10.0.0.3"));
+    CSMSManage page;
+    ASSERT_TRUE(WaitRows(page, 3));
+    SelectRow(page, 1);
+    const unsigned int first = Table(page)->model()->index(0, 0).data(257).toUInt();
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            Child<QLineEdit>(dialog, "m_pLineEditDevName")->setText("bravo 2");
+            // Another window takes the first server while this one edits; the rows below move up.
+            ASSERT_TRUE(Servers()->DeleteStreamMediaServer(first));
+            ASSERT_TRUE(WaitRows(page, 2));
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    // Closes an error message, were one shown.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    Child<QPushButton>(page, "m_pBtnModify")->click();
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 1);
+    EXPECT_EQ(Logs(9), 1);
+    EXPECT_THAT(ServerNames(), ElementsAre("bravo 2", "charlie"));
+    EXPECT_FALSE(Servers()->FindStreamMediaServerByID(first));
+}
+
 TEST_F(SMSManageTest, ARefusedServerShowsTheErrorAndTheRefreshIconProbesAgain)
 {
     SMSRef server = AddServer("Relay", "10.0.0.1");
