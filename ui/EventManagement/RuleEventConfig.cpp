@@ -45,6 +45,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtGui/QIntValidator>
+#include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGridLayout>
@@ -2116,6 +2117,13 @@ void CRuleEventConfig::OnShowPTZWnd()
     m_pPTZDialog->m_pPtzControlWnd->SetCamera(m_pLiveViewPlugin->ConverIdToPointer(m_uiCameraID), std::string());
     m_pPTZDialog->m_pPtzControlWnd->SetEnableControl(true);
     m_pPTZDialog->setModal(false);
+    // The page is a window of its own that is never shown; kept above it, the dialog could open behind the window
+    // its button is in.
+    if (QWindow* holder = m_w.pPTZ->window()->windowHandle())
+    {
+        m_pPTZDialog->winId();
+        m_pPTZDialog->windowHandle()->setTransientParent(holder);
+    }
     m_pPTZDialog->show();
 }
 

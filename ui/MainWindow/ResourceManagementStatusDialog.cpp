@@ -16,6 +16,7 @@
 #include <QtCore/QFile>
 #include <QtWidgets/QHeaderView>
 
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -141,6 +142,34 @@ void CResourceManagementStatusDialog::InitResourceStatusTable()
     for (const ResourceStatus& row : rows)
     {
         m_pModel->AddResourceModel(row);
+    }
+    FitColumns();
+}
+
+void CResourceManagementStatusDialog::FitColumns()
+{
+    // In the client's font a name can be wider than its column; the number columns give it what it lacks, as far
+    // as their own texts allow, so the table keeps its width.
+    OxelGUIToolkit::CTableView* table = m_pUi->mResourceTable;
+    table->ensurePolished();
+    const auto widest = [this, table](int column)
+    {
+        int width = 0;
+        for (int row = 0; row < m_pModel->rowCount(); ++row)
+        {
+            width = std::max(width, table->sizeHintForIndex(m_pModel->index(row, column)).width());
+        }
+        return width;
+    };
+    const int names = std::max(kColumnWidth, widest(0));
+    int lacking = names - kColumnWidth;
+    table->setColumnWidth(0, names);
+    for (int column = 1; column < m_pModel->columnCount(); ++column)
+    {
+        const int share = lacking / (m_pModel->columnCount() - column);
+        const int width = std::max(kColumnWidth - share, std::min(kColumnWidth, widest(column)));
+        lacking -= kColumnWidth - width;
+        table->setColumnWidth(column, width);
     }
 }
 } // namespace Tessel

@@ -24,6 +24,9 @@ public:
     void InitResourceStatusTable();
 
 private:
+    // Each name shown whole within the three columns' total width.
+    void FitColumns();
+
     Ui::ResourceManagementStatusDialog* m_pUi;
     CResourceManagementStatusModel* m_pModel;
 };

@@ -114,7 +114,7 @@ void CViewElementManager::InitSortTabElement(const std::vector<tessel::IClientAp
             continue;
         }
         // Without its parameters a plug-in counts as listed without "drag": fixed.
-        const bool drag = i < params.size() && params[i].bDrag;
+        const bool drag = i < params.size() && params[i].drag;
         m_vecSortTabs.append({widget->GetFrameID(), PluginIDOf(*plugins[i]), !drag});
     }
     m_vecSortTabs.prepend({kControlPanel, QString(), true});

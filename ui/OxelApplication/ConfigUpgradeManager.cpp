@@ -137,6 +137,8 @@ bool CConfigUpgradeManager::CheckAndUpgradeConfig(QString& message)
     }
     if (!PrepareEncryption(message) || !CheckClientConfig(message))
     {
+        // Start-up goes on whatever the answer: the log keeps why this start runs without these files.
+        TLOG_ERROR(kLogCategory, "%s", message.toUtf8().constData());
         return false;
     }
     if (!layoutRestored)

@@ -93,7 +93,9 @@ public:
     bool InitLogical();
     bool ShowLogin();
     void InitBase();
-    void UpdateConfigFile2DataBase();
+    // Copies the web-service switch a configuration upgrade carried over into the client settings; reads
+    // nothing of the application object.
+    static void UpdateConfigFile2DataBase();
     void InitPlugin();
     void InitKelvaServer();
     void InitGui();

@@ -60,7 +60,6 @@
 #include <QtCore/QDir>
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
-#include <QtCore/QSettings>
 #include <QtGui/QCursor>
 #include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
@@ -89,8 +88,6 @@ using startup::kTimerTag;
 using startup::kTimerThreshold;
 
 const char kLayoutLogCategory[] = "WidgetLayout";
-const char kSettingsOrganisation[] = "TesselKelva";
-const char kRestoreDefaultKey[] = "RestoreDefaultPara";
 const int kSplashAlignment = Qt::AlignHCenter | Qt::AlignBottom;
 // System log type "User Login".
 const int kUserLoginLogType = 0;
@@ -356,8 +353,7 @@ bool COxelApplication::IsAvailableDesktop()
 bool COxelApplication::InitDatabase()
 {
     comm_method::CTimePrint timer("InitDatabase", kTimerTag, kTimerThreshold);
-    QSettings settings(QString::fromLatin1(kSettingsOrganisation), QString());
-    if (settings.value(QString::fromLatin1(kRestoreDefaultKey), false).toBool())
+    if (tessel::CDBUtil::IsRestoreDefaultRequested())
     {
         QString message;
         if (tessel::CDBUtil::RevertDefaultDB(message))
@@ -366,11 +362,7 @@ bool COxelApplication::InitDatabase()
                 message, nullptr);
         }
         // A reset that left a database behind is tried again at the next start; the reset logged why.
-        const QString folder = QString::fromStdString(Tamber::FileUtil::GetCurExeDirUtf8());
-        if (!QFile::exists(folder + QStringLiteral("Entity")) && !QFile::exists(folder + QStringLiteral("System")))
-        {
-            settings.remove(QString::fromLatin1(kRestoreDefaultKey));
-        }
+        tessel::CDBUtil::FinishRestoreDefault();
     }
 
     // The operation owns the implementation.

@@ -25,6 +25,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -455,6 +456,35 @@ TEST_F(RuleEventConfigSiteTest, APageWithoutItsLockWordHidesTheButtonAndSendsNot
         EXPECT_NE(entry.name, "DAXO_StartRemoteConfig");
         EXPECT_EQ(entry.args.find(", 3288, "), std::string::npos) << entry.name;
     }
+}
+
+TEST_F(RuleEventConfigSiteTest, ThePtzDialogStaysAboveTheWindowItsButtonIsIn)
+{
+    // The page itself is a window of its own that is never shown: a dialog kept above it would fall behind the
+    // window the operator opened it from.
+    auto page = MakePage(Rule::Entrance);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    ASSERT_NE(page->GetPTZDialog(), nullptr);
+    m_frame.show();
+    const auto hide = qScopeGuard([this, &page] {
+        page->GetPTZDialog()->hide();
+        m_frame.hide();
+    });
+    ASSERT_NE(m_frame.windowHandle(), nullptr);
+    page->OnShowPTZWnd();
+    CPTZControlDialog* dialog = page->GetPTZDialog();
+    ASSERT_TRUE(dialog->isVisible());
+    ASSERT_NE(dialog->windowHandle(), nullptr);
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), m_frame.windowHandle());
+    EXPECT_EQ(dialog->parentWidget(), page.get());
+    EXPECT_EQ(int(dialog->windowFlags()), int(Qt::Tool | Qt::FramelessWindowHint));
+    EXPECT_EQ(dialog->size(), QSize(215, 390));
+    // Closed and opened again, it is still kept above that window.
+    dialog->OnClickedCloseBtn();
+    ASSERT_FALSE(dialog->isVisible());
+    page->OnShowPTZWnd();
+    ASSERT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->windowHandle()->transientParent(), m_frame.windowHandle());
 }
 
 TEST_F(RuleEventConfigSiteTest, WithoutThePtzRightThePanelStaysClosed)

@@ -283,7 +283,7 @@ protected:
                 std::make_unique<CFakeAppPlugin>(m_pluginIDs[module.frameID].toStdString(), Entry(module.frameID)));
             plugins.push_back(m_plugins.back().get());
             tessel::PluginAppParam param;
-            param.bDrag = !module.fixed;
+            param.drag = !module.fixed;
             params.push_back(param);
         }
         QVector<Tessel::AbstractWidgetParam> widgets;

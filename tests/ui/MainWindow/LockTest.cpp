@@ -29,6 +29,7 @@
 #include <QtGui/QCloseEvent>
 #include <QtGui/QCursor>
 #include <QtGui/QKeyEvent>
+#include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -258,6 +259,41 @@ TEST_F(LockTest, TheLockDialogAndTheUnlockWindowRefuseEscapeAndTheDialogRefusesC
     EXPECT_TRUE(Logs().empty());
 }
 
+TEST_F(LockTest, TheUnlockWindowCentresOnTheLockDialogUnlessThatLeavesTheScreen)
+{
+    LogIn("admin", "Admin#2024");
+    CScopeGuard reset(ResetLock);
+    CLockDlg dialog;
+    dialog.show();
+    const QRect screen = dialog.screen()->geometry();
+    auto centredOn = [](const QRect& outer, const QSize& size)
+    { return outer.topLeft() + QPoint(outer.width() / 2 - size.width() / 2, outer.height() / 2 - size.height() / 2); };
+    struct Case
+    {
+        const char* name;
+        QPoint dialogAt;
+        bool onScreen; // centred on the screen rather than on the dialog
+    };
+    const Case cases[] = {
+        {"well inside the screen", screen.topLeft() + QPoint(300, 250), false},
+        {"at the screen's top edge", screen.topLeft() + QPoint(screen.width() / 2, 0), true},
+        {"at the screen's right edge", screen.topRight() - QPoint(dialog.width() - 1, -200), true},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.name);
+        dialog.move(item.dialogAt);
+        QRect placed;
+        OxelGUIToolkitSim::PushAction([&](QDialog& wnd) { placed = QRect(wnd.pos(), wnd.size()); });
+        dialog.findChild<QPushButton*>(QStringLiteral("pBtnUnlock"))->click();
+        ASSERT_FALSE(placed.isNull());
+        const QPoint expected = centredOn(item.onScreen ? screen : dialog.frameGeometry(), placed.size());
+        EXPECT_EQ(placed.topLeft(), expected);
+        EXPECT_TRUE(screen.contains(placed));
+    }
+    EXPECT_EQ(Manager()->GetLockState(), Tessel::SoftWare::Locked);
+}
+
 TEST_F(LockTest, CheckValidNamesTheEmptyField)
 {
     LogIn("admin", "Admin#2024");
@@ -358,6 +394,23 @@ TEST_F(LockBarTest, ButtonsFollowTheLockAndThePageCycle)
 
     emit Controller()->SingalCycleToFullScreen(false);
     EXPECT_THAT(VisibleButtons(), ElementsAre("Lock", "Exit Full Screen"));
+}
+
+TEST_F(LockBarTest, TheUnlockWindowOfTheBarIsCentredOnTheBarsScreen)
+{
+    m_pBar->setGeometry(0, 0, 800, 45);
+    m_pBar->show();
+    m_pBar->GetLockButton()->click();
+    ASSERT_EQ(Manager()->GetLockState(), Tessel::SoftWare::Locked);
+    QRect placed;
+    OxelGUIToolkitSim::PushAction([&](QDialog& wnd) { placed = QRect(wnd.pos(), wnd.size()); });
+    m_pBar->GetLockButton()->click();
+    const QRect screen = m_pBar->screen()->geometry();
+    EXPECT_EQ(placed.topLeft(), screen.topLeft() + QPoint(screen.width() / 2 - placed.width() / 2,
+                                                          screen.height() / 2 - placed.height() / 2));
+    // Left without unlocking: the lock stays.
+    EXPECT_EQ(Manager()->GetLockState(), Tessel::SoftWare::Locked);
+    EXPECT_THAT(VisibleButtons(), ::testing::ElementsAre("UnLock"));
 }
 
 TEST_F(LockBarTest, PageButtonsStepTheCycleThroughTheFacade)

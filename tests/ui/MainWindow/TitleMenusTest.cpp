@@ -50,6 +50,7 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QLocale>
 #include <QtCore/QPointer>
+#include <QtGui/QFont>
 #include <QtGui/QKeyEvent>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
@@ -63,6 +64,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <string>
@@ -954,6 +956,46 @@ TEST_F(TitleMenusTest, ResourcesOverviewShowsSixRowsInOrderOrNothingWithoutAMana
     EXPECT_EQ(dialog.GetTitle(), "Resources Overview");
 }
 
+TEST_F(TitleMenusTest, ResourcesOverviewShowsEveryNameWholeInTheClientsFont)
+{
+    // The font the client sets at start (Arial 12 as a sans-serif hint): "Storage Server Management" is wider than
+    // a 250-pixel column there.
+    const QFont before = QApplication::font();
+    const CScopeGuard restore([before] { QApplication::setFont(before); });
+    QFont client(QStringLiteral("Arial"), 12);
+    client.setKerning(false);
+    client.setStyleHint(QFont::SansSerif, QFont::PreferAntialias);
+    QApplication::setFont(client);
+    CFakeNorvDeviceManager devices("norv");
+    devices.SetDeviceCounts({{0, 3, 64}, {1, 2, 9}});
+    CFakeQueltManager cloud("quelt");
+    cloud.SetMaxDeviceCount(30);
+    m_pFacade->InitAlarmListener(&devices, nullptr, nullptr, &cloud, nullptr, nullptr);
+    const CScopeGuard unbind([this] { m_pFacade->UninitAlarmListener(); });
+
+    Tessel::CResourceManagementStatusDialog dialog(&m_window);
+    dialog.InitResourceStatusTable();
+    auto* table = dialog.findChild<OxelGUIToolkit::CTableView*>("mResourceTable");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->model()->rowCount(), 6);
+    int total = 0;
+    int widestName = 0;
+    for (int column = 0; column < 3; ++column)
+    {
+        total += table->columnWidth(column);
+        for (int row = 0; row < 6; ++row)
+        {
+            const QModelIndex index = table->model()->index(row, column);
+            EXPECT_LE(table->sizeHintForIndex(index).width(), table->columnWidth(column))
+                << index.data().toString().toStdString();
+            widestName = column == 0 ? std::max(widestName, table->sizeHintForIndex(index).width()) : widestName;
+        }
+    }
+    // The name column grows only as far as its names need, and its extra room comes out of the number columns.
+    EXPECT_EQ(table->columnWidth(0), std::max(250, widestName));
+    EXPECT_EQ(total, 750);
+}
+
 struct LoginCase
 {
     QString name;
@@ -1000,6 +1042,10 @@ TEST_F(TitleMenusTest, OtherClientLoginChecksTheNameAndThePasswordStrength)
         {
             ASSERT_EQ(tips.size(), 1U);
             EXPECT_EQ(tips[0].text.toStdString(), c.tip);
+            // The offending edit takes the focus, and the tip shows at its top-left corner.
+            auto* edit = login.findChild<QLineEdit*>(c.focus);
+            EXPECT_EQ(login.focusWidget(), edit);
+            EXPECT_EQ(tips[0].place, edit->mapToGlobal(QPoint(0, 0)));
         }
     }
 }
@@ -1027,11 +1073,17 @@ TEST_F(TitleMenusTest, OtherClientLoginGivesTheStoredValuesUntilConfirmed)
     EXPECT_EQ(password, "Abcdef12");
     EXPECT_TRUE(autoLogin);
 
-    // Return neither confirms nor closes.
+    // Return, in the dialog or in either edit, neither confirms nor closes nor tells anything.
     login.show();
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&login, &enter);
-    EXPECT_TRUE(login.isVisible());
+    OxelGUIToolkitSim::Reset();
+    for (QWidget* target : {static_cast<QWidget*>(&login), static_cast<QWidget*>(nameEdit),
+                            static_cast<QWidget*>(login.findChild<QLineEdit*>("m_pLineEditPassword"))})
+    {
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_TRUE(login.isVisible()) << target->objectName().toStdString();
+    }
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems().empty());
     login.hide();
 
     // Confirming takes the typed values; a refused check keeps the dialog open.

@@ -123,7 +123,7 @@ public:
         m_plugins.push_back(std::make_unique<CFakePlugin>(id, withView ? m_views.back().get() : nullptr));
         m_pluginList.push_back(m_plugins.back().get());
         tessel::PluginAppParam param;
-        param.bDrag = drag;
+        param.drag = drag;
         m_params.push_back(param);
         if (withView)
         {

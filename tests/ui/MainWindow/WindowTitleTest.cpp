@@ -22,6 +22,7 @@
 #include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -42,6 +43,7 @@
 #include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QDesktopServices>
+#include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
@@ -308,6 +310,31 @@ TEST_F(WindowTitleTest, TheCloseSignalFollowsOnlyAWindowThatReallyClosed)
         EXPECT_EQ(window.m_iCloses, 1);
         EXPECT_EQ(closeApp, accept ? 1 : 0) << accept;
         EXPECT_EQ(title->findChild<QToolButton*>("m_pCloseBtn")->shortcut(), QKeySequence(Qt::ALT + Qt::Key_F4));
+    }
+}
+
+TEST_F(WindowTitleTest, AltF4ClosesThroughTheTitleWhetherOrNotTheLayoutShowsTheCloseButton)
+{
+    // The default layout leaves the close button hidden; a layout of a plug-in may show it.
+    for (bool shown : {false, true})
+    {
+        SCOPED_TRACE(shown ? "close button shown" : "close button hidden");
+        CSizedWindow window;
+        auto* title = new Tessel::CMainWindowTitle(&window);
+        auto* close = title->findChild<QToolButton*>("m_pCloseBtn");
+        ASSERT_NE(close, nullptr);
+        close->setVisible(shown);
+        int closeApp = 0;
+        QObject::connect(title, &Tessel::CWindowTitle::SignalCloseApp, [&closeApp] { ++closeApp; });
+        window.show();
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QTest::keyClick(&window, Qt::Key_F4, Qt::AltModifier);
+        // A button clicked by its shortcut clicks a moment later.
+        EXPECT_TRUE(tessel::test::WaitFor([&] { return closeApp > 0; }));
+        EXPECT_EQ(window.m_iCloses, 1);
+        EXPECT_EQ(closeApp, 1);
+        EXPECT_EQ(close->shortcut(), QKeySequence(Qt::ALT + Qt::Key_F4));
     }
 }
 

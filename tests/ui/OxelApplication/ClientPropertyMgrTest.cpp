@@ -206,5 +206,37 @@ INSTANTIATE_TEST_SUITE_P(Pictures, SplashTest,
                          ::testing::Values(SplashCase{"1", "1", false, 1}, SplashCase{"1", "0", false, 2},
                                            SplashCase{"11", "1", false, 3}, SplashCase{"0", "0", false, 4},
                                            SplashCase{"16", "2", false, 3}, SplashCase{"1", "0", true, 5}));
+struct TitleCase
+{
+    const char* versionType;
+    const char* custom; // null: no custom title
+    const char* title;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* out)
+{
+    *out << c.versionType << (c.custom != nullptr ? "/custom" : "");
+}
+
+class TitleTest : public ClientPropertyMgrTest, public ::testing::WithParamInterface<TitleCase>
+{
+};
+
+TEST_P(TitleTest, FollowsVersionTypeUnlessTheEditionNamesItself)
+{
+    SetKey(1, GetParam().versionType);
+    if (GetParam().custom != nullptr)
+    {
+        Tamber::CSingleton<Vistrel::CCustomConfigMgr>::Instance()->SetCustomValue(4, QByteArray(GetParam().custom));
+    }
+    const Tessel::COXELString name;
+    EXPECT_EQ(name.GetWindowTitle(), QString::fromUtf8(GetParam().title));
+    EXPECT_EQ(name.GetAppName(), name.GetWindowTitle());
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, TitleTest,
+                         ::testing::Values(TitleCase{"1", nullptr, "Vorlen"}, TitleCase{"0", nullptr, "Tessel"},
+                                           TitleCase{"2", nullptr, "Tessel"}, TitleCase{"1", "Acme", "Acme"},
+                                           TitleCase{"0", "Acme", "Acme"}));
 } // namespace
 } // namespace tessel::test

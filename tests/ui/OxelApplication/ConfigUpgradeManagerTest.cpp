@@ -452,6 +452,34 @@ TEST_F(ConfigUpgradeTest, FailedLayoutRestoreStillSetsTheDatabaseKey)
     EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
 }
 
+TEST_F(ConfigUpgradeTest, FailedEncryptionOrConfigurationStageIsLogged)
+{
+    struct Case
+    {
+        const char* missing;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"maintain/DESetup.xml.benchmark", "Failed to copy or write DESetup.xml."},
+        {"maintain/Setup.xml.benchmark", "Failed to copy benchmark xml, benchmark xml is not existed."},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.missing);
+        std::filesystem::remove(PathOf("DESetup.xml"));
+        std::filesystem::remove(PathOf("Setup.xml"));
+        WriteFile("maintain/DESetup.xml.benchmark", "<DESetup/>");
+        std::filesystem::remove(PathOf(c.missing));
+        CLogCapture log;
+        QString message;
+        EXPECT_FALSE(Run(message));
+        EXPECT_EQ(message, c.message);
+        const std::vector<LogLine> errors = log.LinesAt("ERROR");
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_EQ(errors.front().message, c.message);
+    }
+}
+
 TEST_F(ConfigUpgradeTest, LayoutIsRestoredFromTheMaintainedCopy)
 {
     WriteCurrentSettings();

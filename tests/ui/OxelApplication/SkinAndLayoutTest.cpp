@@ -10,11 +10,14 @@
 
 #include "tests/support/AppFolderTest.h"
 
+#include <Journal/Journal.h>
 #include <Journal/Reset.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/MenuBar.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
@@ -220,6 +223,37 @@ TEST_F(ShellLayoutTest, DefaultMainFrameGridAndFreePlacement)
     api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ClientSystem);
     EXPECT_TRUE(grid->isEnabled());
     EXPECT_EQ(frame.layout(), grid);
+}
+
+TEST_F(ShellLayoutTest, DefaultMainFrameMovesTheAccessControlWindowUnderTheTitle)
+{
+    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    QWidget frame;
+    frame.resize(400, 300);
+    QWidget title, tabs, pages;
+    const QMap<int, QWidget*> parts{{1, &title}, {2, &tabs}, {3, &pages}};
+    auto* api = Layouts()->GetClientMainWindowAPI();
+    const auto moves = []
+    {
+        std::vector<std::string> found;
+        for (const Journal::Entry& entry : Journal::Entries())
+        {
+            if (entry.name == "MoveACSClientSystemWindow")
+            {
+                found.push_back(entry.args);
+            }
+        }
+        return found;
+    };
+    Journal::Clear();
+    api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ClientSystem);
+    EXPECT_TRUE(moves().empty());
+    api->LayoutMainFrame(&frame, parts, Tessel::IClientMainWindowAPI::ACSClientSystem);
+    // From (1, 30) to (frame width - 2, frame height + 35).
+    const QRect expected(QPoint(1, 30), QPoint(398, 335));
+    EXPECT_EQ(moves(), std::vector<std::string>({std::to_string(expected.x()) + ", " + std::to_string(expected.y()) +
+                                                  ", " + std::to_string(expected.width()) + ", " +
+                                                  std::to_string(expected.height())}));
 }
 
 TEST_F(ShellLayoutTest, DefaultControlPanelKeepsItsManagerUntilReleased)

@@ -2,6 +2,8 @@
 // and the header check box kept in step with the rows.
 
 #include "ui/Public/PublicWidget/ComboBoxEx.h"
+#include "tests/support/ClientFont.h"
+#include "tests/support/Wait.h"
 #include "ui/Public/PublicWidget/ComboBoxModel.h"
 
 #include <OxelGUIToolkit/FilterViewContainer.h>
@@ -11,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QtGui/QScreen>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QTest>
 #include <QtWidgets/QLineEdit>
@@ -385,5 +388,39 @@ TEST(ComboBoxExTest, OpeningThePopupAppliesTheTextAndClosingWritesItBack)
     combo.hidePopup();
     EXPECT_FALSE(combo.GetPopupContainer()->isVisible());
     EXPECT_EQ(combo.currentText(), "A;B");
+}
+// A value longer than the combo box is wide widens the pop-up until it reads whole, also for a combo box at the
+// screen's right edge: the pop-up then opens further left, never past the screen.
+TEST(ComboBoxExTest, ALongValueWidensThePopupWithinTheScreen)
+{
+    const tessel::test::CClientFont font;
+    OxelGUIToolkit::CTreeViewModel source;
+    QList<OxelGUIToolkit::CTreeViewItem*> items{
+        new OxelGUIToolkit::CTreeViewItem(QStringList{"Frequently Appeared Person"}),
+        new OxelGUIToolkit::CTreeViewItem(QStringList{"A"})};
+    source.InsertTopLevelItems(0, items);
+    CComboBoxEx combo;
+    combo.SetModel(&source);
+    combo.UpdateData(0, false, true);
+    combo.resize(100, 24);
+    const QRect screen = combo.screen()->availableGeometry();
+    for (const QPoint& at : {screen.topLeft(), QPoint(screen.right() - 100, screen.top())})
+    {
+        SCOPED_TRACE(at.x());
+        combo.move(at);
+        combo.show();
+        combo.showPopup();
+        OxelGUIToolkit::CFilterViewContainer* popup = combo.GetPopupContainer();
+        ASSERT_TRUE(popup->isVisible());
+        OxelGUIToolkit::CTableView* view = combo.GetPopupView();
+        const int iNeed = static_cast<QAbstractItemView*>(view)->sizeHintForColumn(0);
+        EXPECT_TRUE(tessel::test::WaitFor([&] { return view->viewport()->width() >= iNeed; }))
+            << "the rows have " << view->viewport()->width() << " pixels and need " << iNeed;
+        EXPECT_GE(view->columnWidth(0), iNeed);
+        EXPECT_GE(popup->width(), combo.width());
+        EXPECT_TRUE(screen.contains(popup->geometry()));
+        EXPECT_EQ(popup->height(), 150);
+        combo.hidePopup();
+    }
 }
 } // namespace

@@ -1,6 +1,7 @@
 // The page navigators: the stand-alone controller for results fetched page by page, and the paged list's
 // bar and its composite with the filter panel.
 
+#include "tests/support/ClientFont.h"
 #include "ui/Public/PublicWidget/FilterTreeViewEx.h"
 #include "ui/Public/PublicWidget/FilterWidgetEx.h"
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
@@ -18,6 +19,8 @@
 
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QRadioButton>
 
 namespace
 {
@@ -217,5 +220,23 @@ TEST(FilterWidgetExTest, ChoiceSurvivesClearAndRefill)
     widget.AddTopLevelItems(again);
     EXPECT_EQ(panel->GetUi()->pComboMainType->currentText(), "SystemLog");
     EXPECT_EQ(panel->GetUi()->pComboMainType->GetSelectedStringItems(), QStringList{"SystemLog"});
+}
+// The two mode buttons read whole in the client's own font: at least 160 pixels wide, wider where their caption
+// needs it.
+TEST(FilterWidgetExTest, ModeButtonsShowTheirWholeCaption)
+{
+    const tessel::test::CClientFont font;
+    Tessel::CFilterWidgetEx panel;
+    panel.resize(759, 128);
+    panel.show();
+    panel.layout()->activate();
+    const Ui::FilterWidgetUi* ui = panel.GetUi();
+    for (const QRadioButton* button : {ui->pKeywordBtn, ui->pConditionBtn})
+    {
+        SCOPED_TRACE(button->objectName().toStdString());
+        EXPECT_GE(button->width(), button->sizeHint().width());
+        EXPECT_GE(button->width(), 160);
+        EXPECT_EQ(button->height(), 24);
+    }
 }
 } // namespace

@@ -154,6 +154,24 @@ TEST_F(ObrinPortDialogTest, BuildsItsFormAndNamesTheHolders)
     }
 }
 
+TEST_F(ObrinPortDialogTest, TheCaptionsShowTheirWholeTextInTheFixedWidth)
+{
+    Tessel::CObrinPortConfigureDialog dialog("7660", "7300", "nginx", "java");
+    dialog.show();
+    for (const char* name : {"labelCMS", "labelAMS"})
+    {
+        SCOPED_TRACE(name);
+        auto* label = Field<QLabel>(dialog, name);
+        EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+        EXPECT_GE(label->width(), 90);
+        EXPECT_GE(label->height(), 22);
+        auto* edit = Field<QLineEdit>(dialog, name == std::string("labelCMS") ? "m_pLineEditCMSPort"
+                                                                               : "m_pLineEditAMSPort");
+        EXPECT_GE(edit->width(), 90);
+        EXPECT_LE(edit->geometry().right(), edit->parentWidget()->width());
+    }
+}
+
 TEST_F(ObrinPortDialogTest, ConfirmRefusesInItsOrderAndAcceptsTwoFreePorts)
 {
     const QString held = Held();
@@ -204,6 +222,43 @@ TEST_F(ObrinPortDialogTest, ConfirmRefusesInItsOrderAndAcceptsTwoFreePorts)
             EXPECT_EQ(dialog.GetObrinCMSPortString(), c.cms.trimmed());
             EXPECT_EQ(dialog.GetObrinAMSPortString(), c.ams.trimmed());
         }
+    }
+}
+
+TEST_F(ObrinPortDialogTest, ARefusedPortTakesTheFocusAndItsTipStandsAtItsEdit)
+{
+    const QString free1 = Free();
+    struct Case
+    {
+        QString cms;
+        QString ams;
+        const char* refused;
+    };
+    const Case cases[] = {
+        {"", free1, "m_pLineEditCMSPort"},
+        {"1999", free1, "m_pLineEditCMSPort"},
+        {free1, "", "m_pLineEditAMSPort"},
+        {free1, "70000", "m_pLineEditAMSPort"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(("'" + c.cms + "' '" + c.ams + "'").toStdString());
+        OxelGUIToolkitSim::Reset();
+        Tessel::CObrinPortConfigureDialog dialog("7660", "7300", "", "");
+        dialog.show();
+        auto* cms = Field<QLineEdit>(dialog, "m_pLineEditCMSPort");
+        auto* ams = Field<QLineEdit>(dialog, "m_pLineEditAMSPort");
+        cms->setText(c.cms);
+        ams->setText(c.ams);
+        // The operator was last in the other field.
+        (QString(c.refused) == cms->objectName() ? ams : cms)->setFocus();
+        dialog.GetConfirmBtn()->click();
+        auto* refused = Field<QLineEdit>(dialog, c.refused);
+        EXPECT_EQ(dialog.focusWidget(), refused);
+        const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].place, refused->mapToGlobal(QPoint(0, 0)));
+        EXPECT_EQ(tips[0].widget, nullptr);
     }
 }
 

@@ -21,6 +21,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QShortcut>
 #include <QtWidgets/QSpacerItem>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QToolButton>
@@ -96,6 +97,9 @@ void CWindowTitle::InitTitle()
     m_pCloseBtn = TitleButton("m_pCloseBtn", this);
     m_pCloseBtn->setDefaultAction(m_pExitAction);
     m_pCloseBtn->setShortcut(QKeySequence(Qt::ALT + Qt::Key_F4));
+    m_pCloseShortcut = new QShortcut(m_pCloseBtn->shortcut(), this);
+    connect(m_pCloseShortcut, &QShortcut::activated, m_pExitAction, &QAction::trigger);
+    m_pCloseBtn->installEventFilter(this);
     m_pResolutionBtn = TitleButton("m_pFullSizeBtn", this);
 
     m_pMinimizeBtn->hide();
@@ -204,6 +208,11 @@ void CWindowTitle::OnShowActiveStatus()
 
 bool CWindowTitle::eventFilter(QObject* watched, QEvent* event)
 {
+    // One of the two holds Alt+F4 at a time; both at once would make it ambiguous and neither would fire.
+    if (watched == m_pCloseBtn && (event->type() == QEvent::ShowToParent || event->type() == QEvent::HideToParent))
+    {
+        m_pCloseShortcut->setEnabled(m_pCloseBtn->isHidden());
+    }
     // The logo never sees mouse moves.
     if (watched == m_pLogoLabel && event->type() == QEvent::MouseMove)
     {

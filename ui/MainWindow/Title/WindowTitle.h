@@ -8,6 +8,7 @@
 
 class QAction;
 class QLabel;
+class QShortcut;
 class QToolButton;
 class QWidget;
 
@@ -52,6 +53,8 @@ protected:
     QToolButton* m_pMinimizeBtn = nullptr;
     QToolButton* m_pCloseBtn = nullptr;
     QToolButton* m_pResolutionBtn = nullptr;
+    // Alt+F4 while the close button is hidden: a hidden button's own shortcut never fires.
+    QShortcut* m_pCloseShortcut = nullptr;
 
 protected slots:
     void OnLockUser();

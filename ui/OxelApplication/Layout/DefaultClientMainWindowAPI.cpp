@@ -1,5 +1,8 @@
 #include "ui/OxelApplication/Layout/DefaultClientMainWindowAPI.h"
 
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Vistrel/PublicClientController.h>
+
 #include <QtWidgets/QVBoxLayout>
 #include <QtWidgets/QWidget>
 
@@ -58,7 +61,16 @@ void CDefaultClientMainWindowAPI::LayoutMainFrame(QWidget* frame, const QMap<int
             part->hide();
         }
     }
-    // The access-control client system window follows the frame once the facade can move it.
+    if (type != ACSClientSystem)
+    {
+        return;
+    }
+    // The access-control client system window fills the frame below the title.
+    if (CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current())
+    {
+        facade->MoveACSClientSystemWindow(
+            QRect(QPoint(1, kTitleHeight), QPoint(frame->width() - 2, frame->height() + 35)));
+    }
 }
 
 void CDefaultClientMainWindowAPI::LayoutAuxiliaryFrame(QWidget* frame, const QMap<int, QWidget*>& parts)

@@ -11,6 +11,10 @@
 #include <OxelGUIToolkit/TreeViewModel.h>
 
 #include <QtCore/QEvent>
+#include <QtGui/QScreen>
+#include <QtWidgets/QHeaderView>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 
@@ -234,6 +238,38 @@ void CComboBoxEx::OnEditTextChanged(const QString& /*strText*/)
     UpdateSelection();
 }
 
+void CComboBoxEx::FitPopupWidth()
+{
+    // The pop-up opens as wide as the combo box; a longer value widens it, within the screen, so that no value is
+    // cut to a few letters.
+    QMargins margins = m_pContainer->contentsMargins();
+    if (const QLayout* layout = m_pContainer->layout())
+    {
+        margins += layout->contentsMargins();
+    }
+    // Through the base: the tree view keeps its own form of the row measure protected.
+    const QAbstractItemView* view = m_pView;
+    const int iNeed =
+        std::max(view->sizeHintForColumn(0), m_pView->header()->sectionSizeHint(0)) + 2 * m_pView->frameWidth() +
+        m_pView->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_pView) + margins.left() + margins.right();
+    QRect geometry = m_pContainer->geometry();
+    if (iNeed <= geometry.width())
+    {
+        return;
+    }
+    geometry.setWidth(iNeed);
+    if (const QScreen* screen = this->screen())
+    {
+        const QRect available = screen->availableGeometry();
+        geometry.setWidth(std::min(geometry.width(), available.width()));
+        if (geometry.right() > available.right())
+        {
+            geometry.moveRight(available.right());
+        }
+    }
+    m_pContainer->setGeometry(geometry);
+}
+
 bool CComboBoxEx::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_pContainer)
@@ -241,6 +277,7 @@ bool CComboBoxEx::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::Show)
         {
             UpdateSelection();
+            FitPopupWidth();
             return true;
         }
         if (event->type() == QEvent::Hide)

@@ -57,6 +57,7 @@ public slots:
 
 private:
     void SetFilterPattern(const QString& pattern);
+    void FitPopupWidth();
 
     OxelGUIToolkit::CTableView* m_pView;
     OxelGUIToolkit::CFilterViewContainer* m_pContainer;

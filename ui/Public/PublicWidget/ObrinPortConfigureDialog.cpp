@@ -6,9 +6,12 @@
 #include <OxelGUIToolkit/ToolTip.h>
 
 #include <QtGui/QKeyEvent>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 
 #include "ui_ObrinPortConfigureDialog.h"
+
+#include <algorithm>
 
 namespace Tessel
 {
@@ -19,8 +22,10 @@ const int kHeight = 240;
 const int kLowestPort = 2000;
 const int kHighestPort = 65535;
 
-void ShowAtEdit(const QWidget& edit, const QString& text)
+// The operator goes on typing in the field that was refused.
+void ShowAtEdit(QWidget& edit, const QString& text)
 {
+    edit.setFocus();
     OxelGUIToolkit::CToolTip::ShowText(edit.mapToGlobal(QPoint(0, 0)), text, nullptr);
 }
 } // namespace
@@ -35,6 +40,12 @@ CObrinPortConfigureDialog::CObrinPortConfigureDialog(const QString& cmsPort, con
     ShowInformation(cmsPort, amsPort, cmsProcess, amsProcess);
     m_pUi->labelCMS->setText(tr("Obrin CMS Port") + ":");
     m_pUi->labelAMS->setText(tr("Obrin AMS Port") + ":");
+    // In the fixed width the layout would cut the captions as much as the edits; the edits give up the room.
+    for (QLabel* label : {m_pUi->labelCMS, m_pUi->labelAMS})
+    {
+        label->ensurePolished();
+        label->setMinimumWidth(std::max(label->minimumWidth(), label->sizeHint().width()));
+    }
     const QString toolTip = tr("Port numbers range from 2000 to 65535.");
     // The AMS edit first, so that the CMS edit ends with the focus.
     PortDialogSupport::SetUp(*this, *m_pUi->m_pLineEditAMSPort, title, amsPort, kHighestPort, toolTip);
@@ -83,7 +94,7 @@ void CObrinPortConfigureDialog::OnOKBtnClicked()
     const struct
     {
         const QString& text;
-        const QWidget& edit;
+        QWidget& edit;
     } edits[] = {{cmsText, *m_pUi->m_pLineEditCMSPort}, {amsText, *m_pUi->m_pLineEditAMSPort}};
     for (const auto& edit : edits)
     {

@@ -2,6 +2,7 @@
 
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixTargetPanelFill.h"
 #include "ui/MainWindow/Title/Intelligent/MixedTargetDetection/MixedTargetResources.h"
+#include "ui/Public/PublicWidget/FontStepDown.h"
 #include "ui_MixTargetPropItem.h"
 
 #include <QtGui/QFontMetrics>
@@ -14,12 +15,6 @@
 
 namespace Tessel
 {
-namespace
-{
-constexpr qreal kSmallestPoints = 7.0;
-constexpr qreal kPointStep = 0.5;
-} // namespace
-
 CMixTargetItemLabel::CMixTargetItemLabel(QWidget* parent) : QLabel(parent), m_baseFont(font()) {}
 
 void CMixTargetItemLabel::SetBaseFont(const QFont& font)
@@ -70,17 +65,13 @@ QSize CMixTargetItemLabel::minimumSizeHint() const
 void CMixTargetItemLabel::Fit()
 {
     QFont font = m_baseFont;
-    qreal points = m_baseFont.pointSizeF();
+    const qreal points = m_baseFont.pointSizeF();
     // Until it is shown the label has no cell of its own yet, so it keeps the item's font.
     if (points > 0 && isVisible())
     {
-        const qreal smallest = std::min(points, kSmallestPoints);
         const int room = TextRect().width();
-        while (points > smallest && QFontMetrics(font).horizontalAdvance(text()) > room)
-        {
-            points = std::max(smallest, points - kPointStep);
-            font.setPointSizeF(points);
-        }
+        StepFontDown(font, points, LastFontStep::Clamped,
+                     [&](const QFont& candidate) { return QFontMetrics(candidate).horizontalAdvance(text()) <= room; });
     }
     if (font != this->font())
     {
