@@ -1,6 +1,9 @@
 // Emptying a group of its alarm inputs, alarm outputs or channel controllers (deleting them all, or
-// unbinding them all as the plug-ins stop), and what nodes rebuilt from rows answer for their keys.
+// unbinding them all as the plug-ins stop), what nodes rebuilt from rows answer for their keys, and the
+// linkage settings that alarm inputs and outputs pass to their elements.
 #include "tests/logical/Nodes/NodeKinds.h"
+
+#include <PluginAPI/Entity/TriggerActionStruct.h>
 
 #include <gtest/gtest.h>
 
@@ -200,5 +203,48 @@ TYPED_TEST(NodeClearingTest, ANodeRebuiltFromItsRowKeepsTheStoredAbstractID)
     ASSERT_TRUE(node);
     EXPECT_EQ(Extra<K>::AbsID(*node), 7u);
     EXPECT_EQ(Extra<K>::RecordAbsID(*node), Extra<K>::kRecordKeepsAbsID ? 7u : 0xFFFFFFFFu);
+}
+
+template <class K> class NodeLinkageTest : public CNodeKindTest<K>
+{
+};
+
+using LinkedKinds = ::testing::Types<AlarmInputKind, AlarmOutputKind>;
+TYPED_TEST_SUITE(NodeLinkageTest, LinkedKinds, CNodeKindNames);
+
+TYPED_TEST(NodeLinkageTest, TheLinkageIsTheElementsAnswerWhileBoundAndFalseOtherwise)
+{
+    using K = TypeParam;
+    const auto type = static_cast<Event::EventType>(5);
+    auto data = K::Add(this->m_norv, "e1", 1);
+    auto node = this->Create(this->NewGroup("G"), "e1");
+    ASSERT_TRUE(node);
+
+    TriggerActionStruct action;
+    action.TriggerCameraID = 9;
+    EXPECT_TRUE(node->SetEvent(type, action));
+    TriggerActionStruct read;
+    EXPECT_TRUE(node->GetEvent(read, type));
+    EXPECT_EQ(read.TriggerCameraID, 9u);
+
+    // A refusal of the element is the node's answer.
+    data->bEventAnswer = false;
+    action.TriggerCameraID = 10;
+    EXPECT_FALSE(node->SetEvent(type, action));
+    EXPECT_FALSE(node->GetEvent(read, type));
+    EXPECT_EQ(data->mapEvents.at(type).TriggerCameraID, 9u);
+    data->bEventAnswer = true;
+
+    // Unbound, as after a restart until the plug-in host binds it: nothing reaches the element.
+    const unsigned int id = node->GetID();
+    this->Restart();
+    node = K::MFind(id);
+    ASSERT_TRUE(node);
+    EXPECT_FALSE(node->SetEvent(type, action));
+    TriggerActionStruct untouched;
+    untouched.TriggerCameraID = 77;
+    EXPECT_FALSE(node->GetEvent(untouched, type));
+    EXPECT_EQ(untouched.TriggerCameraID, 77u);
+    EXPECT_EQ(data->mapEvents.at(type).TriggerCameraID, 9u);
 }
 } // namespace
