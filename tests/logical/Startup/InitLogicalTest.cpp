@@ -2,11 +2,19 @@
 
 #include "logical/Common/DBSchema.h"
 #include "logical/Common/EntityDBConn.h"
+#include "logical/Common/LocalDBConn.h"
 #include "logical/Common/MessageLoopForServerLogin.h"
+#include "logical/Common/SystemDBConn.h"
 #include "logical/CustomConfig.h"
+#include "logical/Entity/DatabaseSession/GroupSession.h"
 #include "logical/Entity/DatabaseSession/StreamMediaServerSession.h"
+#include "logical/Entity/Group.h"
+#include "logical/Entity/GroupManager.h"
 #include "logical/Entity/SMSManager.h"
+#include "logical/Local/LocalDataManager.h"
 #include "logical/Local/LogIDCacheManager.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
@@ -43,10 +51,24 @@ bool Start(size_t maxGroups = kKeep, size_t maxCameras = kKeep)
     return InitLogical(2, 7660, 7661, maxGroups, maxCameras, kKeep, kKeep, kKeep, kKeep, "");
 }
 
+bool CreateTables(DBSchema::Database database)
+{
+    switch (database)
+    {
+    case DBSchema::Database::Entity:
+        return DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), database);
+    case DBSchema::Database::System:
+        return DBSchema::CreateMissingTables(*Tamber::CSingleton<CSystemDBConn>::Instance(), database);
+    case DBSchema::Database::Local:
+        return DBSchema::CreateMissingTables(*Tamber::CSingleton<CLocalDBConn>::Instance(), database);
+    }
+    return false;
+}
+
 // One saved stream media server in a fresh "Entity" database.
 bool StoreOneServer()
 {
-    if (!DBSchema::CreateMissingTables(*Tamber::CSingleton<CEntityDBConn>::Instance(), DBSchema::Database::Entity))
+    if (!CreateTables(DBSchema::Database::Entity))
     {
         return false;
     }
@@ -175,6 +197,77 @@ TEST_F(InitLogicalTest, ASecondStartIsRefusedAndKeepsTheFirstLimits)
     const CCustomConfig* config = Tamber::CSingleton<CCustomConfig>::Instance();
     EXPECT_EQ(config->GetMaxGroupCount(), 10u);
     EXPECT_EQ(config->GetMaxCameraCount(), 64u);
+}
+
+// The time-out follows the stored client settings, so they are read after the settings have loaded.
+TEST_F(InitLogicalTest, TheStoredNetworkPerformanceGivesTheConnectTimeOut)
+{
+    ASSERT_TRUE(CreateTables(DBSchema::Database::System));
+    const struct
+    {
+        ISystemConfig::NetworkPerformance level;
+        ISystemConfig::NetworkPerformance unsaved;
+        const char* connectTime;
+    } cases[] = {
+        {ISystemConfig::NETWORK_PERFORMANCE_NORMAL, ISystemConfig::NETWORK_PERFORMANCE_BEST, "30000, 0"},
+        {ISystemConfig::NETWORK_PERFORMANCE_BETTER, ISystemConfig::NETWORK_PERFORMANCE_NORMAL, "15000, 0"},
+        {ISystemConfig::NETWORK_PERFORMANCE_BEST, ISystemConfig::NETWORK_PERFORMANCE_BETTER, "3000, 0"},
+    };
+    CSystemManager* systemManager = Tamber::CSingleton<CSystemManager>::Instance();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.connectTime);
+        systemManager->InitManager();
+        ASSERT_TRUE(systemManager->GetSystemConfig()->SetNetworkPerfor(c.level));
+        ASSERT_TRUE(systemManager->GetSystemConfig()->Save());
+        // Changed in memory only: the start must go by what is stored.
+        ASSERT_TRUE(systemManager->GetSystemConfig()->SetNetworkPerfor(c.unsaved));
+        systemManager->UninitManager();
+        Journal::Clear();
+
+        ASSERT_TRUE(Start());
+        std::vector<std::string> connectTimes;
+        for (const auto& entry : Journal::Entries())
+        {
+            if (entry.name == "DAXO_SetConnectTime")
+            {
+                connectTimes.push_back(entry.args);
+            }
+        }
+        EXPECT_THAT(connectTimes, ElementsAre(c.connectTime));
+        ASSERT_TRUE(UninitLogical());
+    }
+}
+
+// Shut-down takes down what the plug-in host started on the logic layer too: the group tree is saved and
+// emptied, and the local records close.
+TEST_F(InitLogicalTest, ShutDownEmptiesTheGroupTreeAndClosesTheLocalRecords)
+{
+    ASSERT_TRUE(CreateTables(DBSchema::Database::Entity));
+    ASSERT_TRUE(CreateTables(DBSchema::Database::Local));
+    ASSERT_TRUE(Start());
+    CLocalDataManager* localData = Tamber::CSingleton<CLocalDataManager>::Instance();
+    EXPECT_NE(localData->GetLocalLog(), nullptr);
+
+    CGroupManager* groups = Tamber::CSingleton<CGroupManager>::Instance();
+    groups->InitManager();
+    ASSERT_TRUE(groups->CreateGroup("Hall", false, static_cast<std::uint64_t>(-1)));
+    ASSERT_TRUE(groups->CreateGroup("Yard", false, static_cast<std::uint64_t>(-1)));
+    ASSERT_EQ(groups->GetCurrentGroupCount(), 2u);
+
+    ASSERT_TRUE(UninitLogical());
+    EXPECT_EQ(groups->GetCurrentGroupCount(), 0u);
+    EXPECT_EQ(localData->GetLocalLog(), nullptr);
+    EXPECT_EQ(localData->GetLocalFile(), nullptr);
+
+    // Saved with their order: the next start finds both, in the order they had.
+    std::vector<GroupInfo> rows;
+    GroupSession::Query(rows);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_STREQ(rows[0].szName, "Hall");
+    EXPECT_EQ(rows[0].iSequence, 0);
+    EXPECT_STREQ(rows[1].szName, "Yard");
+    EXPECT_EQ(rows[1].iSequence, 1);
 }
 
 TEST_F(InitLogicalTest, LocalConfigurationCarriesTheKeyNumberAndBlock)

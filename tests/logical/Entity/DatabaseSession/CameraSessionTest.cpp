@@ -282,8 +282,9 @@ TEST_F(CameraSessionTest, FailingStatementsLogOneLineEachAndReturn)
             EXPECT_EQ(cameras.size(), 1u);
         },
         [] { CameraSession::Insert(Distinct()); },
-        [] { CameraSession::UpdateName("x", 1); },
-        [] { CameraSession::UpdateSequence(1, 1); },
+        [] { EXPECT_FALSE(CameraSession::UpdateName("x", 1)); },
+        [] { EXPECT_FALSE(CameraSession::UpdateSequence(1, 1)); },
+        [] { EXPECT_FALSE(CameraSession::UpdateDoorID(3, 1)); },
         [] { CameraSession::Remove(1); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i)

@@ -142,7 +142,7 @@ TEST_F(GroupSessionTest, FailingStatementsLogOneLineEachAndReturn)
     EXPECT_EQ(Fatal().size(), 3u);
 
     GroupSession::Insert(Group(2, "b"));
-    GroupSession::UpdateName("x", 1);
+    EXPECT_FALSE(GroupSession::UpdateName("x", 1));
     GroupSession::UpdateSequence(1, 1);
     GroupSession::Remove(1);
     const auto fatal = Fatal();
