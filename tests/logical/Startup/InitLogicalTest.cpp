@@ -1,6 +1,7 @@
 #include "logical/InitLogical.h"
 
 #include "logical/Common/DBSchema.h"
+#include "logical/Common/EncpyLoader.h"
 #include "logical/Common/EntityDBConn.h"
 #include "logical/Common/LocalDBConn.h"
 #include "logical/Common/MessageLoopForServerLogin.h"
@@ -49,6 +50,16 @@ const size_t kKeep = static_cast<size_t>(-1);
 bool Start(size_t maxGroups = kKeep, size_t maxCameras = kKeep)
 {
     return InitLogical(2, 7660, 7661, maxGroups, maxCameras, kKeep, kKeep, kKeep, kKeep, "");
+}
+
+// What the device library holds before start-up: a key block of 0x5A and one marked byte elsewhere.
+tagDAXO_SDKLOCAL_CFG LibraryRecord()
+{
+    tagDAXO_SDKLOCAL_CFG record;
+    std::memset(&record, 0, sizeof(record));
+    std::memset(record.byKeyBlock, 0x5A, sizeof(record.byKeyBlock));
+    record.byRes2[10] = 0x77;
+    return record;
 }
 
 bool CreateTables(DBSchema::Database database)
@@ -270,6 +281,23 @@ TEST_F(InitLogicalTest, ShutDownEmptiesTheGroupTreeAndClosesTheLocalRecords)
     EXPECT_EQ(rows[1].iSequence, 1);
 }
 
+// The record the library receives is its own, completed with the key that the loader chose.
+TEST_F(InitLogicalTest, TheLibraryReceivesItsLocalConfigurationWithTheLoadersKeyNumber)
+{
+    DaxoSim::SetLocalConfig(LibraryRecord());
+    WriteFile("config2.xml", "<Config><EP_Solution>2</EP_Solution></Config>");
+    ASSERT_TRUE(EncpyLoader::Instance()->LoadKeyXml(OxelGUIToolkit::GetTargetPathFile("config2.xml")));
+
+    ASSERT_TRUE(Start());
+    const auto handed = DaxoSim::LastSetLocalConfig();
+    ASSERT_TRUE(handed.has_value());
+    EXPECT_EQ(handed->byKeyEnable, 1);
+    EXPECT_EQ(handed->byKeyNumber, 2);
+    EXPECT_EQ(handed->byRes2[10], 0x77);
+    EXPECT_EQ(handed->byKeyBlock[0], 0x5A);
+    EXPECT_EQ(handed->byKeyBlock[127], 0x5A);
+}
+
 TEST_F(InitLogicalTest, LocalConfigurationCarriesTheKeyNumberAndBlock)
 {
     struct Case
@@ -293,11 +321,7 @@ TEST_F(InitLogicalTest, LocalConfigurationCarriesTheKeyNumberAndBlock)
     {
         SCOPED_TRACE(std::string(c.keyText) + " / " + std::to_string(c.keyNumber));
         test::CLogCapture capture;
-        tagDAXO_SDKLOCAL_CFG preset;
-        std::memset(&preset, 0, sizeof(preset));
-        std::memset(preset.byKeyBlock, 0x5A, sizeof(preset.byKeyBlock));
-        preset.byRes2[10] = 0x77;
-        DaxoSim::SetLocalConfig(preset);
+        DaxoSim::SetLocalConfig(LibraryRecord());
 
         tagDAXO_SDKLOCAL_CFG config;
         std::memset(&config, 0, sizeof(config));
