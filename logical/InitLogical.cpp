@@ -85,6 +85,10 @@ bool InitLogical(int language, int obrinCmsPort, int obrinAmsPort, size_t maxGro
     }
     if (!DAXO_Init())
     {
+        // The start-up's notice sends the operator to the log for the reason.
+        TLOG_ERROR(kLogCategory,
+                   "The device network library did not start (error %u); the client's services stay down.",
+                   DAXO_GetLastError());
         return false;
     }
 

@@ -191,9 +191,15 @@ TEST_F(InitLogicalTest, ASecondRunStartsWhatTheFirstDidAndLoadsTheSavedServersOn
 
 TEST_F(InitLogicalTest, ARefusedDeviceLibraryStartsNothing)
 {
-    DaxoSim::Fail(DaxoSim::Call::Init);
+    test::CLogCapture capture;
+    DaxoSim::Fail(DaxoSim::Call::Init, 41);
     EXPECT_FALSE(Start());
     EXPECT_THAT(Journal::Names(), ElementsAre("DAXO_Init"));
+    // The start-up's notice sends the operator to the log for the reason.
+    const auto errors = capture.LinesAt("ERROR");
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message,
+              "The device network library did not start (error 41); the client's services stay down.");
     Journal::Clear();
     EXPECT_FALSE(UninitLogical());
     EXPECT_TRUE(Journal::Names().empty());
