@@ -65,6 +65,18 @@ void Refuse(int code)
     Tamber::Error::SetLastError(CSimDeviceManager::kModuleDevice, code);
 }
 
+// A list of a device the manager does not know fails with its reason, as every list of a manager does: the
+// import reports the thread's last error.
+bool Known(const std::shared_ptr<DeviceData>& device)
+{
+    if (!device)
+    {
+        Refuse(kErrorNoSuchDevice);
+        return false;
+    }
+    return true;
+}
+
 constexpr int kCaptureWidth = 352;
 constexpr int kCaptureHeight = 288;
 constexpr int kPictureChanged = 4;
@@ -1179,13 +1191,13 @@ bool CSimDeviceManager::GetWirelessAlarmInputStructs(std::vector<tessel::Abstrac
 {
     // Simulated devices have wired inputs only.
     records.clear();
-    return ByLogin(loginId) != nullptr;
+    return Known(ByLogin(loginId));
 }
 
 bool CSimDeviceManager::GetHelpAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId)
 {
     records.clear();
-    return ByLogin(loginId) != nullptr;
+    return Known(ByLogin(loginId));
 }
 
 tessel::IAbstractAlarmInput* CSimDeviceManager::FindAlarmInputByGUID(const std::string& alarmInputGuid)
@@ -1216,7 +1228,7 @@ bool CSimDeviceManager::GetDecodeOutputStruct(tessel::AbstractDecodeOutputStruct
 bool CSimDeviceManager::GetDecodeOutputStructs(std::vector<tessel::AbstractDecodeOutputStruct>& records, int loginId)
 {
     records.clear();
-    return ByLogin(loginId) != nullptr;
+    return Known(ByLogin(loginId));
 }
 
 bool CSimDeviceManager::GetDeviceCountList(std::vector<std::tuple<unsigned int, unsigned int, unsigned int>>& counts)
@@ -1308,7 +1320,7 @@ bool CSimDeviceManager::CreateControllerCopys(std::vector<tessel::IAbstractContr
                                               const std::string& deviceGuid)
 {
     controllers.clear();
-    return ByGUID(deviceGuid) != nullptr;
+    return Known(ByGUID(deviceGuid));
 }
 
 bool CSimDeviceManager::DestroyControllerCopy(tessel::IAbstractController*)

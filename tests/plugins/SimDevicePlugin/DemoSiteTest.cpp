@@ -22,6 +22,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/SearchHFPDImageFile.h>
 #include <Rekmo/Sim.h>
+#include <Tamber/Error.h>
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
@@ -31,6 +32,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -324,6 +326,66 @@ TEST_F(SimSite, StoresNoSeededPasswordInClear)
         EXPECT_EQ(bytes.find(password), std::string::npos) << password;
     }
     EXPECT_NE(bytes.find("Lobby NVR"), std::string::npos);
+}
+
+// One list operation of the manager into a list of its own.
+template <class Item, class Method, class... Args>
+std::function<bool()> ListCall(IAbstractNorvDeviceManager* manager, Method method, Args... args)
+{
+    return [manager, method, args...]
+    {
+        std::vector<Item> list;
+        return (manager->*method)(list, args...);
+    };
+}
+
+// The import tells the reason a list failed from the thread's last error: every list of a device the manager
+// does not know leaves one, also the lists the demo devices never fill.
+TEST_F(SimSite, EveryListOfAnUnknownDeviceFailsWithItsReason)
+{
+    Start();
+    IAbstractNorvDeviceManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    const std::string unknown = "no-such-device";
+    const int noLogin = -1;
+    using M = IAbstractNorvDeviceManager;
+    const struct
+    {
+        const char* list;
+        std::function<bool()> call;
+    } lists[] = {
+        {"channel records by GUID",
+         ListCall<AbstractChannelStruct>(manager, &M::GetChannelStructsByDeviceGUID, unknown)},
+        {"channel records", ListCall<AbstractChannelStruct>(manager, &M::GetChannelStructs, noLogin)},
+        {"alarm-input records", ListCall<AbstractAlarmInputStruct>(manager, &M::GetAllAlarmInputStructs, noLogin)},
+        {"wireless alarm-input records",
+         ListCall<AbstractAlarmInputStruct>(manager, &M::GetWirelessAlarmInputStructs, noLogin)},
+        {"help alarm-input records",
+         ListCall<AbstractAlarmInputStruct>(manager, &M::GetHelpAlarmInputStructs, noLogin)},
+        {"decode-output records", ListCall<AbstractDecodeOutputStruct>(manager, &M::GetDecodeOutputStructs, noLogin)},
+        {"channel copies", ListCall<IAbstractChannel*>(manager, &M::CreateChannelCopys, unknown)},
+        {"alarm-input copies", ListCall<IAbstractAlarmInput*>(manager, &M::CreateAlarmInputCopys, unknown)},
+        {"region copies", ListCall<IAbstractRegion*>(manager, &M::CreateRegionCopys, unknown)},
+        {"door copies", ListCall<IAbstractACSDoor*>(manager, &M::CreateDoorCopys, unknown, 0)},
+        {"controller copies", ListCall<IAbstractController*>(manager, &M::CreateControllerCopys, unknown)},
+        {"alarm-output copies", ListCall<IAbstractAlarmOutput*>(manager, &M::CreateAlarmOutputCopys, unknown, 0)},
+    };
+    for (const auto& l : lists)
+    {
+        Tamber::Error::SetLastError(0, 77); // a reason left by something earlier
+        EXPECT_FALSE(l.call()) << l.list;
+        const Tamber::Error::_ErrorCode reason = Tamber::Error::GetLastError();
+        EXPECT_EQ(reason.module, 1) << l.list;
+        EXPECT_EQ(reason.code, 3) << l.list;
+    }
+
+    // A known device answers its empty lists with true.
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(manager->GetDeviceStructs(devices));
+    ASSERT_FALSE(devices.empty());
+    std::vector<IAbstractController*> controllers;
+    EXPECT_TRUE(manager->CreateControllerCopys(controllers, devices.front().strDeviceGUID));
+    EXPECT_TRUE(controllers.empty());
 }
 
 TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraIsOfTypeKestrova)
