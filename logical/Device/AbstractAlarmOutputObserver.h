@@ -10,7 +10,7 @@ class IAbstractAlarmOutputObserver : public IBaseObserver
 public:
     struct Param
     {
-        // 1 online, 2 offline, 3 name source changed, 1000 output removed
+        // 1 online, 2 offline, 3 name source changed, 4 and 5 passed on to the node's observers, 1000 output removed
         int iState = -1;
     };
 
