@@ -77,6 +77,28 @@ bool Known(const std::shared_ptr<DeviceData>& device)
     return true;
 }
 
+// The inputs of a camera's auxiliary alarms, by their type.
+constexpr int kWirelessInput = 2;
+constexpr int kHelpInput = 3;
+
+bool InputsOfType(std::vector<tessel::AbstractAlarmInputStruct>& records, const std::shared_ptr<DeviceData>& device,
+                  int type)
+{
+    if (!Known(device))
+    {
+        return false;
+    }
+    records.clear();
+    for (const auto& input : device->vecAlarmInputs)
+    {
+        if (input->iInputType == type)
+        {
+            records.push_back(CSimAlarmInput(input).ToStruct());
+        }
+    }
+    return true;
+}
+
 constexpr int kCaptureWidth = 352;
 constexpr int kCaptureHeight = 288;
 constexpr int kPictureChanged = 4;
@@ -1189,15 +1211,12 @@ bool CSimDeviceManager::GetAllAlarmInputStructs(std::vector<tessel::AbstractAlar
 bool CSimDeviceManager::GetWirelessAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records,
                                                      int loginId)
 {
-    // Simulated devices have wired inputs only.
-    records.clear();
-    return Known(ByLogin(loginId));
+    return InputsOfType(records, ByLogin(loginId), kWirelessInput);
 }
 
 bool CSimDeviceManager::GetHelpAlarmInputStructs(std::vector<tessel::AbstractAlarmInputStruct>& records, int loginId)
 {
-    records.clear();
-    return Known(ByLogin(loginId));
+    return InputsOfType(records, ByLogin(loginId), kHelpInput);
 }
 
 tessel::IAbstractAlarmInput* CSimDeviceManager::FindAlarmInputByGUID(const std::string& alarmInputGuid)

@@ -388,6 +388,46 @@ TEST_F(SimSite, EveryListOfAnUnknownDeviceFailsWithItsReason)
     EXPECT_TRUE(controllers.empty());
 }
 
+// The auxiliary alarms of a camera name their input from these lists: the office camera's wireless inputs and its
+// call for help, and only those.
+TEST_F(SimSite, TheOfficeCameraListsItsWirelessInputsAndItsCallForHelp)
+{
+    Start();
+    IAbstractNorvDeviceManager* manager = Manager();
+    ASSERT_NE(manager, nullptr);
+    std::vector<AbstractNorvDeviceStruct> devices;
+    ASSERT_TRUE(manager->GetDeviceStructs(devices));
+    const auto office =
+        std::find_if(devices.begin(), devices.end(),
+                     [](const AbstractNorvDeviceStruct& record) { return record.strDeviceName == "Office Camera"; });
+    const auto dome =
+        std::find_if(devices.begin(), devices.end(),
+                     [](const AbstractNorvDeviceStruct& record) { return record.strDeviceName == "Square Dome"; });
+    ASSERT_NE(office, devices.end());
+    ASSERT_NE(dome, devices.end());
+    const auto names = [](const std::vector<AbstractAlarmInputStruct>& inputs)
+    {
+        std::vector<std::tuple<int, std::string, int>> found;
+        for (const AbstractAlarmInputStruct& input : inputs)
+        {
+            found.emplace_back(input.iAlarmInputNo, input.strAlarmInputName, input.iAlarmInputType);
+        }
+        return found;
+    };
+
+    std::vector<AbstractAlarmInputStruct> inputs;
+    ASSERT_TRUE(manager->GetWirelessAlarmInputStructs(inputs, office->iUserID));
+    EXPECT_THAT(names(inputs),
+                ElementsAre(std::make_tuple(2, "Wireless Door", 2), std::make_tuple(3, "Wireless Window", 2)));
+    ASSERT_TRUE(manager->GetHelpAlarmInputStructs(inputs, office->iUserID));
+    EXPECT_THAT(names(inputs), ElementsAre(std::make_tuple(4, "Call for Help", 3)));
+
+    ASSERT_TRUE(manager->GetWirelessAlarmInputStructs(inputs, dome->iUserID));
+    EXPECT_TRUE(inputs.empty());
+    ASSERT_TRUE(manager->GetHelpAlarmInputStructs(inputs, dome->iUserID));
+    EXPECT_TRUE(inputs.empty());
+}
+
 TEST_F(SimSite, EveryChannelSharesOnePTZStateAmongItsCopiesAndThePanoramaCameraIsOfTypeKestrova)
 {
     Start();
