@@ -132,6 +132,8 @@ QObject* LoadRoot(QPluginLoader& loader, const std::string& name, bool applicati
     if (!IsBareFileName(name))
     {
         TLOG_FATAL(kLogCategory, "Refused plugin outside the application folder, %s", name.c_str());
+        // Its devices or modules are missing as surely as those of a file that does not load.
+        NoticeRefusedPlugin(application, id, name, QStringLiteral("its name leads outside the application folder"));
         return nullptr;
     }
     loader.setFileName(OxelGUIToolkit::GetTargetPath() + QString::fromStdString(name));

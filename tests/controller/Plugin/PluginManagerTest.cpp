@@ -295,6 +295,27 @@ TEST_F(PluginManagerTest, AFileThatIsNotThePluginListedIsNoticedByItsRole)
                             "Plug-in FakeManagerNorv.so (ModulePlugin) is not available: it is not a module plug-in"));
 }
 
+// A listed name that leads out of the application folder is never loaded; what it would have brought is missed
+// as for any plug-in that does not load, and the operator is told so.
+TEST_F(PluginManagerTest, APluginRefusedForItsPathIsNoticedByItsRole)
+{
+    (void)CDamagedFiles::TakeNotices();
+    Start("<Plugin id=\"QueltDevicePlugin\" type=\"manager\">../FakeManagerNorv.so</Plugin>\n"
+          "<Plugin id=\"ModulePlugin\" type=\"application\">/tmp/FakeAppA.so</Plugin>\n");
+    EXPECT_THAT(CallsOf("norv-plugin"), IsEmpty());
+    EXPECT_THAT(CallsOf("app-a"), IsEmpty());
+    EXPECT_THAT(CDamagedFiles::TakeNotices(),
+                ElementsAre("Some devices are not available: the plug-in for cloud devices could not be loaded. Its "
+                            "devices are offline until it loads again; the log names the reason.",
+                            "Some modules are not available: the client's modules could not be loaded. The log names "
+                            "the reason."));
+    EXPECT_THAT(Messages("ERROR"),
+                ElementsAre("Plug-in ../FakeManagerNorv.so (QueltDevicePlugin) is not available: its name leads "
+                            "outside the application folder",
+                            "Plug-in /tmp/FakeAppA.so (ModulePlugin) is not available: its name leads outside the "
+                            "application folder"));
+}
+
 TEST_F(PluginManagerTest, TheLaterManagerOfAKindWinsAndKind3IsOnlyKept)
 {
     Start(ManagerEntry("FakeManagerNorv.so") + ManagerEntry("FakeManagerNorv2.so") +
