@@ -25,6 +25,8 @@ const int kGroupNameExists = 210;
 const int kNoSuchGroup = 211;
 const int kNoSuchUser = 525;
 const int kUserNameUsed = 528;
+// The users' own code for a table that could not be written; the permission writes leave no error of their own.
+const int kNotStored = 1;
 
 CGroupManager* GroupManager()
 {
@@ -491,14 +493,19 @@ void CNetworkDataHub::OnCreateUser(const Tamber::CScopedRefptr<CCreateUserInterr
     CUser* user = users != nullptr
                       ? users->CreateUser(request->GetUserName(), request->GetUserPassword(), request->GetUserType())
                       : nullptr;
-    if (user != nullptr)
+    if (user == nullptr)
     {
-        user->SetAllPermissions(request->GetPermissions());
+        StoreLastError(request);
+    }
+    else if (user->SetAllPermissions(request->GetPermissions()))
+    {
         request->SetUserID(user->GetID());
     }
     else
     {
-        StoreLastError(request);
+        // A user without the rights asked for is not left behind as if it had them: the creation is refused.
+        users->DeleteUser(user->GetID());
+        StoreOwnError(request, kNotStored);
     }
     request->Wakeup();
 }
@@ -535,14 +542,17 @@ void CNetworkDataHub::OnModifyUser(const Tamber::CScopedRefptr<CModifyUserInterr
         return;
     }
     // A refused change is reported as refused, and the permissions stay as they were.
-    if (user->SetUserInfos(request->GetUserName(), request->GetUserPassword(), request->GetUserType(), false) &&
-        user->SetAllPermissions(request->GetPermissions()))
+    if (!user->SetUserInfos(request->GetUserName(), request->GetUserPassword(), request->GetUserType(), false))
     {
-        request->SetModifyRst(true);
+        StoreLastError(request);
+    }
+    else if (!user->SetAllPermissions(request->GetPermissions()))
+    {
+        StoreOwnError(request, kNotStored);
     }
     else
     {
-        StoreLastError(request);
+        request->SetModifyRst(true);
     }
     request->Wakeup();
 }

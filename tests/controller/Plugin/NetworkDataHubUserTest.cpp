@@ -5,6 +5,7 @@
 #include "logical/System/UserConfig.h"
 #include "tests/logical/System/SystemTableTest.h"
 
+#include <Tamber/Error.h>
 #include <Tamber/Singleton.h>
 
 #include <gtest/gtest.h>
@@ -107,5 +108,35 @@ TEST_F(NetworkDataHubUserTest, UsersAreCreatedModifiedAndDeletedWithHonestResult
     m_hub.DeleteUser(removal);
     EXPECT_TRUE(removal->GetDeletedRst());
     EXPECT_EQ(Users()->FindUser(op), nullptr);
+}
+
+// Permissions that cannot be stored make the request fail with the users' own code, never with a success
+// pair or an older request's error: a created user is not left behind without them.
+TEST_F(NetworkDataHubUserTest, PermissionsThatCannotBeStoredFailTheRequest)
+{
+    ASSERT_EQ(Create("root", UserRole::SUPER_USER, {}), 1u);
+    const ID op = Create("op", UserRole::OPERATOR, LiveView(3));
+    ASSERT_EQ(op, 2u);
+    Execute("CREATE TRIGGER NoGrant BEFORE INSERT ON UserPermission BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    for (const ErrorPair& before : {ErrorPair(0, 0), ErrorPair(1, 42)})
+    {
+        SCOPED_TRACE(before.second);
+        Tamber::Error::SetLastError(before.first, before.second);
+        const Tamber::CScopedRefptr<CCreateUserInterrupted> create(
+            new CCreateUserInterrupted("guest", "digest", UserRole::OPERATOR, LiveView(5)));
+        m_hub.CreateUser(create);
+        EXPECT_EQ(create->GetUserID(), static_cast<ID>(-1));
+        EXPECT_EQ(ErrorOf(create), ErrorPair(0, 1));
+        EXPECT_EQ(Users()->FindUserByName("guest"), nullptr);
+
+        Tamber::Error::SetLastError(before.first, before.second);
+        const Tamber::CScopedRefptr<CModifyUserInterrupted> modify(
+            new CModifyUserInterrupted(op, "op", "digest", UserRole::OPERATOR, LiveView(4)));
+        m_hub.ModifyUser(modify);
+        EXPECT_FALSE(modify->GetModifyRst());
+        EXPECT_EQ(ErrorOf(modify), ErrorPair(0, 1));
+        EXPECT_EQ(PermissionCount(op), 1u); // the rights it had
+    }
 }
 } // namespace tessel
