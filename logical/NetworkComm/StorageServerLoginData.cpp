@@ -195,6 +195,8 @@ bool StorageServerLoginData::RequestLoginData(StorageServerLoginData& result, co
                       result.iErrorCode, param.strAddress.c_str());
             DAXO_Logout_V30(result.iLoginID);
             result.iLoginID = -1;
+            // The groups read before belong to a login that is closed now: none of them is to be used.
+            result.vecChannels.clear();
             return false;
         }
     }

@@ -39,6 +39,18 @@ protected:
         return device;
     }
 
+    // 65 IP channels: 1 and 65 with a device, 64 with one on a device number's high byte only.
+    static DaxoSim::Device SixtyFiveChannels()
+    {
+        DaxoSim::Device device = Server();
+        device.ipChannelCount = 65;
+        device.ipChannels.resize(65);
+        device.ipChannels[0] = {1, 1, 0};
+        device.ipChannels[63] = {0, 0, 1};
+        device.ipChannels[64] = {1, 2, 0};
+        return device;
+    }
+
     static LoginParam Param(int mode, const std::string& address = "10.0.0.20", unsigned short port = 8000)
     {
         LoginParam param;
@@ -67,13 +79,7 @@ protected:
 
 TEST_F(StorageServerRequestTest, SixtyFiveChannelsAreReadInTwoGroups)
 {
-    DaxoSim::Device device = Server();
-    device.ipChannelCount = 65;
-    device.ipChannels.resize(65);
-    device.ipChannels[0] = {1, 1, 0};
-    device.ipChannels[63] = {0, 0, 1};
-    device.ipChannels[64] = {1, 2, 0};
-    DaxoSim::AddDevice(device);
+    DaxoSim::AddDevice(SixtyFiveChannels());
 
     StorageServerLoginData data;
     ASSERT_TRUE(StorageServerLoginData::RequestLoginData(data, Param(0)));
@@ -102,6 +108,23 @@ TEST_F(StorageServerRequestTest, SixtyFiveChannelsAreReadInTwoGroups)
     EXPECT_EQ(data.usPort, 8000);
     EXPECT_THAT(DaxoSim::OpenLogins(), ElementsAre(data.iLoginID));      // the caller logs out
     EXPECT_THAT(Args("DAXO_Login_V30"), ElementsAre("10.0.0.20, 8000")); // never the credentials
+}
+
+// The second group cannot be read: the login is closed, and the first group's channels go with it, so that
+// no caller takes a half list of a server it is not logged in to.
+TEST_F(StorageServerRequestTest, ALaterGroupThatCannotBeReadLeavesNoChannels)
+{
+    DaxoSim::AddDevice(SixtyFiveChannels());
+    DaxoSim::FailConfigChannel(1062, 1, 88);
+
+    StorageServerLoginData data;
+    EXPECT_FALSE(StorageServerLoginData::RequestLoginData(data, Param(0)));
+    EXPECT_EQ(Args("DAXO_GetDVRConfig").size(), 2u);
+    EXPECT_EQ(data.iErrorModule, 1);
+    EXPECT_EQ(data.iErrorCode, 88);
+    EXPECT_EQ(data.iLoginID, -1);
+    EXPECT_THAT(data.vecChannels, IsEmpty());
+    EXPECT_THAT(DaxoSim::OpenLogins(), IsEmpty());
 }
 
 TEST_F(StorageServerRequestTest, NoChannelsMeansNoConfigurationRead)
