@@ -209,6 +209,22 @@ TEST_F(NetworkDataHubTest, ModifyCameraStoresEverySetting)
     EXPECT_EQ(Column("Camera", camera->GetID(), "Name"), "Gate");
 }
 
+// One refused setting fails the request with its error, and the settings after it are still stored.
+TEST_F(NetworkDataHubTest, ARefusedSettingFailsTheModificationAndTheOthersStillRun)
+{
+    const GroupRef group = NewGroup("A");
+    const CameraRef camera = Create(group, "ch1");
+    const Tamber::CScopedRefptr<CModifyCameraInterrupted> request(new CModifyCameraInterrupted(
+        group->GetID(), camera->GetID(), "Gate", static_cast<Stream::StreamType>(6), Stream::PROTOCOL_UDP, 4));
+    m_dataHub.ModifyCamera(request);
+    EXPECT_TRUE(request->IsWokenUp());
+    EXPECT_FALSE(request->GetModifyRst());
+    EXPECT_EQ(ErrorOf(request), ErrorPair(0, 3));
+    EXPECT_EQ(Column("Camera", camera->GetID(), "Name"), "Gate");
+    EXPECT_EQ(camera->GetProtocolType(), Stream::PROTOCOL_UDP);
+    EXPECT_EQ(camera->GetSMSID(), 4u);
+}
+
 // The request carries no playback stream type: the camera's own stays, in memory and in its row.
 TEST_F(NetworkDataHubTest, ModifyCameraKeepsThePlaybackStreamType)
 {

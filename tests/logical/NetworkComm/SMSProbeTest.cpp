@@ -3,8 +3,12 @@
 #include "logical/Entity/SMSManager.h"
 #include "logical/Entity/StreamMediaServer.h"
 #include "tests/logical/Servers/ServersTest.h"
+#include "tests/support/Wait.h"
 
 #include <Tamber/Singleton.h>
+
+#include <QtCore/QObject>
+#include <QtCore/QTimer>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +56,27 @@ TEST_F(SMSProbeTest, StartingTwiceRunsTwoCyclesButOneTimer)
 TEST_F(SMSProbeTest, EveryIDNeedsAuthentication)
 {
     EXPECT_TRUE(CSMSProbe::SMSProbe(12345));
-    EXPECT_EQ(CSMSProbe::kCycleIntervalMs, 180000);
+}
+
+// The probe's own timer ticks every three minutes, and each tick is a cycle.
+TEST_F(SMSProbeTest, EachTickOfItsTimerIsACycle)
+{
+    QObject owner;
+    CSMSProbe* probe = new CSMSProbe(&owner);
+    const QList<QTimer*> timers = owner.findChildren<QTimer*>();
+    ASSERT_EQ(timers.size(), 1);
+    QTimer* timer = timers.front();
+    EXPECT_FALSE(timer->isActive());
+    const CSMSManager::SMSRef server = Manager()->CreateStreamMediaServer("One", "10.0.0.1", 554);
+    ASSERT_TRUE(server);
+    probe->StartCycle();
+    EXPECT_TRUE(timer->isActive());
+    EXPECT_EQ(timer->interval(), 180000);
+
+    server->SetAuthEnabled(false);
+    timer->setInterval(1); // the next tick now, not in three minutes
+    EXPECT_TRUE(test::WaitFor([&] { return server->EnabledAuthentication(); }));
+    probe->StopCycle();
+    EXPECT_FALSE(timer->isActive());
 }
 } // namespace tessel

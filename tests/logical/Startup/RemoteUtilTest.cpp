@@ -41,9 +41,26 @@ TEST_F(RemoteUtilTest, TimeOutFollowsThePerformanceLevel)
 
 TEST_F(RemoteUtilTest, AnUnknownLevelChangesNothing)
 {
-    EXPECT_FALSE(CRemoteUtil::SetNetWorkTimeOut(static_cast<ISystemConfig::NetworkPerformance>(3)));
-    EXPECT_TRUE(Journal::Names().empty());
-    EXPECT_EQ(Tamber::Error::GetLastError().code, 0);
+    // An earlier error stays as it was: the refusal is no error of the library's.
+    Tamber::Error::SetLastError(Tamber::Error::_ErrorCode{5, 55});
+    for (const int level : {3, -1})
+    {
+        SCOPED_TRACE(level);
+        EXPECT_FALSE(CRemoteUtil::SetNetWorkTimeOut(static_cast<ISystemConfig::NetworkPerformance>(level)));
+        EXPECT_TRUE(Journal::Names().empty());
+        EXPECT_EQ(Tamber::Error::GetLastError().module, 5);
+        EXPECT_EQ(Tamber::Error::GetLastError().code, 55);
+    }
+}
+
+TEST_F(RemoteUtilTest, ARefusedNetworkModeIsReportedAfterTheTimeOutWasSet)
+{
+    DaxoSim::Fail(DaxoSim::Call::SetNetworkEnvironment, 29);
+    EXPECT_FALSE(CRemoteUtil::SetNetWorkTimeOut(ISystemConfig::NETWORK_PERFORMANCE_NORMAL));
+    EXPECT_THAT(Journal::Names(), ElementsAre("DAXO_SetConnectTime", "DAXO_SetNetworkEnvironment"));
+    EXPECT_EQ(DaxoSim::ConnectWaitMs(), 30000u);
+    EXPECT_EQ(Tamber::Error::GetLastError().module, 1);
+    EXPECT_EQ(Tamber::Error::GetLastError().code, 29);
 }
 
 TEST_F(RemoteUtilTest, ARefusedCallRecordsTheLibraryErrorAndStops)
