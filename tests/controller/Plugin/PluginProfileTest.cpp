@@ -108,8 +108,13 @@ TEST_F(PluginProfileTest, OnlyTheVideoIntercomManagerRaisesItsFlag)
               "<Plugin id=\"2\" type=\"application\">VideoIntercomDevicePlugin.dll</Plugin>\n"));
     EXPECT_THAT(Journal::Names(), IsEmpty());
 
-    const Lists lists = Read(List("<Plugin id=\"1\" type=\"manager\">VideoIntercomDevicePlugin.dll</Plugin>\n"));
-    EXPECT_THAT(lists.managers, ElementsAre("VideoIntercomDevicePlugin.dll"));
-    EXPECT_THAT(Journal::Names(), ElementsAre("SetHasVideoIntercomPlugin"));
+    for (const std::string name : {"VideoIntercomDevicePlugin.dll", "VideoIntercomDevicePlugin_D.dll"})
+    {
+        SCOPED_TRACE(name);
+        Journal::Clear();
+        const Lists lists = Read(List("<Plugin id=\"1\" type=\"manager\">" + name + "</Plugin>\n"));
+        EXPECT_THAT(lists.managers, ElementsAre(name));
+        EXPECT_THAT(Journal::Names(), ElementsAre("SetHasVideoIntercomPlugin"));
+    }
 }
 } // namespace tessel
