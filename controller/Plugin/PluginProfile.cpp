@@ -48,6 +48,15 @@ bool IsVideoIntercomPlugin(const std::string& name)
 {
     return name == "VideoIntercomDevicePlugin_D.dll" || name == "VideoIntercomDevicePlugin.dll";
 }
+
+// An installation file: left in place for a reinstall to mend, but never silently.
+void NoticeUnusableList(const std::string& path, const QString& reason)
+{
+    tessel::CDamagedFiles::AddNotice(
+        QCoreApplication::translate("tessel::CPluginProfile",
+                                    "The plug-in list %1 cannot be used (%2); no device plug-in was loaded.")
+            .arg(QString::fromStdString(path), reason));
+}
 } // namespace
 
 CPluginProfile::CPluginProfile(const std::string& path)
@@ -56,24 +65,24 @@ CPluginProfile::CPluginProfile(const std::string& path)
     xmlDocPtr document = xmlParseFile(path.c_str());
     if (document == nullptr)
     {
-        // An installation file: left in place for a reinstall to mend, but never silently.
         QString reason;
         const tessel::CDamagedFiles::State state =
             tessel::CDamagedFiles::CheckXml(QString::fromStdString(path), &reason);
         if (state != tessel::CDamagedFiles::State::Missing)
         {
-            tessel::CDamagedFiles::AddNotice(
-                QCoreApplication::translate("tessel::CPluginProfile",
-                                            "The plug-in list %1 cannot be used (%2); no device plug-in was loaded.")
-                    .arg(QString::fromStdString(path),
-                         state == tessel::CDamagedFiles::State::Usable
-                             ? QCoreApplication::translate("tessel::CPluginProfile", "not readable as XML")
-                             : reason));
+            NoticeUnusableList(path, state == tessel::CDamagedFiles::State::Usable
+                                         ? QCoreApplication::translate("tessel::CPluginProfile", "not readable as XML")
+                                         : reason);
         }
         return;
     }
     const xmlNode* root = xmlDocGetRootElement(document);
-    if (root != nullptr && xmlStrcmp(root->name, X("PluginList")) == 0)
+    if (root == nullptr || xmlStrcmp(root->name, X("PluginList")) != 0)
+    {
+        // Well-formed, but no plug-in list: as unusable as a broken file, and it loads no plug-in either.
+        NoticeUnusableList(path, QCoreApplication::translate("tessel::CPluginProfile", "it holds no PluginList"));
+    }
+    else
     {
         for (const xmlNode* node = root->children; node != nullptr; node = node->next)
         {

@@ -1,5 +1,6 @@
 #include "controller/Plugin/PluginProfile.h"
 
+#include "logical/Common/DamagedFiles.h"
 #include "tests/support/AppFolderTest.h"
 
 #include <Journal/Journal.h>
@@ -99,6 +100,22 @@ TEST_F(PluginProfileTest, UnreadableFilesGiveEmptyLists)
         EXPECT_THAT(lists.managers, IsEmpty());
     }
     EXPECT_THAT(ReadPath(PathOf("Missing.xml")).managers, IsEmpty());
+}
+
+// A well-formed file that is no plug-in list loads nothing, as a broken one does, and is told as one; an empty
+// list is a list.
+TEST_F(PluginProfileTest, AFileWithAnotherRootIsNoticedAsUnusable)
+{
+    (void)CDamagedFiles::TakeNotices();
+    const Lists lists = Read("<Plugins><Plugin id=\"1\" type=\"manager\">Norv.so</Plugin></Plugins>");
+    EXPECT_THAT(lists.managers, IsEmpty());
+    EXPECT_THAT(CDamagedFiles::TakeNotices(),
+                ElementsAre(QString::fromStdString("The plug-in list " + PathOf("Plugin.xml") +
+                                                   " cannot be used (it holds no PluginList); no device plug-in was "
+                                                   "loaded.")));
+
+    EXPECT_THAT(Read(List("")).managers, IsEmpty());
+    EXPECT_THAT(CDamagedFiles::TakeNotices(), IsEmpty());
 }
 
 TEST_F(PluginProfileTest, OnlyTheVideoIntercomManagerRaisesItsFlag)
