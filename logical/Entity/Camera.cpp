@@ -274,8 +274,12 @@ void CCamera::UpdateChannelState(const IAbstractChannelObserver::Param& param)
 void CCamera::Invalid()
 {
     InvalidHostGroup();
-    ExclusiveLock lock(*m_pLock);
-    ReleaseChannelNTS();
+    IAbstractChannel* channel = nullptr;
+    {
+        ExclusiveLock lock(*m_pLock);
+        channel = UnbindChannelNTS();
+    }
+    GiveBackChannel(channel);
 }
 
 std::string CCamera::GetCameraName() const
@@ -713,15 +717,20 @@ void CCamera::BindChannelNTS(IAbstractChannel* channel)
     m_bOnline = channel->IsOnline();
 }
 
-void CCamera::ReleaseChannelNTS()
+IAbstractChannel* CCamera::UnbindChannelNTS()
 {
     IAbstractChannel* channel = m_pChannel;
+    m_pChannel = nullptr;
+    return channel;
+}
+
+void CCamera::GiveBackChannel(IAbstractChannel* channel)
+{
     if (channel == nullptr)
     {
         return;
     }
     channel->UnregisterObserver(this);
-    m_pChannel = nullptr;
     Tamber::CSingleton<CInterfaceSet>::Instance()->DestroyChannelCopy(channel);
 }
 

@@ -135,7 +135,13 @@ protected:
     // The caller holds the node lock exclusively.
     IAbstractChannel* BoundChannelNTS() const { return m_pChannel; }
     void BindChannelNTS(IAbstractChannel* channel);
-    void ReleaseChannelNTS();
+    // The caller holds the node lock exclusively. Returns the channel that was bound (or null), still
+    // observed by this camera, for GiveBackChannel.
+    IAbstractChannel* UnbindChannelNTS();
+    // Leaves the channel's observers and hands the copy back. Called without the node lock: a device
+    // layer may hold its observer list through a report whose observers read this camera, so waiting
+    // for that list under the node lock would wait for ever.
+    void GiveBackChannel(IAbstractChannel* channel);
 
 private:
     void NotifyState(int type);

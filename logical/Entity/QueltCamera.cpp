@@ -47,9 +47,14 @@ bool CQueltCamera::AttachChannel(IAbstractChannel* channel)
 void CQueltCamera::Invalid()
 {
     InvalidHostGroup();
-    boost::unique_lock<boost::shared_mutex> lock(NodeLock());
-    m_pQueltChannel = nullptr;
-    ReleaseChannelNTS();
+    IAbstractChannel* channel = nullptr;
+    {
+        // The channel and its cloud view go together.
+        boost::unique_lock<boost::shared_mutex> lock(NodeLock());
+        m_pQueltChannel = nullptr;
+        channel = UnbindChannelNTS();
+    }
+    GiveBackChannel(channel);
 }
 
 bool CQueltCamera::IsStreamKeyCorrect(const std::string& key) const

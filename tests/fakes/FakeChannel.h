@@ -152,7 +152,7 @@ protected:
     FakeChannelData& Data() const { return *this->m_data; }
 };
 
-class CFakeChannel final : public CFakeChannelT<IAbstractChannel>
+class CFakeChannel : public CFakeChannelT<IAbstractChannel>
 {
 public:
     using CFakeChannelT::CFakeChannelT;

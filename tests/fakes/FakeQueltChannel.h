@@ -6,7 +6,7 @@
 namespace tessel::test
 {
 // A cloud channel copy (see FakeChannel.h); the stream key is correct when it equals the stored key.
-class CFakeQueltChannel final : public CFakeChannelT<IAbstractQueltChannel>
+class CFakeQueltChannel : public CFakeChannelT<IAbstractQueltChannel>
 {
 public:
     using CFakeChannelT::CFakeChannelT;

@@ -1,7 +1,9 @@
 #include "logical/Entity/Camera.h"
 #include "logical/Entity/DestroyEntityTask.h"
+#include "logical/Entity/QueltCamera.h"
 
 #include "logical/InterfaceSet.h"
+#include "tests/fakes/FakeQueltChannel.h"
 #include "tests/logical/Entity/NodeTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -471,6 +473,82 @@ TEST_F(CameraTest, BindingMatchingAndGivingTheChannelBack)
     EXPECT_EQ(camera->GetGroupName(), "");
     EXPECT_FALSE(camera->MatchChannel(other));
     Tamber::CSingleton<tessel::CInterfaceSet>::Instance()->DestroyChannelCopy(other);
+}
+
+// A channel of a device layer that holds its observer list through a report: while the camera leaves
+// that list, another thread reads the camera, as an observer called by that report would.
+template <class Fake> class CProbingChannel final : public Fake
+{
+public:
+    using Fake::Fake;
+
+    void UnregisterObserver(tessel::IAbstractChannelObserver* observer) override
+    {
+        m_probe = std::thread(
+            [this]
+            {
+                (void)m_pCamera->GetCameraName();
+                (void)m_pCamera->ToStruct();
+                m_bAnswered = true;
+            });
+        m_bReadable = tessel::test::WaitFor([this] { return m_bAnswered.load(); });
+        Fake::UnregisterObserver(observer);
+    }
+
+    const CCamera* m_pCamera = nullptr;
+    std::thread m_probe;
+    std::atomic<bool> m_bAnswered{false};
+    bool m_bReadable = false;
+};
+
+template <class Channel> bool ReadableWhileLeaving(Channel& channel, CCamera& camera)
+{
+    channel.m_pCamera = &camera;
+    camera.Invalid();
+    channel.m_probe.join();
+    return channel.m_bReadable;
+}
+
+// A camera held locked there would wait for the report, and the report for the camera: the window that
+// deletes the camera would hang.
+TEST_F(CameraTest, ACameraIsNotLockedWhileItLeavesItsChannelsObservers)
+{
+    // The probing channels go back to managers of this test alone.
+    tessel::test::CFakeNorvDeviceManager spareNorv{kNorvPlugin};
+    tessel::test::CFakeQueltManager spareQuelt{kQueltPlugin};
+    tessel::CInterfaceSet* registry = Tamber::CSingleton<tessel::CInterfaceSet>::Instance();
+    registry->SetIAbstractNorvDeviceManager(&spareNorv);
+    registry->SetIAbstractQueltManager(&spareQuelt);
+    tessel::test::CScopeGuard restore(
+        [&]
+        {
+            registry->SetIAbstractNorvDeviceManager(&m_norv);
+            registry->SetIAbstractQueltManager(&m_quelt);
+        });
+
+    auto plainData = std::make_shared<tessel::test::FakeChannelData>();
+    plainData->stRecord.strPluginID = kNorvPlugin;
+    plainData->stRecord.strChannelGUID = "probe";
+    CProbingChannel<tessel::test::CFakeChannel> plain(plainData);
+    Tamber::CScopedRefptr<CCamera> camera(new CCamera(1, "Camera", m_group.get(), &plain, 0));
+
+    auto cloudData = std::make_shared<tessel::test::FakeChannelData>();
+    cloudData->stRecord.strPluginID = kQueltPlugin;
+    cloudData->stRecord.eDeviceCategory = tessel::Device::QUELT_DEVICE;
+    cloudData->stRecord.iQueltAccountID = 12;
+    CProbingChannel<tessel::test::CFakeQueltChannel> cloud(cloudData);
+    Tamber::CScopedRefptr<tessel::CQueltCamera> cloudCamera(
+        new tessel::CQueltCamera(2, "Cloud", m_group.get(), &cloud, 0));
+    ASSERT_EQ(cloudCamera->GetQueltAccountID(), 12);
+
+    EXPECT_TRUE(ReadableWhileLeaving(plain, *camera));
+    EXPECT_TRUE(ReadableWhileLeaving(cloud, *cloudCamera));
+    EXPECT_EQ(plainData->observers.Count(), 0u);
+    EXPECT_EQ(cloudData->observers.Count(), 0u);
+    EXPECT_EQ(camera->GetChannelNo(), -1);
+    EXPECT_EQ(cloudCamera->GetChannelNo(), -1);
+    EXPECT_EQ(cloudCamera->GetQueltAccountID(), -1);
+    EXPECT_EQ(spareNorv.ForeignReleases() + spareQuelt.ForeignReleases(), 2u);
 }
 
 TEST_F(CameraTest, GroupAndSequenceAreStored)
