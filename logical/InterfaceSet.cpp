@@ -285,7 +285,14 @@ void CInterfaceSet::RefreshDeviceOnlineState(const std::string& deviceGuid)
 
 void CInterfaceSet::AfterDeleteCamera(unsigned int cameraId)
 {
-    for (IAbstractEventManager* manager : m_vecEventManagers)
+    // The list is copied under the mutex, as the plug-in host may set it meanwhile; the managers are called
+    // without it, so that one may call back into the registry.
+    std::vector<IAbstractEventManager*> managers;
+    {
+        zux::CMutexGuard lock(&m_mutex);
+        managers = m_vecEventManagers;
+    }
+    for (IAbstractEventManager* manager : managers)
     {
         if (manager != nullptr)
         {

@@ -520,5 +520,41 @@ TEST_F(InterfaceSetTest, EventManagersAreToldInListOrder)
     Registry().AfterDeleteCamera(13);
     EXPECT_EQ(log.size(), 2u);
 }
+
+// Replaces the registry's list of event managers when it is told, as the plug-in host may while a camera goes.
+class CListChangingEventManager final : public IAbstractEventManager
+{
+public:
+    CListChangingEventManager(std::vector<IAbstractEventManager*> next, std::vector<std::string>& log)
+        : m_next(std::move(next)), m_log(log)
+    {
+    }
+    void OnCameraDeleted(unsigned int cameraId) override
+    {
+        m_log.push_back("changer:" + std::to_string(cameraId));
+        Registry().SetIAbstractEventManagers(m_next);
+    }
+
+private:
+    std::vector<IAbstractEventManager*> m_next;
+    std::vector<std::string>& m_log;
+};
+
+TEST_F(InterfaceSetTest, AListSetWhileManagersAreToldLeavesThatRoundToTheListItBeganWith)
+{
+    std::vector<std::string> log;
+    test::CFakeEventManager second("second", log);
+    test::CFakeEventManager later("later", log);
+    // A longer list takes new storage: a walk of the registry's own list would go on in the freed one.
+    CListChangingEventManager changer(std::vector<IAbstractEventManager*>(64, &later), log);
+    Registry().SetIAbstractEventManagers({&changer, &second});
+    Registry().AfterDeleteCamera(12);
+    EXPECT_EQ(log, std::vector<std::string>({"changer:12", "second:12"}));
+    log.clear();
+    Registry().SetIAbstractEventManagers({&second});
+    Registry().AfterDeleteCamera(13);
+    EXPECT_EQ(log, std::vector<std::string>({"second:13"}));
+    Registry().SetIAbstractEventManagers({});
+}
 } // namespace
 } // namespace tessel
