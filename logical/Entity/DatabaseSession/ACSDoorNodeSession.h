@@ -1,8 +1,15 @@
 #pragma once
 // Table DoorNode of the "Entity" database: one row per door node.
 
+#include "logical/Entity/DatabaseSession/NodeTableSession.h"
+
 #include <string>
 #include <vector>
+
+namespace Quarro
+{
+class CSQLite3Recordset;
+}
 
 namespace tessel
 {
@@ -23,28 +30,16 @@ struct ACSDoorNodeInfo
     int iSequence = -1;
 };
 
-// Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
-// updates (false when the statement failed) report them.
-class ACSDoorNodeSession
+// Query, QueryMaxID, the updates, Remove and the transaction come from CNodeTableSession.
+class ACSDoorNodeSession : public CNodeTableSession<ACSDoorNodeSession, ACSDoorNodeInfo>
 {
 public:
-    ACSDoorNodeSession() = delete;
-
-    // Appends the nodes of the group, ordered by Sequence.
-    static void Query(std::vector<ACSDoorNodeInfo>& nodes, unsigned int groupId);
-    // The largest ID, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
     // Writes every column but Sequence, which keeps the table's default until UpdateSequence.
     static void Insert(const ACSDoorNodeInfo& node);
-    static bool UpdateName(const std::string& name, unsigned int id);
-    static bool UpdateGroupID(unsigned int groupId, unsigned int id);
-    // Stored as 32 bits: the low half of the position.
-    static bool UpdateSequence(unsigned long sequence, unsigned int id);
-    static void Remove(unsigned int id);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
+
+private:
+    friend class CNodeTableSession<ACSDoorNodeSession, ACSDoorNodeInfo>;
+    static constexpr const char* kTable = "DoorNode";
+    static ACSDoorNodeInfo ReadRow(const Quarro::CSQLite3Recordset& row);
 };
 } // namespace tessel

@@ -1,8 +1,15 @@
 #pragma once
 // Table AlarmOutputNode of the "Entity" database: one row per alarm-output node.
 
+#include "logical/Entity/DatabaseSession/NodeTableSession.h"
+
 #include <string>
 #include <vector>
+
+namespace Quarro
+{
+class CSQLite3Recordset;
+}
 
 namespace tessel
 {
@@ -23,28 +30,16 @@ struct AlarmOutputNodeInfo
     int iSequence = -1;
 };
 
-// Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
-// updates (false when the statement failed) report them.
-class AlarmOutputNodeSession
+// Query, QueryMaxID, the updates, Remove and the transaction come from CNodeTableSession.
+class AlarmOutputNodeSession : public CNodeTableSession<AlarmOutputNodeSession, AlarmOutputNodeInfo>
 {
 public:
-    AlarmOutputNodeSession() = delete;
-
-    // Appends the nodes of the group, ordered by Sequence.
-    static void Query(std::vector<AlarmOutputNodeInfo>& nodes, unsigned int groupId);
-    // The largest ID, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
     // Writes every column but Sequence, which keeps the table's default until UpdateSequence.
     static void Insert(const AlarmOutputNodeInfo& node);
-    static bool UpdateName(const std::string& name, unsigned int id);
-    static bool UpdateGroupID(unsigned int groupId, unsigned int id);
-    // Stored as 32 bits: the low half of the position.
-    static bool UpdateSequence(unsigned long sequence, unsigned int id);
-    static void Remove(unsigned int id);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
+
+private:
+    friend class CNodeTableSession<AlarmOutputNodeSession, AlarmOutputNodeInfo>;
+    static constexpr const char* kTable = "AlarmOutputNode";
+    static AlarmOutputNodeInfo ReadRow(const Quarro::CSQLite3Recordset& row);
 };
 } // namespace tessel

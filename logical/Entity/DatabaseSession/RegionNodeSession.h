@@ -1,8 +1,15 @@
 #pragma once
 // Table RegionNode of the "Entity" database: one row per region node.
 
+#include "logical/Entity/DatabaseSession/NodeTableSession.h"
+
 #include <string>
 #include <vector>
+
+namespace Quarro
+{
+class CSQLite3Recordset;
+}
 
 namespace tessel
 {
@@ -23,28 +30,16 @@ struct RegionNodeInfo
     char szRegionGUID[64 + 1] = {};
 };
 
-// Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
-// updates (false when the statement failed) report them.
-class RegionNodeSession
+// Query, QueryMaxID, the updates, Remove and the transaction come from CNodeTableSession.
+class RegionNodeSession : public CNodeTableSession<RegionNodeSession, RegionNodeInfo>
 {
 public:
-    RegionNodeSession() = delete;
-
-    // Appends the nodes of the group, ordered by Sequence.
-    static void Query(std::vector<RegionNodeInfo>& nodes, unsigned int groupId);
-    // The largest ID, 0 for an empty table and also when the query failed.
-    static unsigned int QueryMaxID();
-    // False when the query failed, so that no ID is handed out from it.
-    static bool QueryMaxID(unsigned int& maxId);
     // Writes every column, Sequence included (the constructor's -1 unless the caller set it).
     static void Insert(const RegionNodeInfo& node);
-    static bool UpdateName(const std::string& name, unsigned int id);
-    static bool UpdateGroupID(unsigned int groupId, unsigned int id);
-    // Stored as 32 bits: the low half of the position.
-    static bool UpdateSequence(unsigned long sequence, unsigned int id);
-    static void Remove(unsigned int id);
-    // The transaction of the whole "Entity" connection, shared with every other session on it.
-    static bool Begin();
-    static bool Commit();
+
+private:
+    friend class CNodeTableSession<RegionNodeSession, RegionNodeInfo>;
+    static constexpr const char* kTable = "RegionNode";
+    static RegionNodeInfo ReadRow(const Quarro::CSQLite3Recordset& row);
 };
 } // namespace tessel
