@@ -5,17 +5,15 @@
 #include "logical/Entity/AlarmOutputNode.h"
 #include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/NodeContainer.h"
+#include "logical/Entity/NodeGroupImpl.h"
 
 #include <Tamber/Singleton.h>
 #include <Tamber/StringUtil.h>
 
 namespace tessel
 {
-namespace
-{
 // What the shared node bookkeeping needs to know of the alarm outputs.
-struct AlarmOutputTraits
+struct AlarmOutputGroupTraits
 {
     using Node = CAlarmOutputNode;
     using Element = IAbstractAlarmOutput;
@@ -65,117 +63,88 @@ struct AlarmOutputTraits
     static void SetNotifiedID(IGroupObserver::Param& param, unsigned int id) { param.uiElementID = id; }
 };
 
-using Nodes = CNodeContainer<AlarmOutputTraits>;
-} // namespace
-
-CAlarmOutputGroup::CAlarmOutputGroup(CGroup* group)
-    : m_pHostGroup(group), m_pLock(std::make_unique<boost::shared_mutex>())
-{
-}
-
-CAlarmOutputGroup::~CAlarmOutputGroup() = default;
-
-void CAlarmOutputGroup::LoadFromDB()
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).LoadFromDB();
-}
-
-bool CAlarmOutputGroup::HasEnoughSize() const
-{
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasEnoughSize();
-}
+template class CNodeGroup<CAlarmOutputNode, IAbstractAlarmOutput, AlarmOutputGroupTraits>;
 
 CAlarmOutputGroup::NodeRef CAlarmOutputGroup::CreateAlarmOutput(IAbstractAlarmOutput* element, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Create(element, position);
+    return Nodes().Create(element, position);
 }
 
 bool CAlarmOutputGroup::CreateAlarmOutputs(std::vector<unsigned int>& ids,
                                            const std::vector<IAbstractAlarmOutput*>& elements)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).CreateMany(ids, elements);
+    return Nodes().CreateMany(ids, elements);
 }
 
 bool CAlarmOutputGroup::DeleteAlarmOutput(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Delete(id);
+    return Nodes().Delete(id);
 }
 
 void CAlarmOutputGroup::DeleteAlarmOutputNTS(const NodeRef& node)
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteNTS(node);
+    Nodes().DeleteNTS(node);
 }
 
 bool CAlarmOutputGroup::DeleteAllAlarmOutputs()
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteAll();
+    return Nodes().DeleteAll();
 }
 
 CAlarmOutputGroup::NodeRef CAlarmOutputGroup::FindAlarmOutputByAlarmOutputID(unsigned int id) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByID(id);
+    return Nodes().FindByID(id);
 }
 
 CAlarmOutputGroup::NodeRef
 CAlarmOutputGroup::FindAlarmOutputByAbstractAlarmOutputGUID(std::string guid, const std::string& pluginId) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid, pluginId);
+    return Nodes().FindByGUID(guid, pluginId);
 }
 
 CAlarmOutputGroup::NodeRef CAlarmOutputGroup::FindAlarmOutputByAbstractAlarmOutputGUID(std::string guid) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid);
+    return Nodes().FindByGUID(guid);
 }
 
 CAlarmOutputGroup::NodeRef
 CAlarmOutputGroup::FindAlarmOutputByAbstractAlarmOutputNTS(IAbstractAlarmOutput* element) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByElementNTS(element);
+    return Nodes().FindByElementNTS(element);
 }
 
 bool CAlarmOutputGroup::FindAlarmOutputByAbastractAlarmOutputId(const NodeRef& node) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasKeyOf(node);
+    return Nodes().HasKeyOf(node);
 }
 
 bool CAlarmOutputGroup::GetAllAlarmOutputs(std::vector<NodeRef>& nodes) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock)
-        .GetAll(nodes, [](const CAlarmOutputNode&) { return true; });
+    return Nodes().GetAll(nodes, [](const CAlarmOutputNode&) { return true; });
 }
 
 std::uint64_t CAlarmOutputGroup::GetCurrentAlarmOutputCount() const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Count();
+    return Nodes().Count();
 }
 
 CAlarmOutputGroup::NodeRef CAlarmOutputGroup::DetachAlarmOutputNode(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Detach(id);
+    return Nodes().Detach(id);
 }
 
 bool CAlarmOutputGroup::AttachAlarmOutputNode(const NodeRef& node, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Attach(node, position);
+    return Nodes().Attach(node, position);
 }
 
 bool CAlarmOutputGroup::ChangeAlarmOutputNodeOrder(unsigned int id, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).ChangeOrder(id, position);
+    return Nodes().ChangeOrder(id, position);
 }
 
 void CAlarmOutputGroup::DetachAllAbstractAlarmOutputs()
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DetachAll();
-}
-
-void CAlarmOutputGroup::SaveOrders() const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).SaveOrders();
-}
-
-void CAlarmOutputGroup::Post(int kind, unsigned int id, std::uint64_t sequence) const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Post(kind, id, sequence);
+    Nodes().DetachAll();
 }
 } // namespace tessel

@@ -5,17 +5,15 @@
 #include "logical/Entity/ChannelControllerNode.h"
 #include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/NodeContainer.h"
+#include "logical/Entity/NodeGroupImpl.h"
 
 #include <Tamber/Singleton.h>
 #include <Tamber/StringUtil.h>
 
 namespace tessel
 {
-namespace
-{
 // What the shared node bookkeeping needs to know of the channel controllers.
-struct ChannelControllerTraits
+struct ChannelControllerGroupTraits
 {
     using Node = CChannelControllerNode;
     using Element = IAbstractController;
@@ -65,121 +63,92 @@ struct ChannelControllerTraits
     static void SetNotifiedID(IGroupObserver::Param& param, unsigned int id) { param.uiElementID = id; }
 };
 
-using Nodes = CNodeContainer<ChannelControllerTraits>;
-} // namespace
-
-CChannelControllerGroup::CChannelControllerGroup(CGroup* group)
-    : m_pHostGroup(group), m_pLock(std::make_unique<boost::shared_mutex>())
-{
-}
-
-CChannelControllerGroup::~CChannelControllerGroup() = default;
-
-void CChannelControllerGroup::LoadFromDB()
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).LoadFromDB();
-}
-
-bool CChannelControllerGroup::HasEnoughSize() const
-{
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasEnoughSize();
-}
+template class CNodeGroup<CChannelControllerNode, IAbstractController, ChannelControllerGroupTraits>;
 
 CChannelControllerGroup::NodeRef CChannelControllerGroup::CreateChannelController(IAbstractController* element,
                                                                                   std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Create(element, position);
+    return Nodes().Create(element, position);
 }
 
 bool CChannelControllerGroup::CreateChannelControllers(std::vector<unsigned int>& ids,
                                                        const std::vector<IAbstractController*>& elements)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).CreateMany(ids, elements);
+    return Nodes().CreateMany(ids, elements);
 }
 
 bool CChannelControllerGroup::DeleteChannelController(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Delete(id);
+    return Nodes().Delete(id);
 }
 
 void CChannelControllerGroup::DeleteChannelControllerNTS(const NodeRef& node)
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteNTS(node);
+    Nodes().DeleteNTS(node);
 }
 
 bool CChannelControllerGroup::DeleteAllChannelControllers()
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteAll();
+    return Nodes().DeleteAll();
 }
 
 CChannelControllerGroup::NodeRef
 CChannelControllerGroup::FindChannelControllerByChannelControllerID(unsigned int id) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByID(id);
+    return Nodes().FindByID(id);
 }
 
 CChannelControllerGroup::NodeRef
 CChannelControllerGroup::FindChannelControllerByAbstractControllerGUID(std::string guid,
                                                                        const std::string& pluginId) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid, pluginId);
+    return Nodes().FindByGUID(guid, pluginId);
 }
 
 CChannelControllerGroup::NodeRef
 CChannelControllerGroup::FindChannelControllerByAbstractControllerGUID(std::string guid) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid);
+    return Nodes().FindByGUID(guid);
 }
 
 CChannelControllerGroup::NodeRef
 CChannelControllerGroup::FindChannelControllerByAbstractControllerNTS(IAbstractController* element) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByElementNTS(element);
+    return Nodes().FindByElementNTS(element);
 }
 
 bool CChannelControllerGroup::FindChannelControllerByAbastractControllerId(const NodeRef& node) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasKeyOf(node);
+    return Nodes().HasKeyOf(node);
 }
 
 bool CChannelControllerGroup::GetAllChannelControllers(std::vector<NodeRef>& nodes) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock)
-        .GetAll(nodes, [](const CChannelControllerNode&) { return true; });
+    return Nodes().GetAll(nodes, [](const CChannelControllerNode&) { return true; });
 }
 
 std::uint64_t CChannelControllerGroup::GetCurrentChannelControllerCount() const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Count();
+    return Nodes().Count();
 }
 
 CChannelControllerGroup::NodeRef CChannelControllerGroup::DetachChannelControllerNode(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Detach(id);
+    return Nodes().Detach(id);
 }
 
 bool CChannelControllerGroup::AttachChannelControllerNode(const NodeRef& node, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Attach(node, position);
+    return Nodes().Attach(node, position);
 }
 
 bool CChannelControllerGroup::ChangeChannelControllerNodeOrder(unsigned int id, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).ChangeOrder(id, position);
+    return Nodes().ChangeOrder(id, position);
 }
 
 void CChannelControllerGroup::DetachAllAbstractControllers()
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DetachAll();
-}
-
-void CChannelControllerGroup::SaveOrders() const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).SaveOrders();
-}
-
-void CChannelControllerGroup::Post(int kind, unsigned int id, std::uint64_t sequence) const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Post(kind, id, sequence);
+    Nodes().DetachAll();
 }
 } // namespace tessel

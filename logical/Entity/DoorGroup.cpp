@@ -5,17 +5,15 @@
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/NodeContainer.h"
+#include "logical/Entity/NodeGroupImpl.h"
 
 #include <Tamber/Singleton.h>
 #include <Tamber/StringUtil.h>
 
 namespace tessel
 {
-namespace
-{
 // What the shared node bookkeeping needs to know of the doors.
-struct DoorTraits
+struct DoorGroupTraits
 {
     using Node = CDoorNode;
     using Element = IAbstractACSDoor;
@@ -64,110 +62,85 @@ struct DoorTraits
     static void SetNotifiedID(IGroupObserver::Param& param, unsigned int id) { param.uiElementID = id; }
 };
 
-using Nodes = CNodeContainer<DoorTraits>;
-} // namespace
-
-CDoorGroup::CDoorGroup(CGroup* group) : m_pHostGroup(group), m_pLock(std::make_unique<boost::shared_mutex>()) {}
-
-CDoorGroup::~CDoorGroup() = default;
-
-void CDoorGroup::LoadFromDB()
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).LoadFromDB();
-}
-
-bool CDoorGroup::HasEnoughSize() const
-{
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasEnoughSize();
-}
+template class CNodeGroup<CDoorNode, IAbstractACSDoor, DoorGroupTraits>;
 
 CDoorGroup::NodeRef CDoorGroup::CreateDoor(IAbstractACSDoor* element, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Create(element, position);
+    return Nodes().Create(element, position);
 }
 
 bool CDoorGroup::CreateDoors(std::vector<unsigned int>& ids, const std::vector<IAbstractACSDoor*>& elements)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).CreateMany(ids, elements);
+    return Nodes().CreateMany(ids, elements);
 }
 
 bool CDoorGroup::DeleteDoor(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Delete(id);
+    return Nodes().Delete(id);
 }
 
 void CDoorGroup::DeleteDoorNTS(const NodeRef& node)
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteNTS(node);
+    Nodes().DeleteNTS(node);
 }
 
 bool CDoorGroup::DeleteAllDoors()
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteAll();
+    return Nodes().DeleteAll();
 }
 
 CDoorGroup::NodeRef CDoorGroup::FindDoorByDoorID(unsigned int id) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByID(id);
+    return Nodes().FindByID(id);
 }
 
 CDoorGroup::NodeRef CDoorGroup::FindDoorByAbstractDoorGUID(std::string guid, const std::string& pluginId) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid, pluginId);
+    return Nodes().FindByGUID(guid, pluginId);
 }
 
 CDoorGroup::NodeRef CDoorGroup::FindDoorByAbstractDoorGUID(std::string guid) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid);
+    return Nodes().FindByGUID(guid);
 }
 
 CDoorGroup::NodeRef CDoorGroup::FindDoorByAbstractDoorNTS(IAbstractACSDoor* element) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByElementNTS(element);
+    return Nodes().FindByElementNTS(element);
 }
 
 bool CDoorGroup::FindDoorByAbastractDoorId(const NodeRef& node) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasKeyOf(node);
+    return Nodes().HasKeyOf(node);
 }
 
 bool CDoorGroup::GetAllDoors(std::vector<NodeRef>& nodes) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).GetAll(nodes, [](const CDoorNode&) { return true; });
+    return Nodes().GetAll(nodes, [](const CDoorNode&) { return true; });
 }
 
 std::uint64_t CDoorGroup::GetCurrentDoorCount() const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Count();
+    return Nodes().Count();
 }
 
 CDoorGroup::NodeRef CDoorGroup::DetachDoorNode(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Detach(id);
+    return Nodes().Detach(id);
 }
 
 bool CDoorGroup::AttachDoorNode(const NodeRef& node, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Attach(node, position);
+    return Nodes().Attach(node, position);
 }
 
 bool CDoorGroup::ChangeDoorNodeOrder(unsigned int id, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).ChangeOrder(id, position);
+    return Nodes().ChangeOrder(id, position);
 }
 
 void CDoorGroup::DetachAllAbstractDoors()
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DetachAll();
-}
-
-void CDoorGroup::SaveOrders() const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).SaveOrders();
-}
-
-void CDoorGroup::Post(int kind, unsigned int id, std::uint64_t sequence) const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Post(kind, id, sequence);
+    Nodes().DetachAll();
 }
 } // namespace tessel

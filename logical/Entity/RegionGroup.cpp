@@ -4,7 +4,7 @@
 #include "logical/CustomConfig.h"
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/GroupManager.h"
-#include "logical/Entity/NodeContainer.h"
+#include "logical/Entity/NodeGroupImpl.h"
 #include "logical/Entity/RegionNode.h"
 
 #include <Tamber/Singleton.h>
@@ -12,10 +12,8 @@
 
 namespace tessel
 {
-namespace
-{
 // What the shared node bookkeeping needs to know of the regions.
-struct RegionTraits
+struct RegionGroupTraits
 {
     using Node = CRegionNode;
     using Element = IAbstractRegion;
@@ -66,111 +64,85 @@ struct RegionTraits
     static void SetNotifiedID(IGroupObserver::Param& param, unsigned int id) { param.uiElementID = id; }
 };
 
-using Nodes = CNodeContainer<RegionTraits>;
-} // namespace
-
-CRegionGroup::CRegionGroup(CGroup* group) : m_pHostGroup(group), m_pLock(std::make_unique<boost::shared_mutex>()) {}
-
-CRegionGroup::~CRegionGroup() = default;
-
-void CRegionGroup::LoadFromDB()
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).LoadFromDB();
-}
-
-bool CRegionGroup::HasEnoughSize() const
-{
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasEnoughSize();
-}
+template class CNodeGroup<CRegionNode, IAbstractRegion, RegionGroupTraits>;
 
 CRegionGroup::NodeRef CRegionGroup::CreateRegion(IAbstractRegion* element, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Create(element, position);
+    return Nodes().Create(element, position);
 }
 
 bool CRegionGroup::CreateRegions(std::vector<unsigned int>& ids, const std::vector<IAbstractRegion*>& elements)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).CreateMany(ids, elements);
+    return Nodes().CreateMany(ids, elements);
 }
 
 bool CRegionGroup::DeleteRegion(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Delete(id);
+    return Nodes().Delete(id);
 }
 
 void CRegionGroup::DeleteRegionNTS(const NodeRef& node)
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteNTS(node);
+    Nodes().DeleteNTS(node);
 }
 
 bool CRegionGroup::DeleteAllRegions()
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DeleteAll();
+    return Nodes().DeleteAll();
 }
 
 CRegionGroup::NodeRef CRegionGroup::FindRegionByRegionID(unsigned int id) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByID(id);
+    return Nodes().FindByID(id);
 }
 
 CRegionGroup::NodeRef CRegionGroup::FindRegionByAbstractRegionGUID(std::string guid, const std::string& pluginId) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid, pluginId);
+    return Nodes().FindByGUID(guid, pluginId);
 }
 
 CRegionGroup::NodeRef CRegionGroup::FindRegionByAbstractRegionGUID(std::string guid) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByGUID(guid);
+    return Nodes().FindByGUID(guid);
 }
 
 CRegionGroup::NodeRef CRegionGroup::FindRegionByAbstractRegionNTS(IAbstractRegion* element) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).FindByElementNTS(element);
+    return Nodes().FindByElementNTS(element);
 }
 
 bool CRegionGroup::FindRegionByAbastractRegionId(const NodeRef& node) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).HasKeyOf(node);
+    return Nodes().HasKeyOf(node);
 }
 
 bool CRegionGroup::GetAllRegions(std::vector<NodeRef>& nodes) const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock)
-        .GetAll(nodes, [](const CRegionNode&) { return true; });
+    return Nodes().GetAll(nodes, [](const CRegionNode&) { return true; });
 }
 
 std::uint64_t CRegionGroup::GetCurrentRegionCount() const
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Count();
+    return Nodes().Count();
 }
 
 CRegionGroup::NodeRef CRegionGroup::DetachRegionNode(unsigned int id)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Detach(id);
+    return Nodes().Detach(id);
 }
 
 bool CRegionGroup::AttachRegionNode(const NodeRef& node, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Attach(node, position);
+    return Nodes().Attach(node, position);
 }
 
 bool CRegionGroup::ChangeRegionNodeOrder(unsigned int id, std::uint64_t position)
 {
-    return Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).ChangeOrder(id, position);
+    return Nodes().ChangeOrder(id, position);
 }
 
 void CRegionGroup::DetachAllAbstractRegions()
 {
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).DetachAll();
-}
-
-void CRegionGroup::SaveOrders() const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).SaveOrders();
-}
-
-void CRegionGroup::Post(int kind, unsigned int id, std::uint64_t sequence) const
-{
-    Nodes(m_pHostGroup, m_mapNodes, m_listNodes, *m_pLock).Post(kind, id, sequence);
+    Nodes().DetachAll();
 }
 } // namespace tessel

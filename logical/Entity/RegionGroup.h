@@ -1,43 +1,27 @@
 #pragma once
 
-#include <Tamber/ScopedRefptr.h>
+#include "logical/Entity/NodeGroup.h"
 
 #include <cstdint>
-#include <list>
-#include <map>
-#include <memory>
 #include <string>
 #include <vector>
-
-namespace boost
-{
-class shared_mutex;
-}
 
 namespace tessel
 {
 class CRegionNode;
 class CGroup;
+struct RegionGroupTraits;
 class IAbstractRegion;
 
 // The regions of one group, unique by node ID and kept in the group's order: the node at list
 // position i has sequence i. Creations, deletions and moves reach table RegionNode at once, positions
 // only through SaveOrders; every change of the set is posted to the group's observers (kinds 10 to 12).
-// Positions are 64-bit; all bits set, or any value at or past the end, appends.
-class CRegionGroup
+// Positions are 64-bit; all bits set, or any value at or past the end, appends. HasEnoughSize is
+// false with 217 when the group is full, or with 216 when the whole tree is.
+class CRegionGroup : public CNodeGroup<CRegionNode, IAbstractRegion, RegionGroupTraits>
 {
 public:
-    using NodeRef = Tamber::CScopedRefptr<CRegionNode>;
-
-    explicit CRegionGroup(CGroup* group);
-    ~CRegionGroup();
-    CRegionGroup(const CRegionGroup&) = delete;
-    CRegionGroup& operator=(const CRegionGroup&) = delete;
-
-    // Rebuilds the host group's nodes from their rows, unbound; runs inside the group's construction.
-    void LoadFromDB();
-    // False with 217 when the group is full, or with 216 when the whole tree is.
-    bool HasEnoughSize() const;
+    using CNodeGroup::CNodeGroup;
 
     // Null, leaving the last error alone, for a null element; null with 218 when a node of this group
     // matches the region (same GUID and region number), 1 when the table gives no new ID, or the code of HasEnoughSize.
@@ -71,14 +55,5 @@ public:
     bool ChangeRegionNodeOrder(unsigned int id, std::uint64_t position);
     // Unbinds and drops every node; rows stay for the next start.
     void DetachAllAbstractRegions();
-    void SaveOrders() const;
-
-private:
-    void Post(int kind, unsigned int id, std::uint64_t sequence) const;
-
-    CGroup* const m_pHostGroup;
-    std::map<unsigned int, NodeRef> m_mapNodes;
-    std::list<NodeRef> m_listNodes;
-    std::unique_ptr<boost::shared_mutex> m_pLock;
 };
 } // namespace tessel
