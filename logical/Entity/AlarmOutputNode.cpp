@@ -2,7 +2,7 @@
 
 #include "logical/Entity/DatabaseSession/AlarmOutputNodeSession.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/NodeCommon.h"
+#include "logical/Entity/GroupNodeImpl.h"
 #include "logical/InterfaceSet.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
@@ -14,6 +14,8 @@
 
 namespace tessel
 {
+template class CGroupNode<IAbstractAlarmOutput, AlarmOutputNodeSession>;
+
 namespace
 {
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
@@ -33,34 +35,22 @@ enum OutputState
 
 CAlarmOutputNode::CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group,
                                    IAbstractAlarmOutput* element, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiAlarmOutputID(id),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, element->GetPluginID(), 0xFFFFFFFF, element->GetAlarmOutputGUID())
 {
-    SetElementSource(&m_pElement, m_pLock.get());
-    m_strPluginID = element->GetPluginID();
-    m_strGUID = element->GetAlarmOutputGUID();
     BindNTS(element);
 }
 
 CAlarmOutputNode::CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group,
                                    unsigned int absAlarmOutputId, const std::string& guid, const std::string& pluginId,
                                    std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiAlarmOutputID(id),
-      m_strPluginID(pluginId), m_uiAbsAlarmOutputID(absAlarmOutputId), m_strGUID(guid),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, pluginId, absAlarmOutputId, guid)
 {
-    SetElementSource(&m_pElement, m_pLock.get());
 }
 
 CAlarmOutputNode::~CAlarmOutputNode()
 {
     // No notification may run on a node that is going.
     m_factory.RevokeAll();
-}
-
-std::string CAlarmOutputNode::GetPluginID() const
-{
-    return m_strPluginID;
 }
 
 void CAlarmOutputNode::UpdateAlarmOutputState(const IAbstractAlarmOutputObserver::Param& param)
@@ -93,16 +83,9 @@ void CAlarmOutputNode::UpdateAlarmOutputState(const IAbstractAlarmOutputObserver
     }
 }
 
-std::string CAlarmOutputNode::GetAlarmOutputName() const
-{
-    SharedLock lock(*m_pLock);
-    return m_strName;
-}
-
 int CAlarmOutputNode::GetAlarmOutputNo() const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr ? m_pElement->GetAlarmOutputNo() : -1;
+    return AskElement(-1, &IAbstractAlarmOutput::GetAlarmOutputNo);
 }
 
 IAbstractAlarmOutput* CAlarmOutputNode::GetAbstractAlarmOutput() const
@@ -113,23 +96,21 @@ IAbstractAlarmOutput* CAlarmOutputNode::GetAbstractAlarmOutput() const
 
 bool CAlarmOutputNode::IsOpened() const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->IsOpened();
+    return AskElement(false, &IAbstractAlarmOutput::IsOpened);
 }
 
 bool CAlarmOutputNode::SetOpened(bool opened)
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->SetOpened(opened);
+    return AskElement(false, &IAbstractAlarmOutput::SetOpened, opened);
 }
 
 AlarmOutputStruct CAlarmOutputNode::ToStruct() const
 {
     AlarmOutputStruct record;
     SharedLock lock(*m_pLock);
-    record.uiAlarmOutputID = m_uiAlarmOutputID;
+    record.uiAlarmOutputID = m_uiNodeID;
     record.strAlarmOutputName = m_strName;
-    record.uiAbsAlarmOutputID = m_uiAbsAlarmOutputID;
+    record.uiAbsAlarmOutputID = m_uiAbsID;
     const IAbstractAlarmOutput* element = m_pElement;
     if (element == nullptr)
     {
@@ -165,26 +146,6 @@ bool CAlarmOutputNode::SetNickName(const std::string& name)
     return NodeCommon::SetNickName<AlarmOutputNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
-bool CAlarmOutputNode::SetGroup(CGroup* group)
-{
-    return NodeCommon::SetGroup<AlarmOutputNodeSession>(*this, group);
-}
-
-std::uint64_t CAlarmOutputNode::GetSequence() const
-{
-    return NodeCommon::GetSequence(*this, m_uiSequence);
-}
-
-bool CAlarmOutputNode::SetSequence(std::uint64_t sequence)
-{
-    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
-}
-
-void CAlarmOutputNode::SaveSequence()
-{
-    AlarmOutputNodeSession::UpdateSequence(m_uiSequence.load(), m_uiAlarmOutputID);
-}
-
 bool CAlarmOutputNode::MatchAbstractAlarmOutput(const IAbstractAlarmOutput* element) const
 {
     return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractAlarmOutput::GetAlarmOutputGUID,
@@ -214,14 +175,12 @@ void CAlarmOutputNode::Invalid()
 
 bool CAlarmOutputNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetEvent(action, type);
+    return AskElement(false, &IAbstractAlarmOutput::GetEvent, action, type);
 }
 
 bool CAlarmOutputNode::SetEvent(Event::EventType type, const TriggerActionStruct& action)
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->SetEvent(type, action);
+    return AskElement(false, &IAbstractAlarmOutput::SetEvent, type, action);
 }
 
 void CAlarmOutputNode::NotifyObserversEIT(const IAlarmOutputObserver::Param& param)

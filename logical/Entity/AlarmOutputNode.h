@@ -1,9 +1,7 @@
 #pragma once
 
 #include "logical/Device/AbstractAlarmOutputObserver.h"
-#include "logical/Entity/DeviceElement.h"
-#include "logical/Entity/Entity.h"
-#include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GroupNode.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include <PluginAPI/Device/AbstractAlarmOutput.h>
 #include <PluginAPI/Entity/AlarmOutputObserver.h>
@@ -19,14 +17,13 @@
 
 namespace tessel
 {
+class AlarmOutputNodeSession;
 struct TriggerActionStruct;
 
 // One alarm output of a device placed in a group, kept in table AlarmOutputNode. It opens and closes the
 // output through its element; every notification, state reports included, reaches the observers on the
 // notification thread.
-class CAlarmOutputNode : public CEntity,
-                         public CGroupElement,
-                         public CDeviceElement<IAbstractAlarmOutput, IAbstractNorvDeviceElement>,
+class CAlarmOutputNode : public CGroupNode<IAbstractAlarmOutput, AlarmOutputNodeSession>,
                          public CObserverableWrap<IAlarmOutputObserver>,
                          private IAbstractAlarmOutputObserver,
                          private Tamber::CNonThreadSafe
@@ -39,14 +36,13 @@ public:
     CAlarmOutputNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absAlarmOutputId,
                      const std::string& guid, const std::string& pluginId, std::uint64_t sequence);
 
-    std::string GetPluginID() const override;
     // The element's state reports, on the device layer's threads.
     void UpdateAlarmOutputState(const IAbstractAlarmOutputObserver::Param& param) override;
 
-    unsigned int GetAlarmOutputID() const { return m_uiAlarmOutputID; }
-    unsigned int GetAbsAlarmOutputID() const { return m_uiAbsAlarmOutputID; }
+    unsigned int GetAlarmOutputID() const { return m_uiNodeID; }
+    unsigned int GetAbsAlarmOutputID() const { return m_uiAbsID; }
     std::string GetAbsAlarmOutputGUID() const { return m_strGUID; }
-    std::string GetAlarmOutputName() const;
+    std::string GetAlarmOutputName() const { return LockedName(); }
     // -1 when unbound.
     int GetAlarmOutputNo() const;
     // Not owned by the caller; null when unbound.
@@ -60,13 +56,6 @@ public:
     // "<output name>_<device name>" without the characters names may not hold; false when unbound.
     bool RefreshName();
     bool SetNickName(const std::string& name);
-    // False with 3 for a null group.
-    bool SetGroup(CGroup* group);
-    // -1 once the node is invalid.
-    std::uint64_t GetSequence() const;
-    // In memory only; SaveSequence writes it.
-    bool SetSequence(std::uint64_t sequence);
-    void SaveSequence();
 
     // Same GUID and plug-in ID as the bound element.
     bool MatchAbstractAlarmOutput(const IAbstractAlarmOutput* element) const;
@@ -91,17 +80,8 @@ private:
     void Post(const IAlarmOutputObserver::Param& param);
     void PostKind(int kind);
 
-    std::string m_strName;
-    std::atomic<std::uint64_t> m_uiSequence{0};
-    const unsigned int m_uiAlarmOutputID;
-    std::string m_strPluginID;
-    unsigned int m_uiAbsAlarmOutputID = 0xFFFFFFFF;
-    std::string m_strGUID;
     // Written by the device layer's threads.
     std::atomic<bool> m_bOnline{false};
-    IAbstractAlarmOutput* m_pElement = nullptr;
-    // Guards the bound element and the name.
-    std::unique_ptr<boost::shared_mutex> m_pLock;
     Tamber::CScopedRunnableMethodFactory<CAlarmOutputNode> m_factory{this};
 };
 } // namespace tessel

@@ -2,7 +2,7 @@
 
 #include "logical/Entity/DatabaseSession/ChannelControllerNodeSession.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/NodeCommon.h"
+#include "logical/Entity/GroupNodeImpl.h"
 #include "logical/InterfaceSet.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
@@ -14,6 +14,8 @@
 
 namespace tessel
 {
+template class CGroupNode<IAbstractController, ChannelControllerNodeSession>;
+
 namespace
 {
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
@@ -25,34 +27,23 @@ constexpr int kStateNameChanged = 3;
 
 CChannelControllerNode::CChannelControllerNode(unsigned int id, const std::string& name, CGroup* group,
                                                IAbstractController* element, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiControllerID(id),
-      m_pElement(element), m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, element->GetPluginID(), 0xFFFFFFFF, element->GetControllerGUID())
 {
-    SetElementSource(&m_pElement, m_pLock.get());
-    m_strPluginID = element->GetPluginID();
-    m_strGUID = element->GetControllerGUID();
+    m_pElement = element;
     element->RegisterObserver(this);
 }
 
 CChannelControllerNode::CChannelControllerNode(unsigned int id, const std::string& name, CGroup* group,
                                                unsigned int absControllerId, const std::string& guid,
                                                const std::string& pluginId, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiControllerID(id),
-      m_strPluginID(pluginId), m_uiAbsControllerID(absControllerId), m_strGUID(guid),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, pluginId, absControllerId, guid)
 {
-    SetElementSource(&m_pElement, m_pLock.get());
 }
 
 CChannelControllerNode::~CChannelControllerNode()
 {
     // No notification may run on a node that is going.
     m_factory.RevokeAll();
-}
-
-std::string CChannelControllerNode::GetPluginID() const
-{
-    return m_strPluginID;
 }
 
 void CChannelControllerNode::UpdateControllerState(const IAbstractControllerObserver::Param& param)
@@ -63,25 +54,18 @@ void CChannelControllerNode::UpdateControllerState(const IAbstractControllerObse
     }
 }
 
-std::string CChannelControllerNode::GetChannelControllerName() const
-{
-    SharedLock lock(*m_pLock);
-    return m_strName;
-}
-
 int CChannelControllerNode::GetControllerNo() const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr ? m_pElement->GetControllerNo() : -1;
+    return AskElement(-1, &IAbstractController::GetControllerNo);
 }
 
 ChannelControllerStruct CChannelControllerNode::ToStruct() const
 {
     ChannelControllerStruct record;
     SharedLock lock(*m_pLock);
-    record.ChannelControllerID = m_uiControllerID;
+    record.ChannelControllerID = m_uiNodeID;
     record.ChannelControllerName = m_strName;
-    record.AbsControllerID = m_uiAbsControllerID;
+    record.AbsControllerID = m_uiAbsID;
     const IAbstractController* element = m_pElement;
     if (element == nullptr)
     {
@@ -116,26 +100,6 @@ bool CChannelControllerNode::SetNickName(const std::string& name)
             m_factory.NewRunnableMethod(&CChannelControllerNode::NotifyObserversEIT, param));
     };
     return NodeCommon::SetNickName<ChannelControllerNodeSession>(*this, *m_pLock, m_strName, name, notify);
-}
-
-bool CChannelControllerNode::SetGroup(CGroup* group)
-{
-    return NodeCommon::SetGroup<ChannelControllerNodeSession>(*this, group);
-}
-
-std::uint64_t CChannelControllerNode::GetSequence() const
-{
-    return NodeCommon::GetSequence(*this, m_uiSequence);
-}
-
-bool CChannelControllerNode::SetSequence(std::uint64_t sequence)
-{
-    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
-}
-
-void CChannelControllerNode::SaveSequence()
-{
-    ChannelControllerNodeSession::UpdateSequence(m_uiSequence.load(), m_uiControllerID);
 }
 
 bool CChannelControllerNode::MatchAbstractController(const IAbstractController* element) const

@@ -2,7 +2,7 @@
 
 #include "logical/Entity/DatabaseSession/ACSDoorNodeSession.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/NodeCommon.h"
+#include "logical/Entity/GroupNodeImpl.h"
 #include "logical/InterfaceSet.h"
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
@@ -14,6 +14,8 @@
 
 namespace tessel
 {
+template class CGroupNode<IAbstractACSDoor, ACSDoorNodeSession>;
+
 namespace
 {
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
@@ -31,33 +33,21 @@ enum DoorState
 
 CDoorNode::CDoorNode(unsigned int id, const std::string& name, CGroup* group, IAbstractACSDoor* element,
                      std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiDoorID(id),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, element->GetPluginID(), 0xFFFFFFFF, element->GetDoorGUID())
 {
-    SetElementSource(&m_pElement, m_pLock.get());
-    m_strPluginID = element->GetPluginID();
-    m_strGUID = element->GetDoorGUID();
     BindNTS(element);
 }
 
 CDoorNode::CDoorNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absDoorId,
                      const std::string& guid, const std::string& pluginId, std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiDoorID(id),
-      m_strPluginID(pluginId), m_uiAbsDoorID(absDoorId), m_strGUID(guid),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, pluginId, absDoorId, guid)
 {
-    SetElementSource(&m_pElement, m_pLock.get());
 }
 
 CDoorNode::~CDoorNode()
 {
     // No notification may run on a node that is going.
     m_factory.RevokeAll();
-}
-
-std::string CDoorNode::GetPluginID() const
-{
-    return m_strPluginID;
 }
 
 void CDoorNode::UpdateACSDoorState(const IACSDoorObserver::Param& param)
@@ -86,25 +76,18 @@ void CDoorNode::UpdateACSDoorState(const IACSDoorObserver::Param& param)
     }
 }
 
-std::string CDoorNode::GetDoorName() const
-{
-    SharedLock lock(*m_pLock);
-    return m_strName;
-}
-
 int CDoorNode::GetDoorNo() const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr ? m_pElement->GetDoorNo() : -1;
+    return AskElement(-1, &IAbstractACSDoor::GetDoorNo);
 }
 
 DoorStruct CDoorNode::ToStruct() const
 {
     DoorStruct record;
     SharedLock lock(*m_pLock);
-    record.DoorID = m_uiDoorID;
+    record.DoorID = m_uiNodeID;
     record.DoorName = m_strName;
-    record.AbsDoorID = m_uiAbsDoorID;
+    record.AbsDoorID = m_uiAbsID;
     const IAbstractACSDoor* element = m_pElement;
     if (element == nullptr)
     {
@@ -140,26 +123,6 @@ bool CDoorNode::SetNickName(const std::string& name)
     return NodeCommon::SetNickName<ACSDoorNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
-bool CDoorNode::SetGroup(CGroup* group)
-{
-    return NodeCommon::SetGroup<ACSDoorNodeSession>(*this, group);
-}
-
-std::uint64_t CDoorNode::GetSequence() const
-{
-    return NodeCommon::GetSequence(*this, m_uiSequence);
-}
-
-bool CDoorNode::SetSequence(std::uint64_t sequence)
-{
-    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
-}
-
-void CDoorNode::SaveSequence()
-{
-    ACSDoorNodeSession::UpdateSequence(m_uiSequence.load(), m_uiDoorID);
-}
-
 bool CDoorNode::MatchAbstractDoor(const IAbstractACSDoor* element) const
 {
     return NodeCommon::Match(*m_pLock, m_pElement, element, &IAbstractACSDoor::GetDoorGUID,
@@ -189,14 +152,12 @@ void CDoorNode::Invalid()
 
 bool CDoorNode::GetEvent(TriggerActionStruct& action, Event::EventType type) const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetEvent(action, type);
+    return AskElement(false, &IAbstractACSDoor::GetEvent, action, type);
 }
 
 bool CDoorNode::SetEvent(Event::EventType type, const TriggerActionStruct& action)
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->SetEvent(type, action);
+    return AskElement(false, &IAbstractACSDoor::SetEvent, type, action);
 }
 
 void CDoorNode::SetDoorVisible(bool visible)

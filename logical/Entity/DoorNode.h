@@ -1,9 +1,7 @@
 #pragma once
 
 #include "logical/Device/ACSDoorObserver.h"
-#include "logical/Entity/DeviceElement.h"
-#include "logical/Entity/Entity.h"
-#include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GroupNode.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include <PluginAPI/Device/AbstractACSDoor.h>
 #include <PluginAPI/Entity/DoorObserver.h>
@@ -19,13 +17,12 @@
 
 namespace tessel
 {
+class ACSDoorNodeSession;
 struct TriggerActionStruct;
 
 // One access-control door of a device placed in a group, kept in table DoorNode. Its online state follows
 // the device layer's reports; every notification reaches the observers on the notification thread.
-class CDoorNode : public CEntity,
-                  public CGroupElement,
-                  public CDeviceElement<IAbstractACSDoor, IAbstractNorvDeviceElement>,
+class CDoorNode : public CGroupNode<IAbstractACSDoor, ACSDoorNodeSession>,
                   public CObserverableWrap<IDoorObserver>,
                   private IACSDoorObserver,
                   private Tamber::CNonThreadSafe
@@ -38,14 +35,13 @@ public:
     CDoorNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absDoorId, const std::string& guid,
               const std::string& pluginId, std::uint64_t sequence);
 
-    std::string GetPluginID() const override;
     // The element's state reports, on the device layer's threads.
     void UpdateACSDoorState(const IACSDoorObserver::Param& param) override;
 
-    unsigned int GetDoorID() const { return m_uiDoorID; }
-    std::string GetDoorName() const;
+    unsigned int GetDoorID() const { return m_uiNodeID; }
+    std::string GetDoorName() const { return LockedName(); }
     std::string GetAbsDoorGUID() const { return m_strGUID; }
-    unsigned int GetAbsDoorID() const { return m_uiAbsDoorID; }
+    unsigned int GetAbsDoorID() const { return m_uiAbsID; }
     // Not owned by the caller; null when unbound.
     IAbstractACSDoor* GetAbstractDoor() const { return m_pElement; }
     // -1 when unbound.
@@ -57,13 +53,6 @@ public:
     // "<door name>_<device name>" without the characters names may not hold; false when unbound.
     bool RefreshName();
     bool SetNickName(const std::string& name);
-    // False with 3 for a null group.
-    bool SetGroup(CGroup* group);
-    // -1 once the node is invalid.
-    std::uint64_t GetSequence() const;
-    // In memory only; SaveSequence writes it.
-    bool SetSequence(std::uint64_t sequence);
-    void SaveSequence();
 
     // Same GUID and plug-in ID as the bound element.
     bool MatchAbstractDoor(const IAbstractACSDoor* element) const;
@@ -90,17 +79,8 @@ private:
     void Post(const IDoorObserver::Param& param);
     void PostKind(int kind);
 
-    std::string m_strName;
-    std::atomic<std::uint64_t> m_uiSequence{0};
-    const unsigned int m_uiDoorID;
-    std::string m_strPluginID;
-    unsigned int m_uiAbsDoorID = 0xFFFFFFFF;
-    std::string m_strGUID;
     // Written by the device layer's threads.
     std::atomic<bool> m_bOnline{false};
-    IAbstractACSDoor* m_pElement = nullptr;
-    // Guards the bound element and the name.
-    std::unique_ptr<boost::shared_mutex> m_pLock;
     Tamber::CScopedRunnableMethodFactory<CDoorNode> m_factory{this};
 };
 } // namespace tessel

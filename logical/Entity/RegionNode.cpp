@@ -1,10 +1,10 @@
 #include "logical/Entity/RegionNode.h"
 
+#include "logical/Device/NetworkDataHub.h"
 #include "logical/Entity/DatabaseSession/RegionNodeSession.h"
 #include "logical/Entity/Group.h"
-#include "logical/Entity/NodeCommon.h"
+#include "logical/Entity/GroupNodeImpl.h"
 #include "logical/InterfaceSet.h"
-#include "logical/Device/NetworkDataHub.h"
 
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
@@ -14,6 +14,8 @@
 
 namespace tessel
 {
+template class CGroupNode<IAbstractRegion, RegionNodeSession>;
+
 namespace
 {
 using SharedLock = boost::shared_lock<boost::shared_mutex>;
@@ -31,33 +33,21 @@ enum RegionState
 
 CRegionNode::CRegionNode(unsigned int id, const std::string& name, CGroup* group, IAbstractRegion* region,
                          std::uint64_t sequence)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiRegionID(id),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, region->GetPluginID(), 0xFFFFFFFF, region->GetRegionGUID())
 {
-    SetElementSource(&m_pElement, m_pLock.get());
-    m_strPluginID = region->GetPluginID();
-    m_strGUID = region->GetRegionGUID();
     BindNTS(region);
 }
 
 CRegionNode::CRegionNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absRegionId,
                          const std::string& pluginId, std::uint64_t sequence, const std::string& guid)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiRegionID(id),
-      m_strPluginID(pluginId), m_uiAbsRegionID(absRegionId), m_strGUID(guid),
-      m_pLock(std::make_unique<boost::shared_mutex>())
+    : CGroupNode(id, name, group, sequence, pluginId, absRegionId, guid)
 {
-    SetElementSource(&m_pElement, m_pLock.get());
 }
 
 CRegionNode::~CRegionNode()
 {
     // No notification may run on a node that is going.
     m_factory.RevokeAll();
-}
-
-std::string CRegionNode::GetPluginID() const
-{
-    return m_strPluginID;
 }
 
 void CRegionNode::UpdateAbstractRegionState(const IAbstractRegionObserver::Param& param)
@@ -95,26 +85,19 @@ void CRegionNode::UpdateAbstractRegionState(const IAbstractRegionObserver::Param
     }
 }
 
-std::string CRegionNode::GetRegionName() const
-{
-    SharedLock lock(*m_pLock);
-    return m_strName;
-}
-
 int CRegionNode::GetRegionNo() const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr ? m_pElement->GetRegionNo() : -1;
+    return AskElement(-1, &IAbstractRegion::GetRegionNo);
 }
 
 RegionStruct CRegionNode::ToStruct() const
 {
     RegionStruct record;
     SharedLock lock(*m_pLock);
-    record.uiRegionID = m_uiRegionID;
+    record.uiRegionID = m_uiNodeID;
     record.strRegionName = m_strName;
     record.bOnline = IsOnline();
-    record.uiAbsRegionID = m_uiAbsRegionID;
+    record.uiAbsRegionID = m_uiAbsID;
     const IAbstractRegion* region = m_pElement;
     if (region == nullptr)
     {
@@ -158,26 +141,6 @@ bool CRegionNode::SetNickName(const std::string& name)
     return NodeCommon::SetNickName<RegionNodeSession>(*this, *m_pLock, m_strName, name, notify);
 }
 
-bool CRegionNode::SetGroup(CGroup* group)
-{
-    return NodeCommon::SetGroup<RegionNodeSession>(*this, group);
-}
-
-std::uint64_t CRegionNode::GetSequence() const
-{
-    return NodeCommon::GetSequence(*this, m_uiSequence);
-}
-
-bool CRegionNode::SetSequence(std::uint64_t sequence)
-{
-    return NodeCommon::SetSequence(*this, m_uiSequence, sequence);
-}
-
-void CRegionNode::SaveSequence()
-{
-    RegionNodeSession::UpdateSequence(m_uiSequence.load(), m_uiRegionID);
-}
-
 bool CRegionNode::MatchAbstractRegion(const IAbstractRegion* region) const
 {
     return NodeCommon::Match(*m_pLock, m_pElement, region, &IAbstractRegion::GetRegionGUID,
@@ -198,14 +161,12 @@ void CRegionNode::Invalid()
 
 bool CRegionNode::GetEvent(TriggerMultiCameraActionStruct& action, Event::EventType type) const
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->GetEvent(action, type);
+    return AskElement(false, &IAbstractRegion::GetEvent, action, type);
 }
 
 bool CRegionNode::SetEvent(Event::EventType type, const TriggerMultiCameraActionStruct& action)
 {
-    SharedLock lock(*m_pLock);
-    return m_pElement != nullptr && m_pElement->SetEvent(type, action);
+    return AskElement(false, &IAbstractRegion::SetEvent, type, action);
 }
 
 bool CRegionNode::RegisterObserver(IRegionObserver* observer)

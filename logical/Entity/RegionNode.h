@@ -1,9 +1,7 @@
 #pragma once
 
 #include "logical/Device/AbstractRegionObserver.h"
-#include "logical/Entity/DeviceElement.h"
-#include "logical/Entity/Entity.h"
-#include "logical/Entity/GroupElement.h"
+#include "logical/Entity/GroupNode.h"
 #include "logical/Entity/ObserverableWrap.h"
 #include <PluginAPI/Device/AbstractRegion.h>
 #include <PluginAPI/Entity/RegionObserver.h>
@@ -19,14 +17,13 @@
 
 namespace tessel
 {
+class RegionNodeSession;
 struct TriggerMultiCameraActionStruct;
 
 // One region of an alarm host, or zone of an alarm panel, placed in a group and kept in table RegionNode.
 // Online and state changes reach the observers at once, on the device layer's thread; renames reach them
 // on the notification thread.
-class CRegionNode : public CEntity,
-                    public CGroupElement,
-                    public CDeviceElement<IAbstractRegion, IAbstractNorvDeviceElement>,
+class CRegionNode : public CGroupNode<IAbstractRegion, RegionNodeSession>,
                     private IAbstractRegionObserver,
                     private Tamber::CNonThreadSafe
 {
@@ -38,14 +35,13 @@ public:
     CRegionNode(unsigned int id, const std::string& name, CGroup* group, unsigned int absRegionId,
                 const std::string& pluginId, std::uint64_t sequence, const std::string& guid);
 
-    std::string GetPluginID() const override;
     // The region's state reports, on the device layer's threads.
     void UpdateAbstractRegionState(const IAbstractRegionObserver::Param& param) override;
 
-    unsigned int GetRegionID() const { return m_uiRegionID; }
-    std::string GetRegionName() const;
+    unsigned int GetRegionID() const { return m_uiNodeID; }
+    std::string GetRegionName() const { return LockedName(); }
     std::string GetAbsRegionGUID() const { return m_strGUID; }
-    unsigned int GetAbsRegionID() const { return m_uiAbsRegionID; }
+    unsigned int GetAbsRegionID() const { return m_uiAbsID; }
     // Not owned by the caller; null when unbound.
     IAbstractRegion* GetAbstractRegion() const { return m_pElement; }
     // -1 when unbound.
@@ -57,13 +53,6 @@ public:
     // region keeps its name.
     bool RefreshName();
     bool SetNickName(const std::string& name);
-    // False with 3 for a null group.
-    bool SetGroup(CGroup* group);
-    // -1 once the node is invalid.
-    std::uint64_t GetSequence() const;
-    // In memory only; SaveSequence writes it.
-    bool SetSequence(std::uint64_t sequence);
-    void SaveSequence();
 
     // Same GUID and same region number as the bound region; the plug-in ID is not compared.
     bool MatchAbstractRegion(const IAbstractRegion* region) const;
@@ -92,17 +81,8 @@ private:
     void BindNTS(IAbstractRegion* region);
     void NotifyNow(int kind, int regionNo, int stateValue);
 
-    std::string m_strName;
-    std::atomic<std::uint64_t> m_uiSequence{0};
     // Written by the device layer's threads.
     std::atomic<bool> m_bOnline{false};
-    const unsigned int m_uiRegionID;
-    std::string m_strPluginID;
-    unsigned int m_uiAbsRegionID = 0xFFFFFFFF;
-    std::string m_strGUID;
-    IAbstractRegion* m_pElement = nullptr;
-    // Guards the bound region and the name.
-    std::unique_ptr<boost::shared_mutex> m_pLock;
     CObserverableWrap<IRegionObserver> m_observers;
     Tamber::CScopedRunnableMethodFactory<CRegionNode> m_factory{this};
 };
