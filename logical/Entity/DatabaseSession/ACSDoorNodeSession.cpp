@@ -19,10 +19,7 @@ ACSDoorNodeInfo::ACSDoorNodeInfo(unsigned int id, unsigned int groupId, const st
 
 ACSDoorNodeInfo ACSDoorNodeSession::ReadRow(const Quarro::CSQLite3Recordset& row)
 {
-    ACSDoorNodeInfo node;
-    node.uiID = static_cast<unsigned int>(row.GetInt(0));
-    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
-    StdStringToFixedText(node.szName, row.GetString(2));
+    ACSDoorNodeInfo node = ReadHead(row);
     node.uiAbsDoorID = static_cast<unsigned int>(row.GetInt(3));
     StdStringToFixedText(node.szDoorGUID, row.GetString(4));
     StdStringToFixedText(node.szPID, row.GetString(5));

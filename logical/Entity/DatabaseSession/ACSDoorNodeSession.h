@@ -6,11 +6,6 @@
 #include <string>
 #include <vector>
 
-namespace Quarro
-{
-class CSQLite3Recordset;
-}
-
 namespace tessel
 {
 // One row of DoorNode, fields in column order; a row read overwrites every field.

@@ -19,10 +19,7 @@ AlarmInputNodeInfo::AlarmInputNodeInfo(unsigned int id, unsigned int groupId, co
 
 AlarmInputNodeInfo AlarmInputNodeSession::ReadRow(const Quarro::CSQLite3Recordset& row)
 {
-    AlarmInputNodeInfo node;
-    node.uiID = static_cast<unsigned int>(row.GetInt(0));
-    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
-    StdStringToFixedText(node.szName, row.GetString(2));
+    AlarmInputNodeInfo node = ReadHead(row);
     node.uiAbsAlarmInputID = static_cast<unsigned int>(row.GetInt(3));
     StdStringToFixedText(node.szPID, row.GetString(4));
     node.bIsSubsystem = row.GetInt(5) != 0;

@@ -19,10 +19,7 @@ AlarmOutputNodeInfo::AlarmOutputNodeInfo(unsigned int id, unsigned int groupId, 
 
 AlarmOutputNodeInfo AlarmOutputNodeSession::ReadRow(const Quarro::CSQLite3Recordset& row)
 {
-    AlarmOutputNodeInfo node;
-    node.uiID = static_cast<unsigned int>(row.GetInt(0));
-    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
-    StdStringToFixedText(node.szName, row.GetString(2));
+    AlarmOutputNodeInfo node = ReadHead(row);
     node.uiAbsAlarmOutputID = static_cast<unsigned int>(row.GetInt(3));
     StdStringToFixedText(node.szAlarmOutputGUID, row.GetString(4));
     StdStringToFixedText(node.szPID, row.GetString(5));

@@ -20,10 +20,7 @@ ChannelControllerNodeInfo::ChannelControllerNodeInfo(unsigned int id, unsigned i
 
 ChannelControllerNodeInfo ChannelControllerNodeSession::ReadRow(const Quarro::CSQLite3Recordset& row)
 {
-    ChannelControllerNodeInfo node;
-    node.uiID = static_cast<unsigned int>(row.GetInt(0));
-    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
-    StdStringToFixedText(node.szName, row.GetString(2));
+    ChannelControllerNodeInfo node = ReadHead(row);
     node.uiAbsControllerID = static_cast<unsigned int>(row.GetInt(3));
     StdStringToFixedText(node.szControllerGUID, row.GetString(4));
     StdStringToFixedText(node.szPID, row.GetString(5));

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+namespace Quarro
+{
+class CSQLite3Recordset;
+}
+
 namespace tessel
 {
 // Static operations only. Failures are logged by the connection; the bool form of QueryMaxID and the
@@ -29,5 +34,9 @@ public:
     // The transaction of the whole "Entity" connection, shared with every other session on it.
     static bool Begin();
     static bool Commit();
+
+protected:
+    // The columns every node table begins with: ID, GroupID and Name; the rest of the row as constructed.
+    static Row ReadHead(const Quarro::CSQLite3Recordset& row);
 };
 } // namespace tessel

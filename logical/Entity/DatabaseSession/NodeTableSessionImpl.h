@@ -63,4 +63,13 @@ template <class Session, class Row> bool CNodeTableSession<Session, Row>::Commit
 {
     return ACSSessionUtil::Conn().Commit();
 }
+
+template <class Session, class Row> Row CNodeTableSession<Session, Row>::ReadHead(const Quarro::CSQLite3Recordset& row)
+{
+    Row node;
+    node.uiID = static_cast<unsigned int>(row.GetInt(0));
+    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
+    StdStringToFixedText(node.szName, row.GetString(2));
+    return node;
+}
 } // namespace tessel

@@ -19,10 +19,7 @@ RegionNodeInfo::RegionNodeInfo(unsigned int id, unsigned int groupId, const std:
 
 RegionNodeInfo RegionNodeSession::ReadRow(const Quarro::CSQLite3Recordset& row)
 {
-    RegionNodeInfo node;
-    node.uiID = static_cast<unsigned int>(row.GetInt(0));
-    node.uiGroupID = static_cast<unsigned int>(row.GetInt(1));
-    StdStringToFixedText(node.szName, row.GetString(2));
+    RegionNodeInfo node = ReadHead(row);
     node.uiAbsRegionID = static_cast<unsigned int>(row.GetInt(3));
     StdStringToFixedText(node.szPID, row.GetString(4));
     node.iSequence = row.GetInt(5);
