@@ -111,14 +111,12 @@ AlarmOutputStruct CAlarmOutputNode::ToStruct() const
     record.uiAlarmOutputID = m_uiNodeID;
     record.strAlarmOutputName = m_strName;
     record.uiAbsAlarmOutputID = m_uiAbsID;
-    const IAbstractAlarmOutput* element = m_pElement;
+    const IAbstractAlarmOutput* element = CopyBoundFieldsNTS(record);
     if (element == nullptr)
     {
         // Without an element neither the plug-in ID nor the group is filled.
         return record;
     }
-    record.strPluginID = m_strPluginID;
-    NodeCommon::CopyDeviceFields(record, *element);
     record.uiGroupID = GetGroupID();
     record.strGroupName = GetGroupName();
     record.iAlarmOutputNo = element->GetAlarmOutputNo();

@@ -66,14 +66,12 @@ ChannelControllerStruct CChannelControllerNode::ToStruct() const
     record.ChannelControllerID = m_uiNodeID;
     record.ChannelControllerName = m_strName;
     record.AbsControllerID = m_uiAbsID;
-    const IAbstractController* element = m_pElement;
+    const IAbstractController* element = CopyBoundFieldsNTS(record);
     if (element == nullptr)
     {
         // Without an element neither the plug-in ID nor the group is filled.
         return record;
     }
-    record.strPluginID = m_strPluginID;
-    NodeCommon::CopyDeviceFields(record, *element);
     record.GroupID = static_cast<int>(GetGroupID());
     record.GroupName = GetGroupName();
     record.ControllerNo = element->GetControllerNo();

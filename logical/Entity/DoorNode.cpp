@@ -88,14 +88,12 @@ DoorStruct CDoorNode::ToStruct() const
     record.DoorID = m_uiNodeID;
     record.DoorName = m_strName;
     record.AbsDoorID = m_uiAbsID;
-    const IAbstractACSDoor* element = m_pElement;
+    const IAbstractACSDoor* element = CopyBoundFieldsNTS(record);
     if (element == nullptr)
     {
         // Without an element neither the plug-in ID nor the group is filled.
         return record;
     }
-    record.strPluginID = m_strPluginID;
-    NodeCommon::CopyDeviceFields(record, *element);
     record.GroupID = static_cast<int>(GetGroupID());
     record.GroupName = GetGroupName();
     record.DoorNo = element->GetDoorNo();

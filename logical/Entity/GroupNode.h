@@ -45,6 +45,9 @@ protected:
     // What the bound element answers, or unbound when none is bound; the node lock is held shared.
     template <class Result, class Method, class... Args>
     Result AskElement(Result unbound, Method method, Args&&... args) const;
+    // Fills the record's plug-in ID and device fields from the bound element and gives it, or null with
+    // the record untouched when none is bound; the caller holds the node lock.
+    template <class Record> const Element* CopyBoundFieldsNTS(Record& record) const;
 
     std::string m_strName;
     std::atomic<std::uint64_t> m_uiSequence{0};

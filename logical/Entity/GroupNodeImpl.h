@@ -61,4 +61,17 @@ Result CGroupNode<Element, Session>::AskElement(Result unbound, Method method, A
     NodeCommon::SharedLock lock(*m_pLock);
     return m_pElement != nullptr ? static_cast<Result>((m_pElement->*method)(std::forward<Args>(args)...)) : unbound;
 }
+
+template <class Element, class Session>
+template <class Record>
+const Element* CGroupNode<Element, Session>::CopyBoundFieldsNTS(Record& record) const
+{
+    const Element* element = m_pElement;
+    if (element != nullptr)
+    {
+        record.strPluginID = m_strPluginID;
+        NodeCommon::CopyDeviceFields(record, *element);
+    }
+    return element;
+}
 } // namespace tessel

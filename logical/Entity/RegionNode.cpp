@@ -98,14 +98,12 @@ RegionStruct CRegionNode::ToStruct() const
     record.strRegionName = m_strName;
     record.bOnline = IsOnline();
     record.uiAbsRegionID = m_uiAbsID;
-    const IAbstractRegion* region = m_pElement;
+    const IAbstractRegion* region = CopyBoundFieldsNTS(record);
     if (region == nullptr)
     {
         // Without a region neither the plug-in ID nor the group is filled.
         return record;
     }
-    record.strPluginID = m_strPluginID;
-    NodeCommon::CopyDeviceFields(record, *region);
     record.iGroupID = static_cast<int>(GetGroupID());
     record.strGroupName = GetGroupName();
     record.iRegionNo = region->GetRegionNo();
