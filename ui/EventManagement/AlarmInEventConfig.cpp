@@ -9,6 +9,7 @@
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventNameField.h"
 #include "ui/EventManagement/EventObjectActions.h"
+#include "ui/EventManagement/EventPageSteps.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
@@ -105,34 +106,16 @@ void SetWord(std::uint8_t* bytes, std::size_t at, std::uint32_t value)
     DaxoRecord::SetWord(bytes, at, value);
 }
 
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
-Vistrel::CInformationMgr* Information()
-{
-    return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
+using EventPage::Facade;
+using EventPage::Information;
 
 bool Enabled(std::uint8_t enable, std::uint32_t handle)
 {
     return enable != 0 && (handle & EventPage::kHandleUpload) != 0;
 }
 
-bool Checked(const QTableWidget* table, int row)
-{
-    const QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr;
-    return cell != nullptr && cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
-}
-
-void SetChecked(QTableWidget* table, int row, bool checked)
-{
-    if (QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr)
-    {
-        cell->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
-    }
-}
+using EventPage::RowChecked;
+using EventPage::SetRowChecked;
 
 // Output-link bit: against the saved record, a checked row sets it; nothing checked without it puts the saved
 // outputs back; nothing checked with it clears it only when the outputs differ from the saved ones.
@@ -277,23 +260,13 @@ bool CAlarmInEventConfig::Load(unsigned int /*resourceID*/)
     m_nDeviceLoginID = m_pAlarmInput->GetUserID();
     if (m_nDeviceLoginID == -1)
     {
-        m_bWaitLogin = true;
-        if (m_pLoginWaitManager == nullptr)
-        {
-            m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-        }
-        m_pLoginWaitManager->NoWaitLogin(m_pAlarmInput->GetDeviceGUID());
+        EventPage::StartDeferredLogin(this, m_pLoginWaitManager, m_bWaitLogin, m_pAlarmInput->GetDeviceGUID());
     }
     const unsigned int id = unsigned(m_nAlarmInID);
     m_bRecordUnread = false;
     m_vecReadErrors.clear();
     EventPage::RunWithWaitDialog(m_pParent, [this] { GetRemoteParameters(); });
-    CPublicClientController* facade = Facade();
-    for (unsigned int error : m_vecReadErrors)
-    {
-        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(error)) : QString(),
-                                         QString(), QString(), this);
-    }
+    EventPage::ShowReadErrors(m_vecReadErrors, this);
 
     // An input that keeps no linkage yet has none: no camera, no sound (a zeroed record would name camera and
     // sound 0, which the form cannot show, so every later check would report a change nobody made).
@@ -739,9 +712,9 @@ void CAlarmInEventConfig::GetConfigParameters()
     }
 
     const CCheckTableWidgetEx* actions = m_ui.m_pTableWidget_AlarmIn_Other;
-    m_struTriggerAction.TriggerAlarmSound = Checked(actions, 0);
-    m_struTriggerAction.TriggerSendEmail = Checked(actions, 1);
-    m_struTriggerAction.TriggerEMap = Checked(actions, 2);
+    m_struTriggerAction.TriggerAlarmSound = RowChecked(actions, 0);
+    m_struTriggerAction.TriggerSendEmail = RowChecked(actions, 1);
+    m_struTriggerAction.TriggerEMap = RowChecked(actions, 2);
     m_struTriggerAction.TriggerCameraID =
         EventPage::ShownLinkedCamera(m_ui.m_pComboBox_AlarmIn_TriggerCamera, m_struTriggerAction.TriggerCameraID);
     if (IsTransDevice())
@@ -751,10 +724,10 @@ void CAlarmInEventConfig::GetConfigParameters()
     }
     else
     {
-        m_struTriggerAction.TriggerVideo = Checked(actions, kAutoPreviewRow);
+        m_struTriggerAction.TriggerVideo = RowChecked(actions, kAutoPreviewRow);
         if (actions->rowCount() == kAllRows)
         {
-            m_struTriggerAction.TriggerTVWall = Checked(actions, kMonitorWallRow);
+            m_struTriggerAction.TriggerTVWall = RowChecked(actions, kMonitorWallRow);
         }
     }
     const QComboBox* sound = m_ui.m_pComboxAlarmInputSound;
@@ -816,7 +789,7 @@ void CAlarmInEventConfig::Clear()
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidget_AlarmIn_Other;
     for (int row = 0; row < actions->rowCount(); ++row)
     {
-        SetChecked(actions, row, false);
+        SetRowChecked(actions, row, false);
     }
     m_vecCopyAlarmInIDs.clear();
 }
@@ -991,7 +964,7 @@ void CAlarmInEventConfig::SetOtherLinkage()
                                    m_struTriggerAction.TriggerTVWall};
     for (int row = 0; row < kAllRows; ++row)
     {
-        SetChecked(actions, row, checks[row]);
+        SetRowChecked(actions, row, checks[row]);
     }
     EventPage::SelectSound(m_ui.m_pComboxAlarmInputSound, m_struTriggerAction.TriggerSoundID);
 }

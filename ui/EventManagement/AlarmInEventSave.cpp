@@ -6,6 +6,7 @@
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/DeviceConfig/StreamCfgBusiness.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
+#include "ui/EventManagement/EventPageSteps.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventRecordWrite.h"
@@ -57,24 +58,12 @@ template <class Record> void Zero(Record& record)
     std::memset(static_cast<void*>(&record), 0, sizeof(Record));
 }
 
-Vistrel::CInformationMgr* Information()
-{
-    return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
+using EventPage::Information;
+using EventPage::ListedText;
 
 bool NeedsReboot(const Cravel::BasicCapability& capability)
 {
     return capability.iRebootIndicator == 1 || capability.iRebootIndicator == 2;
-}
-
-QString ListedText(const QString& head, const QString& tail, const QStringList& names)
-{
-    QString text = head + QLatin1Char(' ') + tail;
-    for (const QString& name : names)
-    {
-        text += QLatin1Char('\n') + name;
-    }
-    return text;
 }
 
 std::unique_ptr<tagDAXO_IPC_AUX_ALARMCFG> ReadAux(Tessel::CStreamCfgBusiness& config, const ParameterStruct& target)
@@ -91,25 +80,12 @@ std::unique_ptr<tagDAXO_IPC_AUX_ALARMCFG> ReadAux(Tessel::CStreamCfgBusiness& co
 
 bool CAlarmInEventConfig::HasErrorItem(unsigned int id) const
 {
-    return std::find(m_vecErrorIDs.begin(), m_vecErrorIDs.end(), id) != m_vecErrorIDs.end();
+    return EventPage::HasFailed(m_vecErrorIDs, id);
 }
 
 void CAlarmInEventConfig::AddErrorItem(unsigned int id, const QString& name, bool first)
 {
-    if (HasErrorItem(id))
-    {
-        return;
-    }
-    if (first)
-    {
-        m_vecErrorIDs.insert(m_vecErrorIDs.begin(), id);
-        m_lstErrorItems.prepend(name);
-    }
-    else
-    {
-        m_vecErrorIDs.push_back(id);
-        m_lstErrorItems.append(name);
-    }
+    EventPage::AddFailure(m_vecErrorIDs, m_lstErrorItems, id, name, first);
 }
 
 bool CAlarmInEventConfig::AnyRemoteCopyItem() const
@@ -248,12 +224,7 @@ bool CAlarmInEventConfig::Save()
     m_nLoginID = m_pAlarmInput->GetUserID();
     if (m_nLoginID == -1)
     {
-        m_bWaitLogin = true;
-        if (m_pLoginWaitManager == nullptr)
-        {
-            m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-        }
-        m_pLoginWaitManager->NoWaitLogin(m_pAlarmInput->GetDeviceGUID());
+        EventPage::StartDeferredLogin(this, m_pLoginWaitManager, m_bWaitLogin, m_pAlarmInput->GetDeviceGUID());
     }
     m_struParameter = ParameterStruct();
     m_struParameter.nLoginID = m_nLoginID;
@@ -561,30 +532,16 @@ void CAlarmInEventConfig::OnCopyto()
         dropped = QStringLiteral("0|1|2");
     }
     auto model = std::make_unique<CCheckedAlarmInModel>();
-    auto makeProxy = [this](QAbstractItemModel* source, int mode, int role, const QString& pattern)
-    {
-        auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-        proxy->setDynamicSortFilter(true);
-        proxy->SetFilterMode(mode);
-        proxy->setFilterRole(role);
-        proxy->setFilterRegExp(pattern);
-        proxy->setSourceModel(source);
-        return proxy;
-    };
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> makers(makeProxy(model.get(), 0, kOtherMakerRole, "0"));
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> types(makeProxy(makers.get(), 1, kAlarmInTypeRole, dropped));
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> others(
-        makeProxy(types.get(), 1, kAlarmInIDRole, QStringLiteral("^%1$").arg(m_nAlarmInID)));
+    const auto makers = EventPage::FilterProxy(this, model.get(), 0, kOtherMakerRole, QStringLiteral("0"));
+    const auto types = EventPage::FilterProxy(this, makers.get(), 1, kAlarmInTypeRole, dropped);
+    const auto others =
+        EventPage::FilterProxy(this, types.get(), 1, kAlarmInIDRole, QStringLiteral("^%1$").arg(m_nAlarmInID));
     {
         CEventParamCopy dialog(type, m_strName, m_pParent, true);
         dialog.SetModel(others.get());
         if (dialog.exec() == 1)
         {
-            const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-            const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                    items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                    items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-            std::copy(std::begin(chosen), std::end(chosen), std::begin(m_struCopyItems));
+            EventPage::TakeCopyChoices(dialog.GetCopyItems(), m_struCopyItems);
             m_vecCopyAlarmInIDs = model->GetCheckedAlarmIns();
         }
     }

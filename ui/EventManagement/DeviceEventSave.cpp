@@ -4,6 +4,7 @@
 
 #include "ui/DeviceConfig/DeviceCfgBusiness.h"
 #include "ui/EventManagement/DeviceEventBlocks.h"
+#include "ui/EventManagement/EventPageSteps.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventSaveFlow.h"
@@ -37,10 +38,7 @@ constexpr int kCopyEnable = 0;
 constexpr int kCopyClientActions = 4;
 constexpr int kCopyCamera = 5;
 
-Vistrel::CInformationMgr* Information()
-{
-    return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
+using EventPage::Information;
 
 tessel::IAbstractNorvDevice* Norv(tessel::IAbstractDevice* device)
 {
@@ -56,25 +54,12 @@ bool SetDeviceEvent(tessel::IAbstractDevice* device, int type, const tessel::Tri
 
 bool CDeviceEventConfig::HasErrorItem(const std::string& guid) const
 {
-    return std::find(m_vecErrorGUIDs.begin(), m_vecErrorGUIDs.end(), guid) != m_vecErrorGUIDs.end();
+    return EventPage::HasFailed(m_vecErrorGUIDs, guid);
 }
 
 void CDeviceEventConfig::AddErrorItem(const std::string& guid, const QString& name, bool first)
 {
-    if (HasErrorItem(guid))
-    {
-        return;
-    }
-    if (first)
-    {
-        m_vecErrorGUIDs.insert(m_vecErrorGUIDs.begin(), guid);
-        m_lstErrorItems.prepend(name);
-    }
-    else
-    {
-        m_vecErrorGUIDs.push_back(guid);
-        m_lstErrorItems.append(name);
-    }
+    EventPage::AddFailure(m_vecErrorGUIDs, m_lstErrorItems, guid, name, first);
 }
 
 void CDeviceEventConfig::OnBtnSave()
@@ -105,12 +90,9 @@ void CDeviceEventConfig::OnBtnSave()
     }
     else
     {
-        QString text = tr("Device Event Configuration") + QLatin1Char(' ') + tr("Save failed! Error item:");
-        for (const QString& name : m_lstErrorItems)
-        {
-            text += QLatin1Char('\n') + name;
-        }
-        Information()->ShowInfoAtRightBottomANDAddEvent(text, m_pParent);
+        Information()->ShowInfoAtRightBottomANDAddEvent(
+            EventPage::ListedText(tr("Device Event Configuration"), tr("Save failed! Error item:"), m_lstErrorItems),
+            m_pParent);
     }
 
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
@@ -161,12 +143,7 @@ bool CDeviceEventConfig::Save()
     m_nLoginID = facts.iUserID;
     if (m_nLoginID == -1)
     {
-        m_bWaitLogin = true;
-        if (m_pLoginWaitManager == nullptr)
-        {
-            m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-        }
-        m_pLoginWaitManager->NoWaitLogin(facts.strGUID);
+        EventPage::StartDeferredLogin(this, m_pLoginWaitManager, m_bWaitLogin, facts.strGUID);
     }
     m_struParameter = ParameterStruct();
     m_struParameter.nLoginID = m_nLoginID;
@@ -357,32 +334,21 @@ void CDeviceEventConfig::OnCopyto()
     // Every offered device starts unticked, with its check box shown.
     model->SetAllCheckState(Qt::Unchecked);
     EventPage::SetCopyTreeHeader(model.get());
+    // Each filter matches its value whole.
     auto makeProxy = [this](QAbstractItemModel* source, int mode, int role, const QString& value)
     {
-        auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-        proxy->setDynamicSortFilter(true);
-        proxy->SetFilterMode(mode);
-        proxy->setFilterRole(role);
-        proxy->setFilterRegExp(QStringLiteral("^") + QRegExp::escape(value) + QStringLiteral("$"));
-        proxy->setSourceModel(source);
-        return proxy;
+        return EventPage::FilterProxy(this, source, mode, role,
+                                      QStringLiteral("^") + QRegExp::escape(value) + QStringLiteral("$"));
     };
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> nodes(
-        makeProxy(model.get(), 0, kNodeTypeRole, QString::number(kDeviceNode)));
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> kinds(
-        makeProxy(nodes.get(), 0, kDeviceKindRole, QString::number(m_nDeviceKind)));
-    std::unique_ptr<OxelGUIToolkit::CSortFilterModel> others(
-        makeProxy(kinds.get(), 1, kDeviceGUIDRole, QString::fromStdString(m_strDeviceGUID)));
+    const auto nodes = makeProxy(model.get(), 0, kNodeTypeRole, QString::number(kDeviceNode));
+    const auto kinds = makeProxy(nodes.get(), 0, kDeviceKindRole, QString::number(m_nDeviceKind));
+    const auto others = makeProxy(kinds.get(), 1, kDeviceGUIDRole, QString::fromStdString(m_strDeviceGUID));
     {
         CEventParamCopy dialog(CEventParamCopy::Event_DeviceException, m_strName, m_pParent, true);
         dialog.SetModel(others.get());
         if (dialog.exec() == 1)
         {
-            const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-            const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                    items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                    items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-            std::copy(std::begin(chosen), std::end(chosen), std::begin(m_struCopyItems));
+            EventPage::TakeCopyChoices(dialog.GetCopyItems(), m_struCopyItems);
             m_vecCopyDeviceGUIDs = model->GetCheckedNorvDeviceGUIDs();
         }
     }

@@ -6,6 +6,7 @@
 #include "ui/EventManagement/EventLinkageTables.h"
 #include "ui/EventManagement/EventNameField.h"
 #include "ui/EventManagement/EventObjectActions.h"
+#include "ui/EventManagement/EventPageSteps.h"
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventParamCopy.h"
 #include "ui/EventManagement/EventRecordWrite.h"
@@ -99,29 +100,10 @@ int RangeCount(const Cravel::NumberRange& range)
     return range.bSupport && range.iLast >= range.iFirst ? range.iLast - range.iFirst + 1 : 0;
 }
 
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
-Vistrel::CInformationMgr* Information()
-{
-    return OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance();
-}
-
-bool Checked(const QTableWidget* table, int row)
-{
-    const QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr;
-    return cell != nullptr && cell->data(Qt::CheckStateRole).toInt() != Qt::Unchecked;
-}
-
-void SetChecked(QTableWidget* table, int row, bool checked)
-{
-    if (QTableWidgetItem* cell = row < table->rowCount() ? table->item(row, 0) : nullptr)
-    {
-        cell->setData(Qt::CheckStateRole, checked ? Qt::Checked : Qt::Unchecked);
-    }
-}
+using EventPage::Facade;
+using EventPage::Information;
+using EventPage::RowChecked;
+using EventPage::SetRowChecked;
 
 void AddRow(OxelGUIToolkit::CTableWidget* table, const QString& text, int data)
 {
@@ -260,12 +242,7 @@ tessel::IRegion* CRegionEventConfig::FindRegion(unsigned int regionID) const
 // The next worker read or write waits for it.
 void CRegionEventConfig::StartDeferredLogin()
 {
-    m_bWaitLogin = true;
-    if (m_pLoginWaitManager == nullptr)
-    {
-        m_pLoginWaitManager = new Vistrel::CDeviceLoginWaitManager(this);
-    }
-    m_pLoginWaitManager->NoWaitLogin(m_pRegion->GetDeviceGUID());
+    EventPage::StartDeferredLogin(this, m_pLoginWaitManager, m_bWaitLogin, m_pRegion->GetDeviceGUID());
 }
 
 bool CRegionEventConfig::MonitorWallSupported() const
@@ -393,12 +370,7 @@ bool CRegionEventConfig::Load(unsigned int /*resourceID*/)
 
 void CRegionEventConfig::ShowReadErrors()
 {
-    CPublicClientController* facade = Facade();
-    for (unsigned int code : m_vecReadErrors)
-    {
-        Information()->ShowLastErrorInfo(facade != nullptr ? facade->GetErrorInfoByCode(1, int(code)) : QString(),
-                                         QString(), QString(), m_pParent);
-    }
+    EventPage::ShowReadErrors(m_vecReadErrors, m_pParent);
     m_vecReadErrors.clear();
 }
 
@@ -546,16 +518,16 @@ void CRegionEventConfig::ShowSirenLinkage()
 void CRegionEventConfig::ShowClientLinkage()
 {
     QTableWidget* table = m_ui.m_pTableWidgetRegionLinkClient;
-    SetChecked(table, kAudioRow, m_struTriggerAction.TriggerAlarmSound);
-    SetChecked(table, kEmailRow, m_struTriggerAction.TriggerSendEmail);
-    SetChecked(table, kPreviewRow, m_struTriggerAction.TriggerVideo);
+    SetRowChecked(table, kAudioRow, m_struTriggerAction.TriggerAlarmSound);
+    SetRowChecked(table, kEmailRow, m_struTriggerAction.TriggerSendEmail);
+    SetRowChecked(table, kPreviewRow, m_struTriggerAction.TriggerVideo);
     if (!m_bNoEmapPlugin)
     {
-        SetChecked(table, kEmapRow, m_struTriggerAction.TriggerEMap);
+        SetRowChecked(table, kEmapRow, m_struTriggerAction.TriggerEMap);
     }
     if (m_bTvWallSupported)
     {
-        SetChecked(table, kMonitorRow, m_struTriggerAction.TriggerTVWall);
+        SetRowChecked(table, kMonitorRow, m_struTriggerAction.TriggerTVWall);
     }
     EventPage::SelectSound(m_ui.m_pComboxRegionSound, m_struTriggerAction.TriggerSoundID);
 }
@@ -599,16 +571,16 @@ void CRegionEventConfig::GetConfigParameters()
     CheckedBytes(m_ui.m_pTableWidgetRegionLinkSiren, m_struZoneParam.byAssociateSirenOut, kMaxSirens);
 
     const QTableWidget* table = m_ui.m_pTableWidgetRegionLinkClient;
-    m_struTriggerAction.TriggerAlarmSound = Checked(table, kAudioRow);
-    m_struTriggerAction.TriggerSendEmail = Checked(table, kEmailRow);
-    m_struTriggerAction.TriggerVideo = Checked(table, kPreviewRow);
+    m_struTriggerAction.TriggerAlarmSound = RowChecked(table, kAudioRow);
+    m_struTriggerAction.TriggerSendEmail = RowChecked(table, kEmailRow);
+    m_struTriggerAction.TriggerVideo = RowChecked(table, kPreviewRow);
     if (!m_bNoEmapPlugin)
     {
-        m_struTriggerAction.TriggerEMap = Checked(table, kEmapRow);
+        m_struTriggerAction.TriggerEMap = RowChecked(table, kEmapRow);
     }
     if (table->rowCount() == kAllRows)
     {
-        m_struTriggerAction.TriggerTVWall = Checked(table, kMonitorRow);
+        m_struTriggerAction.TriggerTVWall = RowChecked(table, kMonitorRow);
     }
     m_struTriggerAction.TriggerCameraIDs = m_pCameraLinkModel->GetCheckedCameras();
     const QVariant sound = m_ui.m_pComboxRegionSound->currentData();
@@ -932,11 +904,7 @@ void CRegionEventConfig::OnCopyto()
     dialog.SetCopyTreeModel(regions, kRegionIDRole, QRegExp(QStringLiteral("^%1$").arg(m_nRegionID)));
     if (dialog.exec() == 1)
     {
-        const CEventParamCopy::CopyItemStruct items = dialog.GetCopyItems();
-        const bool chosen[9] = {items.bEnable,      items.bArmSchedule,  items.bArmRegions,
-                                items.bSensitivity, items.bLocalLinkage, items.bLinkCamera,
-                                items.bRegionType,  items.bLinkTrigger,  items.bLinkSiren};
-        std::copy(std::begin(chosen), std::end(chosen), std::begin(m_struCopyItems));
+        EventPage::TakeCopyChoices(dialog.GetCopyItems(), m_struCopyItems);
         m_vecCopyRegionIDs = regions->GetCheckedRegions();
     }
 }
