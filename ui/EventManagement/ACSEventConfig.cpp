@@ -7,7 +7,7 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/EventManagement/EventSoundList.h"
-#include "ui/EventManagement/ObjectPageSetUp.h"
+#include "ui/EventManagement/ObjectPageForm.h"
 #include "ui/resources/CheckedACSDeviceModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
@@ -44,7 +44,6 @@ namespace
 {
 constexpr unsigned int kNone = 0xFFFFFFFF;
 constexpr int kNodeTypeRole = 657;
-constexpr int kAudioRow = 0;
 constexpr int kEmapRow = 3;
 constexpr int kMonitorRow = 4;
 constexpr int kActionColumnWidth = 210;
@@ -142,11 +141,6 @@ const CACSEventConfig::KindInfo kKinds[] = {
     {90, 715, 500}, {82, 849, 1500}, {84, 853, 2500}, {33, 728, 1000}, {71, 818, 1001},
 };
 
-CPublicClientController* Facade()
-{
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
-}
-
 using EventPage::ReadActions;
 using EventPage::WriteActions;
 
@@ -220,11 +214,17 @@ template <class Object> bool WriteLinkedCodes(Object& object, const std::map<int
     return first && second;
 }
 
-void AddActionRow(OxelGUIToolkit::CTableWidget* table, const QString& text)
+EventPage::ObjectPageForm FormOf(Ui::CEventManagement& ui)
 {
-    const int row = table->AddBottomLevelItem();
-    table->SetText(row, 0, text);
-    table->SetCheckState(row, 0, false);
+    return {ui.m_pACSDeviceTreeViewWidget,
+            ui.m_pLabelACS,
+            ui.m_pComboBoxACSMinorEventType,
+            ui.m_pTableWidgetACSLinks,
+            ui.m_pComboxAlarmSound,
+            ui.m_pComboBox_TriggerCamera,
+            ui.m_pBtnACSCopyto,
+            ui.m_pBtnACSSave,
+            ui.m_pACSAlarmConotainer};
 }
 
 // The sound types a load keeps: those the list offers.
@@ -277,29 +277,23 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
 {
     m_struTriggerAction = tessel::TriggerActionStruct();
     m_struTriggerActionSaved = m_struTriggerAction;
-    CPublicClientController* facade = Facade();
-    m_pEncodeGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    const EventPage::ObjectPageForm widgets = FormOf(m_ui);
+    m_pEncodeGroupModel = EventPage::SetUpObjectPage(
+        this, widgets, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
+        {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")});
     if (m_pEncodeGroupModel == nullptr)
     {
         // Without the cameras the page stays inert: no object, nothing to configure.
         m_bEditable = false;
-        m_ui.m_pBtnACSCopyto->setEnabled(false);
-        m_ui.m_pBtnACSSave->setEnabled(false);
-        m_ui.m_pACSAlarmConotainer->setEnabled(false);
         return;
     }
-    EventPage::SetUpLinkedCameraCombo(this, m_pEncodeGroupModel, m_ui.m_pComboBox_TriggerCamera);
-
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetACSLinks;
-    EventPage::SetUpActionTable(actions, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
-                                {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")},
-                                kAudioRow, m_ui.m_pComboxAlarmSound);
     m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
     if (actions->rowCount() >= 4)
     {
         actions->setRowHidden(kEmapRow, m_bNoEmapPlugin);
     }
-    AddActionRow(actions, tr("Warning on Monitor"));
+    EventPage::AddActionRow(actions, tr("Warning on Monitor"));
     actions->setRowHidden(kMonitorRow, !EventPage::MonitorWallOffered());
 
     CCheckTableWidgetEx* types = m_ui.m_pTableWidgetACSEventTypes;
@@ -320,13 +314,8 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
     m_ui.m_pACSDeviceTreeViewWidget->SetModel(m_pDeviceTreeModel);
     m_ui.m_pACSDeviceTreeViewWidget->SetCurrentIndex(m_pDeviceTreeModel->index(0, 0));
 
-    connect(m_ui.m_pACSDeviceTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
-            &CACSEventConfig::OnTreeIndexChanged);
+    EventPage::ConnectObjectPage(this, widgets);
     ConnectMinorType(true);
-    connect(m_ui.m_pBtnACSSave, &QPushButton::clicked, this, &CACSEventConfig::OnBtnSave);
-    connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnCopyto);
-    connect(m_ui.m_pBtnACSCopyto, &QPushButton::clicked, this, &CACSEventConfig::OnBtnCopy);
-    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this, &CACSEventConfig::OnAlrmSoundChanged);
     m_ui.m_pACSDeviceTreeViewWidget->SetTitle(tr("ACS Device"));
 
     OnAlrmSoundChanged();
@@ -343,9 +332,7 @@ CACSEventConfig::CACSEventConfig(Ui::CEventManagement& form, QWidget* parent) : 
 
 CACSEventConfig::~CACSEventConfig()
 {
-    // The shared form outlives the page: its views let go of the page's models first.
-    m_ui.m_pACSDeviceTreeViewWidget->SetModel(nullptr);
-    m_ui.m_pComboBox_TriggerCamera->SetLocationModel(nullptr);
+    EventPage::ReleaseModels(FormOf(m_ui));
 }
 
 void CACSEventConfig::ConnectMinorType(bool connected)
@@ -375,8 +362,7 @@ void CACSEventConfig::OnAlrmSoundChanged()
 bool CACSEventConfig::TakeObject(const QModelIndex& index)
 {
     const unsigned int node = index.data(kNodeTypeRole).toUInt();
-    m_strName = index.data(Qt::DisplayRole).toString();
-    m_ui.m_pLabelACS->setText(m_strName + QLatin1Char(' ') + tr("Event Configuration"));
+    m_strName = EventPage::ShowObjectName(FormOf(m_ui), index, tr("Event Configuration"));
     for (int kind = ACS_DEVICE; kind <= ACS_ZONE; ++kind)
     {
         if (int(node) != kKinds[kind].nodeType)
@@ -403,9 +389,8 @@ void CACSEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     }
     if (!m_strObjectGUID.empty() && IsChanged())
     {
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
-                QPixmap()) == 1)
+        if (EventPage::AskToSave(m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?")))
         {
             OnBtnSave();
         }
@@ -472,13 +457,8 @@ void CACSEventConfig::RefreshUIByEvent(ACSEventType kind)
     {
         return;
     }
-    tessel::TriggerActionStruct cleared;
-    cleared.TriggerSoundID = 0;
-    cleared.TriggerCameraID = 0;
-    m_struTriggerAction = cleared;
-    m_struTriggerActionSaved = cleared;
-    m_bTriggerActionFlag = false;
-    m_bTriggerActionFlagSaved = false;
+    EventPage::ResetActions(m_struTriggerAction, m_struTriggerActionSaved, m_bTriggerActionFlag,
+                            m_bTriggerActionFlagSaved);
     const KindInfo* info = Kind(kind);
     if (info == nullptr)
     {
@@ -521,19 +501,14 @@ void CACSEventConfig::CheckPlugin()
 
 void CACSEventConfig::ShowClientLinkage()
 {
-    CCheckTableWidgetEx* table = m_ui.m_pTableWidgetACSLinks;
-    // Rows 0 to 4 and the sound; the camera below.
-    EventPage::ShowClientActions(table, m_ui.m_pComboxAlarmSound, m_struTriggerAction);
-    EventPage::ShowCamera(m_ui.m_pComboBox_TriggerCamera, m_struTriggerAction.TriggerCameraID);
+    // Rows 0 to 4, the sound and the camera.
+    EventPage::ShowLinkage(FormOf(m_ui), m_struTriggerAction);
 }
 
 bool CACSEventConfig::Save()
 {
-    m_struTriggerAction.TriggerCameraID = EventPage::ChosenCamera(m_ui.m_pComboBox_TriggerCamera);
+    EventPage::ReadLinkage(FormOf(m_ui), m_struTriggerAction);
     const QTableWidget* actions = m_ui.m_pTableWidgetACSLinks;
-    m_struTriggerAction.TriggerAlarmSound = EventPage::RowChecked(actions, 0);
-    m_struTriggerAction.TriggerSendEmail = EventPage::RowChecked(actions, 1);
-    m_struTriggerAction.TriggerVideo = EventPage::RowChecked(actions, 2);
     if (actions->rowCount() > kEmapRow && !actions->isRowHidden(kEmapRow))
     {
         m_struTriggerAction.TriggerEMap = EventPage::RowChecked(actions, kEmapRow);
@@ -542,7 +517,6 @@ bool CACSEventConfig::Save()
     {
         m_struTriggerAction.TriggerTVWall = EventPage::RowChecked(actions, kMonitorRow);
     }
-    m_struTriggerAction.TriggerSoundID = EventPage::ChosenSound(m_ui.m_pComboxAlarmSound);
     m_mapEventTypes.clear();
     const QTableWidget* types = m_ui.m_pTableWidgetACSEventTypes;
     for (int row = 0; row < types->rowCount(); ++row)
@@ -606,14 +580,11 @@ void CACSEventConfig::OnBtnSave()
     }
     if (m_struCopyItems.bEnable || m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
     {
-        bool copied = true;
         // The targets are looked up here: the worker only reads and writes them.
         const std::vector<std::function<bool()>> jobs = CopyJobs();
-        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
-        saved = saved && copied;
+        saved = EventPage::RunWaiting(m_pParent, [this, &jobs] { return SaveCopyPamaters(jobs); }) && saved;
     }
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        saved ? tr("Save successful.") : tr("Save failed."), m_pParent, false, false, false);
+    EventPage::ShowNotice(saved ? tr("Save successful.") : tr("Save failed."), m_pParent);
     m_vecCopyGUIDs.clear();
 }
 
@@ -677,12 +648,7 @@ std::vector<std::function<bool()>> CACSEventConfig::CopyJobs() const
 
 bool CACSEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
 {
-    bool all = true;
-    for (const auto& job : jobs)
-    {
-        all = job() && all;
-    }
-    return all;
+    return EventPage::RunJobs(jobs);
 }
 
 void CACSEventConfig::OnBtnCopy()
@@ -706,22 +672,10 @@ void CACSEventConfig::OnBtnCopy()
     param.bCardReader = m_eMajorType == ACS_CARD_READER;
     param.bZone = m_eMajorType == ACS_ZONE;
     auto targets = std::make_unique<CCheckedACSDeviceModel>(param);
-    EventPage::SetCopyTreeHeader(targets.get());
-    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->SetFilterMode(1);
-    proxy->setFilterRole(info->guidRole);
-    proxy->setFilterRegExp(QStringLiteral("^") + QString::fromUtf8(m_strObjectGUID.c_str()) + QStringLiteral("$"));
-    proxy->setSourceModel(targets.get());
-    dialog.SetModel(proxy);
-    if (dialog.exec() == QDialog::Accepted)
-    {
-        m_struCopyItems = dialog.GetCopyItems();
-        m_vecCopyGUIDs.clear();
-        targets->GetCheckedItems(m_vecCopyGUIDs);
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    EventPage::ChooseObjectCopies(this, dialog, *targets, info->guidRole,
+                                  QStringLiteral("^") + QString::fromUtf8(m_strObjectGUID.c_str()) +
+                                      QStringLiteral("$"),
+                                  m_struCopyItems, m_vecCopyGUIDs);
 }
 
 void CACSEventConfig::OnSetCheckState()
@@ -764,14 +718,7 @@ void CACSEventConfig::SetConfigable(bool configable)
 
 void CACSEventConfig::OnACSObjectTableCheckStateChanged()
 {
-    const bool enabled = m_bEditable && HasPermission();
-    for (QWidget* child : m_ui.m_pACSAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboBoxACSMinorEventType && child != m_ui.m_pComboxAlarmSound)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    EventPage::EnableSettings(FormOf(m_ui), m_bEditable && HasPermission());
 }
 
 void CACSEventConfig::SetConfigItem()
@@ -816,14 +763,12 @@ void CACSEventConfig::Restore()
 
 void CACSEventConfig::Clear()
 {
-    ClearLinkage();
-    m_ui.m_pLabelACS->clear();
+    EventPage::ClearForm(FormOf(m_ui));
 }
 
 void CACSEventConfig::ClearLinkage()
 {
-    m_ui.m_pComboBox_TriggerCamera->ClearCurrentIndex();
-    m_ui.m_pTableWidgetACSLinks->ClearCheckState();
+    EventPage::ClearLinkage(FormOf(m_ui));
 }
 
 void CACSEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
@@ -876,9 +821,8 @@ void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
             RefreshUIByEvent(m_eMajorType);
             return;
         }
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
-                QPixmap()) == 1)
+        if (EventPage::AskToSave(m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?")))
         {
             OnBtnSave();
         }

@@ -7,7 +7,7 @@
 #include "ui/EventManagement/EventPageWorker.h"
 #include "ui/EventManagement/EventSaveFlow.h"
 #include "ui/EventManagement/EventSoundList.h"
-#include "ui/EventManagement/ObjectPageSetUp.h"
+#include "ui/EventManagement/ObjectPageForm.h"
 #include "ui/resources/CheckedCalvorDeviceModel.h"
 #include "ui/resources/CombinationModelWithClearItem.h"
 #include "ui/resources/GroupComboBox.h"
@@ -41,44 +41,58 @@ constexpr int kDeviceIDRole = 706;
 constexpr int kZoneNoRole = 816;
 constexpr int kPanelNode = 91;
 constexpr int kZoneNode = 71;
-constexpr int kAudioRow = 0;
 constexpr int kEmapRow = 3;
 constexpr int kRowsWithEmap = 4;
 constexpr int kActionColumnWidth = 165;
 constexpr int kActionTableWidth = 290;
 
-CPublicClientController* Facade()
+EventPage::ObjectPageForm FormOf(Ui::CEventManagement& ui)
 {
-    return OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    return {ui.m_pCalvorDeviceTreeViewWidget,
+            ui.m_pLabelCalvor,
+            ui.m_pComboBoxCalvorMinorEventType,
+            ui.m_pTableWidgetCalvorLinks,
+            ui.m_pComboxAlarmSound_Calvor,
+            ui.m_pComboBox_TriggerCamera_Calvor,
+            ui.m_pBtnCalvorCopyto,
+            ui.m_pBtnCalvorSave,
+            ui.m_pCalvorAlarmConotainer};
 }
 
-void AddActionRow(OxelGUIToolkit::CTableWidget* table, const QString& text)
+// The visit's result on the panel or zone of that ID; false, and not found, without one.
+template <class Visit>
+bool WithObject(Vistrel::CICalvorDeviceMgrModel* model, CCalvorEventConfig::CalvorEventType kind, unsigned int id,
+                bool& found, Visit visit)
 {
-    const int row = table->AddBottomLevelItem();
-    table->SetText(row, 0, text);
-    table->SetCheckState(row, 0, false);
+    found = false;
+    if (model == nullptr || id == CCalvorEventConfig::kNoObject)
+    {
+        return false;
+    }
+    if (kind == CCalvorEventConfig::CALVOR_ZONE)
+    {
+        tessel::IAbstractRegion* zone = model->GetZone(id);
+        found = zone != nullptr;
+        return found && visit(*zone);
+    }
+    tessel::IAbstractCalvorDevice* panel = model->FindDeviceByDeviceID(id);
+    found = panel != nullptr;
+    return found && visit(*panel);
 }
 } // namespace
 
 CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* parent) : CObjectEventPage(form, parent)
 {
-    CPublicClientController* facade = Facade();
-    m_pEncodeGroupModel = facade != nullptr ? facade->GetEncodeGroupMgrModel() : nullptr;
+    const EventPage::ObjectPageForm widgets = FormOf(m_ui);
+    m_pEncodeGroupModel = EventPage::SetUpObjectPage(
+        this, widgets, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
+        {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")});
     if (m_pEncodeGroupModel == nullptr)
     {
         // Without the cameras the page stays inert: no object, nothing to configure.
         m_bEditable = false;
-        m_ui.m_pBtnCalvorCopyto->setEnabled(false);
-        m_ui.m_pBtnCalvorSave->setEnabled(false);
-        m_ui.m_pCalvorAlarmConotainer->setEnabled(false);
         return;
     }
-    EventPage::SetUpLinkedCameraCombo(this, m_pEncodeGroupModel, m_ui.m_pComboBox_TriggerCamera_Calvor);
-
-    CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetCalvorLinks;
-    EventPage::SetUpActionTable(actions, tr("Client Action Linkage"), kActionColumnWidth, kActionTableWidth,
-                                {tr("Audio Warning"), tr("Email Linkage"), tr("Alarm AutoPreview"), tr("EMap Alarm")},
-                                kAudioRow, m_ui.m_pComboxAlarmSound_Calvor);
     m_bNoEmapPlugin = EventPage::AppPluginMissing("EmapPlugin");
 
     Vistrel::CalvorDeviceParam param;
@@ -91,15 +105,9 @@ CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* pare
     m_ui.m_pCalvorDeviceTreeViewWidget->SetModel(m_pDeviceTreeModel);
     m_ui.m_pCalvorDeviceTreeViewWidget->SetCurrentIndex(m_pDeviceTreeModel->index(0, 0));
 
-    connect(m_ui.m_pCalvorDeviceTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
-            &CCalvorEventConfig::OnTreeIndexChanged);
+    EventPage::ConnectObjectPage(this, widgets);
     connect(m_ui.m_pComboBoxCalvorMinorEventType, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CCalvorEventConfig::OnACSObjectMiniTypeChanged);
-    connect(m_ui.m_pBtnCalvorSave, &QPushButton::clicked, this, &CCalvorEventConfig::OnBtnSave);
-    connect(m_ui.m_pBtnCalvorCopyto, &QPushButton::clicked, this, &CCalvorEventConfig::OnCopyto);
-    connect(m_ui.m_pBtnCalvorCopyto, &QPushButton::clicked, this, &CCalvorEventConfig::OnBtnCopy);
-    connect(facade, &CPublicClientController::SignalSelfAlarmSoundChanged, this,
-            &CCalvorEventConfig::OnAlrmSoundChanged);
     m_ui.m_pCalvorDeviceTreeViewWidget->SetTitle(tr("Calvor Control Panel"));
 
     m_ui.m_pLableEventType_Calvor->hide();
@@ -115,9 +123,7 @@ CCalvorEventConfig::CCalvorEventConfig(Ui::CEventManagement& form, QWidget* pare
 
 CCalvorEventConfig::~CCalvorEventConfig()
 {
-    // The shared form outlives the page: its views let go of the page's models first.
-    m_ui.m_pCalvorDeviceTreeViewWidget->SetModel(nullptr);
-    m_ui.m_pComboBox_TriggerCamera_Calvor->SetLocationModel(nullptr);
+    EventPage::ReleaseModels(FormOf(m_ui));
 }
 
 void CCalvorEventConfig::OnAlrmSoundChanged()
@@ -132,47 +138,22 @@ bool CCalvorEventConfig::ReadObject(CalvorEventType kind, unsigned int id, tesse
                                     bool& found) const
 {
     const auto type = tessel::Event::EventType(m_eEventType);
-    found = false;
-    if (m_pDeviceTreeModel == nullptr || id == kNoObject)
-    {
-        return false;
-    }
-    if (kind == CALVOR_ZONE)
-    {
-        const tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id);
-        found = zone != nullptr;
-        return found && EventPage::ReadZoneActions(*zone, action, type);
-    }
-    const tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id);
-    found = panel != nullptr;
-    return found && EventPage::ReadObjectActions(*panel, action, type);
+    return WithObject(m_pDeviceTreeModel, kind, id, found,
+                      [&](const auto& object) { return EventPage::ReadActions(object, action, type); });
 }
 
 bool CCalvorEventConfig::WriteObject(CalvorEventType kind, unsigned int id, const tessel::TriggerActionStruct& action,
                                      bool& found) const
 {
     const auto type = tessel::Event::EventType(m_eEventType);
-    found = false;
-    if (m_pDeviceTreeModel == nullptr || id == kNoObject)
-    {
-        return false;
-    }
-    if (kind == CALVOR_ZONE)
-    {
-        tessel::IAbstractRegion* zone = m_pDeviceTreeModel->GetZone(id);
-        found = zone != nullptr;
-        return found && EventPage::WriteZoneActions(*zone, action, type);
-    }
-    tessel::IAbstractCalvorDevice* panel = m_pDeviceTreeModel->FindDeviceByDeviceID(id);
-    found = panel != nullptr;
-    return found && panel->SetEvent(type, action);
+    return WithObject(m_pDeviceTreeModel, kind, id, found,
+                      [&](auto& object) { return EventPage::WriteActions(object, action, type); });
 }
 
 void CCalvorEventConfig::TakeObject(const QModelIndex& index, bool arrangeRows)
 {
     const unsigned int node = index.data(kNodeTypeRole).toUInt();
-    m_strName = index.data(Qt::DisplayRole).toString();
-    m_ui.m_pLabelCalvor->setText(m_strName + QLatin1Char(' ') + tr("Event Configuration"));
+    m_strName = EventPage::ShowObjectName(FormOf(m_ui), index, tr("Event Configuration"));
     CCheckTableWidgetEx* actions = m_ui.m_pTableWidgetCalvorLinks;
     if (node == kZoneNode)
     {
@@ -189,7 +170,7 @@ void CCalvorEventConfig::TakeObject(const QModelIndex& index, bool arrangeRows)
         }
         else if (!m_bNoEmapPlugin && actions->rowCount() == kRowsWithEmap - 1)
         {
-            AddActionRow(actions, tr("EMap Alarm"));
+            EventPage::AddActionRow(actions, tr("EMap Alarm"));
         }
     }
     else if (node == kPanelNode)
@@ -216,9 +197,8 @@ void CCalvorEventConfig::OnTreeIndexChanged(const QModelIndex& index)
     }
     if (m_nObjectID != kNoObject && IsChanged())
     {
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
-                QPixmap()) == 1)
+        if (EventPage::AskToSave(m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?")))
         {
             OnBtnSave();
         }
@@ -278,13 +258,8 @@ void CCalvorEventConfig::RefreshUIByEvent(int type)
     {
         return;
     }
-    tessel::TriggerActionStruct cleared;
-    cleared.TriggerSoundID = 0;
-    cleared.TriggerCameraID = 0;
-    m_struTriggerAction = cleared;
-    m_struTriggerActionSaved = cleared;
-    m_bTriggerActionFlag = false;
-    m_bTriggerActionFlagSaved = false;
+    EventPage::ResetActions(m_struTriggerAction, m_struTriggerActionSaved, m_bTriggerActionFlag,
+                            m_bTriggerActionFlagSaved);
     if (type != kDeviceEvent && type != kZoneEvent)
     {
         return;
@@ -302,22 +277,17 @@ void CCalvorEventConfig::RefreshUIByEvent(int type)
 
 void CCalvorEventConfig::ShowClientLinkage()
 {
-    EventPage::ShowClientActions(m_ui.m_pTableWidgetCalvorLinks, m_ui.m_pComboxAlarmSound_Calvor, m_struTriggerAction);
-    EventPage::ShowCamera(m_ui.m_pComboBox_TriggerCamera_Calvor, m_struTriggerAction.TriggerCameraID);
+    EventPage::ShowLinkage(FormOf(m_ui), m_struTriggerAction);
 }
 
 bool CCalvorEventConfig::Save()
 {
     const QTableWidget* actions = m_ui.m_pTableWidgetCalvorLinks;
-    m_struTriggerAction.TriggerCameraID = EventPage::ChosenCamera(m_ui.m_pComboBox_TriggerCamera_Calvor);
-    m_struTriggerAction.TriggerAlarmSound = EventPage::RowChecked(actions, 0);
-    m_struTriggerAction.TriggerSendEmail = EventPage::RowChecked(actions, 1);
-    m_struTriggerAction.TriggerVideo = EventPage::RowChecked(actions, 2);
+    EventPage::ReadLinkage(FormOf(m_ui), m_struTriggerAction);
     if (actions->rowCount() == kRowsWithEmap)
     {
         m_struTriggerAction.TriggerEMap = EventPage::RowChecked(actions, kEmapRow);
     }
-    m_struTriggerAction.TriggerSoundID = EventPage::ChosenSound(m_ui.m_pComboxAlarmSound_Calvor);
     return true;
 }
 
@@ -353,14 +323,11 @@ void CCalvorEventConfig::OnBtnSave()
     bool saved = written || !found;
     if (m_struCopyItems.bLocalLinkage || m_struCopyItems.bLinkCamera)
     {
-        bool copied = true;
         // The targets are looked up here: the worker only reads and writes them.
         const std::vector<std::function<bool()>> jobs = CopyJobs();
-        EventPage::RunWithWaitDialog(m_pParent, [this, &copied, &jobs] { copied = SaveCopyPamaters(jobs); });
-        saved = saved && copied;
+        saved = EventPage::RunWaiting(m_pParent, [this, &jobs] { return SaveCopyPamaters(jobs); }) && saved;
     }
-    OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
-        saved ? tr("Save successful.") : tr("Save failed."), m_pParent, false, false, false);
+    EventPage::ShowNotice(saved ? tr("Save successful.") : tr("Save failed."), m_pParent);
     m_vecCopyIDs.clear();
 }
 
@@ -402,12 +369,7 @@ std::vector<std::function<bool()>> CCalvorEventConfig::CopyJobs() const
 
 bool CCalvorEventConfig::SaveCopyPamaters(const std::vector<std::function<bool()>>& jobs)
 {
-    bool all = true;
-    for (const auto& job : jobs)
-    {
-        all = job() && all;
-    }
-    return all;
+    return EventPage::RunJobs(jobs);
 }
 
 void CCalvorEventConfig::OnBtnCopy()
@@ -421,31 +383,16 @@ void CCalvorEventConfig::OnBtnCopy()
     param.bDevice = true;
     param.bZone = m_eMajorType == CALVOR_ZONE;
     auto targets = std::make_unique<CCheckedCalvorDeviceModel>(param);
-    EventPage::SetCopyTreeHeader(targets.get());
-    auto* proxy = new OxelGUIToolkit::CSortFilterModel(this);
-    proxy->setDynamicSortFilter(true);
-    proxy->SetFilterMode(1);
-    proxy->setFilterRole(m_eMajorType == CALVOR_ZONE ? kZoneNoRole : kDeviceIDRole);
-    proxy->setFilterRegExp(QStringLiteral("^%1$").arg(m_nObjectID));
-    proxy->setSourceModel(targets.get());
-    dialog.SetModel(proxy);
-    if (dialog.exec() == QDialog::Accepted)
-    {
-        m_struCopyItems = dialog.GetCopyItems();
-        m_vecCopyIDs.clear();
-        targets->GetCheckedItems(m_vecCopyIDs);
-    }
-    proxy->setSourceModel(nullptr);
-    delete proxy;
+    EventPage::ChooseObjectCopies(this, dialog, *targets, m_eMajorType == CALVOR_ZONE ? kZoneNoRole : kDeviceIDRole,
+                                  QStringLiteral("^%1$").arg(m_nObjectID), m_struCopyItems, m_vecCopyIDs);
 }
 
 void CCalvorEventConfig::OnACSObjectMiniTypeChanged(int index)
 {
     if (m_nObjectID != kNoObject && IsChanged())
     {
-        if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
-                tr("Information"), tr("Event config parameters have been modified, do you want to save?"), m_pParent,
-                QPixmap()) == 1)
+        if (EventPage::AskToSave(m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?")))
         {
             OnBtnSave();
         }
@@ -472,14 +419,7 @@ void CCalvorEventConfig::SetConfigable(bool configable)
 
 void CCalvorEventConfig::OnACSObjectTableCheckStateChanged()
 {
-    const bool enabled = m_bEditable && HasPermission();
-    for (QWidget* child : m_ui.m_pCalvorAlarmConotainer->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    {
-        if (child != m_ui.m_pComboBoxCalvorMinorEventType && child != m_ui.m_pComboxAlarmSound_Calvor)
-        {
-            child->setEnabled(enabled);
-        }
-    }
+    EventPage::EnableSettings(FormOf(m_ui), m_bEditable && HasPermission());
 }
 
 void CCalvorEventConfig::Update()
@@ -498,14 +438,12 @@ void CCalvorEventConfig::Restore()
 
 void CCalvorEventConfig::Clear()
 {
-    ClearLinkage();
-    m_ui.m_pLabelCalvor->clear();
+    EventPage::ClearForm(FormOf(m_ui));
 }
 
 void CCalvorEventConfig::ClearLinkage()
 {
-    m_ui.m_pComboBox_TriggerCamera_Calvor->ClearCurrentIndex();
-    m_ui.m_pTableWidgetCalvorLinks->ClearCheckState();
+    EventPage::ClearLinkage(FormOf(m_ui));
 }
 
 void CCalvorEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
