@@ -778,37 +778,37 @@ void CACSEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index)
 
 void CACSEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)
 {
-    const QModelIndex index = m_pEncodeGroupModel->index(first, 0, parent);
-    if (index.isValid())
-    {
-        int role = -1;
-        switch (index.data(kNodeTypeRole).toUInt())
-        {
-        case 71:
-            role = 818;
-            break;
-        case 82:
-            role = 849;
-            break;
-        case 83:
-            role = 728;
-            break;
-        case 84:
-            role = 853;
-            break;
-        case 90:
-            role = 715;
-            break;
-        default:
-            break;
-        }
-        const std::string guid = role >= 0 ? index.data(role).toString().toUtf8().toStdString() : std::string();
-        if (!guid.empty() && guid == m_strObjectGUID)
-        {
-            m_strObjectGUID.clear();
-        }
-    }
-    m_ui.m_pACSDeviceTreeViewWidget->SetCurrentGroupViewIndex(QModelIndex());
+    EventPage::ForgetRemovedRow(FormOf(m_ui), m_pEncodeGroupModel, parent, first,
+                                [this](const QModelIndex& index)
+                                {
+                                    int role = -1;
+                                    switch (index.data(kNodeTypeRole).toUInt())
+                                    {
+                                    case 71:
+                                        role = 818;
+                                        break;
+                                    case 82:
+                                        role = 849;
+                                        break;
+                                    case 83:
+                                        role = 728;
+                                        break;
+                                    case 84:
+                                        role = 853;
+                                        break;
+                                    case 90:
+                                        role = 715;
+                                        break;
+                                    default:
+                                        break;
+                                    }
+                                    const std::string guid =
+                                        role >= 0 ? index.data(role).toString().toUtf8().toStdString() : std::string();
+                                    if (!guid.empty() && guid == m_strObjectGUID)
+                                    {
+                                        m_strObjectGUID.clear();
+                                    }
+                                });
 }
 
 void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
@@ -821,15 +821,8 @@ void CACSEventConfig::OnACSObjectMiniTypeChanged(int)
             RefreshUIByEvent(m_eMajorType);
             return;
         }
-        if (EventPage::AskToSave(m_pParent, tr("Information"),
-                                 tr("Event config parameters have been modified, do you want to save?")))
-        {
-            OnBtnSave();
-        }
-        else
-        {
-            Restore();
-        }
+        EventPage::SaveOrRestore(this, m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?"));
     }
     Clear();
     RefreshUIByEvent(m_eMajorType);

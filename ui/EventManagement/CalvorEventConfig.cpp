@@ -391,15 +391,8 @@ void CCalvorEventConfig::OnACSObjectMiniTypeChanged(int index)
 {
     if (m_nObjectID != kNoObject && IsChanged())
     {
-        if (EventPage::AskToSave(m_pParent, tr("Information"),
-                                 tr("Event config parameters have been modified, do you want to save?")))
-        {
-            OnBtnSave();
-        }
-        else
-        {
-            Restore();
-        }
+        EventPage::SaveOrRestore(this, m_pParent, tr("Information"),
+                                 tr("Event config parameters have been modified, do you want to save?"));
     }
     m_eEventType = m_ui.m_pComboBoxCalvorMinorEventType->itemData(index).toInt();
     Clear();
@@ -453,16 +446,16 @@ void CCalvorEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& index
 
 void CCalvorEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& parent, int first, int)
 {
-    const QModelIndex index = m_pEncodeGroupModel->index(first, 0, parent);
-    if (index.isValid())
-    {
-        const unsigned int node = index.data(kNodeTypeRole).toUInt();
-        const int role = node == kZoneNode ? kZoneNoRole : node == kPanelNode ? kDeviceIDRole : -1;
-        const unsigned int id = role >= 0 ? static_cast<unsigned int>(index.data(role).toInt()) : kNoObject;
-        if (id != kNoObject && id == m_nObjectID)
+    EventPage::ForgetRemovedRow(
+        FormOf(m_ui), m_pEncodeGroupModel, parent, first,
+        [this](const QModelIndex& index)
         {
-            m_nObjectID = kNoObject;
-        }
-    }
-    m_ui.m_pCalvorDeviceTreeViewWidget->SetCurrentGroupViewIndex(QModelIndex());
+            const unsigned int node = index.data(kNodeTypeRole).toUInt();
+            const int role = node == kZoneNode ? kZoneNoRole : node == kPanelNode ? kDeviceIDRole : -1;
+            const unsigned int id = role >= 0 ? static_cast<unsigned int>(index.data(role).toInt()) : kNoObject;
+            if (id != kNoObject && id == m_nObjectID)
+            {
+                m_nObjectID = kNoObject;
+            }
+        });
 }

@@ -156,6 +156,32 @@ inline bool AskToSave(QWidget* parent, const QString& title, const QString& ques
     return OxelGUIToolkit::CWarningDlg::CheckMessageInfo(title, question, parent, QPixmap()) == 1;
 }
 
+// Asked whether to save the changes first: saved, or put back as they were saved.
+template <class Page> void SaveOrRestore(Page* page, QWidget* parent, const QString& title, const QString& question)
+{
+    if (AskToSave(parent, title, question))
+    {
+        page->OnBtnSave();
+    }
+    else
+    {
+        page->Restore();
+    }
+}
+
+// A camera row about to go: its index, when there is one, goes to `forget`; the tree loses its current item.
+template <class Forget>
+void ForgetRemovedRow(const ObjectPageForm& form, const QAbstractItemModel* cameras, const QModelIndex& parent,
+                      int first, Forget forget)
+{
+    const QModelIndex index = cameras->index(first, 0, parent);
+    if (index.isValid())
+    {
+        forget(index);
+    }
+    form.tree->SetCurrentGroupViewIndex(QModelIndex());
+}
+
 // Every job runs; true when all succeeded.
 inline bool RunJobs(const std::vector<std::function<bool()>>& jobs)
 {
