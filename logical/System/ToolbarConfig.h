@@ -1,8 +1,8 @@
 #pragma once
 
 #include "logical/Entity/ObserverableWrap.h"
-#include "logical/System/ToolbarConfigObserver.h"
 #include <PluginAPI/System/IToolbarConfig.h>
+#include <PluginAPI/System/ToolbarConfigObserver.h>
 
 #include <Tamber/RunnableMethod.h>
 

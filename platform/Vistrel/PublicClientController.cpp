@@ -41,7 +41,9 @@
 #include <PluginAPI/Plugin/ISystemManager.h>
 #include <PluginAPI/System/IEmailConfig.h>
 #include <PluginAPI/System/ISystemConfig.h>
+#include <PluginAPI/System/IToolbarConfig.h>
 #include <PluginAPI/System/IUserConfig.h>
+#include <PluginAPI/System/ToolbarConfigObserver.h>
 
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -192,6 +194,37 @@ void CControllerDeviceWatch::UpdateAbstractNorvDeviceManagerState(
 {
     m_fnReport();
 }
+
+// Tells the facade of every saved change of the play windows' tool bar layout. The reports come on the notification
+// thread; onChange must only post work.
+class CControllerToolbarWatch : private tessel::IToolbarConfigObserver
+{
+public:
+    explicit CControllerToolbarWatch(std::function<void()> onChange) : m_fnChange(std::move(onChange)) {}
+    ~CControllerToolbarWatch() override { SetToolbarConfig(nullptr); }
+    CControllerToolbarWatch(const CControllerToolbarWatch&) = delete;
+    CControllerToolbarWatch& operator=(const CControllerToolbarWatch&) = delete;
+
+    // Null stops watching; once it has returned no report of the former configuration arrives.
+    void SetToolbarConfig(tessel::IToolbarConfig* config)
+    {
+        if (config == m_pConfig)
+        {
+            return;
+        }
+        if (m_pConfig != nullptr)
+        {
+            m_pConfig->SyncUnregisterObserver(this);
+        }
+        m_pConfig = config != nullptr && config->RegisterObserver(this) ? config : nullptr;
+    }
+
+private:
+    void UpdateToolbarConfigState(const tessel::IToolbarConfigObserver::Param& /*param*/) override { m_fnChange(); }
+
+    std::function<void()> m_fnChange;
+    tessel::IToolbarConfig* m_pConfig = nullptr;
+};
 } // namespace Vistrel
 
 using Vistrel::CControllerLogs;
@@ -278,6 +311,22 @@ CPublicClientController::CPublicClientController(QObject* parent)
     RegisterMetaTypes();
     m_pLookups->SetRetiredCallback([this]() { ScheduleReleaseRetired(); });
     m_pDeviceWatch = std::make_unique<Vistrel::CControllerDeviceWatch>([this]() { PostDeviceReport(); });
+    m_pToolbarWatch = std::make_unique<Vistrel::CControllerToolbarWatch>(
+        [this]()
+        {
+            // The layout is read on the GUI thread, where it is changed; a report that arrives after the system
+            // manager left has nothing to tell.
+            QMetaObject::invokeMethod(
+                this,
+                [this]()
+                {
+                    if (m_pSystemManager != nullptr)
+                    {
+                        emit SignalCustomPlayWindowToolBarChanged(GetToolbarConfig());
+                    }
+                },
+                Qt::QueuedConnection);
+        });
 }
 
 CPublicClientController::~CPublicClientController()
@@ -319,6 +368,7 @@ void CPublicClientController::InitController(tessel::ISystemManager* systemManag
 {
     Journal::Record("InitController");
     m_pSystemManager = systemManager;
+    m_pToolbarWatch->SetToolbarConfig(systemManager != nullptr ? systemManager->GetToolbarConfig() : nullptr);
     m_pAlarmCenter = alarmCenter;
     m_pEmailSource->store(systemManager);
     if (systemManager != nullptr)
@@ -450,6 +500,7 @@ void CPublicClientController::ReleaseController()
     m_pRights->SetUserConfig(nullptr);
     m_pLogs->Set(nullptr, nullptr);
     m_liveView.Clear();
+    m_pToolbarWatch->SetToolbarConfig(nullptr);
     m_pSystemManager = nullptr;
     m_pEmailSource->store(nullptr);
     m_pAlarmCenter = nullptr;

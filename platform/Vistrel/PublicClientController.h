@@ -78,6 +78,7 @@ class CControllerLogs;
 class CControllerLookups;
 class CControllerRemovalWatch;
 class CControllerRights;
+class CControllerToolbarWatch;
 class CSupportFlags;
 class CLogicModel;
 class CICalvorDeviceMgrModel;
@@ -512,6 +513,9 @@ private:
 
     std::unique_ptr<Vistrel::CControllerDeviceWatch> m_pDeviceWatch;
     std::atomic<bool> m_bDeviceReportPending{false};
+    // Follows the saved tool bar layout of the system manager that InitController hands over, so that open play
+    // windows take it (SignalCustomPlayWindowToolBarChanged, on the GUI thread).
+    std::unique_ptr<Vistrel::CControllerToolbarWatch> m_pToolbarWatch;
     int m_iACSDeviceCount = 0;
 
 public:

@@ -4,8 +4,8 @@
 
 namespace tessel::test
 {
-// A system manager that gives only the test's user store, and the client settings when a test sets them;
-// every other part of the settings is absent.
+// A system manager that gives only the test's user store, and the client settings and the tool bar layout when a
+// test sets them; every other part of the settings is absent.
 class CUsersSystemManager final : public ISystemManager
 {
 public:
@@ -17,10 +17,12 @@ public:
     IUSBKeyboardConfig* GetUSBKeyboardConfig() const override { return nullptr; }
     IUserConfig* GetUserConfig() const override { return m_pUsers; }
     IUserConfigKelva* GetUserConfigKelva() const override { return nullptr; }
-    IToolbarConfig* GetToolbarConfig() const override { return nullptr; }
+    IToolbarConfig* GetToolbarConfig() const override { return m_pToolbarConfig; }
 
     // Not owned; null gives no client settings.
     ISystemConfig* m_pSystemConfig = nullptr;
+    // Not owned; null gives no tool bar layout.
+    IToolbarConfig* m_pToolbarConfig = nullptr;
 
 private:
     IUserConfig* m_pUsers;
