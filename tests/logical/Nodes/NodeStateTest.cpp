@@ -489,7 +489,13 @@ TEST_F(NodeStateTest, LinkageAndOutputControlGoThroughTheBoundElementOnly)
     EXPECT_FALSE(doorNode->GetEvent(untouched, static_cast<Event::EventType>(5)));
     EXPECT_EQ(untouched.TriggerCameraID, 77u);
     doorNode->SetDoorVisible(false);
-    EXPECT_FALSE(regionNode->GetEvent(linkage, static_cast<Event::EventType>(400)));
+    EXPECT_FALSE(doorNode->SetEvent(static_cast<Event::EventType>(5), action));
+    TriggerMultiCameraActionStruct untouchedLinkage;
+    untouchedLinkage.TriggerAlarmSound = true;
+    EXPECT_FALSE(regionNode->GetEvent(untouchedLinkage, static_cast<Event::EventType>(400)));
+    EXPECT_TRUE(untouchedLinkage.TriggerAlarmSound);
+    EXPECT_FALSE(regionNode->SetEvent(static_cast<Event::EventType>(400), linkage));
+    EXPECT_EQ(regionData.iSetEventCount.load(), 1);
     EXPECT_EQ(outputData.iSetOpenedCount.load(), 1);
     EXPECT_EQ(doorData.iSetVisibleCount.load(), 1);
     EXPECT_EQ(regionData.iGetEventCount.load(), 0);
@@ -502,7 +508,8 @@ TEST_F(NodeStateTest, LinkageAndOutputControlGoThroughTheBoundElementOnly)
 class NodeOnlineTest : public NodeStateTest
 {
 protected:
-    template <class K, class Recorder> void CheckLife(bool numberedRename)
+    // secondValue: what the kind carries beside the number in an unbound rename (a region's state value).
+    template <class K, class Recorder> void CheckLife(bool numberedRename, int secondValue = 0)
     {
         auto data = K::Add(m_norv, "life", 1);
         SetOnline(*data, true);
@@ -528,6 +535,7 @@ protected:
             ASSERT_EQ(notices.size(), 1u);
             EXPECT_EQ(notices[0].strName, "Spare");
             EXPECT_EQ(notices[0].iNumber, -1);
+            EXPECT_EQ(notices[0].iValue2, secondValue);
         }
 
         ASSERT_TRUE(K::MAttach(id, CopyOf<K>(m_norv, "life")));
@@ -552,5 +560,10 @@ TEST_F(NodeOnlineTest, AlarmOutput)
 TEST_F(NodeOnlineTest, Door)
 {
     CheckLife<DoorKind, CDoorRecorder>(true);
+}
+
+TEST_F(NodeOnlineTest, Region)
+{
+    CheckLife<RegionKind, CRegionRecorder>(true, -1);
 }
 } // namespace
