@@ -471,13 +471,8 @@ void CNetworkDataHub::OnDeleteSMS(const Tamber::CScopedRefptr<CDeleteSMSInterrup
     }
     else if (servers->DeleteStreamMediaServer(request->GetSMSID()))
     {
-        // No camera may keep pointing at the deleted server.
-        std::vector<CGroupManager::GroupRef> groups;
-        GroupManager()->GetAllGroups(groups);
-        for (const CGroupManager::GroupRef& group : groups)
-        {
-            group->RemoveSMSID(request->GetSMSID());
-        }
+        // No camera may keep pointing at the deleted server: every camera row in one transaction.
+        GroupManager()->RemoveSMSID(request->GetSMSID());
         request->SetDeletedRst(true);
     }
     else
