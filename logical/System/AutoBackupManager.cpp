@@ -20,6 +20,16 @@ const char* const kSeparator = "|";
 const char* const kBuiltInContent = "1|64|00:00:00|C:/Razevi Deruzuvezu|0";
 constexpr int kSunday = 64;
 
+bool IsBackupRow(const StruParamsConfig& row)
+{
+    return row.iParamsType == kAutoBackupParamsType;
+}
+
+bool IsClientBackupRow(const StruParamsConfig& row)
+{
+    return IsBackupRow(row) && row.strDeviceGUID.empty();
+}
+
 StruParamsConfig BackupRow(const std::string& content)
 {
     StruParamsConfig row;
@@ -37,15 +47,13 @@ void CAutoBackupManager::InitManager()
     }
     std::vector<StruParamsConfig> rows;
     ParamsConfigSession::Query(rows, std::string());
-    const StruParamsConfig* backupRow = nullptr;
-    for (const StruParamsConfig& row : rows)
+    // The client's own row is the one a save writes, so it is read before any device's row of the kind.
+    auto found = std::find_if(rows.begin(), rows.end(), IsClientBackupRow);
+    if (found == rows.end())
     {
-        if (row.iParamsType == kAutoBackupParamsType)
-        {
-            backupRow = &row;
-            break;
-        }
+        found = std::find_if(rows.begin(), rows.end(), IsBackupRow);
     }
+    const StruParamsConfig* backupRow = found != rows.end() ? &*found : nullptr;
     if (backupRow == nullptr)
     {
         m_params.bEnable = true;
@@ -96,10 +104,7 @@ bool CAutoBackupManager::SetAutoBackupParams(const AutoBackupParams& params)
     // The row read at start may be missing (its insert failed, or the table was replaced since) or may
     // belong to a device: an update alone would then store nothing and still report success.
     std::vector<StruParamsConfig> rows;
-    if (ParamsConfigSession::Query(rows, std::string()) &&
-        std::none_of(rows.begin(), rows.end(),
-                     [](const StruParamsConfig& row)
-                     { return row.iParamsType == kAutoBackupParamsType && row.strDeviceGUID.empty(); }))
+    if (ParamsConfigSession::Query(rows, std::string()) && std::none_of(rows.begin(), rows.end(), IsClientBackupRow))
     {
         return ParamsConfigSession::Insert(BackupRow(content));
     }

@@ -21,7 +21,8 @@ public:
         std::int64_t llLastBackupTime = 0; // seconds since 1970 (UTC); 0 before the first backup
     };
 
-    // Loads the row once; inserts the built-in row when there is none.
+    // Loads the row once (the client-wide one before a device's of the same kind); inserts the built-in
+    // row when there is none.
     void InitManager();
     // The next InitManager loads again; the values stay.
     void UninitManager();

@@ -146,6 +146,29 @@ TEST_F(AutoBackupManagerTest, SettingsWithoutTheirRowAreStoredInANewOne)
                 ElementsAre(ElementsAre("0", "0|5|03:00:00|/again|7", "")))
         << "a second save updates the new row";
     EXPECT_EQ(Rows().size(), 2u) << "the device's row is left alone";
+
+    const Params reloaded = Reload();
+    EXPECT_FALSE(reloaded.bEnable) << "the next start reads the client's row, not the device's before it";
+    EXPECT_EQ(reloaded.iWeekdays, 5);
+    EXPECT_EQ(reloaded.strTime, "03:00:00");
+    EXPECT_EQ(reloaded.strFolder, "/again");
+    EXPECT_EQ(reloaded.llLastBackupTime, 7);
+}
+
+// A device's row of the same kind is read only where the client has none of its own.
+TEST_F(AutoBackupManagerTest, TheClientsRowIsReadBeforeADevicesRowOfTheSameKind)
+{
+    ASSERT_TRUE(ParamsConfigSession::Insert(StruParamsConfig{0, "0|2|02:00:00|/dev|0", "dev1"}));
+    ASSERT_TRUE(ParamsConfigSession::Insert(StruParamsConfig{0, "1|4|04:00:00|/client|9", ""}));
+    Manager()->InitManager();
+    EXPECT_TRUE(Held().bEnable);
+    EXPECT_EQ(Held().strFolder, "/client");
+
+    Execute("DELETE FROM ParamsConfig WHERE DeviceGUID = ''");
+    const Params deviceOnly = Reload();
+    EXPECT_FALSE(deviceOnly.bEnable);
+    EXPECT_EQ(deviceOnly.strFolder, "/dev");
+    EXPECT_EQ(Rows().size(), 1u) << "a row of kind 0 exists, so none is added";
 }
 
 TEST_F(AutoBackupManagerTest, ASeparatorInATextIsRefused)
