@@ -52,6 +52,8 @@ constexpr int kErrorNoSuchGroup = 211;
 constexpr int kErrorCameraGroupFull = 212;
 // The table could not give a new ID: its largest ID was unreadable, or the ID after it is in use.
 constexpr int kErrorNoNewID = 1;
+// The table did not take the change.
+constexpr int kErrorNotStored = 1;
 
 bool Refuse(int code)
 {
@@ -349,7 +351,12 @@ CGroupManager::GroupRef CGroupManager::CreateGroup(const std::string& name, bool
     row.uiID = id;
     StdStringToFixedText(row.szName, name);
     row.iIsThirdParty = isThirdParty ? 1 : 0;
-    GroupSession::Insert(row);
+    // A group without its row would be gone at the next start, with all that was put into it.
+    if (!GroupSession::Insert(row))
+    {
+        Refuse(kErrorNotStored);
+        return nullptr;
+    }
 
     const std::uint64_t sequence = std::min<std::uint64_t>(position, m_listGroups.size());
     GroupRef group(new CGroup(id, name, isThirdParty, sequence, false));
@@ -374,6 +381,14 @@ bool CGroupManager::DeleteGroup(unsigned int groupID)
             GroupSession::Commit();
             return false;
         }
+        // The row first: a group whose row stayed would come back at the next start, so a row the table
+        // keeps refuses the deletion before anything is taken away.
+        if (!GroupSession::Remove(groupID))
+        {
+            Refuse(kErrorNotStored);
+            GroupSession::Commit();
+            return false;
+        }
         group = found->second;
         m_mapGroups.erase(found);
         auto inList = std::find(m_listGroups.begin(), m_listGroups.end(), group);
@@ -393,7 +408,6 @@ bool CGroupManager::DeleteGroup(unsigned int groupID)
     group->DeleteAllDoors(false);
     group->DeleteAllChannelControllers(false);
     Tamber::CSingleton<Tamber::CMessageLoopForNotify>::Instance()->PostDelayTask(new CDestroyEntityTask(group.get()));
-    GroupSession::Remove(groupID);
     Post(IGroupManagerObserver::GROUP_DELETED, groupID, kNoSequence);
     GroupSession::Commit();
     return true;

@@ -64,9 +64,9 @@ public:
     void DetachAllElements();
 
     // Null with 210 when a group has the name (whatever its flag), 200 when the tree is full, 1 when the
-    // table gives no new ID.
+    // table gives no new ID or does not take the row.
     GroupRef CreateGroup(const std::string& name, bool isThirdParty, std::uint64_t position);
-    // False with 211 when no group has the ID.
+    // False with 211 when no group has the ID, 1 when the table keeps the row (nothing changes then).
     bool DeleteGroup(unsigned int groupID);
     GroupRef FindGroupByID(unsigned int groupID) const;
     GroupRef FindGroupByName(const std::string& name) const;

@@ -53,10 +53,10 @@ bool GroupSession::QueryMaxID(unsigned int& maxId)
     return ok;
 }
 
-void GroupSession::Insert(const GroupInfo& group)
+bool GroupSession::Insert(const GroupInfo& group)
 {
-    Conn().Execute("INSERT INTO Grouping (ID, Name, IsThirdParty) VALUES (?, ?, ?)",
-                   {AsColumn(group.uiID), FixedTextToStdString(group.szName), group.iIsThirdParty});
+    return Conn().Execute("INSERT INTO Grouping (ID, Name, IsThirdParty) VALUES (?, ?, ?)",
+                          {AsColumn(group.uiID), FixedTextToStdString(group.szName), group.iIsThirdParty});
 }
 
 bool GroupSession::UpdateName(const std::string& name, unsigned int id)
@@ -70,9 +70,9 @@ void GroupSession::UpdateSequence(unsigned long sequence, unsigned int id)
     Conn().Execute("UPDATE Grouping SET Sequence = ? WHERE ID = ?", {AsColumn(sequence), AsColumn(id)});
 }
 
-void GroupSession::Remove(unsigned int id)
+bool GroupSession::Remove(unsigned int id)
 {
-    Conn().Execute("DELETE FROM Grouping WHERE ID = ?", {AsColumn(id)});
+    return Conn().Execute("DELETE FROM Grouping WHERE ID = ?", {AsColumn(id)});
 }
 
 bool GroupSession::Begin()

@@ -28,13 +28,14 @@ public:
     static unsigned int QueryMaxID();
     // False when the query failed, so that no ID is handed out from it.
     static bool QueryMaxID(unsigned int& maxId);
-    // Writes ID, Name and IsThirdParty; Sequence stays unwritten.
-    static void Insert(const GroupInfo& group);
+    // Writes ID, Name and IsThirdParty; Sequence stays unwritten. False when the statement failed.
+    static bool Insert(const GroupInfo& group);
     // False when the statement failed.
     static bool UpdateName(const std::string& name, unsigned int id);
     // Stored as 32 bits: the low half of the sequence.
     static void UpdateSequence(unsigned long sequence, unsigned int id);
-    static void Remove(unsigned int id);
+    // False when the statement failed.
+    static bool Remove(unsigned int id);
     // The transaction of the whole "Entity" connection, shared with every other session on it.
     static bool Begin();
     static bool Commit();

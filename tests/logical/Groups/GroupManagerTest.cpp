@@ -154,6 +154,69 @@ TEST_F(GroupManagerTest, ACreationWithoutAFreshIDIsRefusedAndWritesNothing)
     EXPECT_EQ(m_managerRecorder.Lines(), (Lines{"0:1@0"}));
 }
 
+// A group whose row the table refused would be gone at the next start with all that was put into it:
+// the creation fails, and the tree, the table and the observers stay as they were.
+TEST_F(GroupManagerTest, ACreationWhoseRowTheTableRefusesFailsAndLeavesNoGroup)
+{
+    const unsigned int a = NewGroup("A")->GetID();
+    DrainNotifications();
+    m_managerRecorder.Clear();
+    Execute("CREATE TRIGGER RefuseGroup BEFORE INSERT ON Grouping BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    Tamber::Error::SetLastError(1, 3); // a stale error of the thread must not pass for this one
+    EXPECT_FALSE(Manager()->CreateGroup("B", false, 0));
+    EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
+    EXPECT_EQ(LastCode(), 1);
+    EXPECT_EQ(GroupIDs(), (IDs{a}));
+    EXPECT_EQ(GroupSequences(), (Sequences{0}));
+    EXPECT_FALSE(Manager()->FindGroupByName("B"));
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 1u);
+    EXPECT_EQ(Column("Grouping", a, "Sequence"), "0");
+    DrainNotifications();
+    EXPECT_TRUE(m_managerRecorder.Lines().empty());
+
+    // Once the table takes rows again the name is free.
+    Execute("DROP TRIGGER RefuseGroup");
+    const unsigned int b = NewGroup("B")->GetID();
+    Restart();
+    EXPECT_EQ(GroupIDs(), (IDs{a, b}));
+}
+
+// A deletion whose row the table keeps would bring the group back at the next start: it fails before
+// anything is taken away.
+TEST_F(GroupManagerTest, ADeletionWhoseRowTheTableKeepsFailsAndChangesNothing)
+{
+    GroupRef a = NewGroup("A");
+    GroupRef b = NewGroup("B");
+    AddChannel("ch1", 1);
+    CameraRef camera = Create(b, "ch1");
+    ASSERT_TRUE(camera);
+    DrainNotifications();
+    m_managerRecorder.Clear();
+    Execute("CREATE TRIGGER KeepGroup BEFORE DELETE ON Grouping BEGIN SELECT RAISE(ABORT, 'kept'); END");
+
+    Tamber::Error::SetLastError(1, 3);
+    EXPECT_FALSE(Manager()->DeleteGroup(a->GetID()));
+    EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
+    EXPECT_EQ(LastCode(), 1);
+    EXPECT_FALSE(Manager()->DeleteGroup(b->GetID()));
+    EXPECT_TRUE(a->IsValid() && b->IsValid());
+    EXPECT_EQ(GroupIDs(), (IDs{a->GetID(), b->GetID()}));
+    EXPECT_EQ(GroupSequences(), (Sequences{0, 1}));
+    EXPECT_EQ(Column("Grouping", b->GetID(), "Sequence"), "1");
+    EXPECT_EQ(CameraIDs(b), (IDs{camera->GetID()}));
+    EXPECT_TRUE(camera->IsValid());
+    EXPECT_EQ(RowCount("Camera"), 1);
+    DrainNotifications();
+    EXPECT_TRUE(m_managerRecorder.Lines().empty());
+
+    Execute("DROP TRIGGER KeepGroup");
+    ASSERT_TRUE(Manager()->DeleteGroup(a->GetID()));
+    Restart();
+    EXPECT_EQ(GroupIDs(), (IDs{b->GetID()}));
+    EXPECT_EQ(CameraIDs(Manager()->FindGroupByID(b->GetID())), (IDs{camera->GetID()}));
+}
+
 TEST_F(GroupManagerTest, NothingExistsBeforeInitManagerAndASecondInitChangesNothing)
 {
     const unsigned int a = NewGroup("A")->GetID();
