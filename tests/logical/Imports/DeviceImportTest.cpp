@@ -2,6 +2,7 @@
 
 #include "logical/CustomConfig.h"
 
+#include <Tamber/Error.h>
 #include <Tamber/Singleton.h>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,59 @@ TEST_F(CImportTest, CameraLimitFailsTheImportKindButNotTheCall)
     ASSERT_EQ(record.vecFailedChannels.size(), 3u);
     EXPECT_EQ(record.vecFailedChannels[0].strChannelGUID, "chan-4");
     EXPECT_EQ(m_norv.Outstanding(), 4u);
+}
+
+// A container's refusal other than "already in the group" lists the element and hands its copy back; the
+// maker-device import takes the failure kind and the whole error, the transport import only the code.
+TEST_F(CImportTest, ARefusedElementIsListedWithTheErrorTheImportRecords)
+{
+    // Two cameras to a group, the tree's limit untouched.
+    Tamber::CSingleton<CCustomConfig>::Instance()->Init(static_cast<size_t>(-1), static_cast<size_t>(-1), 2,
+                                                        static_cast<size_t>(-1), static_cast<size_t>(-1),
+                                                        static_cast<size_t>(-1), nullptr);
+    AddChannels(3);
+    ASSERT_TRUE(ImportHall());
+    IGroupManagerObserver::Param record = OnlyImport();
+    EXPECT_EQ(record.iType, Kind::DEVICE_IMPORT_FAILED);
+    EXPECT_EQ(record.stError, (Tamber::Error::_ErrorCode{0, 212}));
+    EXPECT_EQ(record.vecCameraIDs.size(), 2u);
+    ASSERT_EQ(record.vecFailedChannels.size(), 1u);
+    EXPECT_EQ(record.vecFailedChannels[0].strChannelGUID, "chan-3");
+    EXPECT_EQ(m_norv.Outstanding(), 2u);
+
+    for (int channelId : {31, 32, 33})
+    {
+        m_transport.AddChannel(9, channelId, channelId - 30)->stRecord.strDeviceName = "Dock";
+    }
+    ASSERT_TRUE(Manager()->ImportDevice2Group(9, "", kTransportPlugin, Device::ENCODE_DEVICE, false));
+    DrainNotifications();
+    record = m_imports.Imports().back();
+    EXPECT_EQ(record.iType, Kind::DEVICE_IMPORTED);
+    EXPECT_EQ(record.stError.code, 212);
+    EXPECT_EQ(record.stError.module, 0);
+    EXPECT_EQ(record.vecCameraIDs.size(), 2u);
+    EXPECT_EQ(record.vecFailedChannels.size(), 1u);
+    EXPECT_EQ(m_transport.Outstanding(), 2u);
+}
+
+// A group the table would not store is not made: the import stops with the creation's error and hands
+// every copy back instead of filling a group that the next start would not show.
+TEST_F(CImportTest, AGroupTheTableRefusesStopsTheImport)
+{
+    AddAll();
+    Execute("CREATE TRIGGER RefuseGroup BEFORE INSERT ON Grouping BEGIN SELECT RAISE(ABORT, 'refused'); END");
+
+    EXPECT_FALSE(ImportHall());
+
+    const IGroupManagerObserver::Param record = OnlyImport();
+    EXPECT_EQ(record.iType, Kind::DEVICE_IMPORT_FAILED);
+    EXPECT_EQ(record.stError, (Tamber::Error::_ErrorCode{0, 1}));
+    EXPECT_TRUE(record.vecCameraIDs.empty());
+    EXPECT_EQ(Manager()->GetCurrentGroupCount(), 0u);
+    EXPECT_EQ(RowCount("Camera"), 0);
+    EXPECT_EQ(m_norv.Outstanding(), 0u);
+    EXPECT_EQ(m_norv.CountOf("CreateAlarmInputCopys"), 0u);
+    Execute("DROP TRIGGER RefuseGroup");
 }
 
 TEST_F(CImportTest, AlarmInputLimitKeepsTheKind)
