@@ -13,12 +13,17 @@ namespace
 {
 using Kind = IGroupManagerObserver;
 
+constexpr size_t kKeep = static_cast<size_t>(-1);
+
+void LimitCameras(size_t ofTree, size_t ofGroup)
+{
+    Tamber::CSingleton<CCustomConfig>::Instance()->Init(kKeep, ofTree, ofGroup, kKeep, kKeep, kKeep, nullptr);
+}
+
 // The tree then holds 4 cameras and 4 alarm inputs at most.
 void LimitTreeTo4()
 {
-    Tamber::CSingleton<CCustomConfig>::Instance()->Init(static_cast<size_t>(-1), 4, static_cast<size_t>(-1),
-                                                        static_cast<size_t>(-1), static_cast<size_t>(-1),
-                                                        static_cast<size_t>(-1), nullptr);
+    LimitCameras(4, kKeep);
 }
 } // namespace
 
@@ -121,10 +126,7 @@ TEST_F(CImportTest, CameraLimitFailsTheImportKindButNotTheCall)
 // maker-device import takes the failure kind and the whole error, the transport import only the code.
 TEST_F(CImportTest, ARefusedElementIsListedWithTheErrorTheImportRecords)
 {
-    // Two cameras to a group, the tree's limit untouched.
-    Tamber::CSingleton<CCustomConfig>::Instance()->Init(static_cast<size_t>(-1), static_cast<size_t>(-1), 2,
-                                                        static_cast<size_t>(-1), static_cast<size_t>(-1),
-                                                        static_cast<size_t>(-1), nullptr);
+    LimitCameras(kKeep, 2); // two cameras to a group, the tree's limit untouched
     AddChannels(3);
     ASSERT_TRUE(ImportHall());
     IGroupManagerObserver::Param record = OnlyImport();
