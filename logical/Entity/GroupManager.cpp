@@ -251,6 +251,27 @@ void Renumber(std::list<CGroupManager::GroupRef>& groups, std::list<CGroupManage
     }
 }
 
+// One transaction for a run of writes: each statement on its own is a disk sync, seconds for a full tree on
+// the operator's thread. Inside a transaction already open on the shared connection (an import's, a
+// deletion's) the writes join that one.
+class CWriteBracket
+{
+public:
+    CWriteBracket() : m_bOwn(GroupSession::Begin()) {}
+    ~CWriteBracket()
+    {
+        if (m_bOwn)
+        {
+            GroupSession::Commit();
+        }
+    }
+    CWriteBracket(const CWriteBracket&) = delete;
+    CWriteBracket& operator=(const CWriteBracket&) = delete;
+
+private:
+    const bool m_bOwn;
+};
+
 // Stored as soon as they change: a run that ends without a clean exit keeps the tree's order.
 void SaveSequences(std::list<CGroupManager::GroupRef>& groups, std::list<CGroupManager::GroupRef>::iterator from)
 {
@@ -351,6 +372,7 @@ CGroupManager::GroupRef CGroupManager::CreateGroup(const std::string& name, bool
     row.uiID = id;
     StdStringToFixedText(row.szName, name);
     row.iIsThirdParty = isThirdParty ? 1 : 0;
+    const CWriteBracket bracket;
     // A group without its row would be gone at the next start, with all that was put into it.
     if (!GroupSession::Insert(row))
     {
@@ -482,6 +504,7 @@ bool CGroupManager::ChangeGroupOrder(unsigned int groupID, std::uint64_t sequenc
     const std::uint64_t at = std::min<std::uint64_t>(sequence, m_listGroups.size());
     m_listGroups.insert(std::next(m_listGroups.begin(), static_cast<std::ptrdiff_t>(at)), group);
     Renumber(m_listGroups, m_listGroups.begin());
+    const CWriteBracket bracket;
     SaveSequences(m_listGroups, m_listGroups.begin());
     Post(IGroupManagerObserver::GROUP_ORDER_CHANGED, groupID, group->GetSequence());
     return true;

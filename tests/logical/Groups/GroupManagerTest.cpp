@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 namespace
 {
 using tessel::test::kEnd;
@@ -24,6 +26,20 @@ int LastCode()
 
 class GroupManagerTest : public tessel::test::CGroupTreeTest
 {
+protected:
+    // The "Entity" file's change counter (header bytes 24 to 27): one step for each transaction that wrote.
+    unsigned int Commits() const
+    {
+        std::ifstream file(PathOf("Entity"), std::ios::binary);
+        unsigned char bytes[28] = {};
+        file.read(reinterpret_cast<char*>(bytes), sizeof(bytes));
+        unsigned int counter = 0;
+        for (int i = 24; i < 28; ++i)
+        {
+            counter = (counter << 8) | bytes[i];
+        }
+        return counter;
+    }
 };
 
 TEST_F(GroupManagerTest, GroupPositionsRenumberAndReachTheTableAtShutDown)
@@ -89,6 +105,29 @@ TEST_F(GroupManagerTest, GroupPositionsReachTheTableWhenGroupsBeforeThemAreDelet
         stored.push_back(Column("Grouping", id, "Sequence"));
     }
     EXPECT_EQ(stored, (Lines{"0", "1", "2", "3"}));
+}
+
+// The positions a creation or a move stores go to the disk as one write: one sync per group would hold the
+// operator's window for seconds in a full tree.
+TEST_F(GroupManagerTest, TheStoredPositionsOfACreationOrAMoveAreWrittenAsOne)
+{
+    std::vector<unsigned int> ids;
+    for (const char* name : {"A", "B", "C", "D", "E", "F"})
+    {
+        ids.push_back(NewGroup(name)->GetID());
+    }
+    unsigned int before = Commits();
+    ASSERT_TRUE(Manager()->ChangeGroupOrder(ids.back(), 0)); // F A B C D E
+    EXPECT_EQ(Commits() - before, 1u);
+    EXPECT_EQ(Column("Grouping", ids.back(), "Sequence"), "0");
+    EXPECT_EQ(Column("Grouping", ids.front(), "Sequence"), "1");
+
+    before = Commits();
+    const unsigned int g = NewGroup("G", 0)->GetID(); // G F A B C D E
+    EXPECT_EQ(Commits() - before, 1u);
+    EXPECT_EQ(Column("Grouping", g, "Sequence"), "0");
+    EXPECT_EQ(Column("Grouping", ids.back(), "Sequence"), "1");
+    EXPECT_EQ(Column("Grouping", ids[4], "Sequence"), "6");
 }
 
 TEST_F(GroupManagerTest, CreateGroupRefusesTakenNamesWhateverTheFlagAndAFullTree)
