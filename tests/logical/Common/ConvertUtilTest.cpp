@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 namespace
 {
 TEST(ConvertUtilTest, StdStringToUIntReadsTheLeadingNumber)
@@ -17,6 +19,27 @@ TEST(ConvertUtilTest, StdStringToUIntReadsTheLeadingNumber)
     for (const auto& c : cases)
     {
         EXPECT_EQ(tessel::StdStringToUInt(c.text), c.expected) << '"' << c.text << '"';
+    }
+}
+
+// A last-backup time lies beyond the 32-bit range after 2038; it is read whole, not cut to 32 bits.
+TEST(ConvertUtilTest, StdStringToLongReadsTheLeadingSixtyFourBitNumber)
+{
+    const struct
+    {
+        const char* text;
+        std::int64_t expected;
+    } cases[] = {
+        {"4102444800", 4102444800LL},
+        {" -4102444800|x", -4102444800LL},
+        {"1700000000 12", 1700000000LL},
+        {"9223372036854775807", INT64_MAX},
+        {"x12", 0},
+        {"", 0},
+    };
+    for (const auto& c : cases)
+    {
+        EXPECT_EQ(tessel::StdStringToLong(c.text), c.expected) << '"' << c.text << '"';
     }
 }
 
