@@ -3,6 +3,7 @@
 
 #include "logical/Entity/QueltCamera.h"
 
+#include "tests/controller/Delegates/DeviceAnswers.h"
 #include "tests/logical/Entity/NodeTest.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ protected:
     {
         m_quelt.AddDevice(77, "SN77");
         auto channel = m_quelt.AddChannel(77, 9, 2);
+        m_cloudChannel = channel;
         channel->stRecord.iQueltAccountID = 12;
         channel->stRecord.strAccountName = "account";
         Tamber::CScopedRefptr<CQueltCamera> camera(
@@ -31,6 +33,8 @@ protected:
         EXPECT_TRUE(camera->AttachChannel(m_quelt.CreateChannelCopy(9)));
         return camera;
     }
+
+    std::shared_ptr<tessel::test::FakeChannelData> m_cloudChannel;
 };
 
 TEST_F(CameraDelegateTest, ACameraCopyForwardsToItsNodeAndKeepsAnsweringAfterTheNodeIsInvalid)
@@ -78,5 +82,25 @@ TEST_F(CameraDelegateTest, ACloudCameraCopyAnswersTheDeviceGUIDAndPlaybackSettin
     EXPECT_EQ(cloud->GetQueltAccountID(), 12);
     EXPECT_EQ(cloud->GetAccountName(), "account");
     EXPECT_EQ(cloud->ToQueltStruct().iQueltAccountID, 12);
+}
+TEST_F(CameraDelegateTest, EveryDeviceQueryOfACopyIsItsCamerasAndOnlyTheCloudCopyHidesTheDeviceGUID)
+{
+    const auto channel = AddChannel();
+    auto camera = BoundCamera(4);
+    tessel::test::GiveDistinctDeviceAnswers(*channel);
+    std::unique_ptr<ICamera> copy(new CCameraDelegate(camera));
+    const IAbstractNorvDeviceElement& device = *copy;
+    tessel::test::ExpectDistinctDeviceAnswers(device, *channel);
+    EXPECT_EQ(device.GetDeviceGUID(), channel->stRecord.strDeviceGUID);
+    EXPECT_FALSE(device.GetDeviceGUID().empty());
+
+    auto cloudCamera = BoundQueltCamera(6);
+    m_cloudChannel->stRecord.strDeviceGUID = "cloud-device-guid";
+    tessel::test::GiveDistinctDeviceAnswers(*m_cloudChannel);
+    std::unique_ptr<ICamera> cloudCopy(new CQueltCameraDelegate(cloudCamera));
+    const IAbstractNorvDeviceElement& cloudDevice = *cloudCopy;
+    tessel::test::ExpectDistinctDeviceAnswers(cloudDevice, *m_cloudChannel);
+    EXPECT_EQ(cloudCamera->GetDeviceGUID(), "cloud-device-guid");
+    EXPECT_EQ(cloudDevice.GetDeviceGUID(), "");
 }
 } // namespace

@@ -8,6 +8,7 @@
 #include <PluginAPI/Plugin/IDoor.h>
 #include <PluginAPI/Plugin/IRegion.h>
 
+#include "tests/controller/Delegates/DeviceAnswers.h"
 #include "tests/logical/Nodes/NodeKinds.h"
 
 #include <gtest/gtest.h>
@@ -211,6 +212,22 @@ TYPED_TEST(NodeKindsThroughManagerTest, RecordsAndCopiesFollowTheGroupAndFailure
     ASSERT_TRUE(T::Records(this->m_delegate, records, group->GetID()));
     EXPECT_TRUE(records.empty());
     EXPECT_EQ(T::IDOf(*copy), second);
+    EXPECT_TRUE(T::Destroy(this->m_delegate, copy.release()));
+}
+
+TYPED_TEST(NodeKindsThroughManagerTest, ACopyAnswersEveryDeviceQueryAsItsBoundNodeDoes)
+{
+    using T = Through<TypeParam>;
+    const auto group = this->NewGroup("Lobby");
+    const auto node = this->Create(group, "e1");
+    ASSERT_TRUE(node);
+    GiveDistinctDeviceAnswers(*this->m_elements[0]);
+
+    std::unique_ptr<typename T::Copy> copy(T::CopyOne(this->m_delegate, node->GetID()));
+    ASSERT_NE(copy, nullptr);
+    ExpectDistinctDeviceAnswers(*copy, *this->m_elements[0]);
+    EXPECT_EQ(copy->GetDeviceGUID(), "dev-guid");
+    EXPECT_EQ(copy->GetGroupName(), "Lobby");
     EXPECT_TRUE(T::Destroy(this->m_delegate, copy.release()));
 }
 
