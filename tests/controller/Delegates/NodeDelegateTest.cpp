@@ -10,6 +10,8 @@
 #include "logical/Entity/DoorNode.h"
 #include "logical/Entity/RegionNode.h"
 #include <PluginAPI/Entity/AlarmOutputObserver.h>
+#include <PluginAPI/Entity/ChannelControllerObserver.h>
+#include <PluginAPI/Entity/DoorObserver.h>
 
 #include "tests/logical/Views/ViewsTest.h"
 #include "tests/support/ScopeGuard.h"
@@ -57,6 +59,48 @@ class CCountingOutputObserver : public IAlarmOutputObserver
 public:
     void UpdateAlarmOutputNodeState(const Param& /*param*/) override { ++calls; }
     std::atomic<int> calls{0};
+};
+
+class CCountingDoorObserver : public IDoorObserver
+{
+public:
+    void UpdateDoorState(const Param& /*param*/) override { ++calls; }
+    std::atomic<int> calls{0};
+};
+
+class CCountingControllerObserver : public IChannelControllerObserver
+{
+public:
+    void UpdateChannelControllerState(const Param& /*param*/) override { ++calls; }
+    std::atomic<int> calls{0};
+};
+
+// The kinds whose copies work on their node's observer list; a rename tells the observers.
+struct OutputList
+{
+    using Copy = CAlarmOutputNodeDelegate;
+    using Observer = CCountingOutputObserver;
+    static Tamber::CScopedRefptr<CAlarmOutputNode> Node()
+    {
+        return new CAlarmOutputNode(2, "Siren", nullptr, 5, "out-guid", "p2", 0);
+    }
+};
+
+struct DoorList
+{
+    using Copy = CDoorNodeDelegate;
+    using Observer = CCountingDoorObserver;
+    static Tamber::CScopedRefptr<CDoorNode> Node() { return new CDoorNode(4, "Gate", nullptr, 7, "door-guid", "p4", 0); }
+};
+
+struct ControllerList
+{
+    using Copy = CChannelControllerNodeDelegate;
+    using Observer = CCountingControllerObserver;
+    static Tamber::CScopedRefptr<CChannelControllerNode> Node()
+    {
+        return new CChannelControllerNode(3, "Mux", nullptr, 6, "cc-guid", "p3", 0);
+    }
 };
 
 // The fixture of the view tests gives the tables and the notification loop.
@@ -123,11 +167,20 @@ TEST_F(NodeDelegateTest, TheNodeGoesOnlyWithTheLastCopy)
     EXPECT_EQ(destroyed, 1);
 }
 
-TEST_F(NodeDelegateTest, AnObserverRegisteredTwiceLosesOneEntryPerAsyncUnregistration)
+template <class List> class ObserverListDelegateTest : public NodeDelegateTest
 {
-    Tamber::CScopedRefptr<CAlarmOutputNode> output(new CAlarmOutputNode(2, "Siren", nullptr, 5, "out-guid", "p2", 0));
-    CAlarmOutputNodeDelegate copy(output);
-    CCountingOutputObserver observer;
+};
+
+using ObserverLists = ::testing::Types<OutputList, DoorList, ControllerList>;
+TYPED_TEST_SUITE(ObserverListDelegateTest, ObserverLists);
+
+TYPED_TEST(ObserverListDelegateTest, AnObserverRegisteredTwiceLosesOneEntryPerUnregistration)
+{
+    const auto node = TypeParam::Node();
+    typename TypeParam::Copy copy(node);
+    typename TypeParam::Observer observer;
+    EXPECT_FALSE(copy.RegisterObserver(nullptr));
+    EXPECT_FALSE(copy.AsyncUnregisterObserver(nullptr));
     ASSERT_TRUE(copy.RegisterObserver(&observer));
     ASSERT_TRUE(copy.RegisterObserver(&observer));
     tessel::test::CScopeGuard unregisterObserver(
@@ -138,14 +191,21 @@ TEST_F(NodeDelegateTest, AnObserverRegisteredTwiceLosesOneEntryPerAsyncUnregistr
             copy.SyncUnregisterObserver(&observer);
         });
 
-    ASSERT_TRUE(output->SetNickName("Bell"));
-    DrainNotifications();
+    ASSERT_TRUE(node->SetNickName("One"));
+    this->DrainNotifications();
     EXPECT_EQ(observer.calls, 2);
 
     EXPECT_TRUE(copy.AsyncUnregisterObserver(&observer));
-    ASSERT_TRUE(output->SetNickName("Horn"));
-    DrainNotifications();
+    ASSERT_TRUE(node->SetNickName("Two"));
+    this->DrainNotifications();
     EXPECT_EQ(observer.calls, 3);
+
     EXPECT_TRUE(copy.SyncUnregisterObserver(&observer));
+    ASSERT_TRUE(node->SetNickName("Three"));
+    this->DrainNotifications();
+    EXPECT_EQ(observer.calls, 3);
+    // One that is not registered any more leaves as well.
+    EXPECT_TRUE(copy.SyncUnregisterObserver(&observer));
+    EXPECT_TRUE(copy.AsyncUnregisterObserver(&observer));
 }
 } // namespace
