@@ -156,4 +156,38 @@ TEST_F(ViewManagerDelegateTest, RemoveCameraIDStripsTheCameraFromEveryView)
     EXPECT_TRUE(copy->IsCameraIn(7));
     m_delegate.DestroyViewCopy(copy.release());
 }
+
+TEST_F(ViewManagerDelegateTest, ACustomLayoutViewIsMadeAndChangedThroughItsCopy)
+{
+    CustomSplitStruct layout;
+    layout.iGridNum = 2;
+    layout.iRowStretch = 1;
+    layout.iColumnStretch = 2;
+    EXPECT_EQ(m_delegate.CreateView("Wall", View::CUSTOM_SPLIT, {3, 4, 5}, layout), kNone);
+    const unsigned int id = m_delegate.CreateView("Wall", View::CUSTOM_SPLIT, {3, 4}, layout);
+    ASSERT_NE(id, kNone);
+
+    std::unique_ptr<IView> copy(m_delegate.CreateViewCopy(id));
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->GetName(), "Wall");
+    EXPECT_EQ(copy->GetSplitType(), View::CUSTOM_SPLIT);
+    EXPECT_EQ(copy->GetCustomSplit().iGridNum, 2);
+    EXPECT_EQ(copy->GetCustomSplit().iColumnStretch, 2);
+    std::vector<unsigned int> cameras;
+    ASSERT_TRUE(copy->GetCameraIDs(cameras));
+    EXPECT_THAT(cameras, ElementsAre(3u, 4u));
+    EXPECT_EQ(copy->ToStruct().strName, "Wall");
+
+    ASSERT_TRUE(copy->SetSplitType(View::SPLIT_4));
+    EXPECT_EQ(copy->GetSplitType(), View::SPLIT_4);
+    EXPECT_FALSE(copy->SetCameraIDs({7}));
+    ASSERT_TRUE(copy->SetCameraIDs({7, 8, 9, 10}));
+    cameras.clear();
+    ASSERT_TRUE(copy->GetCameraIDs(cameras));
+    EXPECT_THAT(cameras, ElementsAre(7u, 8u, 9u, 10u));
+    layout.iGridNum = 3;
+    ASSERT_TRUE(copy->SetCustomSplit(layout));
+    EXPECT_EQ(copy->GetCustomSplit().iGridNum, 3);
+    EXPECT_TRUE(m_delegate.DestroyViewCopy(copy.release()));
+}
 } // namespace
