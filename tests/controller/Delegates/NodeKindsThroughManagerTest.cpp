@@ -229,6 +229,26 @@ TYPED_TEST(NodeKindsThroughManagerTest, ACopyAnswersEveryDeviceQueryAsItsBoundNo
     EXPECT_EQ(copy->GetDeviceGUID(), "dev-guid");
     EXPECT_EQ(copy->GetGroupName(), "Lobby");
     EXPECT_TRUE(T::Destroy(this->m_delegate, copy.release()));
+
+    // The records carry the same device fields, through the single read and the group's list.
+    typename T::Record one;
+    ASSERT_TRUE(T::One(this->m_delegate, one, node->GetID()));
+    std::vector<typename T::Record> listed;
+    ASSERT_TRUE(T::Records(this->m_delegate, listed, group->GetID()));
+    ASSERT_EQ(listed.size(), 1u);
+    for (const DeviceElementStruct& record : {static_cast<const DeviceElementStruct&>(one),
+                                              static_cast<const DeviceElementStruct&>(listed[0])})
+    {
+        EXPECT_EQ(record.uiDeviceID, 101u);
+        EXPECT_EQ(record.iUserID, 102);
+        EXPECT_EQ(record.iCompanyType, 103);
+        EXPECT_EQ(record.iDeviceType, 104);
+        EXPECT_EQ(record.strSN, "SN-106");
+        EXPECT_EQ(record.strIPAddress, "10.1.1.7");
+        EXPECT_EQ(record.usPort, 8008);
+        EXPECT_EQ(record.iStartAChanNo, 109);
+        EXPECT_EQ(record.stLoginParam.strAddress, "login.example");
+    }
 }
 
 class AlarmInputsThroughManagerTest : public NodeKindsThroughManagerTest<AlarmInputKind>
