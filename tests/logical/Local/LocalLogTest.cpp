@@ -414,5 +414,59 @@ TEST_F(LocalLogTest, UpdatesUseTheCachedRowIDAndFallBackToTimeAlarmAndPulse)
                 ElementsAre(ElementsAre("1", "", "", "both"), ElementsAre("2", "cached", "cached", "both"),
                             ElementsAre("3", "by key", "", ""), ElementsAre("4", "by key", "", "")));
 }
+
+TEST_F(LocalLogTest, ASearchTheDatabaseRefusesIsDoneWithNothingAppended)
+{
+    Manager()->InitManager();
+    Log()->AddAlarmLog(AlarmRow(1, BaseTime()));
+    Log()->AddOperationLog(OperationLogStruct(0, OperationLogStruct::LogType(200), BaseTime(), "",
+                                              Device::ENCODE_DEVICE, "", "", LocalLog::ElementType(0), 0, "op", 5, 0, 0,
+                                              ""));
+    Log()->AddSystemLog(SystemLogStruct(0, SystemLogStruct::LOCK, BaseTime(), "op", 5));
+    ASSERT_TRUE(FlushLogWriter());
+    for (const char* table : {"AlarmLog", "OperationLog", "SystemLog"})
+    {
+        ASSERT_TRUE(Execute(std::string("ALTER TABLE ") + table + " RENAME TO " + table + "Aside"));
+    }
+    test::CLogCapture capture;
+
+    const std::vector<unsigned int> users = {5};
+    std::vector<AlarmLogStruct> alarms(1);
+    std::vector<OperationLogStruct> operations(1);
+    std::vector<SystemLogStruct> systems(1);
+    EXPECT_TRUE(Log()->FindAlarmLogs(alarms, BaseTime(), BaseTime(), users, 2000));
+    EXPECT_TRUE(Log()->FindAlarmLogsEx(alarms, BaseTime(), BaseTime(), users, 2000, Alarm::AlarmType(0), "", "", ""));
+    EXPECT_TRUE(Log()->FindOperationLogs(operations, BaseTime(), BaseTime(), users, 2000));
+    EXPECT_TRUE(Log()->FindOperationLogsKelva(operations, BaseTime(), BaseTime(), 2000));
+    EXPECT_TRUE(Log()->FindSystemLogs(systems, BaseTime(), BaseTime(), users, 2000));
+    EXPECT_EQ(alarms.size() + operations.size() + systems.size(), 3u);
+    EXPECT_EQ(capture.LinesAt("FATAL").size(), 5u); // each failed statement is reported by the connection
+
+    for (const char* table : {"AlarmLog", "OperationLog", "SystemLog"})
+    {
+        ASSERT_TRUE(Execute(std::string("ALTER TABLE ") + table + "Aside RENAME TO " + table));
+    }
+}
+
+TEST_F(LocalLogTest, OnlyAlarmOperationAndSystemInsertsRunTheDuePurge)
+{
+    using Tamber::TimeUtil::GotoDay;
+    Manager()->InitManager();
+    SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::LOCK, GotoDay(-40), "op", 5));
+    AlarmLogSession::Insert(AlarmRow(7, BaseTime()));
+
+    // Due, but neither a thermometric insert nor the updates of an alarm row purge.
+    const time_t due = time(nullptr) - 1;
+    details::tmNextClearDay = due;
+    Log()->AddThermometricLog(ThermometricLogStruct(1, 1, 1, time(nullptr), "30", "10.0.0.8"));
+    Log()->SetAlarmLogUrl("url", 42, 0xFFFFFFFF, BaseTime());
+    Log()->SetAlarmLogComment("remark", 42, 0xFFFFFFFF, BaseTime());
+    Log()->SetAlarmLogDetail("detail", 42, 0xFFFFFFFF, BaseTime());
+    ASSERT_TRUE(FlushLogWriter());
+    EXPECT_EQ(Rows("SELECT ID FROM SystemLog").size(), 1u);
+    EXPECT_EQ(details::tmNextClearDay, due);
+    EXPECT_THAT(Rows("SELECT PictureUrl, Comment, DetailInfo FROM AlarmLog"),
+                ElementsAre(ElementsAre("url", "remark", "detail")));
+}
 } // namespace
 } // namespace tessel

@@ -4,6 +4,8 @@
 
 #include "tests/logical/Local/LocalDBTest.h"
 
+#include <Tamber/Encrypt.h>
+
 #include <gmock/gmock.h>
 
 namespace tessel
@@ -11,6 +13,18 @@ namespace tessel
 namespace
 {
 using ::testing::ElementsAre;
+
+// The IDs and times of the rows of one page.
+using Page = std::vector<std::pair<int, time_t>>;
+template <class Log> Page PageOf(const std::vector<Log>& found)
+{
+    Page page;
+    for (const Log& log : found)
+    {
+        page.emplace_back(log.ID, log.OccurTime);
+    }
+    return page;
+}
 
 class LogSessionTest : public test::CLocalDBTest
 {
@@ -120,6 +134,125 @@ TEST_F(LogSessionTest, ThermometricLogKeepsItsIDAndMatchesPresetAddressAndRegion
 
     ThermometricLogSession::RemoveBefor(BaseTime() + 1);
     EXPECT_THAT(Rows("SELECT ID FROM ThermometricLog"), ElementsAre(ElementsAre("71")));
+}
+
+TEST_F(LogSessionTest, OperatorNamesAreCutBeforeEncryptionAndAnUnencryptableNameWritesNoRow)
+{
+    const struct
+    {
+        const char* table;
+        void (*insert)(const std::string& userName);
+        std::string (*readBack)();
+    } logs[] = {
+        {"OperationLog",
+         [](const std::string& userName)
+         {
+             OperationLogStruct log = Operation(BaseTime(), 5);
+             log.UserName = userName;
+             OperationLogSession::Insert(log);
+         },
+         []
+         {
+             std::vector<OperationLogStruct> found;
+             OperationLogSession::QueryAll(found, BaseTime(), BaseTime(), 2000);
+             return found.size() == 1 ? found[0].UserName : std::string("<rows: ") + std::to_string(found.size());
+         }},
+        {"SystemLog",
+         [](const std::string& userName)
+         { SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::LOCK, BaseTime(), userName, 5)); },
+         []
+         {
+             std::vector<SystemLogStruct> found;
+             SystemLogSession::Query(found, BaseTime(), BaseTime(), {5}, 2000);
+             return found.size() == 1 ? found[0].UserName : std::string("<rows: ") + std::to_string(found.size());
+         }},
+    };
+    for (const auto& log : logs)
+    {
+        SCOPED_TRACE(log.table);
+        log.insert(std::string(70, 'u'));
+        EXPECT_EQ(log.readBack(), std::string(64, 'u'));
+
+        const Tamber::Encrypt::AESParams previous = Tamber::Encrypt::SetAESParams({"short", "short"});
+        log.insert("operator");
+        Tamber::Encrypt::SetAESParams(previous);
+        EXPECT_EQ(Rows(std::string("SELECT ID FROM ") + log.table).size(), 1u);
+    }
+}
+
+TEST_F(LogSessionTest, PagingOnFromTheLastRowSkipsNoOperationOrSystemRowOfTheSameSecond)
+{
+    for (int n = 0; n < 5; ++n)
+    {
+        OperationLogSession::Insert(Operation(BaseTime(), 5));
+        SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::LOCK, BaseTime(), "op", 5));
+    }
+    OperationLogSession::Insert(Operation(BaseTime() + 1, 5));
+    SystemLogSession::Insert(SystemLogStruct(0, SystemLogStruct::UNLOCK, BaseTime() + 1, "op", 5));
+
+    // One page of two rows after (from, lastID): the IDs and times found.
+    const struct
+    {
+        const char* name;
+        Page (*page)(long from, unsigned int lastID);
+    } searches[] = {
+        {"operation",
+         [](long from, unsigned int lastID)
+         {
+             std::vector<OperationLogStruct> found;
+             OperationLogSession::Query(found, from, BaseTime() + 5, {5}, 2, lastID);
+             return PageOf(found);
+         }},
+        {"operation of every operator",
+         [](long from, unsigned int lastID)
+         {
+             std::vector<OperationLogStruct> found;
+             OperationLogSession::QueryAll(found, from, BaseTime() + 5, 2, lastID);
+             return PageOf(found);
+         }},
+        {"system",
+         [](long from, unsigned int lastID)
+         {
+             std::vector<SystemLogStruct> found;
+             SystemLogSession::Query(found, from, BaseTime() + 5, {5}, 2, lastID);
+             return PageOf(found);
+         }},
+    };
+    for (const auto& search : searches)
+    {
+        SCOPED_TRACE(search.name);
+        std::vector<int> seen;
+        long from = BaseTime() - 5;
+        unsigned int lastID = 0xFFFFFFFF;
+        for (int round = 0; round < 10; ++round)
+        {
+            const Page page = search.page(from, lastID);
+            if (page.empty())
+            {
+                break;
+            }
+            for (const auto& [id, time] : page)
+            {
+                seen.push_back(id);
+            }
+            from = static_cast<long>(page.back().second);
+            lastID = static_cast<unsigned int>(page.back().first);
+        }
+        EXPECT_THAT(seen, ElementsAre(1, 2, 3, 4, 5, 6));
+    }
+}
+
+TEST_F(LogSessionTest, ThermometricTextsAreCutTo64AndTheAddressIsMatchedInThatForm)
+{
+    const std::string address(70, '1');
+    ThermometricLogSession::Insert(ThermometricLogStruct(1, 1, 2, BaseTime(), std::string(70, 't'), address));
+
+    std::vector<unsigned int> regions = {2};
+    std::vector<ThermometricLogStruct> found;
+    ThermometricLogSession::Query(found, BaseTime(), BaseTime(), 1, regions, address, 2000);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].CurTemperature, std::string(64, 't'));
+    EXPECT_EQ(found[0].IPAdress, std::string(64, '1'));
 }
 } // namespace
 } // namespace tessel
