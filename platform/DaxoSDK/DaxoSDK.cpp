@@ -186,6 +186,69 @@ bool FailedAsSet(State& state, unsigned int command)
     return true;
 }
 
+// Under the lock: a call on a login, let through, given what it needs and logged in; the login's device, or null
+// with the error set.
+DaxoSim::Device* Admitted(State& state, DaxoSim::Call call, int loginID, bool given = true)
+{
+    if (!Admit(state, call))
+    {
+        return nullptr;
+    }
+    if (!given)
+    {
+        Refuse(state, DaxoSim::kErrorParameter);
+        return nullptr;
+    }
+    return LoggedIn(state, loginID);
+}
+
+// Under the lock: what a read of a fixed-size record checks, in the device's order: a buffer and a channel it
+// takes, room for the record, a login. The login's device, or null with the error set.
+const DaxoSim::Device* ReadyToRead(State& state, int loginID, const void* outBuffer, bool channelTaken,
+                                   unsigned int size, std::size_t recordSize)
+{
+    if (outBuffer == nullptr || !channelTaken)
+    {
+        Refuse(state, DaxoSim::kErrorParameter);
+        return nullptr;
+    }
+    if (size < recordSize)
+    {
+        Refuse(state, DaxoSim::kErrorBufferSmall);
+        return nullptr;
+    }
+    return LoggedIn(state, loginID);
+}
+
+// A read's answer is in the buffer: its size where the caller asks for it.
+bool Answered(unsigned int* returned, std::size_t size)
+{
+    if (returned != nullptr)
+    {
+        *returned = static_cast<unsigned int>(size);
+    }
+    return true;
+}
+
+template <class Record> bool Answer(const Record& record, void* outBuffer, unsigned int* returned)
+{
+    std::memcpy(outBuffer, &record, sizeof(record));
+    return Answered(returned, sizeof(record));
+}
+
+// A read of a record the device keeps: the caller's size word noted, the buffer zeroed, the record (if any)
+// copied in as far as it fits.
+void ZeroedWithRecord(State& state, void* outBuffer, std::size_t size, const std::vector<unsigned char>* record)
+{
+    std::memcpy(&state.lastReadSizeWord, outBuffer, sizeof(state.lastReadSizeWord));
+    auto* bytes = static_cast<unsigned char*>(outBuffer);
+    std::memset(bytes, 0, size);
+    if (record != nullptr)
+    {
+        std::memcpy(bytes, record->data(), std::min(record->size(), size));
+    }
+}
+
 bool HasChannel(const DaxoSim::Device& device, int number)
 {
     return std::any_of(device.channels.begin(), device.channels.end(),
@@ -630,15 +693,7 @@ DaxoSim::Upload* OpenUpload(State& state, int handle)
 // Under the lock: the user accounts of the login's device.
 bool UserConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
 {
-    if (outBuffer == nullptr || channel != 0)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (size < DAXO_USERCFG_V30_SIZE)
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    const DaxoSim::Device* device = ReadyToRead(state, loginID, outBuffer, channel == 0, size, DAXO_USERCFG_V30_SIZE);
     if (device == nullptr)
     {
         return false;
@@ -652,26 +707,15 @@ bool UserConfig(State& state, int loginID, int channel, void* outBuffer, unsigne
     }
     const unsigned int blockSize = DAXO_USERCFG_V30_SIZE;
     std::memcpy(bytes, &blockSize, sizeof(blockSize));
-    if (returned != nullptr)
-    {
-        *returned = DAXO_USERCFG_V30_SIZE;
-    }
-    return true;
+    return Answered(returned, DAXO_USERCFG_V30_SIZE);
 }
 
 // Under the lock: the alarm-picture switch of a storage-server channel.
 bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer, unsigned int size,
                         unsigned int* returned)
 {
-    if (outBuffer == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (size < sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG))
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    const DaxoSim::Device* device =
+        ReadyToRead(state, loginID, outBuffer, true, size, sizeof(tagDAXO_STORAGE_SERVER_SWITCH_CFG));
     if (device == nullptr)
     {
         return false;
@@ -681,25 +725,13 @@ bool AlarmPictureSwitch(State& state, int loginID, int channel, void* outBuffer,
     record->dwSize = sizeof(*record);
     const auto entry = device->alarmPictureSwitch.find(channel);
     record->byPicEnable[0] = entry != device->alarmPictureSwitch.end() ? entry->second : 0;
-    if (returned != nullptr)
-    {
-        *returned = sizeof(*record);
-    }
-    return true;
+    return Answered(returned, sizeof(*record));
 }
 
 // A zero channel not zoomed yet shows all channels in one window, centred.
 bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
 {
-    if (outBuffer == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (size < sizeof(tagDAXO_ZERO_ZOOMCFG))
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    if (LoggedIn(state, loginID) == nullptr)
+    if (ReadyToRead(state, loginID, outBuffer, true, size, sizeof(tagDAXO_ZERO_ZOOMCFG)) == nullptr)
     {
         return false;
     }
@@ -713,26 +745,13 @@ bool ZeroZoomConfig(State& state, int loginID, int channel, void* outBuffer, uns
     {
         record = stored->second;
     }
-    std::memcpy(outBuffer, &record, sizeof(record));
-    if (returned != nullptr)
-    {
-        *returned = sizeof(record);
-    }
-    return true;
+    return Answer(record, outBuffer, returned);
 }
 
 // A channel without a block of its own answers zeros (a wall mount).
 bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsigned int size, unsigned int* returned)
 {
-    if (outBuffer == nullptr)
-    {
-        return Refuse(state, DaxoSim::kErrorParameter);
-    }
-    if (size < DAXO_FISHEYE_CFG_SIZE)
-    {
-        return Refuse(state, DaxoSim::kErrorBufferSmall);
-    }
-    if (LoggedIn(state, loginID) == nullptr)
+    if (ReadyToRead(state, loginID, outBuffer, true, size, DAXO_FISHEYE_CFG_SIZE) == nullptr)
     {
         return false;
     }
@@ -743,21 +762,13 @@ bool FishEyeConfig(State& state, int loginID, int channel, void* outBuffer, unsi
         std::copy_n(stored->second.begin(), std::min(stored->second.size(), block.size()), block.begin());
     }
     std::memcpy(outBuffer, block.data(), block.size());
-    if (returned != nullptr)
-    {
-        *returned = static_cast<unsigned int>(block.size());
-    }
-    return true;
+    return Answered(returned, block.size());
 }
 
 // The device's clock as it reads now, for the whole device.
 bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, unsigned int* returned)
 {
-    if (outBuffer == nullptr || size < sizeof(DAXO_TIME))
-    {
-        return Refuse(state, outBuffer == nullptr ? DaxoSim::kErrorParameter : DaxoSim::kErrorBufferSmall);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    const DaxoSim::Device* device = ReadyToRead(state, loginID, outBuffer, true, size, sizeof(DAXO_TIME));
     if (device == nullptr)
     {
         return false;
@@ -779,12 +790,7 @@ bool DeviceClock(State& state, int loginID, void* outBuffer, unsigned int size, 
         time.dwMinute = static_cast<unsigned int>(local.tm_min);
         time.dwSecond = static_cast<unsigned int>(local.tm_sec);
     }
-    std::memcpy(outBuffer, &time, sizeof(time));
-    if (returned != nullptr)
-    {
-        *returned = sizeof(time);
-    }
-    return true;
+    return Answer(time, outBuffer, returned);
 }
 
 // The PTZ lock record (read 3287, write 3288): the work mode at byte 4.
@@ -994,34 +1000,34 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
     {
         return false;
     }
-    std::memcpy(&state.lastReadSizeWord, outBuffer, sizeof(state.lastReadSizeWord));
-    auto* bytes = static_cast<unsigned char*>(outBuffer);
-    std::memset(bytes, 0, size);
     const auto record = device->channelConfigs.find({command, channel});
-    if (record != device->channelConfigs.end())
+    const bool own = record != device->channelConfigs.end();
+    ZeroedWithRecord(state, outBuffer, size, own ? &record->second : nullptr);
+    auto* bytes = static_cast<unsigned char*>(outBuffer);
+    // A record of the device's own is the answer; without one the device builds it.
+    if (!own)
     {
-        std::memcpy(bytes, record->second.data(), std::min<std::size_t>(record->second.size(), size));
-    }
-    else if (command == kDeviceConfigRead)
-    {
-        DeviceToRecord(*device, bytes);
-    }
-    else if (command == kIPAlarmOutConfigRead)
-    {
-        IPAlarmOutToRecord(*device, bytes, size);
-    }
-    else if (command == kOlderRecordConfigRead)
-    {
-        // The older form of the channel's current record: what its stream type was last written as.
-        const auto current = device->channelConfigs.find({kRecordConfigRead, channel});
-        if (current != device->channelConfigs.end() && current->second.size() > kRecordStreamTypeOffset)
+        if (command == kDeviceConfigRead)
         {
-            bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
+            DeviceToRecord(*device, bytes);
         }
-    }
-    else if (!DaxoPrivate::BuildDVRRecord(*device, command, channel, bytes, size) && command == DAXO_GET_PICCFG_V40)
-    {
-        NameOfSourceChannel(state, *device, channel, bytes);
+        else if (command == kIPAlarmOutConfigRead)
+        {
+            IPAlarmOutToRecord(*device, bytes, size);
+        }
+        else if (command == kOlderRecordConfigRead)
+        {
+            // The older form of the channel's current record: what its stream type was last written as.
+            const auto current = device->channelConfigs.find({kRecordConfigRead, channel});
+            if (current != device->channelConfigs.end() && current->second.size() > kRecordStreamTypeOffset)
+            {
+                bytes[kOlderRecordStreamTypeOffset] = current->second[kRecordStreamTypeOffset];
+            }
+        }
+        else if (!DaxoPrivate::BuildDVRRecord(*device, command, channel, bytes, size) && command == DAXO_GET_PICCFG_V40)
+        {
+            NameOfSourceChannel(state, *device, channel, bytes);
+        }
     }
     if (command == kRecordConfigRead)
     {
@@ -1032,11 +1038,7 @@ bool ReadChannelConfig(State& state, int loginID, unsigned int command, int chan
             ScheduleToRecord(recorded->schedule, bytes);
         }
     }
-    if (returned != nullptr)
-    {
-        *returned = size;
-    }
-    return true;
+    return Answered(returned, size);
 }
 
 bool HasChannelConfig(State& state, int loginID, unsigned int command, int channel)
@@ -1456,11 +1458,7 @@ bool ReadKeptBlock(State& state, int loginID, unsigned int command, void* outBuf
         return Refuse(state, DaxoSim::kErrorBufferSmall);
     }
     std::memcpy(outBuffer, block->second.data(), block->second.size());
-    if (returned != nullptr)
-    {
-        *returned = static_cast<unsigned int>(block->second.size());
-    }
-    return true;
+    return Answered(returned, block->second.size());
 }
 
 // Under the lock: a write replaces the record of its read command, which must be of the same size.
@@ -1504,11 +1502,7 @@ std::vector<unsigned char> BlockBytes(Block block, std::initializer_list<void * 
 
 bool OtherStatus(State& state, int loginID, void* outBuffer, unsigned int size, unsigned int* returned)
 {
-    if (outBuffer == nullptr || size < sizeof(DAXO_OTHER_STATUS))
-    {
-        return Refuse(state, outBuffer == nullptr ? DaxoSim::kErrorParameter : DaxoSim::kErrorBufferSmall);
-    }
-    const DaxoSim::Device* device = LoggedIn(state, loginID);
+    const DaxoSim::Device* device = ReadyToRead(state, loginID, outBuffer, true, size, sizeof(DAXO_OTHER_STATUS));
     if (device == nullptr)
     {
         return false;
@@ -1517,12 +1511,7 @@ bool OtherStatus(State& state, int loginID, void* outBuffer, unsigned int size, 
     status.dwSize = sizeof(status);
     status.byStatus[0] = device->sirenState;
     status.byStatus[1] = device->elecLockState;
-    std::memcpy(outBuffer, &status, sizeof(status));
-    if (returned != nullptr)
-    {
-        *returned = sizeof(status);
-    }
-    return true;
+    return Answer(status, outBuffer, returned);
 }
 
 // The device's clock, channel 0: a whole 24-byte time record of a plausible date.
@@ -1972,15 +1961,8 @@ bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned in
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::GetPicture))
-            {
-                return false;
-            }
-            if (buffer == nullptr || returned == nullptr)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            if (LoggedIn(state, loginID) == nullptr)
+            if (Admitted(state, DaxoSim::Call::GetPicture, loginID, buffer != nullptr && returned != nullptr) ==
+                nullptr)
             {
                 return false;
             }
@@ -2200,15 +2182,9 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
             {
                 return ReadChannelConfig(state, loginID, command, channel, outBuffer, size, returned);
             }
-            if (command != DAXO_GET_IPPARACFG_V40 || outBuffer == nullptr || channel < 0)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            if (size < sizeof(tagDAXO_IPPARACFG_V40))
-            {
-                return Refuse(state, DaxoSim::kErrorBufferSmall);
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device =
+                ReadyToRead(state, loginID, outBuffer, command == DAXO_GET_IPPARACFG_V40 && channel >= 0, size,
+                            sizeof(tagDAXO_IPPARACFG_V40));
             if (device == nullptr)
             {
                 return false;
@@ -2222,11 +2198,7 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
                     std::memcpy(config, device->ipParaConfig.data(),
                                 std::min(device->ipParaConfig.size(), sizeof(*config)));
                 }
-                if (returned != nullptr)
-                {
-                    *returned = sizeof(*config);
-                }
-                return true;
+                return Answered(returned, sizeof(*config));
             }
             config->dwSize = sizeof(*config);
             config->dwStartDChan = device->startChannel;
@@ -2244,11 +2216,7 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
                         device->ipChannels[index].deviceIDHigh;
                 }
             }
-            if (returned != nullptr)
-            {
-                *returned = sizeof(*config);
-            }
-            return true;
+            return Answered(returned, sizeof(*config));
         });
 }
 
@@ -2260,15 +2228,8 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::CaptureJPEGPicture))
-            {
-                return false;
-            }
-            if (param == nullptr || buffer == nullptr || returned == nullptr)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device = Admitted(state, DaxoSim::Call::CaptureJPEGPicture, loginID,
+                                                     param != nullptr && buffer != nullptr && returned != nullptr);
             if (device == nullptr)
             {
                 return false;
@@ -2338,17 +2299,10 @@ bool DAXO_AlarmHostAssistantControl(int loginID, unsigned int type, unsigned int
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::AlarmHostAssistantControl))
-            {
-                return false;
-            }
             const bool known =
                 type == DAXO_ASSISTANT_ELEC_LOCK || type == DAXO_ASSISTANT_SIREN || type == DAXO_ASSISTANT_ALARM_LAMP;
-            if (!known || number != 1 || command > 1)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            DaxoSim::Device* device = LoggedIn(state, loginID);
+            DaxoSim::Device* device = Admitted(state, DaxoSim::Call::AlarmHostAssistantControl, loginID,
+                                               known && number == 1 && command <= 1);
             if (device == nullptr)
             {
                 return false;
@@ -2386,15 +2340,8 @@ bool DAXO_GetDVRWorkState_V30(int loginID, tagDAXO_WORKSTATE_V30* workState)
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::GetDVRWorkState))
-            {
-                return false;
-            }
-            if (workState == nullptr)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device =
+                Admitted(state, DaxoSim::Call::GetDVRWorkState, loginID, workState != nullptr);
             if (device == nullptr)
             {
                 return false;
@@ -2410,16 +2357,7 @@ int DAXO_SetupAlarmChan_V41(int loginID, tagDAXO_SETUPALARM_PARAM_V41* setup)
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::SetupAlarmChan))
-            {
-                return -1;
-            }
-            if (setup == nullptr)
-            {
-                Refuse(state, DaxoSim::kErrorParameter);
-                return -1;
-            }
-            if (LoggedIn(state, loginID) == nullptr)
+            if (Admitted(state, DaxoSim::Call::SetupAlarmChan, loginID, setup != nullptr) == nullptr)
             {
                 return -1;
             }
@@ -2473,15 +2411,7 @@ bool DAXO_GetAlarmOut_V30(int loginID, unsigned char* states)
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::GetAlarmOut))
-            {
-                return false;
-            }
-            if (states == nullptr)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device = Admitted(state, DaxoSim::Call::GetAlarmOut, loginID, states != nullptr);
             if (device == nullptr)
             {
                 return false;
@@ -2504,11 +2434,7 @@ bool DAXO_SetAlarmOut(int loginID, int output, unsigned int value)
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::SetAlarmOut))
-            {
-                return false;
-            }
-            DaxoSim::Device* device = LoggedIn(state, loginID);
+            DaxoSim::Device* device = Admitted(state, DaxoSim::Call::SetAlarmOut, loginID);
             if (device == nullptr)
             {
                 return false;
@@ -2794,11 +2720,7 @@ int DAXO_SDKChannelToORVIX(int loginID, int channel, int direction)
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::SDKChannelToORVIX))
-            {
-                return -1;
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device = Admitted(state, DaxoSim::Call::SDKChannelToORVIX, loginID);
             if (device == nullptr)
             {
                 return -1;
@@ -4091,27 +4013,14 @@ bool NamedRead(const char* name, DaxoSim::Call call, int loginID, void* outBuffe
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, call))
-            {
-                return false;
-            }
-            if (outBuffer == nullptr)
-            {
-                return Refuse(state, DaxoSim::kErrorParameter);
-            }
-            const DaxoSim::Device* device = LoggedIn(state, loginID);
+            const DaxoSim::Device* device = Admitted(state, call, loginID, outBuffer != nullptr);
             if (device == nullptr)
             {
                 return false;
             }
-            std::memcpy(&state.lastReadSizeWord, outBuffer, sizeof(state.lastReadSizeWord));
-            auto* bytes = static_cast<unsigned char*>(outBuffer);
-            std::memset(bytes, 0, size);
             const auto record = device->libraryRecords.find(name);
-            if (record != device->libraryRecords.end())
-            {
-                std::memcpy(bytes, record->second.data(), std::min(record->second.size(), size));
-            }
+            ZeroedWithRecord(state, outBuffer, size,
+                             record != device->libraryRecords.end() ? &record->second : nullptr);
             return true;
         });
 }
@@ -4243,11 +4152,7 @@ bool DeviceCommand(DaxoSim::Call call, int loginID, int DaxoSim::Device::*counte
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, call))
-            {
-                return false;
-            }
-            DaxoSim::Device* device = LoggedIn(state, loginID);
+            DaxoSim::Device* device = Admitted(state, call, loginID);
             if (device == nullptr)
             {
                 return false;
