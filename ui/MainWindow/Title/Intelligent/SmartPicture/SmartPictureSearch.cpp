@@ -41,6 +41,18 @@ CSmartPictureWnd::ChooserHook& Chooser()
     static CSmartPictureWnd::ChooserHook hook;
     return hook;
 }
+
+// A step of one page on a road that keeps the pages either side: the current page is kept on the side stepped
+// away from, the page stepped to becomes current, and the side beyond it is searched again.
+template <class Record>
+void StepPages(int step, std::vector<Record>& previous, std::vector<Record>& current, std::vector<Record>& next)
+{
+    std::vector<Record>& to = step < 0 ? previous : next;
+    std::vector<Record>& from = step < 0 ? next : previous;
+    from = current;
+    current = to;
+    to.clear();
+}
 } // namespace
 
 void CSmartPictureWnd::SetChooserHook(ChooserHook hook)
@@ -220,12 +232,8 @@ void CSmartPictureWnd::OnSearchBtnClicked()
     const std::string startText = start.toString(Qt::ISODate).toStdString();
     const std::string endText = end.toString(Qt::ISODate).toStdString();
 
-    m_bPictureExportMode = false;
-    ui.m_pBtn_SelectAll->hide();
-    ui.m_pBtn_Export->hide();
-    ui.m_pBtn_Return->hide();
-    ui.m_pBtn_PicExport->show();
-    ui.m_pFrame_PictureResult->SetCheckBoxVisible(false);
+    // A new search leaves the picture export.
+    OnReturnBtnClicked();
     ui.m_pFrame_PictureResult->DelAllPics();
     ClearBigPicture();
     m_listResultPixmaps.clear();
@@ -346,6 +354,12 @@ void CSmartPictureWnd::OnSearchBtnClicked()
             m_descFCRecognition.strEndTime = endText;
             m_descFCRecognition.bByPicture = byPicture;
         };
+        const auto byDevice = [&]
+        {
+            m_bSearchByDeviceInterface = true;
+            resultCount(m_descFCRecognition.iResultsToShow);
+            channels(m_descFCRecognition.vecChannels);
+        };
         switch (m_nFaceSearchMode)
         {
         case 0:
@@ -391,9 +405,7 @@ void CSmartPictureWnd::OnSearchBtnClicked()
                 mode.iSimilarity = ui.m_pLineEdit_PicSimilarity->text().toInt();
                 mode.strModelData = m_mapSearchFaceModelsOrvix.value(key).strModelData;
                 m_descFCRecognition.vecFCModes.push_back(mode);
-                m_bSearchByDeviceInterface = true;
-                resultCount(m_descFCRecognition.iResultsToShow);
-                channels(m_descFCRecognition.vecChannels);
+                byDevice();
             }
             break;
         }
@@ -410,9 +422,7 @@ void CSmartPictureWnd::OnSearchBtnClicked()
             {
                 orvixDescription(false);
                 m_descFCRecognition.strEventType = eventType.toStdString();
-                m_bSearchByDeviceInterface = true;
-                resultCount(m_descFCRecognition.iResultsToShow);
-                channels(m_descFCRecognition.vecChannels);
+                byDevice();
             }
             break;
         case 2:
@@ -424,9 +434,7 @@ void CSmartPictureWnd::OnSearchBtnClicked()
             }
             orvixDescription(false);
             m_descFCRecognition.strEventType = m_nFaceSearchMode == 2 ? "faceContrast" : "whiteFaceContrast";
-            m_bSearchByDeviceInterface = true;
-            resultCount(m_descFCRecognition.iResultsToShow);
-            channels(m_descFCRecognition.vecChannels);
+            byDevice();
             break;
         case 3:
         {
@@ -628,9 +636,16 @@ void CSmartPictureWnd::SearchPictures(int page)
     switch (m_nSearchKind)
     {
     case 0:
+    {
         m_vecFacePrevPage.clear();
         m_vecFaceCurPage.clear();
         m_vecFaceNextPage.clear();
+        // The device's own face search, for the page asked.
+        const auto searchByDevice = [&]
+        {
+            SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
+            m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
+        };
         switch (m_nFaceSearchMode)
         {
         case 0:
@@ -641,8 +656,7 @@ void CSmartPictureWnd::SearchPictures(int page)
                 return;
             }
             m_bSearchByDeviceInterface = true;
-            SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
-            m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
+            searchByDevice();
             return;
         case 1:
             if (!m_capFaceDataLibrary.supportCaptureSearchByORVIX)
@@ -653,8 +667,7 @@ void CSmartPictureWnd::SearchPictures(int page)
             }
             m_bSearchByDeviceInterface = true;
             m_descFCRecognition.iResultsToShow = kPageSize;
-            SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
-            m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
+            searchByDevice();
             return;
         case 2:
         case 4:
@@ -665,8 +678,7 @@ void CSmartPictureWnd::SearchPictures(int page)
                 ShowNotice(QFrame::tr("The device is not supported."));
                 return;
             }
-            SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
-            m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
+            searchByDevice();
             return;
         case 3:
         {
@@ -689,8 +701,7 @@ void CSmartPictureWnd::SearchPictures(int page)
             picture.strFPID = record.strFPID;
             // Each page is searched with this description again: it holds the chosen picture once.
             m_descFCRecognition.vecPictureInfos.assign(1, picture);
-            SetPageWindow(page, m_descFCRecognition.iSearchResultPosition, m_descFCRecognition.iMaxResults);
-            m_pSearchController->SearchFaceImagesBySubImageByORVIX(m_vecSearchCameras, m_descFCRecognition);
+            searchByDevice();
             return;
         }
         case 5:
@@ -702,6 +713,7 @@ void CSmartPictureWnd::SearchPictures(int page)
         default:
             return;
         }
+    }
     case 1:
         m_nSearchStep = 2;
         m_bSearchByDeviceInterface = false;
@@ -752,48 +764,22 @@ void CSmartPictureWnd::WaitForSearch()
         return;
     }
     const int step = m_nCurrentPage - m_nPreviousPage;
-    if (step == -1)
-    {
-        if (PageCachedRoad())
-        {
-            if (m_nSearchKind == 3)
-            {
-                m_vecHumanNextPage = m_vecHumanCurPage;
-                m_vecHumanCurPage = m_vecHumanPrevPage;
-                m_vecHumanPrevPage.clear();
-            }
-            else
-            {
-                m_vecFaceNextPage = m_vecFaceCurPage;
-                m_vecFaceCurPage = m_vecFacePrevPage;
-                m_vecFacePrevPage.clear();
-            }
-        }
-        m_bSearchFinished = m_nCurrentPage == 1;
-    }
-    else if (step == 1)
-    {
-        if (PageCachedRoad())
-        {
-            if (m_nSearchKind == 3)
-            {
-                m_vecHumanPrevPage = m_vecHumanCurPage;
-                m_vecHumanCurPage = m_vecHumanNextPage;
-                m_vecHumanNextPage.clear();
-            }
-            else
-            {
-                m_vecFacePrevPage = m_vecFaceCurPage;
-                m_vecFaceCurPage = m_vecFaceNextPage;
-                m_vecFaceNextPage.clear();
-            }
-        }
-        m_bSearchFinished = m_nCurrentPage == m_nPageCount;
-    }
-    else
+    if (step != -1 && step != 1)
     {
         return;
     }
+    if (PageCachedRoad())
+    {
+        if (m_nSearchKind == 3)
+        {
+            StepPages(step, m_vecHumanPrevPage, m_vecHumanCurPage, m_vecHumanNextPage);
+        }
+        else
+        {
+            StepPages(step, m_vecFacePrevPage, m_vecFaceCurPage, m_vecFaceNextPage);
+        }
+    }
+    m_bSearchFinished = m_nCurrentPage == (step == -1 ? 1 : m_nPageCount);
     DownloadResult();
     QThread::msleep(kWaitStepMs);
 }
