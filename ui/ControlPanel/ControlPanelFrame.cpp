@@ -16,17 +16,14 @@ IClientControlPanelAPI* ControlPanel()
 {
     return OxelGUIToolkit::CUiSingleton<CLayoutManager>::Instance()->GetClientControlPanelAPI();
 }
+
+const SModuleEntryTexts kControlPanelFrameTexts = {"CControlPanelFrame", "ControlPanel",
+                                                   QT_TRANSLATE_NOOP("CControlPanelFrame", "ControlPanel"),
+                                                   // Not read: the entry answers no description.
+                                                   nullptr, "ControlPanel.png", InitControlPanelResources};
 } // namespace
 
-QString CControlPanelFrame::GetFrameID() const
-{
-    return QStringLiteral("ControlPanel");
-}
-
-QString CControlPanelFrame::GetPanelName() const
-{
-    return tr("ControlPanel");
-}
+CControlPanelFrame::CControlPanelFrame() : CModuleEntryLooks(kControlPanelFrameTexts) {}
 
 QString CControlPanelFrame::GetPanelDescription() const
 {
@@ -36,28 +33,6 @@ QString CControlPanelFrame::GetPanelDescription() const
 QPixmap CControlPanelFrame::GetPanelIcon() const
 {
     return QPixmap();
-}
-
-QString CControlPanelFrame::GetTabName() const
-{
-    return tr("ControlPanel");
-}
-
-QPixmap CControlPanelFrame::GetTabIcon() const
-{
-    InitControlPanelResources();
-    return QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/ControlPanel.png"));
-}
-
-QString CControlPanelFrame::GetMenuName() const
-{
-    return tr("ControlPanel");
-}
-
-QPixmap CControlPanelFrame::GetMenuIcon() const
-{
-    InitControlPanelResources();
-    return QPixmap(QStringLiteral(":/Tessel/Menu/Images/System/Menu/ControlPanel.png"));
 }
 
 QWidget* CControlPanelFrame::GetOperatorView()
@@ -72,27 +47,6 @@ void CControlPanelFrame::InitUi()
     {
         panel->InitControlPanel();
     }
-}
-
-bool CControlPanelFrame::ShowView()
-{
-    return true;
-}
-
-void CControlPanelFrame::HideView() {}
-
-void CControlPanelFrame::UpdateAfterSwitchUser() {}
-
-bool CControlPanelFrame::IsWorking() const
-{
-    return false;
-}
-
-void CControlPanelFrame::StopWorking() {}
-
-QString CControlPanelFrame::GetWorkInfomation() const
-{
-    return QString();
 }
 
 void CControlPanelFrame::Close()

@@ -2,32 +2,20 @@
 // The control panel module ("ControlPanel"): its page is the control panel of the layout in use, which the layout
 // keeps; closing the module releases it.
 
-#include "ui/MainWindow/AbstractWidget.h"
-
-#include <QtCore/QCoreApplication>
+#include "ui/MainWindow/ModuleEntry.h"
 
 namespace Tessel
 {
-class CControlPanelFrame : public tessel::IAbstractWidget
+class CControlPanelFrame : public CModuleEntryLooks<CIdleModuleInterface>
 {
-    Q_DECLARE_TR_FUNCTIONS(CControlPanelFrame)
 public:
-    QString GetFrameID() const override;
-    QString GetPanelName() const override;
+    CControlPanelFrame();
+
+    // The control panel is no tile of its own: no description, no tile picture.
     QString GetPanelDescription() const override;
     QPixmap GetPanelIcon() const override;
-    QString GetTabName() const override;
-    QPixmap GetTabIcon() const override;
-    QString GetMenuName() const override;
-    QPixmap GetMenuIcon() const override;
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
     void Close() override;
 };
 } // namespace Tessel

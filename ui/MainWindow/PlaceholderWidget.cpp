@@ -70,29 +70,6 @@ template <class Base> QWidget* CPlaceholderWidget<Base>::GetOperatorView()
 
 template <class Base> void CPlaceholderWidget<Base>::InitUi() {}
 
-template <class Base> bool CPlaceholderWidget<Base>::ShowView()
-{
-    return true;
-}
-
-template <class Base> void CPlaceholderWidget<Base>::HideView() {}
-
-template <class Base> void CPlaceholderWidget<Base>::UpdateAfterSwitchUser() {}
-
-template <class Base> bool CPlaceholderWidget<Base>::IsWorking() const
-{
-    return false;
-}
-
-template <class Base> void CPlaceholderWidget<Base>::StopWorking() {}
-
-template <class Base> QString CPlaceholderWidget<Base>::GetWorkInfomation() const
-{
-    return {};
-}
-
-template <class Base> void CPlaceholderWidget<Base>::Close() {}
-
 template class CPlaceholderWidget<tessel::IAbstractWidget>;
 template class CPlaceholderWidget<CAbstractDialog>;
 } // namespace Tessel

@@ -3,6 +3,8 @@
 // menu name alike), an empty frame as page, never working. Base is tessel::IAbstractWidget or
 // Tessel::CAbstractDialog.
 
+#include "ui/MainWindow/Title/Intelligent/IdleModuleInterface.h"
+
 #include <QtCore/QPointer>
 #include <QtCore/QString>
 
@@ -10,7 +12,7 @@ class QFrame;
 
 namespace Tessel
 {
-template <class Base> class CPlaceholderWidget : public Base
+template <class Base> class CPlaceholderWidget : public CIdleModule<Base>
 {
 public:
     explicit CPlaceholderWidget(QString frameID);
@@ -30,13 +32,6 @@ public:
     // Made on first use.
     QWidget* GetOperatorView() override;
     void InitUi() override;
-    bool ShowView() override;
-    void HideView() override;
-    void UpdateAfterSwitchUser() override;
-    bool IsWorking() const override;
-    void StopWorking() override;
-    QString GetWorkInfomation() const override;
-    void Close() override;
 
 private:
     QString m_strFrameID;

@@ -12,76 +12,22 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
 
-#include <QtGui/QPixmap>
-
 namespace Tessel
 {
 namespace
 {
-QPixmap Picture(const char* path)
-{
-    InitSystemOptionResources();
-    return QPixmap(QString::fromLatin1(path));
-}
+const SModuleEntryTexts kSystemOptionInterfaceTexts = {
+    "CSystemOptionInterface",
+    "SystemOption",
+    QT_TRANSLATE_NOOP("CSystemOptionInterface", "System Option"),
+    QT_TRANSLATE_NOOP("CSystemOptionInterface", "Configure the general parameters."),
+    "SystemOption.png",
+    InitSystemOptionResources};
 } // namespace
 
-CSystemOptionInterface::CSystemOptionInterface() = default;
+CSystemOptionInterface::CSystemOptionInterface() : CDialogModuleEntry(kSystemOptionInterfaceTexts) {}
 
 CSystemOptionInterface::~CSystemOptionInterface() = default;
-
-QString CSystemOptionInterface::GetFrameID() const
-{
-    return QStringLiteral("SystemOption");
-}
-
-QString CSystemOptionInterface::GetPanelName() const
-{
-    return tr("System Option");
-}
-
-QString CSystemOptionInterface::GetPanelDescription() const
-{
-    return tr("Configure the general parameters.");
-}
-
-QPixmap CSystemOptionInterface::GetPanelIcon() const
-{
-    return Picture(":/Tessel/ControlPanel/Images/ControlPanel/SystemOption.png");
-}
-
-QString CSystemOptionInterface::GetTabName() const
-{
-    return tr("System Option");
-}
-
-QPixmap CSystemOptionInterface::GetTabIcon() const
-{
-    return Picture(":/Tessel/Navigate/Images/Public/Component/Navigate/SystemOption.png");
-}
-
-QString CSystemOptionInterface::GetMenuName() const
-{
-    return tr("System Option");
-}
-
-QPixmap CSystemOptionInterface::GetMenuIcon() const
-{
-    return Picture(":/Tessel/Menu/Images/System/Menu/SystemOption.png");
-}
-
-QWidget* CSystemOptionInterface::GetOperatorView()
-{
-    return nullptr;
-}
-
-void CSystemOptionInterface::InitUi() {}
-
-bool CSystemOptionInterface::ShowView()
-{
-    return true;
-}
-
-void CSystemOptionInterface::HideView() {}
 
 void CSystemOptionInterface::UpdateAfterSwitchUser()
 {
@@ -99,20 +45,6 @@ void CSystemOptionInterface::UpdateAfterSwitchUser()
     }
     OxelGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance()->StartSyncTime();
 }
-
-bool CSystemOptionInterface::IsWorking() const
-{
-    return false;
-}
-
-void CSystemOptionInterface::StopWorking() {}
-
-QString CSystemOptionInterface::GetWorkInfomation() const
-{
-    return QString();
-}
-
-void CSystemOptionInterface::Close() {}
 
 void CSystemOptionInterface::ShowDialog(QWidget* parent)
 {
