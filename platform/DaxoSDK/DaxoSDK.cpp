@@ -249,6 +249,12 @@ void ZeroedWithRecord(State& state, void* outBuffer, std::size_t size, const std
     }
 }
 
+// Under the lock: a configuration call let through, its command not set to fail.
+bool AdmitCommand(State& state, DaxoSim::Call call, unsigned int command)
+{
+    return Admit(state, call) && !FailedAsSet(state, command);
+}
+
 bool HasChannel(const DaxoSim::Device& device, int number)
 {
     return std::any_of(device.channels.begin(), device.channels.end(),
@@ -2123,11 +2129,7 @@ bool DAXO_GetDVRConfig(int loginID, unsigned int command, int channel, void* out
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::GetDVRConfig))
-            {
-                return false;
-            }
-            if (FailedAsSet(state, command))
+            if (!AdmitCommand(state, DaxoSim::Call::GetDVRConfig, command))
             {
                 return false;
             }
@@ -2253,11 +2255,7 @@ bool DAXO_SetDVRConfig(int loginID, unsigned int command, int channel, const voi
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::SetDVRConfig))
-            {
-                return false;
-            }
-            if (FailedAsSet(state, command))
+            if (!AdmitCommand(state, DaxoSim::Call::SetDVRConfig, command))
             {
                 return false;
             }
@@ -3930,11 +3928,7 @@ bool DAXO_GetDeviceConfig(int loginID, unsigned int command, unsigned int count,
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::GetDeviceConfig))
-            {
-                return false;
-            }
-            if (FailedAsSet(state, command))
+            if (!AdmitCommand(state, DaxoSim::Call::GetDeviceConfig, command))
             {
                 return false;
             }
@@ -3992,11 +3986,7 @@ bool DAXO_SetDeviceConfig(int loginID, unsigned int command, unsigned int count,
     return Sim::With(
         [&](State& state)
         {
-            if (!Admit(state, DaxoSim::Call::SetDeviceConfig))
-            {
-                return false;
-            }
-            if (FailedAsSet(state, command))
+            if (!AdmitCommand(state, DaxoSim::Call::SetDeviceConfig, command))
             {
                 return false;
             }
