@@ -6,8 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tessel
 {
@@ -234,6 +237,367 @@ TEST(AlarmRecordTest, AccessCloudAndPanelRecords)
     EXPECT_FALSE(panel.CopyAlarmPulse(panel.GetLastAlarmPulse()));
 }
 
+// What a record of each class says of its source, its interface view, its pulse and its details block, fresh.
+struct SourceCase
+{
+    const char* name;
+    std::function<CBaseAlarm*()> make;
+    IAlarm::ObjectType objectType;
+    unsigned int objectID;
+    const char* objectGUID;
+    const char* objectName;
+    std::int32_t pulseType; // -1: no pulse
+    unsigned int pulseNo;
+    std::int32_t detailsType; // -1: no details
+};
+
+TEST(AlarmRecordTest, EachClassNamesItsSourceAndCarriesItsOwnPulseAndDetails)
+{
+    const auto intel = static_cast<Alarm::AlarmType>(100000);
+    const SourceCase cases[] = {
+        {"channel", [] { return new CChannelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "ch", "Gate", 1, 2); },
+         IAlarm::OBJECT_CHANNEL, ALARM_NO_ID, "ch", "Gate", -1, 0, -1},
+        {"one-picture channel", [] { return new CIntelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "ch", "Gate", 1); },
+         IAlarm::OBJECT_CHANNEL, ALARM_NO_ID, "ch", "Gate", -1, 0, -1},
+        {"intelligent channel",
+         [] { return new CChannelIntelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "ch", "Gate", 2, 1, 2); },
+         IAlarm::OBJECT_CHANNEL, ALARM_NO_ID, "ch", "Gate", 0, 0, -1},
+        {"intelligent channel with URL",
+         [=] { return new CChannelIntelUrlAlarm(intel, "g", "d", kEncoder, "p", 1, "ch", "Gate", 2, "u", {}); },
+         IAlarm::OBJECT_CHANNEL_URL, ALARM_NO_ID, "ch", "Gate", 6, ALARM_NO_ID, -1},
+        {"alarm input", [] { return new CAlarmInputAlarm(kMotion, "g", "d", kEncoder, "p", 1, "in-guid", "Door"); },
+         IAlarm::OBJECT_ALARM_INPUT, ALARM_NO_ID, "in-guid", "Door", -1, 0, -1},
+        {"no object", [] { return new CNoneObjectAlarm(kMotion, "g", "d", kEncoder, "p", 1); }, IAlarm::OBJECT_NONE,
+         ALARM_NO_ID, "", "", -1, 0, -1},
+        {"board", [] { return new CSubBoardAlarm(kMotion, "g", "d", kEncoder, "p", 1, 3, "Board 3"); },
+         IAlarm::OBJECT_SUB_BOARD, 3, "", "Board 3", -1, 0, -1},
+        {"fan", [] { return new CFanAlarm(kMotion, "g", "d", kEncoder, "p", 1, 4, "Fan 4"); }, IAlarm::OBJECT_FAN, 4,
+         "", "Fan 4", -1, 0, -1},
+        {"sub-system",
+         [] {
+             return static_cast<CBaseAlarm*>(new CSubSystemAlarm(kMotion, "g", "d", kEncoder, "p", 1, 5, "Sub 5", "a"));
+         },
+         IAlarm::OBJECT_SUB_SYSTEM, 5, "", "Sub 5", -1, 0, -1},
+        {"switch", [] { return new CSwitchAlarm(kMotion, "g", "d", kEncoder, "p", 1, 6, "Relay 6"); },
+         IAlarm::OBJECT_SWITCH, 6, "", "Relay 6", -1, 0, -1},
+        {"sensor", [] { return new CSensorAlarm(kMotion, "g", "d", kEncoder, "p", 1, 7, "Sensor 7"); },
+         IAlarm::OBJECT_SENSOR, 7, "", "Sensor 7", -1, 0, -1},
+        {"device information",
+         []
+         { return new CDeviceInfoAlarm(kMotion, "g", "d", kEncoder, "p", 1, "T", 2, "r", "c", "cid", 3, 4, "u", 5); },
+         IAlarm::OBJECT_DEVICE_INFO, ALARM_NO_ID, "", "", 1, 0, 1},
+        {"extra information",
+         [] { return static_cast<CBaseAlarm*>(new CExtraInfoAlarm(kMotion, "g", "d", kEncoder, "p", 1, "x")); },
+         IAlarm::OBJECT_EXTRA_INFO, ALARM_NO_ID, "", "", -1, 0, -1},
+        {"screen controller",
+         []
+         {
+             return new CScreenControllerAlarm(kMotion, "g", "d", kEncoder, "p", 1, 2, "T",
+                                               IScreenControllerAlarmDetails::BOARD_TYPE_NONE, 3);
+         },
+         IAlarm::OBJECT_NONE, ALARM_NO_ID, "", "", 2, 0, 0},
+        {"signal input",
+         [] { return new CSignalInputAlarm(kMotion, "g", "d", kEncoder, "p", 1, 8, "Input 8", 2, "T"); },
+         IAlarm::OBJECT_SIGNAL_INPUT, 8, "", "Input 8", 2, 0, 0},
+        {"access control",
+         []
+         {
+             const ACSAlarmStruct event;
+             return static_cast<CBaseAlarm*>(new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_CARD_READER, "reader",
+                                                                ALARM_NO_ID, "g", "Reader 1", "d", 1, "p", 1, 2, "T",
+                                                                &event));
+         },
+         IAlarm::OBJECT_ACS_CARD_READER, ALARM_NO_ID, "reader", "Reader 1", 3, 0, 10},
+        {"cloud",
+         []
+         {
+             return static_cast<CBaseAlarm*>(
+                 new CQueltAlarm(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, 9, "Cloud 9", 33, "d", 1, "p", "", "url"));
+         },
+         IAlarm::OBJECT_QUELT_CHANNEL, 9, "", "Cloud 9", 4, ALARM_NO_ID, 15},
+        {"control panel",
+         [] { return new CCalvorAlarm(kMotion, IAlarm::OBJECT_CALVOR_SECOND, 4, 10, "Zone 10", "d", 1, "p", "T"); },
+         IAlarm::OBJECT_CALVOR_SECOND, 10, "", "Zone 10", 5, 0, 18},
+    };
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<IAlarm> record(c.make());
+        EXPECT_EQ(record->GetObjectType(), c.objectType) << c.name;
+        EXPECT_EQ(record->GetObjectID(), c.objectID) << c.name;
+        EXPECT_EQ(record->GetObjectGUID(), c.objectGUID) << c.name;
+        EXPECT_EQ(record->GetObjectName(), c.objectName) << c.name;
+        EXPECT_EQ(record->GetAlarmID(), ALARM_NO_ID) << c.name;
+        EXPECT_EQ(record->GetCameraID(), ALARM_NO_ID) << c.name;
+        const IAlarmPulse* pulse = record->GetLastAlarmPulse();
+        ASSERT_EQ(pulse == nullptr, c.pulseType < 0) << c.name;
+        if (pulse != nullptr)
+        {
+            EXPECT_EQ(pulse->GetPulseType(), c.pulseType) << c.name;
+            EXPECT_EQ(pulse->GetPulseNo(), c.pulseNo) << c.name;
+        }
+        const IAlarmDetails* details = record->GetAlarmDetails();
+        ASSERT_EQ(details == nullptr, c.detailsType < 0) << c.name;
+        if (details != nullptr)
+        {
+            EXPECT_EQ(details->GetDetailsType(), c.detailsType) << c.name;
+        }
+    }
+}
+
+// Records of object types 0 to 9 are the same alarm when type, device, plug-in and object agree; the device
+// name, the times, the pictures and the details play no part.
+TEST(AlarmRecordTest, SamenessOfSourceRecordsIgnoresNamesTimesPicturesAndDetails)
+{
+    const auto screen = [](const std::string& deviceName, std::time_t time, const std::string& details)
+    {
+        return std::unique_ptr<IAlarm>(new CScreenControllerAlarm(kMotion, "g", deviceName, kEncoder, "p", time, time,
+                                                                  details,
+                                                                  IScreenControllerAlarmDetails::BOARD_TYPE_NONE, 1));
+    };
+    EXPECT_TRUE(CBaseAlarm::CompairAlarms(screen("a", 1, "first").get(), screen("b", 2, "second").get()));
+
+    const auto channel =
+        [](Alarm::AlarmType type, const std::string& device, const std::string& plugin, const std::string& guid)
+    { return std::unique_ptr<IAlarm>(new CChannelAlarm(type, device, "d", kEncoder, plugin, 1, guid, "n", 1, 2)); };
+    const auto base = channel(kMotion, "g", "p", "ch");
+    EXPECT_TRUE(CBaseAlarm::CompairAlarms(base.get(), channel(kMotion, "g", "p", "ch").get()));
+    EXPECT_FALSE(
+        CBaseAlarm::CompairAlarms(base.get(), channel(static_cast<Alarm::AlarmType>(4), "g", "p", "ch").get()));
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(base.get(), channel(kMotion, "other", "p", "ch").get()));
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(base.get(), channel(kMotion, "g", "other", "ch").get()));
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(base.get(), channel(kMotion, "g", "p", "other").get()));
+
+    const auto sensor = [](unsigned int number, const std::string& name)
+    { return std::unique_ptr<IAlarm>(new CSensorAlarm(kMotion, "g", "d", kEncoder, "p", 1, number, name)); };
+    EXPECT_TRUE(CBaseAlarm::CompairAlarms(sensor(3, "a").get(), sensor(3, "b").get()));
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(sensor(3, "a").get(), sensor(4, "a").get()));
+
+    // Access-control, cloud and control-panel records are never merged.
+    CCalvorAlarm panel(kMotion, IAlarm::OBJECT_CALVOR_FIRST, 4, 6, "zone", "d", 1, "p", "T");
+    CCalvorAlarm samePanel(kMotion, IAlarm::OBJECT_CALVOR_FIRST, 4, 6, "zone", "d", 1, "p", "T");
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(&panel, &samePanel));
+    CQueltAlarm cloud(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, 5, "cam", 33, "d", 1, "p", "", "u");
+    CQueltAlarm sameCloud(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, 5, "cam", 33, "d", 1, "p", "", "u");
+    EXPECT_FALSE(CBaseAlarm::CompairAlarms(static_cast<CBaseAlarm*>(&cloud), static_cast<CBaseAlarm*>(&sameCloud)));
+}
+
+template <class Pulse, class... Args> std::unique_ptr<IAlarmPulse> Numbered(unsigned int number, Args&&... args)
+{
+    auto pulse = std::make_unique<Pulse>(std::forward<Args>(args)...);
+    pulse->SetPulseNo(number);
+    return pulse;
+}
+
+// One pulse of every kind, in the order of their kinds: numbered 70 + kind and triggered at 700 + kind.
+std::vector<std::unique_ptr<IAlarmPulse>> PulsesOfEveryKind()
+{
+    std::vector<std::unique_ptr<IAlarmPulse>> pulses;
+    pulses.push_back(Numbered<CIDSIntelAlarmPulse>(70, 700));
+    pulses.push_back(Numbered<CDeviceInfoPulse>(71, 701, "newer info"));
+    pulses.push_back(Numbered<CScreenControllerAlarmPulse>(72, 702));
+    pulses.push_back(Numbered<CACSDeviceIntelAlarmPulse>(73, 703));
+    pulses.push_back(Numbered<CQueltAlarmPulse>(74, 704, "newer url"));
+    pulses.push_back(Numbered<CCalvorDeviceIntelAlarmPulse>(75, 705));
+    pulses.push_back(Numbered<CIntelUrlAlarmPulse>(76, 706, "newer url"));
+    return pulses;
+}
+
+// The pulse as a text: kind, number, trigger time and the text it carries, if any.
+std::string PulseText(const IAlarmPulse* pulse)
+{
+    std::string text = std::to_string(pulse->GetPulseType()) + "/" + std::to_string(pulse->GetPulseNo()) + "/" +
+                       std::to_string(pulse->GetTriggerTime());
+    if (const auto* info = dynamic_cast<const IDeviceInfoAlarmPulse*>(pulse))
+        text += "/" + info->GetDeviceInfo();
+    if (const auto* cloud = dynamic_cast<const IQueltAlarmPulse*>(pulse))
+        text += "/" + cloud->GetQueltPicURL();
+    if (const auto* url = dynamic_cast<const IIntelUrlAlarmPulse*>(pulse))
+        text += "/" + url->GetIntelUrlAlarmURL();
+    return text;
+}
+
+TEST(AlarmRecordTest, ARepeatsPulseIsTakenOverOnlyFromItsOwnKindAndOtherwiseLeavesThePulseAsItWas)
+{
+    const ACSAlarmStruct event;
+    const auto intel = static_cast<Alarm::AlarmType>(100000);
+    const struct
+    {
+        const char* name;
+        std::function<CBaseAlarm*()> make;
+        std::int32_t accepted; // -1: refuses every pulse
+        const char* takenOver;
+    } cases[] = {
+        {"intelligent channel",
+         [] { return new CChannelIntelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "ch", "n", 2, 1, 2); }, 0, "0/70/700"},
+        {"intelligent channel with URL",
+         [=] { return new CChannelIntelUrlAlarm(intel, "g", "d", kEncoder, "p", 1, "ch", "n", 2, "old url", {}); }, 6,
+         "6/76/706/newer url"},
+        {"device information",
+         [] { return new CDeviceInfoAlarm(kMotion, "g", "d", kEncoder, "p", 1, "T", 2, "r", "c", "", 3, 4, "u", 5); },
+         1, "1/71/701/newer info"},
+        {"screen controller",
+         []
+         {
+             return new CScreenControllerAlarm(kMotion, "g", "d", kEncoder, "p", 1, 2, "T",
+                                               IScreenControllerAlarmDetails::BOARD_TYPE_NONE, 3);
+         },
+         2, "2/72/702"},
+        {"signal input", [] { return new CSignalInputAlarm(kMotion, "g", "d", kEncoder, "p", 1, 8, "in", 2, "T"); }, 2,
+         "2/72/702"},
+        {"access control",
+         [&event]
+         {
+             return static_cast<CBaseAlarm*>(new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_DOOR, "door", ALARM_NO_ID,
+                                                                "g", "Door", "d", 1, "p", 1, 2, "T", &event));
+         },
+         3, "3/73/703"},
+        {"cloud",
+         []
+         {
+             return static_cast<CBaseAlarm*>(
+                 new CQueltAlarm(kMotion, IAlarm::OBJECT_QUELT_CHANNEL, 9, "cam", 33, "d", 1, "p", "", "old url"));
+         },
+         4, "4/74/704/newer url"},
+        {"control panel",
+         [] { return new CCalvorAlarm(kMotion, IAlarm::OBJECT_CALVOR_FIRST, 4, 10, "zone", "d", 1, "p", "T"); }, -1,
+         ""},
+    };
+    const auto pulses = PulsesOfEveryKind();
+    for (const auto& c : cases)
+    {
+        const std::unique_ptr<CBaseAlarm> record(c.make());
+        const std::string fresh = PulseText(record->GetLastAlarmPulse());
+        EXPECT_FALSE(record->CopyAlarmPulse(nullptr)) << c.name;
+        for (const auto& pulse : pulses)
+        {
+            if (pulse->GetPulseType() != c.accepted)
+            {
+                EXPECT_FALSE(record->CopyAlarmPulse(pulse.get())) << c.name << ", kind " << pulse->GetPulseType();
+            }
+        }
+        EXPECT_EQ(PulseText(record->GetLastAlarmPulse()), fresh) << c.name;
+        if (c.accepted >= 0)
+        {
+            EXPECT_TRUE(record->CopyAlarmPulse(pulses[static_cast<std::size_t>(c.accepted)].get())) << c.name;
+            EXPECT_EQ(PulseText(record->GetLastAlarmPulse()), c.takenOver) << c.name;
+        }
+    }
+}
+
+TEST(AlarmRecordTest, DeviceInformationKeepsItsTextInDetailsAndPulseAndEachDetailInItsPlace)
+{
+    CDeviceInfoAlarm record(kMotion, "g", "d", kEncoder, "p", 300, "Zone 2 alarm", 2, "region-guid", "channel-guid",
+                            "1130", 3, 4, "operator", 5);
+    const auto* pulse = dynamic_cast<const IDeviceInfoAlarmPulse*>(record.GetLastAlarmPulse());
+    ASSERT_NE(pulse, nullptr);
+    EXPECT_EQ(pulse->GetDeviceInfo(), "Zone 2 alarm");
+    EXPECT_EQ(pulse->GetTriggerTime(), 300);
+    EXPECT_EQ(pulse->GetPulseNo(), 0U);
+    record.SetPulseNo(8);
+    EXPECT_EQ(pulse->GetPulseNo(), 8U);
+    const auto* details = dynamic_cast<const IDeviceInfoAlarmDetails*>(record.GetAlarmDetails());
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->GetDetails(), "Zone 2 alarm");
+    EXPECT_EQ(details->GetRegionNo(), 2U);
+    EXPECT_EQ(details->GetAbsRegionGUID(), "region-guid");
+    EXPECT_EQ(details->GetChannelGUID(), "channel-guid");
+    EXPECT_EQ(details->GetCIDCode(), "1130");
+    EXPECT_EQ(details->GetSubSysNo(), 3U);
+    EXPECT_EQ(details->GetUserType(), 4U);
+    EXPECT_EQ(details->GetUserName(), "operator");
+    EXPECT_EQ(details->GetKeyUserNo(), 5U);
+
+    CScreenControllerAlarm screen(kMotion, "g", "d", kEncoder, "p", 300, 400, "Board fault",
+                                  static_cast<IScreenControllerAlarmDetails::BoardType>(2), 6);
+    EXPECT_EQ(screen.GetLastAlarmPulse()->GetTriggerTime(), 400);
+    const auto* screenDetails = dynamic_cast<const IScreenControllerAlarmDetails*>(screen.GetAlarmDetails());
+    ASSERT_NE(screenDetails, nullptr);
+    EXPECT_EQ(screenDetails->GetDetails(), "Board fault");
+    EXPECT_EQ(screenDetails->GetBoardType(), 2);
+    EXPECT_EQ(screenDetails->GetSubExceptionType(), 6);
+    CSignalInputAlarm signal(kMotion, "g", "d", kEncoder, "p", 300, 8, "in", 400, "Signal lost");
+    const auto* signalDetails = dynamic_cast<const IScreenControllerAlarmDetails*>(signal.GetAlarmDetails());
+    ASSERT_NE(signalDetails, nullptr);
+    EXPECT_EQ(signalDetails->GetBoardType(), IScreenControllerAlarmDetails::BOARD_TYPE_NONE);
+    EXPECT_EQ(signalDetails->GetSubExceptionType(), -1);
+}
+
+TEST(AlarmRecordTest, UrlChannelRecordNumbersItsUrlPulseAndTakesTheUrlTypeFromItsUrl)
+{
+    const auto intel = static_cast<Alarm::AlarmType>(100000);
+    IntelAlarmInfoStruct info;
+    info.bValid = true;
+    CChannelIntelUrlAlarm record(intel, "g", "d", kEncoder, "p", 1, "ch", "n", 2, "http://pic", info);
+    EXPECT_EQ(record.GetAlarmPictureUrlType(), AlarmPictureUrlType::ALARM_PICTURE_BY_URL);
+    EXPECT_EQ(record.GetAlarmPicID(), ALARM_NO_ID);
+    EXPECT_EQ(record.GetAlarmPicID2(), ALARM_NO_ID);
+    EXPECT_TRUE(record.GetIntelAlarmInfoData().bValid);
+    record.SetPulseNo(5);
+    EXPECT_EQ(PulseText(record.GetLastAlarmPulse()), "6/5/2/http://pic");
+}
+
+TEST(AlarmRecordTest, AccessControlRecordHandsBackTheWholeGatewayEvent)
+{
+    ACSAlarmStruct event;
+    event.iEventType = 1;
+    event.iEventCode = 2;
+    event.strCardNo = "card 7";
+    event.strPictureURL = "http://face";
+    event.strMac = "00:11";
+    event.uiSerialNo = 0xFFFFFFF0U;
+    event.iCaptureChannel = 3;
+    event.struIdentityCard.strName = "name";
+    event.struIdentityCard.iSex = 1;
+    event.struIdentityCard.strEndDate = "2030-01-01";
+    event.struCustomerNum.iAccessChannel = 4;
+    event.struCustomerNum.iEntryTimes = 5;
+    event.struCustomerNum.iExitTimes = 6;
+    event.struCustomerNum.iTotalTimes = 11;
+    CACSIntelAlarm record(kMotion, IAlarm::OBJECT_ACS_DOOR, "door", ALARM_NO_ID, "g", "Door 1", "d", 100, "p", 1, 2,
+                          "T", &event);
+    event.strCardNo = "changed after construction";
+    const ACSAlarmStruct copy = static_cast<IAcsAlarm&>(record).GetAcsAlarmData();
+    EXPECT_EQ(copy.iEventType, 1);
+    EXPECT_EQ(copy.iEventCode, 2);
+    EXPECT_EQ(copy.strCardNo, "card 7");
+    EXPECT_EQ(copy.strPictureURL, "http://face");
+    EXPECT_EQ(copy.strMac, "00:11");
+    EXPECT_EQ(copy.uiSerialNo, 0xFFFFFFF0U);
+    EXPECT_EQ(copy.struIdentityCard.iSex, 1);
+    EXPECT_EQ(copy.struIdentityCard.strEndDate, "2030-01-01");
+    EXPECT_EQ(copy.struCustomerNum.iAccessChannel, 4);
+    EXPECT_EQ(copy.struCustomerNum.iEntryTimes, 5);
+    EXPECT_EQ(copy.struCustomerNum.iExitTimes, 6);
+    EXPECT_EQ(record.GetAbstractObjectID(), ALARM_NO_ID);
+    EXPECT_EQ(record.GetAlarmPicID(), 1U);
+    EXPECT_EQ(record.GetAlarmPicID2(), 2U);
+    EXPECT_EQ(record.GetLastAlarmPulse()->GetTriggerTime(), 100);
+    record.SetPulseNo(9);
+    EXPECT_EQ(static_cast<IAcsAlarm&>(record).GetLastAlarmPulse()->GetPulseNo(), 9U);
+}
+
+// A record deleted through its extension view gives its own chunk back to its own pool.
+TEST(AlarmRecordTest, ARecordDeletedThroughEitherViewReturnsItsChunk)
+{
+    const ACSAlarmStruct event;
+    auto* acs = new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_DOOR, "door", ALARM_NO_ID, "g", "Door", "d", 1, "p", 1,
+                                   2, "T", &event);
+    void* chunk = acs;
+    delete static_cast<IAcsAlarm*>(acs);
+    auto* again = new CACSIntelAlarm(kMotion, IAlarm::OBJECT_ACS_DOOR, "door", ALARM_NO_ID, "g", "Door", "d", 1, "p", 1,
+                                     2, "T", &event);
+    EXPECT_EQ(static_cast<void*>(again), chunk);
+    delete static_cast<IAlarm*>(static_cast<CBaseAlarm*>(again));
+
+    auto* extra = new CExtraInfoAlarm(kMotion, "g", "d", kEncoder, "p", 1, "x");
+    void* extraChunk = extra;
+    delete static_cast<IExtraInfoAlarm*>(extra);
+    auto* extraAgain = new CExtraInfoAlarm(kMotion, "g", "d", kEncoder, "p", 1, "y");
+    EXPECT_EQ(static_cast<void*>(extraAgain), extraChunk);
+    EXPECT_EQ(extraAgain->GetExtraInfo(), "y");
+    delete static_cast<IAlarm*>(static_cast<CBaseAlarm*>(extraAgain));
+}
+
 TEST(AlarmRecordTest, EachClassReusesItsOwnChunks)
 {
     IAlarm* first = new CChannelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "c", "n", 1, 2);
@@ -244,7 +608,14 @@ TEST(AlarmRecordTest, EachClassReusesItsOwnChunks)
     IAlarm* second = new CChannelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "c", "n", 1, 2);
     EXPECT_EQ(static_cast<void*>(second), chunk);
     EXPECT_EQ(intel->GetAlarmPicID2(), ALARM_NO_ID);
+    void* intelChunk = intel;
     delete intel;
+    IAlarm* third = new CChannelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "c", "n", 1, 2);
+    EXPECT_NE(static_cast<void*>(third), intelChunk);
+    IAlarm* intelAgain = new CIntelAlarm(kMotion, "g", "d", kEncoder, "p", 1, "c", "n", 1);
+    EXPECT_EQ(static_cast<void*>(intelAgain), intelChunk);
+    delete intelAgain;
+    delete third;
     delete second;
 }
 } // namespace

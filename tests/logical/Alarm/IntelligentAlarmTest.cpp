@@ -1,4 +1,5 @@
 #include "logical/Alarm/IntelligentAlarm.h"
+#include "logical/Alarm/VideoIntercomUploadAlarm.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -254,6 +255,31 @@ TEST(IntelligentAlarmTest, ExtrasAnswerOnlyWhereTheClassCarriesThem)
     EXPECT_TRUE(frequent.GetAlarmPicSubIDs().empty());
     EXPECT_TRUE(frequent.GetIntelAlarmInfoData().bValid);
     EXPECT_EQ(frequent.GetIntelAlarmInfoData().strScenePicUrl, "s");
+}
+
+TEST(IntelligentAlarmTest, IntercomUploadCarriesOnlyItsDetailsTextInADeviceInformationBlock)
+{
+    const CVideoIntercomUploadAlarm record("dev", "Intercom", kEncoder, "plugin", kOccurred, "ch", "Door station",
+                                           kTrigger, "Unlocked by card 12", 4);
+    EXPECT_EQ(record.GetAlarmType(), 100600);
+    EXPECT_EQ(record.GetObjectType(), IAlarm::OBJECT_CHANNEL);
+    EXPECT_EQ(record.GetAlarmPicID(), 4u);
+    EXPECT_EQ(record.GetAlarmPicID2(), ALARM_NO_ID);
+    ASSERT_NE(record.GetLastAlarmPulse(), nullptr);
+    EXPECT_EQ(record.GetLastAlarmPulse()->GetPulseType(), 0);
+    EXPECT_EQ(record.GetLastAlarmPulse()->GetTriggerTime(), kTrigger);
+    const auto* details = dynamic_cast<const IDeviceInfoAlarmDetails*>(record.GetAlarmDetails());
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->GetDetailsType(), 1);
+    EXPECT_EQ(details->GetDetails(), "Unlocked by card 12");
+    EXPECT_EQ(details->GetRegionNo(), ALARM_NO_ID);
+    EXPECT_EQ(details->GetSubSysNo(), ALARM_NO_ID);
+    EXPECT_EQ(details->GetUserType(), ALARM_NO_ID);
+    EXPECT_EQ(details->GetKeyUserNo(), ALARM_NO_ID);
+    EXPECT_EQ(details->GetAbsRegionGUID(), "");
+    EXPECT_EQ(details->GetChannelGUID(), "");
+    EXPECT_EQ(details->GetCIDCode(), "");
+    EXPECT_EQ(details->GetUserName(), "");
 }
 
 TEST(IntelligentAlarmTest, FaceSnapSmartHasDetailsButNoPulse)
