@@ -129,10 +129,12 @@ class CFakeUploaders : public IAlarmUploaders
 public:
     void PushAlarmPictures(const IAlarm* alarm) override { Add("push " + std::to_string(alarm->GetAlarmID())); }
     void FreePic(unsigned int picID) override { Add("free " + std::to_string(picID)); }
-    void PushBeginAlarm(unsigned int alarmID, unsigned int pulseNo, unsigned int /*cameraID*/,
-                        std::time_t /*time*/) override
+    void PushBeginAlarm(unsigned int alarmID, unsigned int pulseNo, unsigned int cameraID, std::time_t time) override
     {
         Add("begin " + std::to_string(alarmID) + "/" + std::to_string(static_cast<int>(pulseNo)));
+        std::lock_guard<std::mutex> lock(mutex);
+        notices.push_back(std::to_string(alarmID) + "/" + std::to_string(static_cast<int>(pulseNo)) + " camera " +
+                          std::to_string(static_cast<int>(cameraID)) + " at " + std::to_string(time));
     }
     void RegisterUrlListener(IAlarmListener* /*listener*/) override {}
     void UnregisterUrlListener(IAlarmListener* /*listener*/) override {}
@@ -141,6 +143,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         return calls;
+    }
+    // "<alarm ID>/<pulse number> camera <camera ID> at <time>" per URL notice.
+    std::vector<std::string> Notices()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return notices;
     }
 
 private:
@@ -151,6 +159,7 @@ private:
     }
     std::mutex mutex;
     std::vector<std::string> calls;
+    std::vector<std::string> notices;
 };
 
 // Writes "B id", "P id/pulse", "E id" per call; the plug-in filter refuses `filteredPlugin`.
@@ -348,6 +357,29 @@ TEST_F(AlarmCenterTest, PulseUrlsGoToTheListenersAndNoticesToTheUploaders)
                                               "U 2 http://dev/pic", "B 3", "P 3/3 t1000"));
     // Only the access-control record's pictures go to the picture uploader.
     EXPECT_THAT(uploaders.Calls(), ElementsAre("push 3", "begin 3/3"));
+}
+
+// The URL uploader pairs a picture URL with its alarm by camera and time: a begin notice carries the
+// record's linked camera and its occurred time, a pulse notice the pulse's own trigger time, also for a
+// repeat, which by then holds the first occurrence time.
+TEST_F(AlarmCenterTest, UrlNoticesCarryTheLinkedCameraAndTheTimeOfTheirBeginOrPulse)
+{
+    lookup.events[3] = 7;
+    lookup.cameras["ch-1"] = {41, {{7, 50}}};
+    lookup.cameras["ch-2"] = {42, {{7, 50}}};
+    lookup.inputs["in-1"] = {0, {{7, 60}}};
+    center->PushAlarm(Channel("ch-1", 990));
+    center->PushAlarm(new CAlarmInputAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 995, "in-1", "in"));
+    center->PushAlarm(new CChannelIntelAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, "ch-2", "ch", 1001,
+                                             ALARM_NO_ID, ALARM_NO_ID));
+    center->Run();
+    now = 1004;
+    center->PushAlarm(new CChannelIntelAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1004, "ch-2", "ch", 1005,
+                                             ALARM_NO_ID, ALARM_NO_ID));
+    center->Run();
+    EXPECT_THAT(uploaders.Notices(), ElementsAre("1/-1 camera 50 at 990", "2/-1 camera 60 at 995",
+                                                 "3/1 camera 50 at 1001", "3/2 camera 50 at 1005"));
+    EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "B 3", "P 3/1 t1000", "P 3/2 t1000"));
 }
 
 TEST_F(AlarmCenterTest, RepeatMovesItsAlarmToTheEndAndRefreshesIt)
