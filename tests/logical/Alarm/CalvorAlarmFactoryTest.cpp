@@ -1,7 +1,10 @@
 #include "logical/Alarm/CalvorAlarmFactory.h"
+#include "logical/Alarm/AlarmCenter.h"
 #include "tests/logical/Alarm/AcsFactoryFixture.h"
+#include "tests/support/Wait.h"
 
 #include <DaxoSDK/DaxoAlarm.h>
+#include <Gantrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -100,6 +103,26 @@ TEST_F(CalvorAlarmFactoryTest, TextIsReadNoFurtherThanItsLength)
     ASSERT_EQ(alarms.size(), 1u);
     EXPECT_EQ(alarms[0].tOccurred, 5);
     EXPECT_EQ(alarms[0].strDetails, "d");
+}
+
+// The panel's own callback carries command 0x64 to the panel factory of the started centre, and once the
+// centre has stopped the panel's alarms reach nothing.
+TEST_F(CalvorAlarmFactoryTest, APanelAlarmFromThePanelCallbackIsAnAlarmOfThePanel)
+{
+    GantrelSim::Reset();
+    CAlarmCenter* center = Tamber::CSingleton<CAlarmCenter>::Instance();
+    center->InitCenter();
+    std::string text = "12_1_3#0_Zone alarm_1600000000";
+    DAXO_ALARMER alarmer{};
+    EXPECT_TRUE(GantrelSim::RaiseCalvorAlarm(0x64, &alarmer, text.data(), static_cast<unsigned int>(text.size() + 1)));
+    EXPECT_TRUE(test::WaitFor([this] { return m_listener.Count() >= 1; }));
+    center->UninitCenter();
+    const auto alarms = m_listener.Take();
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].eType, 206000);
+    EXPECT_EQ(alarms[0].eObjectType, IAlarm::OBJECT_CALVOR_SECOND);
+    EXPECT_EQ(alarms[0].strDeviceName, "Panel");
+    EXPECT_FALSE(GantrelSim::RaiseCalvorAlarm(0x64, &alarmer, text.data(), static_cast<unsigned int>(text.size() + 1)));
 }
 
 TEST_F(CalvorAlarmFactoryTest, FieldsWithoutNumbersReadAsZero)
