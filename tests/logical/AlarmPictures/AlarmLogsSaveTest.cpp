@@ -1,5 +1,6 @@
 #include "logical/Alarm/AlarmLogsSave.h"
 #include "logical/Alarm/DeviceAlarm.h"
+#include "logical/Entity/AlarmInputNode.h"
 #include "logical/Entity/RegionNode.h"
 #include "logical/Local/LogIDCacheManager.h"
 #include "tests/logical/AlarmPictures/PictureWorld.h"
@@ -141,6 +142,69 @@ TEST_F(AlarmLogsSaveTest, ElementsByObjectType)
                            row.ElementName);
         }
         EXPECT_EQ(rows, c.expected) << "object type " << c.type << (c.pulse ? " pulse" : " begin");
+    }
+}
+
+// The element a row names when its node is there: an alarm input at begin, a channel with a picture URL and
+// a cloud channel (found by its channel ID) at their pulses, each with the storage server of the record's
+// linked camera; a panel row carries only that storage server.
+TEST_F(AlarmLogsSaveTest, RowsNameThePresentNodeWithTheLinkedCamerasStorageServer)
+{
+    AddCamera(1)->stRecord.strStorageServerGUID = "ss-own";
+    AddCamera(2)->stRecord.strStorageServerGUID = "ss-linked";
+    m_norv.AddAlarmInput("dev-guid", "in-1", 3);
+    const GroupRef group = NewGroup("Lobby");
+    const CameraRef source = Create(group, "ch-1");
+    const CameraRef linked = Create(group, "ch-2");
+    const GroupRef doors = NewGroup("Doors");
+    std::vector<IAbstractAlarmInput*> inputs;
+    ASSERT_TRUE(m_norv.CreateAlarmInputCopys(inputs, "dev-guid"));
+    const CGroupManager::AlarmInputRef input = doors->CreateAlarmInput(inputs.at(0), test::kEnd);
+    ASSERT_TRUE(input);
+    test::CTestPulse pulse(4, 1500);
+    struct Case
+    {
+        IAlarm::ObjectType type;
+        std::string guid;
+        unsigned int objectID;
+        bool pulse;
+        std::string expected; // "<element type> <element ID> <group>/<name> <storage server>"
+    };
+    const auto element = [](int type, int id, const std::string& groupName, const std::string& name,
+                            const std::string& server)
+    { return std::to_string(type) + " " + std::to_string(id) + " " + groupName + "/" + name + " " + server; };
+    const std::vector<Case> cases{
+        {IAlarm::OBJECT_ALARM_INPUT, "in-1", 0, false,
+         element(1, static_cast<int>(input->GetID()), "Doors", input->GetAlarmInputName(), "ss-linked")},
+        {IAlarm::OBJECT_CHANNEL_URL, "ch-1", 0, true,
+         element(0, static_cast<int>(source->GetID()), "Lobby", source->GetCameraName(), "ss-linked")},
+        {IAlarm::OBJECT_QUELT_CHANNEL, "", static_cast<unsigned int>(source->GetChannelID()), true,
+         element(0, static_cast<int>(source->GetID()), "Lobby", source->GetCameraName(), "ss-linked")},
+        {IAlarm::OBJECT_CALVOR_SECOND, "zone", 3, false, element(56, -1, "", "", "ss-linked")},
+    };
+    for (const Case& c : cases)
+    {
+        test::CFakeLocalLog log;
+        CAlarmLogsSave writer(&log);
+        test::CTestAlarm alarm(c.type, c.guid, kNorvPlugin);
+        alarm.uiObjectID = c.objectID;
+        alarm.SetCameraID(linked->GetID());
+        alarm.pPulse = c.pulse ? &pulse : nullptr;
+        if (c.pulse)
+        {
+            writer.AlarmPulseCallBack(&alarm);
+        }
+        else
+        {
+            writer.BeginAlarm(&alarm);
+        }
+        ASSERT_EQ(log.Rows().size(), 1u) << "object type " << c.type;
+        const AlarmLogStruct row = log.Rows()[0];
+        EXPECT_EQ(element(row.ElementType, row.ElementID, row.GroupName, row.ElementName, row.StorageServerGUID),
+                  c.expected)
+            << "object type " << c.type;
+        EXPECT_EQ(row.RelatedChannelNames, linked->GetCameraName());
+        EXPECT_EQ(row.PulseNo, c.pulse ? 4u : kBegin);
     }
 }
 
