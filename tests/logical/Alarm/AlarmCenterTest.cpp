@@ -187,10 +187,13 @@ public:
         Add("P " + std::to_string(alarm->GetAlarmID()) + "/" +
             std::to_string(alarm->GetLastAlarmPulse()->GetPulseNo()) + " t" + std::to_string(alarm->GetOccurredTime()));
     }
-    void SetAlarmUrl(unsigned int alarmID, unsigned int /*pulseNo*/, long /*time*/, const std::string& /*guid*/,
-                     const std::string& url, unsigned int /*urlType*/) override
+    void SetAlarmUrl(unsigned int alarmID, unsigned int pulseNo, long time, const std::string& guid,
+                     const std::string& url, unsigned int urlType) override
     {
         Add("U " + std::to_string(alarmID) + " " + url);
+        std::lock_guard<std::mutex> lock(mutex);
+        urls.push_back(std::to_string(alarmID) + "/" + std::to_string(pulseNo) + " at " + std::to_string(time) + " [" +
+                       guid + "] " + url + " type " + std::to_string(urlType));
     }
 
     std::vector<std::string> Calls()
@@ -202,6 +205,12 @@ public:
     {
         std::lock_guard<std::mutex> lock(mutex);
         return calls.size();
+    }
+    // "<alarm ID>/<pulse number> at <time> [<object GUID>] <url> type <url type>" per picture URL.
+    std::vector<std::string> Urls()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return urls;
     }
 
     std::string filteredPlugin = "none";
@@ -215,6 +224,7 @@ private:
     }
     std::mutex mutex;
     std::vector<std::string> calls;
+    std::vector<std::string> urls;
 };
 
 IAlarm* Channel(const std::string& guid = "ch-1", std::time_t time = 1000, unsigned int pic = ALARM_NO_ID,
@@ -380,6 +390,31 @@ TEST_F(AlarmCenterTest, UrlNoticesCarryTheLinkedCameraAndTheTimeOfTheirBeginOrPu
     EXPECT_THAT(uploaders.Notices(), ElementsAre("1/-1 camera 50 at 990", "2/-1 camera 60 at 995",
                                                  "3/1 camera 50 at 1001", "3/2 camera 50 at 1005"));
     EXPECT_THAT(listener.Calls(), ElementsAre("B 1", "B 2", "B 3", "P 3/1 t1000", "P 3/2 t1000"));
+}
+
+// A channel pulse whose picture the device gives by URL brings that URL, with its trigger time and the
+// record's URL kind; the same URL on a record whose pictures are held by ID brings none, nor does an empty
+// one. Cloud and URL-channel pulses bring theirs as kind 1, an empty one too.
+TEST_F(AlarmCenterTest, PulsePictureUrlsGoToTheListenersWithTheirTimeAndKind)
+{
+    const auto channel = [](const std::string& guid, AlarmPictureUrlType::enumAlarmPictureUrlType kind,
+                            const std::string& url)
+    {
+        auto* alarm = new CChannelIntelAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, guid, "ch", 1002,
+                                             ALARM_NO_ID, ALARM_NO_ID);
+        alarm->SetAlarmPictureUrlType(kind);
+        alarm->SetAlarmPicUrl(url);
+        return alarm;
+    };
+    center->PushAlarm(channel("ch-1", AlarmPictureUrlType::ALARM_PICTURE_BY_URL, "http://dev/1.jpg"));
+    center->PushAlarm(channel("ch-2", AlarmPictureUrlType::ALARM_PICTURE_BY_ID, "http://dev/2.jpg"));
+    center->PushAlarm(channel("ch-3", AlarmPictureUrlType::ALARM_PICTURE_BY_URL, ""));
+    center->PushAlarm(Cloud(9));
+    center->PushAlarm(new CChannelIntelUrlAlarm(kMotion, "dev", "dev", kEncoder, "plugin", 1000, "ch-4", "ch", 1003,
+                                                "", {}));
+    center->Run();
+    EXPECT_THAT(listener.Urls(), ElementsAre("1/1 at 1002 [ch-1] http://dev/1.jpg type 2", "4/4 at 1000 []  type 1",
+                                             "5/5 at 1003 [ch-4]  type 1"));
 }
 
 TEST_F(AlarmCenterTest, RepeatMovesItsAlarmToTheEndAndRefreshesIt)
