@@ -139,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
                    kDeviceGUID, "Gate"},
         ObjectCase{"Reader", 0x30101, "<E><ExtEventReaderID>1</ExtEventReaderID><ExtEventDoorID>2</ExtEventDoorID></E>",
                    202103, IAlarm::OBJECT_ACS_CARD_READER, "reader-1", "Reader 1"},
+        ObjectCase{"MissingReader", 0x30101, "<E><ExtEventReaderID>2</ExtEventReaderID></E>", 202103,
+                   IAlarm::OBJECT_ACS_CARD_READER, kDeviceGUID, "Gate"},
         // Zones count from 0: alarm input ID 1 is zone 0.
         ObjectCase{"Zone", 0x10315,
                    "<E><ExtEventAlarmInID>1</ExtEventAlarmInID><ExtEventEventAlarmInID>2</ExtEventEventAlarmInID></E>",
@@ -148,6 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectCase{"AlarmInput", 0x1032D,
                    "<E><ExtEventEventAlarmInID>1</ExtEventEventAlarmInID><ExtEventAlarmInID>2</ExtEventAlarmInID></E>",
                    200504, IAlarm::OBJECT_ACS_ALARM_INPUT, "input-1", "Input 1"},
+        ObjectCase{"MissingAlarmInput", 0x90001, "<E><ExtEventEventAlarmInID>3</ExtEventEventAlarmInID></E>", 200506,
+                   IAlarm::OBJECT_ACS_ALARM_INPUT, kDeviceGUID, "Gate"},
+        ObjectCase{"MissingZone", 0x10315, "<E><ExtEventAlarmInID>3</ExtEventAlarmInID></E>", 200500,
+                   IAlarm::OBJECT_ACS_ZONE, kDeviceGUID, "Gate"},
         ObjectCase{"NoXml", 0x10331, "", 201027, IAlarm::OBJECT_ACS_DOOR, kDeviceGUID, "Gate"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -444,6 +450,175 @@ TEST(ACSEventCodeTest, RunsMapOneToOne)
     {
         IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
         EXPECT_EQ(CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, gap), 300000) << std::hex << gap;
+    }
+}
+
+// Every run of the gateway's event table: its first and last code, the alarm types of both and its object
+// type. Each code of a run gives the next alarm type; the code just outside a run, unless another run
+// starts there, is not known.
+TEST(ACSEventCodeTest, EveryRunOfTheTableMapsOneToOne)
+{
+    struct Run
+    {
+        int firstCode;
+        int lastCode;
+        int firstType;
+        int lastType;
+        IAlarm::ObjectType objectType;
+    };
+    constexpr IAlarm::ObjectType kDevice = IAlarm::OBJECT_ACS_DEVICE;
+    constexpr IAlarm::ObjectType kDoor = IAlarm::OBJECT_ACS_DOOR;
+    constexpr IAlarm::ObjectType kReader = IAlarm::OBJECT_ACS_CARD_READER;
+    constexpr IAlarm::ObjectType kInput = IAlarm::OBJECT_ACS_ALARM_INPUT;
+    constexpr IAlarm::ObjectType kZone = IAlarm::OBJECT_ACS_ZONE;
+    // clang-format off
+    const Run runs[] = {
+        {0x10301, 0x10301, 200000, 200000, kDevice},
+        {0x10302, 0x10302, 200002, 200002, kDevice},
+        {0x10303, 0x10304, 200009, 200010, kDevice},
+        {0x10305, 0x10305, 200001, 200001, kDevice},
+        {0x10306, 0x10306, 200011, 200011, kDevice},
+        {0x10307, 0x10307, 200003, 200003, kDevice},
+        {0x10308, 0x10311, 200012, 200021, kDevice},
+        {0x10312, 0x10312, 200004, 200004, kDevice},
+        {0x10313, 0x10314, 200022, 200023, kDevice},
+        {0x10315, 0x10318, 200500, 200503, kZone},
+        {0x10319, 0x1031B, 200024, 200026, kDevice},
+        {0x1031C, 0x1031E, 200005, 200007, kDevice},
+        {0x1031F, 0x10329, 200027, 200037, kDevice},
+        {0x1032A, 0x1032B, 200038, 200039, kZone},
+        {0x1032C, 0x1032C, 200040, 200040, kDevice},
+        {0x1032D, 0x1032E, 200504, 200505, kInput},
+        {0x1032F, 0x1032F, 200008, 200008, kDevice},
+        {0x10331, 0x10331, 201027, 201027, kDoor},
+        {0x10332, 0x10334, 200043, 200045, kDevice},
+        {0x10335, 0x10335, 200065, 200065, kDevice},
+        {0x10336, 0x10337, 201044, 201045, kDoor},
+        {0x10338, 0x10339, 200052, 200053, kDevice},
+        {0x1033A, 0x1033A, 200082, 200082, kDevice},
+        {0x10340, 0x10343, 200054, 200057, kDevice},
+        {0x10344, 0x10345, 201058, 201059, kDoor},
+        {0x10346, 0x10349, 200060, 200063, kDevice},
+        {0x1034A, 0x10353, 200072, 200081, kDevice},
+        {0x10354, 0x10355, 201060, 201061, kDoor},
+        {0x10356, 0x1035B, 200066, 200071, kDevice},
+        {0x1035C, 0x10366, 200084, 200094, kDevice},
+        {0x10370, 0x1037D, 200095, 200108, kDevice},
+        {0x30101, 0x30102, 202103, 202104, kReader},
+        {0x30103, 0x30112, 202052, 202067, kReader},
+        {0x30113, 0x30113, 201022, 201022, kDoor},
+        {0x30114, 0x30114, 201024, 201024, kDoor},
+        {0x30115, 0x30115, 202015, 202015, kReader},
+        {0x30116, 0x30116, 202018, 202018, kReader},
+        {0x30117, 0x30117, 202021, 202021, kReader},
+        {0x30118, 0x30119, 202025, 202026, kReader},
+        {0x30120, 0x30138, 202027, 202051, kReader},
+        {0x30139, 0x3013E, 201062, 201067, kDoor},
+        {0x3013F, 0x30141, 202105, 202107, kReader},
+        {0x30150, 0x30153, 202108, 202111, kReader},
+        {0x30154, 0x30156, 201041, 201043, kDoor},
+        {0x30160, 0x3016A, 201070, 201080, kDoor},
+        {0x3016B, 0x3016B, 202112, 202112, kReader},
+        {0x3016C, 0x3016D, 202118, 202119, kReader},
+        {0x3016E, 0x3016E, 202113, 202113, kReader},
+        {0x30201, 0x30201, 202004, 202004, kReader},
+        {0x30202, 0x30206, 202068, 202072, kReader},
+        {0x30207, 0x30207, 202014, 202014, kReader},
+        {0x30208, 0x30208, 202013, 202013, kReader},
+        {0x30209, 0x3020B, 202073, 202075, kReader},
+        {0x3020C, 0x3020D, 202005, 202006, kReader},
+        {0x3020E, 0x3020F, 202016, 202017, kReader},
+        {0x30210, 0x30211, 202019, 202020, kReader},
+        {0x30212, 0x30214, 202022, 202024, kReader},
+        {0x30301, 0x30301, 202007, 202007, kReader},
+        {0x30302, 0x30307, 202079, 202084, kReader},
+        {0x30308, 0x30308, 202008, 202008, kReader},
+        {0x30309, 0x3030D, 201031, 201035, kDoor},
+        {0x3030E, 0x3030E, 201023, 201023, kDoor},
+        {0x3030F, 0x30312, 201018, 201021, kDoor},
+        {0x30313, 0x30317, 202085, 202089, kReader},
+        {0x30318, 0x30319, 201025, 201026, kDoor},
+        {0x30321, 0x30321, 202115, 202115, kReader},
+        {0x30322, 0x30322, 202117, 202117, kReader},
+        {0x30401, 0x30402, 202009, 202010, kReader},
+        {0x30501, 0x30501, 202090, 202090, kReader},
+        {0x30601, 0x30602, 202091, 202092, kReader},
+        {0x30603, 0x30603, 201036, 201036, kDoor},
+        {0x30604, 0x30604, 201004, 201004, kDoor},
+        {0x30605, 0x30605, 202011, 202011, kReader},
+        {0x30606, 0x30606, 201005, 201005, kDoor},
+        {0x30700, 0x30700, 201013, 201013, kDoor},
+        {0x30701, 0x30702, 201002, 201003, kDoor},
+        {0x30703, 0x30703, 201037, 201037, kDoor},
+        {0x30704, 0x30705, 201000, 201001, kDoor},
+        {0x30706, 0x30706, 201029, 201029, kDoor},
+        {0x30801, 0x30801, 201012, 201012, kDoor},
+        {0x30802, 0x30802, 202012, 202012, kReader},
+        {0x30901, 0x30901, 201010, 201010, kDoor},
+        {0x30902, 0x30903, 202002, 202003, kReader},
+        {0x30904, 0x30904, 201008, 201008, kDoor},
+        {0x30905, 0x30906, 202093, 202094, kReader},
+        {0x30907, 0x30907, 201014, 201014, kDoor},
+        {0x30908, 0x30909, 202095, 202096, kReader},
+        {0x3090A, 0x3090A, 201016, 201016, kDoor},
+        {0x3090B, 0x3090B, 201009, 201009, kDoor},
+        {0x30910, 0x30910, 202116, 202116, kReader},
+        {0x30A01, 0x30A01, 201011, 201011, kDoor},
+        {0x30A02, 0x30A02, 201038, 201038, kDoor},
+        {0x30A03, 0x30A03, 201015, 201015, kDoor},
+        {0x30A04, 0x30A04, 201017, 201017, kDoor},
+        {0x30B01, 0x30B02, 202097, 202098, kReader},
+        {0x30B03, 0x30B03, 201039, 201039, kDoor},
+        {0x30B04, 0x30B04, 202000, 202000, kReader},
+        {0x30B05, 0x30B05, 202099, 202099, kReader},
+        {0x30C01, 0x30C02, 200046, 200047, kDevice},
+        {0x30C03, 0x30C03, 202100, 202100, kReader},
+        {0x30C04, 0x30C04, 201030, 201030, kDoor},
+        {0x30D01, 0x30D02, 202101, 202102, kReader},
+        {0x30D03, 0x30D03, 200048, 200048, kDevice},
+        {0x30D04, 0x30D04, 200064, 200064, kDevice},
+        {0x30D05, 0x30D06, 201006, 201007, kDoor},
+        {0x30E01, 0x30E01, 201040, 201040, kDoor},
+        {0x30F01, 0x30F04, 200508, 200511, kInput},
+        {0x30F05, 0x30F05, 202001, 202001, kReader},
+        {0x30F06, 0x30F08, 202076, 202078, kReader},
+        {0x30F09, 0x30F09, 201028, 201028, kDoor},
+        {0x30F0A, 0x30F0A, 200083, 200083, kDevice},
+        {0x30F0B, 0x30F0C, 201068, 201069, kDoor},
+        {0x31000, 0x3100C, 201083, 201095, kDoor},
+        {0x3FF04, 0x3FF04, 200049, 200049, kDevice},
+        {0x3FF06, 0x3FF07, 200041, 200042, kDevice},
+        {0x90001, 0x90002, 200506, 200507, kInput},
+    };
+    // clang-format on
+    std::set<int> known;
+    for (const Run& run : runs)
+    {
+        ASSERT_EQ(run.lastType - run.firstType, run.lastCode - run.firstCode) << std::hex << run.firstCode;
+        for (int code = run.firstCode; code <= run.lastCode; ++code)
+        {
+            IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
+            EXPECT_EQ(CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, code),
+                      run.firstType + (code - run.firstCode))
+                << std::hex << code;
+            EXPECT_EQ(objectType, run.objectType) << std::hex << code;
+            known.insert(code);
+        }
+    }
+    EXPECT_EQ(known.size(), 318u);
+    for (const Run& run : runs)
+    {
+        for (const int outside : {run.firstCode - 1, run.lastCode + 1})
+        {
+            if (known.count(outside) != 0)
+            {
+                continue;
+            }
+            IAlarm::ObjectType objectType = IAlarm::OBJECT_NONE;
+            EXPECT_EQ(CACSAlarmFactory::GetAlarmTypeAndObjTypeByEventCode(objectType, outside), 300000)
+                << std::hex << outside;
+            EXPECT_EQ(objectType, IAlarm::OBJECT_NONE) << std::hex << outside;
+        }
     }
 }
 
