@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel
@@ -162,6 +165,189 @@ TEST(CIDTranslateTest, LeadingDigitsSelectTheDescription)
     for (const char* code : {"", "1999", "x3941", "0", "99999999999999999999"})
     {
         EXPECT_EQ(details::CIDAlarmTranslate(code), "") << code;
+    }
+}
+
+// Every code of the CID table with the text its field holds at start-up; the codes between them have none.
+TEST(CIDTranslateTest, EveryCodeOfTheTableHasItsDescription)
+{
+    test::UseEnglishAlarmTexts();
+    const std::pair<const char*, const char*> descriptions[] = {
+        {"1103", "Instant Alarm"},
+        {"1110", "Fire Alarm"},
+        {"1121", "Duress Report"},
+        {"1122", "24H Silent Alarm"},
+        {"1123", "24H Audible Alarm"},
+        {"1124", "24 H Aux Zone Alarm"},
+        {"1125", "24 H Vib Zone Alarm"},
+        {"1126", "TimeOut Zone Alarm"},
+        {"1129", "Emergency Call Help Alarm"},
+        {"1131", "Perimeter Alarm"},
+        {"1132", "Internal Delayed Alarm"},
+        {"1134", "Delayed Alarm"},
+        {"1137", "Device Tampering Alarm"},
+        {"1141", "BUS Open Circuit Alarm"},
+        {"1142", "Bus Shorting Out"},
+        {"1150", "Zone 24H No Theft Alarm"},
+        {"1301", "AC Power Off"},
+        {"1302", "Low Battery Voltage"},
+        {"1305", "Panel Reset"},
+        {"1306", "Host Program Changed"},
+        {"1309", "Battery Test Fault"},
+        {"1330", "System Around Fault"},
+        {"1333", "Extend Module Fault"},
+        {"1336", "Printer Disconnected"},
+        {"1338", "Extension Module Low Voltage"},
+        {"1341", "Extend Module Remove"},
+        {"1342", "Extension Module AC Power Down"},
+        {"1343", "Wireless Repeater Tampered"},
+        {"1344", "Wireless Siren Tampered"},
+        {"1345", "Wireless Siren Disconnected"},
+        {"1354", "Telephone Disconnected"},
+        {"1382", "XBUS Module Disconnection"},
+        {"1383", "Sensor Tampered"},
+        {"1386", "Zone Open-Circuit Alarm"},
+        {"1387", "Zone Short-Circuit Alarm"},
+        {"1401", "Disarming"},
+        {"1403", "Auto Disarming"},
+        {"1406", "Clear"},
+        {"1408", "Instant Disarming"},
+        {"1409", "Key Zone Disarming"},
+        {"1441", "Stay Disarming"},
+        {"1443", "Activate Trigger by Schedule"},
+        {"1455", "Auto arm/diarm failed."},
+        {"1460", "Failed to activate the trigger."},
+        {"1461", "Failed to deactivate the trigger"},
+        {"1462", "Failed to auto disarm."},
+        {"1570", "Bypass"},
+        {"1574", "Partition Group Bypass"},
+        {"1601", "Manual Test Report"},
+        {"1602", "Scheduled Test Report"},
+        {"1607", "Pace Test Mode"},
+        {"1617", "Telephone Connection Test"},
+        {"1627", "Enter Programming"},
+        {"1628", "Exit Programming"},
+        {"1633", "Cancel"},
+        {"1810", "Emergency Alarm"},
+        {"1811", "Soft Fire Alarm"},
+        {"1812", "Soft Burglary Alarm"},
+        {"1837", "User Password Add"},
+        {"1838", "User Password Delete"},
+        {"1839", "User Password Change"},
+        {"1862", "Keypad Locked"},
+        {"1910", "Keypad Disconnected"},
+        {"1911", "KBUS Relay Disconnection"},
+        {"1912", "KBUS GP/K Disconnection"},
+        {"1913", "KBUS MN/K Disconnection"},
+        {"1914", "Wireless Detector Offline"},
+        {"1915", "Wireless Detector Undervoltage"},
+        {"1916", "Extend Module Loss"},
+        {"1917", "Wireless Repeater Disconnected"},
+        {"1920", "Mobile network Disconnected"},
+        {"1921", "SIM Card Exception"},
+        {"1922", "Wi-Fi Communication Fault"},
+        {"1923", "RF Signal Exception"},
+        {"1924", "Network Flow Exceeded"},
+        {"1930", "IP Address Conflict"},
+        {"1931", "Network Disconnected"},
+        {"1940", "Motion Detection Alarm Started"},
+        {"1941", "Tampering Alarm Started"},
+        {"1942", "Video Signal Loss"},
+        {"1943", "Input/output Format Mismatch"},
+        {"1944", "Video Input Exception"},
+        {"1945", "Hard disk is full."},
+        {"1946", "Hard Disk Exception"},
+        {"1947", "Failed to upload the picture."},
+        {"1970", "Bus Search."},
+        {"1971", "Bus Register."},
+        {"1973", "Single-Zone Disarming"},
+        {"1974", "Single Zone Arming"},
+        {"1975", "Delete Detector"},
+        {"1976", "Consult"},
+        {"1977", "Delete Extension Module"},
+        {"1978", "Delete Wireless Repeater"},
+        {"1979", "Delete Wireless Siren"},
+        {"3103", "Instant Alarm Recovered"},
+        {"3110", "Fire Alarm Recovered"},
+        {"3122", "24H Silent Alarm Recovered"},
+        {"3123", "24H Audible Alarm Recovered"},
+        {"3124", "24 H Aux Zone Alarm Recovered"},
+        {"3125", "24 H Vib Zone Alarm Recovered"},
+        {"3126", "TimeOut Zone Recover"},
+        {"3129", "Emergency Call Help Alarm Restore"},
+        {"3131", "Perimeter Alarm Recovered"},
+        {"3132", "Internal Delayed Alarm Recovered"},
+        {"3133", "TWenty Four Hour Zone Recovered"},
+        {"3134", "Delayed Alarm Recovered"},
+        {"3137", "Device Tampering Alarm Recovered"},
+        {"3141", "BUS Open-circuit Restored"},
+        {"3142", "Bus Shorting Out Recover"},
+        {"3150", "Zone 24H No Theft Alarm Recovered"},
+        {"3301", "AC Power On"},
+        {"3302", "Normal Battery Voltage"},
+        {"3309", "Battery Test Fault Recovered"},
+        {"3333", "Extend Module Fault Recover"},
+        {"3336", "Printer Recovered"},
+        {"3338", "Normal Extension Module Voltage"},
+        {"3341", "Extend Module Recover"},
+        {"3342", "Extension Module AC PowerOn"},
+        {"3343", "Wireless Repeater Restored"},
+        {"3344", "Wireless Siren Restored"},
+        {"3345", "Wireless Siren Connected"},
+        {"3354", "Telephone Connected"},
+        {"3382", "XBUS Module Connection Recovered"},
+        {"3383", "Sensor Tamper Recovered"},
+        {"3401", "Arming"},
+        {"3403", "Auto Arming"},
+        {"3408", "Instant Arming"},
+        {"3409", "Key Zone Arming"},
+        {"3441", "Stay Arming"},
+        {"3442", "Forced Arming"},
+        {"3443", "Deactivate Trigger by Schedule"},
+        {"3570", "Bypass Recovered"},
+        {"3574", "Partition Group Bypass Recovered"},
+        {"3862", "Keypad Unlocked"},
+        {"3910", "Keypad Connected"},
+        {"3911", "KBUS Relay Connected"},
+        {"3912", "GP/K (on keyboard Bus) Recovered"},
+        {"3913", "MN/K (on keyboard Bus) Recovered"},
+        {"3914", "Wireless Detector Online"},
+        {"3915", "Wireless Detector Power Recovered"},
+        {"3916", "Extend Module Loss Recover"},
+        {"3917", "Wireless Repeater Connected"},
+        {"3920", "Mobile network Connected"},
+        {"3921", "SIM Card Recovered"},
+        {"3922", "Well Connected Wi-Fi"},
+        {"3923", "Normal RF Signal"},
+        {"3930", "IP address is normal."},
+        {"3931", "Network is normal."},
+        {"3940", "Motion Detection Alarm Stopped"},
+        {"3941", "Tampering Alarm Stopped"},
+        {"3942", "Video Signal Recovered"},
+        {"3943", "Input/output Format Recovered"},
+        {"3944", "Video Input Recovered"},
+        {"3945", "Hard disk is free."},
+        {"3946", "Hard Disk Recovered"},
+        {"3973", "Single-Zone Arming"},
+        {"3975", "Add Detector"},
+        {"3976", "Consult Recovered"},
+        {"3977", "Add Extension Module"},
+        {"3978", "Add Wireless Repeater"},
+        {"3979", "Add Wireless Siren"},
+    };
+    std::set<int> codes;
+    for (const auto& [code, text] : descriptions)
+    {
+        EXPECT_EQ(details::CIDAlarmTranslate(code), text) << code;
+        codes.insert(std::atoi(code));
+    }
+    ASSERT_EQ(codes.size(), 161u);
+    for (int code = 1000; code <= 3999; ++code)
+    {
+        if (codes.count(code) == 0)
+        {
+            EXPECT_EQ(details::CIDAlarmTranslate(std::to_string(code)), "") << code;
+        }
     }
 }
 
