@@ -10,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <ctime>
 #include <ostream>
 
 namespace tessel::test
@@ -48,6 +49,17 @@ AbstractAlarmInputStruct Input(const std::string& guid, int no, const std::strin
     input.strAlarmInputName = name;
     return input;
 }
+
+// The record names the host as its device and occurred at production, between before and now.
+void ExpectHostRecord(const SeenAlarm& alarm, std::time_t before)
+{
+    EXPECT_EQ(alarm.deviceGUID, "dev-1");
+    EXPECT_EQ(alarm.deviceName, "Host");
+    EXPECT_EQ(alarm.category, Device::ENCODE_DEVICE);
+    EXPECT_EQ(alarm.pluginID, "norv-plugin");
+    EXPECT_GE(alarm.occurred, before);
+    EXPECT_LE(alarm.occurred, std::time(nullptr));
+}
 } // namespace
 
 class AlarmHostFactoryTest : public CDeviceAlarmFactoryTest
@@ -67,35 +79,40 @@ protected:
 
 TEST_F(AlarmHostFactoryTest, PirAlarmNamesItsChannelWithoutPictures)
 {
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(m_aux, kAuxCommand, Aux(1, 2, 5));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, 801);
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_CHANNEL);
     EXPECT_EQ(alarms[0].objectGUID, "ch-2");
     EXPECT_EQ(alarms[0].objectName, "Yard");
-    EXPECT_EQ(alarms[0].deviceGUID, "dev-1");
-    EXPECT_EQ(alarms[0].pluginID, "norv-plugin");
+    ExpectHostRecord(alarms[0], before);
     EXPECT_EQ(alarms[0].picID, kNoID);
     EXPECT_EQ(alarms[0].picID2, kNoID);
 }
 
 TEST_F(AlarmHostFactoryTest, WirelessAlarmTakesTheFirstInputWithItsNumber)
 {
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(m_aux, kAuxCommand, Aux(2, 1, 5));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, 802);
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_ALARM_INPUT);
     EXPECT_EQ(alarms[0].objectGUID, "wl-b");
     EXPECT_EQ(alarms[0].objectName, "Door");
+    ExpectHostRecord(alarms[0], before);
 }
 
 TEST_F(AlarmHostFactoryTest, HelpAlarmIgnoresTheChannelAndWirelessNumbers)
 {
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(m_aux, kAuxCommand, Aux(3, 77, 77));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, 803);
+    EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_ALARM_INPUT);
     EXPECT_EQ(alarms[0].objectGUID, "help-1");
     EXPECT_EQ(alarms[0].objectName, "Help");
+    ExpectHostRecord(alarms[0], before);
 }
 
 TEST_F(AlarmHostFactoryTest, AuxRecordsThatNameNothingKnownMakeNoAlarm)
@@ -104,9 +121,14 @@ TEST_F(AlarmHostFactoryTest, AuxRecordsThatNameNothingKnownMakeNoAlarm)
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(2, 1, 6)), IsEmpty()); // no wireless input 6
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(4, 1, 5)), IsEmpty()); // no such kind
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(0, 1, 5)), IsEmpty());
-    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(3, 1, 5), kUnknownLogin), IsEmpty());
+    for (const unsigned char kind : {1, 2, 3})
+    {
+        EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(kind, 1, 5), kUnknownLogin), IsEmpty()) << int{kind};
+    }
     m_device->vecHelpAlarmInputs.clear();
     EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(3, 1, 5)), IsEmpty());
+    m_device->vecWirelessAlarmInputs.clear();
+    EXPECT_THAT(ProduceRecord(m_aux, kAuxCommand, Aux(2, 1, 5)), IsEmpty());
 }
 
 TEST_F(AlarmHostFactoryTest, AuxRecordOfAnotherLengthIsRefused)
@@ -133,7 +155,7 @@ void PrintTo(const KindCase& c, std::ostream* os)
 
 // The one record of an accepted kind, none for another.
 void ExpectKind(const std::vector<SeenAlarm>& alarms, const KindCase& c, int objectType, unsigned int objectID,
-                const std::string& objectName)
+                const std::string& objectName, std::time_t before)
 {
     if (c.type == 0)
     {
@@ -145,7 +167,7 @@ void ExpectKind(const std::vector<SeenAlarm>& alarms, const KindCase& c, int obj
     EXPECT_EQ(alarms[0].objectType, objectType);
     EXPECT_EQ(alarms[0].objectID, objectID);
     EXPECT_EQ(alarms[0].objectName, objectName);
-    EXPECT_EQ(alarms[0].deviceName, "Host");
+    ExpectHostRecord(alarms[0], before);
 }
 
 class SensorKindTest : public CDeviceAlarmFactoryTest, public ::testing::WithParamInterface<KindCase>
@@ -159,7 +181,8 @@ TEST_P(SensorKindTest, KindGivesTheAlarmType)
     record.byAlarmKind = GetParam().kind;
     record.bySensorNo = 3;
     std::memcpy(record.szSensorName, "Tank", 4);
-    ExpectKind(ProduceRecord(factory, kSensorCommand, record), GetParam(), IAlarm::OBJECT_SENSOR, 3, "Tank");
+    const std::time_t before = std::time(nullptr);
+    ExpectKind(ProduceRecord(factory, kSensorCommand, record), GetParam(), IAlarm::OBJECT_SENSOR, 3, "Tank", before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SensorKindTest,
@@ -190,7 +213,8 @@ TEST_P(SwitchKindTest, KindGivesTheAlarmTypeAndNumbersCountFromOne)
     record.byAlarmKind = GetParam().kind;
     record.wSwitchNo = 0;
     std::memcpy(record.szSwitchName, "Relay", 5);
-    ExpectKind(ProduceRecord(factory, kSwitchCommand, record), GetParam(), IAlarm::OBJECT_SWITCH, 1, "Relay");
+    const std::time_t before = std::time(nullptr);
+    ExpectKind(ProduceRecord(factory, kSwitchCommand, record), GetParam(), IAlarm::OBJECT_SWITCH, 1, "Relay", before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, SwitchKindTest,
@@ -214,6 +238,7 @@ TEST_F(AlarmHostRecordTest, ValueUploadWritesSensorAndValue)
     tagDAXO_SENSOR_VALUE_UPLOAD record{};
     record.bySensorNo = 3;
     record.fValue = 23.5f;
+    const std::time_t before = std::time(nullptr);
     auto alarms = ProduceRecord(factory, kValueCommand, record);
     record.fValue = 1250000.0f;
     const auto large = ProduceRecord(factory, kValueCommand, record);
@@ -223,6 +248,7 @@ TEST_F(AlarmHostRecordTest, ValueUploadWritesSensorAndValue)
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
     EXPECT_EQ(alarms[0].details, "3#23.5");
     EXPECT_EQ(alarms[0].emptyDetails, "----");
+    ExpectHostRecord(alarms[0], before);
     EXPECT_EQ(large[0].details, "3#1.25e+06");
     EXPECT_THAT(ProduceRecord(factory, kValueCommand, record, kUnknownLogin), IsEmpty());
 }
@@ -260,6 +286,7 @@ static tagDAXO_ALARMHOST_DATA_UPLOAD Data(unsigned char dataType, unsigned char 
 TEST_F(AlarmHostRecordTest, DataUploadChoosesItsRecordBySecondValue)
 {
     CDataUploadAlarmFactory factory;
+    const std::time_t before = std::time(nullptr);
     const auto info = ProduceRecord(factory, kDataCommand, Data(1, 1, 7));
     const auto extra = ProduceRecord(factory, kDataCommand, Data(1, 2, 3));
     ASSERT_THAT(info, SizeIs(1));
@@ -267,10 +294,12 @@ TEST_F(AlarmHostRecordTest, DataUploadChoosesItsRecordBySecondValue)
     EXPECT_EQ(info[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
     EXPECT_EQ(info[0].details, "5#1#10#20#30#-1#7");
     EXPECT_EQ(info[0].emptyDetails, "----");
+    ExpectHostRecord(info[0], before);
     ASSERT_THAT(extra, SizeIs(1));
     EXPECT_EQ(extra[0].type, 1901);
     EXPECT_EQ(extra[0].objectType, IAlarm::OBJECT_EXTRA_INFO);
     EXPECT_EQ(extra[0].extraInfo, "5#2#10#20#30#-1#3");
+    ExpectHostRecord(extra[0], before);
 }
 
 TEST_F(AlarmHostRecordTest, DataUploadOutsideItsRulesMakesNothing)
