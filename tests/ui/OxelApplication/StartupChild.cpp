@@ -5,6 +5,7 @@
 #include "tests/ui/OxelApplication/StartupChild.h"
 
 #include "controller/Plugin/NetworkDataHub.h"
+#include "logical/Common/AlarmHostTranslation.h"
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/OxelApplication/OxelApplication.h"
 
@@ -114,6 +115,8 @@ void WatchTheRun()
                              Journal::Record("Test.MainWindowShown",
                                              QGuiApplication::overrideCursor() == nullptr ? 0 : 1);
                              application->InitPlugin();
+                             // Empty until the start-up has filled the alarm texts.
+                             Journal::Record("Test.AlarmTexts", tessel::g_struAlarmHostTranslation.m_strAreaAlarm);
                              QObject::connect(OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current(),
                                               &QObject::destroyed, []() { Journal::Record("Test.FacadeDestroyed"); });
                              QObject::connect(application->findChild<tessel::CNetworkDataHub*>(), &QObject::destroyed,

@@ -393,6 +393,11 @@ TEST_F(StartupRunTest, AFirstStartRegistersShowsTheSplashAndTheMainWindowAndQuit
     EXPECT_EQ(Count(journal, "InitController"), 1);
     EXPECT_EQ(Count(journal, "InitAlarmListener"), 1);
     EXPECT_EQ(Count(journal, "InitRekmo"), 1);
+    // The start-up filled the alarm texts, in the language it started with.
+    const auto texts = std::find_if(journal.begin(), journal.end(),
+                                    [](const JournalEntry& entry) { return entry.name == "Test.AlarmTexts"; });
+    ASSERT_NE(texts, journal.end());
+    EXPECT_EQ(texts->args, "Area Alarm");
     // The demo site's device manager and the stream-server delegate reach the alarm listener.
     const auto listener = std::find_if(journal.begin(), journal.end(),
                                        [](const JournalEntry& entry) { return entry.name == "InitAlarmListener"; });

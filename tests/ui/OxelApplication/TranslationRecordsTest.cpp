@@ -17,6 +17,7 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace
 {
@@ -246,5 +247,58 @@ TEST_F(TranslationRecordsTest, EachRecordTakesItsTextsFromItsOwnContextAsUtf8)
     EXPECT_EQ(g_struAlarmDetailsTranslation.m_strShipDirection, "Ship Direction");
     EXPECT_EQ(g_struAlarmDetailsTranslation.m_strSpare3, "");
     EXPECT_EQ(g_struAlarmDetailsTranslation.m_strIDTypeCode3, "");
+}
+
+TEST_F(TranslationRecordsTest, TheContextOfTheApplicationTextsIsTheApplicationClassName)
+{
+    const char* const application = Tessel::COxelApplication::staticMetaObject.className();
+    EXPECT_STREQ(GetTranslationFields<MatrixTranslation>().context, application);
+    EXPECT_STREQ(GetTranslationFields<AlarmHostTranslation>().context, application);
+    EXPECT_STREQ(GetTranslationFields<ScreenControllerTranslation>().context, application);
+    EXPECT_STREQ(GetTranslationFields<AlarmDetailsTranslation>().context, application);
+    EXPECT_STREQ(GetTranslationFields<VideoIntercomTranslation>().context, application);
+    EXPECT_STREQ(GetTranslationFields<CIDAlarmTranslation>().context, QObject::staticMetaObject.className());
+}
+
+// Fields filed under one source text take one translation, whichever record they are in.
+TEST_F(TranslationRecordsTest, FieldsOfOneSourceTextHoldItsOneTranslation)
+{
+    using D = AlarmDetailsTranslation;
+    struct Shared
+    {
+        const char* source;
+        std::vector<const std::string*> fields;
+    };
+    const D& details = g_struAlarmDetailsTranslation;
+    const ScreenControllerTranslation& screen = g_struScreenControllerTranslation;
+    const Shared cases[] = {
+        {"Unknown", {&details.m_strUnknownColor, &details.m_strUnknownDirection, &details.m_strUnknownHealth}},
+        {"Gray", {&details.m_strGray, &details.m_strDarkGray}},
+        {"Blue", {&details.m_strDarkBlue, &details.m_strBlue}},
+        {" is abnormal.", {&details.m_strIsAbnormal, &details.m_strIsAbnormal2}},
+        {"Number of People",
+         {&details.m_strNumberOfPeople, &details.m_strNumberOfPeople2, &details.m_strNumberOfPeople3}},
+        {"Direction", {&details.m_strDirection, &g_struAlarmHostTranslation.m_strDirection}},
+        {"Resolution changed", {&screen.m_strResolutionChanged, &screen.m_strResolutionChanged2}},
+    };
+    CTestTranslator application("Tessel::COxelApplication", false);
+    int n = 0;
+    for (const Shared& shared : cases)
+    {
+        application.Add(shared.source, QString::fromUtf8("translation %1").arg(++n));
+    }
+    application.Install();
+
+    Tessel::COxelApplication::InitTranslation();
+
+    n = 0;
+    for (const Shared& shared : cases)
+    {
+        const std::string expected = QString::fromUtf8("translation %1").arg(++n).toStdString();
+        for (const std::string* field : shared.fields)
+        {
+            EXPECT_EQ(*field, expected) << shared.source;
+        }
+    }
 }
 } // namespace
