@@ -87,7 +87,9 @@ public:
 
     // Start-up steps, in the order Init runs them.
     bool LoadConfigFile();
-    void CheckAndGenerateCustomWidgetLayoutConfig();
+    // Makes "WidgetLayout/CustomWidgetLayout.xml" hold "<Config/>" when it is missing or damaged; reads nothing of
+    // the application object.
+    static void CheckAndGenerateCustomWidgetLayoutConfig();
     bool IsAvailableDesktop();
     bool InitDatabase();
     bool InitLogical();

@@ -1,5 +1,6 @@
 // The start objects of the application: the logic start with its registration-protocol port check, the plug-in
 // and GUI starts, the start-up login and the splash and cursor helpers, over a fresh application folder.
+#include "controller/DBOperation/AuthenticationManager.h"
 #include "controller/Plugin/PluginManager.h"
 #include "logical/CustomConfig.h"
 #include "logical/System/SystemConfig.h"
@@ -32,6 +33,7 @@
 #include <OxelGUIToolkit/ValidateLineEdit.h>
 #include <QueltOpenSDKComm/Sim.h>
 #include <Tamber/Encrypt.h>
+#include <Tamber/IdentifyUtil.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/CustomConfigMgr.h>
 #include <Zebo/Sim.h>
@@ -336,6 +338,37 @@ TEST_F(StartObjectsTest, FailedLogicStartStillStartsThePreviewAndLeavesNothingTo
     Journal::Clear();
     EXPECT_TRUE(logic.UnititLogical());
     EXPECT_THAT(Journal::Names(), IsEmpty());
+}
+
+// The salt key of the stored authentication settings; empty when none can be read.
+std::string StoredSaltKey()
+{
+    tagRegCfgInfo info{};
+    return Tamber::IdentifyUtil::ReadIdentifyInfo(&info) == 0 ? std::string(info.szSaltKey) : std::string();
+}
+
+TEST_F(StartObjectsTest, MissingAuthenticationSettingsAreWrittenOnceAndTheStopReleasesThem)
+{
+    StorePorts(FreePorts().first, FreePorts().second);
+    CAuthenticationManager* authentication = Tamber::CSingleton<CAuthenticationManager>::Instance();
+    ASSERT_FALSE(authentication->IsAuthCfgInfoValid());
+    std::string salt;
+    {
+        Tessel::CInitLogicalObject logic(nullptr);
+        ASSERT_TRUE(logic.InitLogical());
+        // The library answered that it had no settings: fresh ones were written and it started on them.
+        EXPECT_TRUE(authentication->IsAuthCfgInfoValid());
+        salt = StoredSaltKey();
+        EXPECT_FALSE(salt.empty());
+        ASSERT_TRUE(logic.UnititLogical());
+        // The stop released the library: nothing is left to release.
+        EXPECT_FALSE(authentication->AuthenticationFini());
+    }
+    // Settings the library takes are kept at the next start.
+    Tessel::CInitLogicalObject again(nullptr);
+    ASSERT_TRUE(again.InitLogical());
+    EXPECT_EQ(StoredSaltKey(), salt);
+    EXPECT_TRUE(again.UnititLogical());
 }
 
 TEST_F(StartObjectsTest, CapacitiesComeFromTheCustomValuesOrKeepTheirDefaults)

@@ -3,6 +3,9 @@
 #include "ui/OxelApplication/StartupFiles.h"
 
 #include "logical/Common/DamagedFiles.h"
+#include "ui/OxelApplication/OxelApplication.h"
+
+#include "tests/support/LogCapture.h"
 
 #include "tests/support/AppFolderTest.h"
 
@@ -12,6 +15,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include <sys/stat.h>
@@ -22,7 +27,9 @@ namespace tessel::test
 namespace
 {
 using Tessel::CStartupFiles;
+using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 const char kKeyFile[] = "<DESetup><AESKey>a2V5</AESKey><AESIV>aXY=</AESIV><DBSecret>c2VjcmV0</DBSecret></DESetup>";
@@ -164,6 +171,65 @@ TEST_F(StartupFilesTest, DamagedFilesAreMovedAsideUnderNamesOfTheirOwnAndUsableO
     EXPECT_EQ(ReadFile("Setup.xml"), "<Config><Language><Value>1</Value></Language></Config>");
     EXPECT_TRUE(CStartupFiles::CheckXmlFile("missing.xml"));
     EXPECT_TRUE(CDamagedFiles::TakeNotices().isEmpty());
+}
+
+// The error lines of the layout file's own category (a damaged file's setting aside logs under its own).
+std::vector<std::string> LayoutErrors(const CLogCapture& log)
+{
+    std::vector<std::string> errors;
+    for (const LogLine& line : log.LinesAt("ERROR"))
+    {
+        if (line.category == "WidgetLayout")
+        {
+            errors.push_back(line.message);
+        }
+    }
+    return errors;
+}
+
+// The custom widget layout file: made when missing (its folder too), kept when usable, set aside and made anew when
+// damaged; where it cannot be written the error is logged under the layout's own category and start-up goes on.
+TEST_F(StartupFilesTest, TheCustomWidgetLayoutFileIsMadeWhenMissingOrDamagedAndAFailedWriteIsLogged)
+{
+    const std::string layout = "WidgetLayout/CustomWidgetLayout.xml";
+    struct Case
+    {
+        const char* name;
+        std::optional<std::string> before; // none: no file, and no folder
+        std::string after;
+        int setAside;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, "<Config/>", 0},
+        {"usable", std::string("<Config><Layout Name=\"Wall\"/></Config>"), "<Config><Layout Name=\"Wall\"/></Config>", 0},
+        {"damaged", std::string("<Config><Layout"), "<Config/>", 1},
+        {"empty", std::string(), "<Config/>", 1},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        QDir(QString::fromStdString(PathOf("WidgetLayout"))).removeRecursively();
+        QDir(QString::fromStdString(PathOf("maintain"))).removeRecursively();
+        if (c.before)
+        {
+            QDir().mkpath(QString::fromStdString(PathOf("WidgetLayout")));
+            WriteFile(layout, *c.before);
+        }
+        CLogCapture log;
+        Tessel::COxelApplication::CheckAndGenerateCustomWidgetLayoutConfig();
+        EXPECT_EQ(ReadFile(layout), c.after);
+        EXPECT_THAT(Maintained("CustomWidgetLayout.xml.damaged-*"), SizeIs(c.setAside));
+        EXPECT_THAT(LayoutErrors(log), IsEmpty());
+        (void)CDamagedFiles::TakeNotices();
+    }
+
+    // A file where the folder should be: nothing can be written there.
+    QDir(QString::fromStdString(PathOf("WidgetLayout"))).removeRecursively();
+    WriteFile("WidgetLayout", "not a folder");
+    CLogCapture log;
+    Tessel::COxelApplication::CheckAndGenerateCustomWidgetLayoutConfig();
+    EXPECT_THAT(LayoutErrors(log), ElementsAre("Failed to open maintain/CustomWidgetLayout.xml for write."));
+    EXPECT_EQ(ReadFile("WidgetLayout"), "not a folder");
 }
 } // namespace
 } // namespace tessel::test
