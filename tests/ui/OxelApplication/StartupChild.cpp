@@ -24,6 +24,7 @@
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QTimer>
+#include <QtGui/QFont>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtGui/QWindow>
@@ -83,6 +84,18 @@ void SaveScreen(const QString& name)
     }
 }
 
+// What the application object set up for the whole process: its font, its plug-in folder and what closing the last
+// window does.
+void RecordApplicationSettings()
+{
+    const QFont font = QApplication::font();
+    Journal::Record("Test.Font", font.family().toStdString(), font.pointSize(), font.kerning() ? 1 : 0,
+                    static_cast<int>(font.styleHint()), static_cast<int>(font.styleStrategy()));
+    const QString plugins = QCoreApplication::applicationDirPath() + QStringLiteral("/plugins");
+    Journal::Record("Test.Shell", QCoreApplication::libraryPaths().contains(plugins) ? 1 : 0,
+                    QGuiApplication::quitOnLastWindowClosed() ? 1 : 0);
+}
+
 // Watches the run from the application's own event processing: the splash while the start-up waits, then
 // the main window once it is on the screen, which it checks and closes.
 void WatchTheRun()
@@ -114,6 +127,7 @@ void WatchTheRun()
                              auto* application = static_cast<Tessel::COxelApplication*>(QCoreApplication::instance());
                              Journal::Record("Test.MainWindowShown",
                                              QGuiApplication::overrideCursor() == nullptr ? 0 : 1);
+                             RecordApplicationSettings();
                              application->InitPlugin();
                              // Empty until the start-up has filled the alarm texts.
                              Journal::Record("Test.AlarmTexts", tessel::g_struAlarmHostTranslation.m_strAreaAlarm);

@@ -8,6 +8,7 @@
 #include "tests/support/Wait.h"
 
 #include <QtGui/QColor>
+#include <QtGui/QFont>
 #include <QtGui/QImage>
 
 #include <sqlite3.h>
@@ -290,6 +291,14 @@ int Count(const std::vector<JournalEntry>& journal, const std::string& name)
         std::count_if(journal.begin(), journal.end(), [&](const JournalEntry& entry) { return entry.name == name; }));
 }
 
+// The arguments of the name's first entry; "(none)" without one.
+std::string ArgsOf(const std::vector<JournalEntry>& journal, const std::string& name)
+{
+    const auto found = std::find_if(journal.begin(), journal.end(),
+                                    [&](const JournalEntry& entry) { return entry.name == name; });
+    return found == journal.end() ? std::string("(none)") : found->args;
+}
+
 // Positions of the names' first entries at or after the previous one's; -1 for a name not found in order.
 std::vector<int> InOrder(const std::vector<JournalEntry>& journal, const std::vector<std::string>& names)
 {
@@ -390,6 +399,12 @@ TEST_F(StartupRunTest, AFirstStartRegistersShowsTheSplashAndTheMainWindowAndQuit
                                     [](const JournalEntry& entry) { return entry.name == "Test.MainWindowShown"; });
     ASSERT_NE(shown, journal.end());
     EXPECT_EQ(shown->args, "0");
+    // The application object's own settings: Arial at 12 points without kerning, sans serif preferring
+    // antialiasing; the plug-in folder beside the executable searched; closing the last window never ends the
+    // process by itself.
+    EXPECT_EQ(ArgsOf(journal, "Test.Font"), "Arial, 12, 0, " + std::to_string(QFont::SansSerif) + ", " +
+                                                  std::to_string(QFont::PreferAntialias));
+    EXPECT_EQ(ArgsOf(journal, "Test.Shell"), "1, 0");
     EXPECT_EQ(Count(journal, "InitController"), 1);
     EXPECT_EQ(Count(journal, "InitAlarmListener"), 1);
     EXPECT_EQ(Count(journal, "InitRekmo"), 1);
