@@ -1,5 +1,7 @@
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
 #include "logical/Alarm/MessageLoopForAlarm.h"
+#include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
@@ -157,6 +159,34 @@ TEST_F(PrioritizeDisplayLatestAlarmCenterTest, StartAndStopRunOnce)
     EXPECT_FALSE(center->IsRunning());
     center->UninitCenter();
     EXPECT_FALSE(center->IsRunning());
+}
+
+// Started, the centre's own thread releases the keys, and frees their places once the clock has gone on.
+TEST_F(PrioritizeDisplayLatestAlarmCenterTest, StartedItsThreadReleasesAndExpiresTheKeys)
+{
+    for (std::uint32_t key : {1u, 2u, 3u, 4u, 5u})
+    {
+        center->PushAlarm(key);
+    }
+    center->InitCenter();
+    test::CScopeGuard stop([this] { center->UninitCenter(); });
+    std::vector<std::uint32_t> told;
+    const auto tell = [&](std::size_t count)
+    {
+        return test::WaitFor(
+            [&]
+            {
+                const std::vector<std::uint32_t> keys = observer.Take();
+                told.insert(told.end(), keys.begin(), keys.end());
+                return told.size() >= count;
+            });
+    };
+    ASSERT_TRUE(tell(4));
+    EXPECT_THAT(told, ElementsAre(1u, 2u, 3u, 4u));
+
+    now = 1000 + CPrioritizeDisplayLatestAlarmCenter::kShownSeconds;
+    ASSERT_TRUE(tell(5));
+    EXPECT_THAT(told, ElementsAre(1u, 2u, 3u, 4u, 5u));
 }
 
 TEST(MessageLoopForAlarmTest, LoopDelayIsHalfASecond)
