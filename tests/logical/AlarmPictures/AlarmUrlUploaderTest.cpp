@@ -3,10 +3,12 @@
 #include "tests/logical/AlarmPictures/PictureWorld.h"
 #include "tests/support/IdleAlarmListener.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -26,18 +28,22 @@ public:
     void SetAlarmUrl(unsigned int alarmID, unsigned int pulseNo, long time, const std::string& objectGUID,
                      const std::string& url, unsigned int urlType) override
     {
-        calls.push_back(std::to_string(alarmID) + "/" + std::to_string(pulseNo) + " " + std::to_string(time) + " " +
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_calls.push_back(std::to_string(alarmID) + "/" + std::to_string(pulseNo) + " " + std::to_string(time) + " " +
                         objectGUID + " " + url + " " + std::to_string(urlType));
     }
     // The calls since the last Take.
     std::vector<std::string> Take()
     {
+        std::lock_guard<std::mutex> lock(m_mutex);
         std::vector<std::string> taken;
-        taken.swap(calls);
+        taken.swap(m_calls);
         return taken;
     }
 
-    std::vector<std::string> calls;
+private:
+    std::mutex m_mutex; // the uploader's thread calls in while a test takes
+    std::vector<std::string> m_calls;
 };
 
 // The picture uploader holds an upload task for every alarm the test pushes (its cycle never runs), so the URL
@@ -170,6 +176,26 @@ TEST_F(AlarmUrlUploaderTest, ListenersTakePartFromTheNextCycleUntilUnregistered)
     CUrlListener pending;
     ASSERT_TRUE(Urls()->RegisterListener(&pending));
     EXPECT_TRUE(Urls()->UnregisterListener(&pending));
+}
+
+// Started, the uploader's own thread takes the listener in and pairs the entries, with no cycle run by hand.
+TEST_F(AlarmUrlUploaderTest, StartedItsThreadBringsTheUrlToTheListeners)
+{
+    Upload(7, 3);
+    Urls()->InitAlarmUrlUploader();
+    test::CScopeGuard stop([] { Urls()->EndThread(); });
+    ASSERT_TRUE(Urls()->IsRunning());
+    ASSERT_TRUE(Urls()->PushAlarmUrl(7, 3, "ch-1", "u"));
+    ASSERT_TRUE(Urls()->PushBeginAlarm(7, 3, m_camera->GetID(), 500));
+
+    std::vector<std::string> calls;
+    EXPECT_TRUE(test::WaitFor(
+        [&]
+        {
+            calls = m_listener.Take();
+            return !calls.empty();
+        }));
+    EXPECT_THAT(calls, ElementsAre("7/3 500 ch-1 u 1"));
 }
 
 TEST_F(AlarmUrlUploaderTest, StoppedItRefusesEntriesButKeepsListeners)
