@@ -219,6 +219,8 @@ TEST_F(TranslationRecordsTest, EachRecordTakesItsTextsFromItsOwnContextAsUtf8)
     application.Add("Resolution changed", QString::fromUtf8("分辨率已改变"));
     application.Add("SUV/MPV", QString::fromUtf8("运动型多用途车"));
     application.Add("Fire Alarm", QString::fromUtf8("wrong context"));
+    // A translation is stored as a C string: it ends at its first zero character.
+    application.Add("Fan", QString::fromUtf8("L\xC3\xBC") + QChar(0) + QString::fromUtf8("fter"));
     application.Install();
     CTestTranslator generic("QObject", false);
     generic.Add("Fire Alarm", QString::fromUtf8("火警"));
@@ -229,6 +231,7 @@ TEST_F(TranslationRecordsTest, EachRecordTakesItsTextsFromItsOwnContextAsUtf8)
     Tessel::COxelApplication::InitTranslation();
 
     EXPECT_EQ(g_struMatrixTranslation.m_strMainBoard, Marked("Main Board"));
+    EXPECT_EQ(g_struMatrixTranslation.m_strFan, "L\xC3\xBC");
     EXPECT_EQ(g_struCIDAlarmTranslation.m_strFireAlarm, "\xE7\x81\xAB\xE8\xAD\xA6");
     EXPECT_EQ(g_struCIDAlarmTranslation.m_strSingleZoneArming, "\xE5\x8D\x95\xE9\x98\xB2\xE5\x8C\xBA\xE5\xB8\x83"
                                                                "\xE9\x98\xB2");
