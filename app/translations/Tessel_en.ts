@@ -1084,6 +1084,14 @@
         <translation>Internal Alarm</translation>
     </message>
     <message>
+        <source>Auto arm/diarm failed.</source>
+        <translation>Auto arm/disarm failed.</translation>
+    </message>
+    <message>
+        <source>TWenty Four Hour Zone Recovered</source>
+        <translation>Twenty-Four Hour Zone Recovered</translation>
+    </message>
+    <message>
         <source>AlarmLog</source>
         <translation>Alarm Log</translation>
     </message>
@@ -1482,6 +1490,58 @@
     <message>
         <source>Initializing parameters,Please wait...</source>
         <translation>Initializing parameters, please wait...</translation>
+    </message>
+    <message>
+        <source>degreeC</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>degreeF</source>
+        <translation>°F</translation>
+    </message>
+    <message>
+        <source>Telphone No:</source>
+        <translation>Telephone No:</translation>
+    </message>
+    <message>
+        <source>Unlock By Passowrd</source>
+        <translation>Unlock By Password</translation>
+    </message>
+    <message>
+        <source>Sence ID</source>
+        <translation>Scene ID</translation>
+    </message>
+    <message>
+        <source>Pupple</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Turck</source>
+        <translation>Truck</translation>
+    </message>
+    <message>
+        <source>Biggar</source>
+        <translation>Big Car</translation>
+    </message>
+    <message>
+        <source>Helongjiang</source>
+        <translation>Heilongjiang</translation>
+    </message>
+    <message>
+        <source>Tianjing</source>
+        <translation>Tianjin</translation>
+    </message>
+    <message>
+        <source>Xingjiang</source>
+        <translation>Xinjiang</translation>
+    </message>
+    <message>
+        <source>Shanxi3</source>
+        <translation>Shaanxi</translation>
+    </message>
+    <message>
+        <source>AlarmCVRAutoRepairException</source>
+        <translation>CVR Auto Repair Exception Alarm</translation>
     </message>
 </context>
 <context>
