@@ -265,16 +265,15 @@ int CUploadAlarm::GetUploadState()
             {
                 return kStateDone;
             }
+            // One slot per sub-picture, empty when it is missing or its URL cannot be read yet: readers take
+            // the pictures by position.
             for (const int handle : m_vecSubStoreHandles)
             {
                 std::string sub;
-                if (handle == -1)
+                text += "##";
+                if (handle != -1 && ReadUrl(handle, sub))
                 {
-                    text += "##";
-                }
-                else if (ReadUrl(handle, sub))
-                {
-                    text += "##" + sub;
+                    text += sub;
                 }
             }
             if (m_iStoreHandle2 != -1)

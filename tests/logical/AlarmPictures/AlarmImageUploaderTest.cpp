@@ -540,13 +540,15 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     struct Upload
     {
         std::vector<std::string> subs;
-        bool secondStillRunning;
+        int stillRunning; // the store handle still uploading when the first finishes, or -1
         const char* text;
     };
+    // A sub-picture whose URL cannot be read yet keeps its slot empty, so the later ones stay in their places.
     const std::vector<Upload> uploads{
-        {{}, false, "pic://0/0##pic://0/1"},
-        {{}, true, "pic://0/2"},
-        {{"", "S"}, false, "pic://0/4####pic://0/5"},
+        {{}, -1, "pic://0/0##pic://0/1"},
+        {{}, 3, "pic://0/2"},
+        {{"", "S"}, -1, "pic://0/4####pic://0/5"},
+        {{"S1", "S2"}, 7, "pic://0/6####pic://0/8"},
     };
     unsigned int alarmID = 10;
     for (const Upload& upload : uploads)
@@ -566,9 +568,9 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
         ASSERT_TRUE(Uploader()->PushAlarm(&alarm));
         ASSERT_TRUE(Urls()->PushBeginAlarm(alarmID, kNone, camera->GetID(), 1000 + alarmID));
         Uploader()->Run();
-        if (upload.secondStillRunning)
+        if (upload.stillRunning >= 0)
         {
-            DaxoSim::SetUploadState(3, DAXO_UPLOAD_STATE_RUNNING);
+            DaxoSim::SetUploadState(upload.stillRunning, DAXO_UPLOAD_STATE_RUNNING);
         }
         Uploader()->Run();
         EXPECT_FALSE(Uploader()->IsAlarmInList(alarmID, kNone, "ch-1"));
@@ -580,9 +582,9 @@ TEST_F(AlarmImageUploaderTest, FinishedUploadsReachTheAlarmLogAsJoinedUrls)
     {
         texts.push_back(update.url + " @" + std::to_string(update.alarmID) + "/" + std::to_string(update.time));
     }
-    EXPECT_THAT(texts,
-                ElementsAre("pic://0/0##pic://0/1 @11/1011", "pic://0/2 @12/1012", "pic://0/4####pic://0/5 @13/1013"));
-    for (int handle = 0; handle < 6; ++handle)
+    EXPECT_THAT(texts, ElementsAre("pic://0/0##pic://0/1 @11/1011", "pic://0/2 @12/1012",
+                                   "pic://0/4####pic://0/5 @13/1013", "pic://0/6####pic://0/8 @14/1014"));
+    for (int handle = 0; handle < 9; ++handle)
     {
         EXPECT_FALSE(DaxoSim::GetUpload(handle)->open) << "handle " << handle;
     }
