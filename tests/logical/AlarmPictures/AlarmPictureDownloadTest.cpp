@@ -24,6 +24,7 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace tessel
 {
@@ -99,6 +100,14 @@ protected:
             return "<none>";
         }
         return std::string(image.pData, image.ullLength);
+    }
+
+    // Fetches the storage-server URLs with every download held, until the first is under way.
+    bool StartHeld(CAlarmImageDownloader& downloader, const std::vector<std::string>& urls) const
+    {
+        DaxoSim::HoldPictures(true);
+        downloader.DownloadAlarmImages(m_iServerLogin, urls, ImageDownloadParam::FROM_STORAGE_SERVER);
+        return test::WaitFor([] { return DaxoSim::HeldPictureDownloads() == 1; });
     }
 
     test::CLoopbackHttpServer m_server;
@@ -234,6 +243,76 @@ TEST_F(AlarmPictureDownloadTest, AnInterruptedRequestStopsBeforeItsNextPicture)
     EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 4), ElementsAre("0", "1 /1", "3", "0"));
     EXPECT_EQ(lines.back(), "3");
     EXPECT_LE(lines.size(), 7u); // the interruption came before the last picture at the latest
+}
+
+// Storage-server pictures "/s1".."/s<count>" of one letter each, and their URLs.
+std::vector<std::string> ServerPictures(const std::string& prefix, int count)
+{
+    std::vector<std::string> urls;
+    for (int n = 1; n <= count; ++n)
+    {
+        urls.push_back("pic://ss/" + prefix + std::to_string(n));
+        DaxoSim::AddPicture(urls.back(), {static_cast<unsigned char>('0' + n)});
+    }
+    return urls;
+}
+
+// Interrupted while its first of five pictures is being fetched, a request finishes that one and no other.
+TEST_F(AlarmPictureDownloadTest, AnInterruptionDuringTheFirstPictureEndsTheRequestAfterIt)
+{
+    const std::vector<std::string> urls = ServerPictures("s", 5);
+    CAlarmImageDownloader downloader;
+    CRecordingObserver observer;
+    ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
+    tessel::test::CScopeGuard release([] { DaxoSim::HoldPictures(false); });
+
+    ASSERT_TRUE(StartHeld(downloader, urls));
+    downloader.InterruptDownload();
+    DaxoSim::HoldPictures(false);
+    ASSERT_TRUE(observer.WaitForFinished());
+
+    EXPECT_THAT(observer.Lines(), ElementsAre("0", "1 /s1", "3"));
+    EXPECT_EQ(Image(downloader, urls[0]), "1");
+    EXPECT_EQ(Image(downloader, urls[1]), "<none>");
+    EXPECT_EQ(Count("DAXO_GetPicture_V30"), 1);
+}
+
+// A second request while the first is fetching: the first stops after its current picture, its notices end
+// before the second's begin, and only the second's pictures are left.
+TEST_F(AlarmPictureDownloadTest, ASecondRequestWhileTheFirstRunsTakesItsPlace)
+{
+    const std::vector<std::string> first = ServerPictures("a", 5);
+    const std::vector<std::string> second = ServerPictures("b", 1);
+    CAlarmImageDownloader downloader;
+    CRecordingObserver observer;
+    ASSERT_TRUE(downloader.RegisterObserver(&observer));
+    tessel::test::CScopeGuard unregisterObserver([&] { downloader.SyncUnregisterObserver(&observer); });
+    tessel::test::CScopeGuard release([] { DaxoSim::HoldPictures(false); });
+    ASSERT_TRUE(StartHeld(downloader, first));
+
+    // The new request waits for the picture under way: it is made on a thread of its own.
+    std::thread requester(
+        [&] { downloader.DownloadAlarmImages(m_iServerLogin, second, ImageDownloadParam::FROM_STORAGE_SERVER); });
+    tessel::test::CScopeGuard joinRequester(
+        [&]
+        {
+            DaxoSim::HoldPictures(false);
+            requester.join();
+        });
+    // The new request may interrupt before or after the release: the first fetches one to five pictures.
+    DaxoSim::HoldPictures(false);
+    ASSERT_TRUE(observer.WaitForFinished(2));
+
+    const std::vector<std::string> lines = observer.Lines();
+    ASSERT_GE(lines.size(), 6u);
+    EXPECT_THAT(std::vector<std::string>(lines.begin(), lines.begin() + 2), ElementsAre("0", "1 /a1"));
+    EXPECT_THAT(std::vector<std::string>(lines.end() - 4, lines.end()), ElementsAre("3", "0", "1 /b1", "3"));
+    for (const std::string& url : first)
+    {
+        EXPECT_EQ(Image(downloader, url), "<none>") << url;
+    }
+    EXPECT_EQ(Image(downloader, second[0]), "1");
 }
 
 TEST_F(AlarmPictureDownloadTest, DestructionWaitsForTheNoticesItPosted)
