@@ -660,6 +660,12 @@ TEST_F(AlarmImageUploaderTest, StoppingFinishesTasksUnderWayBeforeTheLibraryGoes
     pending.SetCameraID(camera->GetID());
     pending.uiPicID = Store("P2");
     ASSERT_TRUE(Uploader()->PushAlarm(&pending));
+    // One under way, one pending: each is found by exactly its alarm, pulse and channel.
+    EXPECT_TRUE(Uploader()->IsAlarmInList(1, kNone, "ch-1"));
+    EXPECT_TRUE(Uploader()->IsAlarmInList(2, kNone, "ch-1"));
+    EXPECT_FALSE(Uploader()->IsAlarmInList(1, 0, "ch-1"));
+    EXPECT_FALSE(Uploader()->IsAlarmInList(2, kNone, "ch-2"));
+    EXPECT_FALSE(Uploader()->IsAlarmInList(3, kNone, "ch-1"));
 
     Uploader()->UninitAlarmImageUploader();
 
