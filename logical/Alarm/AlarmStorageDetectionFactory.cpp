@@ -1,6 +1,5 @@
 #include "logical/Alarm/AlarmStorageDetectionFactory.h"
 
-#include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
 #include "logical/Common/AlarmDetailsTranslation.h"
@@ -54,10 +53,10 @@ void CAlarmStorageDetectionFactory::ProduceEIT(const RawStorgaeAlarm& raw)
         return;
     }
     const std::time_t now = std::time(nullptr);
-    const std::string details = Storagedetails::GetAlarmDetails(record.byHealthStatus, record.wBadSectorNumber,
-                                                                record.wAbnormalPowerFailureTimes);
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
-        new CStorageAlarm(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory, channel.strPluginID,
-                          now, channel.strChannelGUID, channel.strChannelName, now, details, ALARM_NO_ID));
+    const std::string text = Storagedetails::GetAlarmDetails(record.byHealthStatus, record.wBadSectorNumber,
+                                                             record.wAbnormalPowerFailureTimes);
+    details::PushOneAlarm(new CStorageAlarm(channel.strDeviceGUID, channel.strDeviceName, channel.eDeviceCategory,
+                                            channel.strPluginID, now, channel.strChannelGUID, channel.strChannelName,
+                                            now, text, ALARM_NO_ID));
 }
 } // namespace tessel

@@ -1,10 +1,11 @@
 #include "logical/Alarm/CalvorAlarmFactory.h"
 
-#include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/CalvorAlarm.h"
+#include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Common/ConvertUtil.h"
 #include "logical/InterfaceSet.h"
 
+#include <Tamber/Singleton.h>
 #include <Tamber/StringUtil.h>
 
 #include <cstring>
@@ -65,8 +66,8 @@ void CCalvorAlarmFactory::ProduceEIT(const RawCalvorAlarm& raw)
     const Alarm::AlarmType type = zone ? kZoneEvent : kDeviceEvent;
     const IAlarm::ObjectType objectType = zone ? IAlarm::OBJECT_CALVOR_SECOND : IAlarm::OBJECT_CALVOR_FIRST;
     const int objectID = zone ? StdStringToInt(source[2]) : deviceID;
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(
-        new CCalvorAlarm(type, objectType, device.uiDeviceID, static_cast<unsigned int>(objectID), std::string(),
-                         device.strDeviceName, occurred, device.strPluginID, event[1]));
+    details::PushOneAlarm(new CCalvorAlarm(type, objectType, device.uiDeviceID, static_cast<unsigned int>(objectID),
+                                           std::string(), device.strDeviceName, occurred, device.strPluginID,
+                                           event[1]));
 }
 } // namespace tessel

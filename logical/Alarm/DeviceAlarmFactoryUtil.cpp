@@ -35,7 +35,26 @@ IAlarm* NewExtraInfoAlarm(Alarm::AlarmType type, const AbstractNorvDeviceStruct&
 
 void PushOneAlarm(IAlarm* alarm)
 {
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(alarm);
+    if (alarm == nullptr)
+    {
+        return;
+    }
+    try
+    {
+        Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(alarm);
+    }
+    catch (...)
+    {
+        // The centre did not take it: the record and the pictures it carries are still the factory's.
+        FreeKeptPicture(alarm->GetAlarmPicID());
+        FreeKeptPicture(alarm->GetAlarmPicID2());
+        for (const unsigned int picID : alarm->GetAlarmPicSubIDs())
+        {
+            FreeKeptPicture(picID);
+        }
+        delete alarm;
+        throw;
+    }
 }
 
 void FreeKeptPicture(unsigned int picID)

@@ -51,7 +51,8 @@ void ReceiveFixedRecord(const char* name, Factory* factory, int command, const D
         name, [factory](const Raw& raw) { factory->ProduceEIT(raw); }, command, alarmer, info, length, rule);
 }
 
-// Hands one finished record to the alarm centre.
+// Hands one finished record to the alarm centre. When the centre cannot take it, the record is deleted, its
+// pictures go back to the store and the failure goes on.
 void PushOneAlarm(IAlarm* alarm);
 // Gives a picture kept at reception back to the picture store; no ID is skipped.
 void FreeKeptPicture(unsigned int picID);

@@ -1,6 +1,5 @@
 #include "logical/Alarm/LampAlarmFactory.h"
 
-#include "logical/Alarm/AlarmCenter.h"
 #include "logical/Alarm/AlarmImageUploader.h"
 #include "logical/Alarm/DeviceAlarmFactoryUtil.h"
 #include "logical/Alarm/IntelligentAlarm.h"
@@ -81,6 +80,6 @@ void CLampAlarmFactory::ProduceEIT(const RawLampAlarm& raw)
         freePicture();
         throw;
     }
-    Tamber::CSingleton<CAlarmCenter>::Instance()->PushAlarm(alarm);
+    details::PushOneAlarm(alarm);
 }
 } // namespace tessel

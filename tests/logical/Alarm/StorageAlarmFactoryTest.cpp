@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <new>
 
 namespace tessel
 {
@@ -99,6 +100,32 @@ TEST_F(StorageAlarmFactoryTest, LampPictureIsFreedWhenNoRecordCarriesIt)
     EXPECT_FALSE(store.Holds(2));
 }
 
+// A picture goes to the store only when the record says it has bytes; the record then carries its ID.
+TEST_F(StorageAlarmFactoryTest, LampPictureIsKeptOnlyWhenItHasBytesAndTravelsWithTheRecord)
+{
+    test::CPictureStore store;
+    char picture[16] = {1, 2, 3};
+    DAXO_LAMP_ALARM record{};
+    record.byChannel = kChannelNo;
+    record.byLampState = 1;
+    record.pPicData = picture; // no length: no picture
+    DAXO_ALARMER alarmer = Alarmer();
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    auto seen = Produce();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].picID, ALARM_NO_ID);
+    EXPECT_EQ(store.Push(), 1u); // the store handed out no ID before
+
+    record.dwPicDataLen = sizeof(picture);
+    m_norv.AddChannel("dev-guid", "ch-4", 4);
+    record.byChannel = 4; // a channel of its own, so that the alarm is new
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    seen = Produce();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].objectGUID, "ch-4");
+    EXPECT_EQ(seen[0].picID, 2u);
+}
+
 TEST_F(StorageAlarmFactoryTest, StorageReportReadsStatusBadSectorsAndPowerFailures)
 {
     DAXO_STORAGE_DETECTION_ALARM record{};
@@ -184,6 +211,39 @@ TEST_F(StorageAlarmFactoryTest, HotSpareRecordIsTakenOnlyWhenItsSizeIsTheLength)
     EXPECT_EQ(seen[0].type, 2100);
     EXPECT_EQ(seen[0].objectType, IAlarm::OBJECT_NONE);
     EXPECT_EQ(seen[0].deviceName, "Recorder");
+}
+
+// The centre takes no record: its camera look-up runs out of memory.
+class CRefusingLookup : public test::CNoLinkLookup
+{
+public:
+    Event::EventType AlarmTypeToEventType(Alarm::AlarmType) const override { throw std::bad_alloc(); }
+};
+
+class RefusedPushTest : public StorageAlarmFactoryTest
+{
+protected:
+    RefusedPushTest() { m_pLookup = &m_refusing; }
+
+    CRefusingLookup m_refusing;
+};
+
+// The record is the factory's still: it goes, and the picture it carried goes back to the store.
+TEST_F(RefusedPushTest, ALampRecordTheCentreCannotTakeGivesItsPictureBack)
+{
+    test::CPictureStore store;
+    char picture[16] = {1, 2, 3};
+    DAXO_LAMP_ALARM record{};
+    record.byChannel = kChannelNo;
+    record.dwPicDataLen = sizeof(picture);
+    record.pPicData = picture;
+    DAXO_ALARMER alarmer = Alarmer();
+    m_lamp.ReceiveRawData(0x6002, &alarmer, Bytes(record), sizeof(record));
+    ASSERT_TRUE(store.Holds(1));
+    test::CLogCapture log;
+    EXPECT_TRUE(Produce().empty());
+    EXPECT_FALSE(store.Holds(1));
+    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
 }
 } // namespace
 } // namespace tessel
