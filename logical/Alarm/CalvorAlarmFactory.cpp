@@ -35,7 +35,8 @@ void CCalvorAlarmFactory::ReceiveRawData(int command, DAXO_ALARMER* /*alarmer*/,
     }
     RawCalvorAlarm& raw = task->GetRaw();
     raw.iCommand = command;
-    raw.strText.assign(info, ::strnlen(info, length));
+    // A length bounds the text; without one the text ends at its zero, as the panel layer delivers it.
+    raw.strText.assign(info, length != 0 ? ::strnlen(info, length) : std::strlen(info));
     PostAlarmTask(task);
 }
 

@@ -20,7 +20,7 @@ public:
     };
     using CCalvorAlarmTask = CRawAlarmTask<RawCalvorAlarm>;
 
-    // `info` is read up to its first zero byte, never beyond `length` bytes.
+    // `info` is read up to its first zero byte, never beyond `length` bytes when a length is given.
     void ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length) override;
 
     // On the alarm work thread.

@@ -125,6 +125,19 @@ TEST_F(CalvorAlarmFactoryTest, APanelAlarmFromThePanelCallbackIsAnAlarmOfThePane
     EXPECT_FALSE(GantrelSim::RaiseCalvorAlarm(0x64, &alarmer, text.data(), static_cast<unsigned int>(text.size() + 1)));
 }
 
+// The panel layer need not count its text: without a length the text runs to its zero.
+TEST_F(CalvorAlarmFactoryTest, TextHandedWithoutALengthIsReadToItsZero)
+{
+    std::string text = "12_1_3#0_Zone alarm_1600000000";
+    DAXO_ALARMER alarmer{};
+    m_factory.ReceiveRawData(0x64, &alarmer, text.data(), 0);
+    const auto alarms = Produced();
+    ASSERT_EQ(alarms.size(), 1u);
+    EXPECT_EQ(alarms[0].eType, 206000);
+    EXPECT_EQ(alarms[0].strDetails, "Zone alarm");
+    EXPECT_EQ(alarms[0].tOccurred, 1600000000);
+}
+
 TEST_F(CalvorAlarmFactoryTest, FieldsWithoutNumbersReadAsZero)
 {
     m_calvor.AddDevice(0).strDeviceName = "Panel 0";
