@@ -1,6 +1,7 @@
 #include "tests/fakes/FakeDeviceManager.h"
 
 #include <algorithm>
+#include <new>
 
 namespace tessel::test
 {
@@ -67,14 +68,24 @@ void CFakeDeviceManager::ClearCalls()
 
 void CFakeDeviceManager::Fail(const std::string& operation, bool fail)
 {
+    Mark(m_setFailing, operation, fail);
+}
+
+void CFakeDeviceManager::RunOutOfMemory(const std::string& operation, bool out)
+{
+    Mark(m_setOutOfMemory, operation, out);
+}
+
+void CFakeDeviceManager::Mark(std::set<std::string>& operations, const std::string& operation, bool marked)
+{
     std::lock_guard<std::mutex> lock(m_mutex);
-    if (fail)
+    if (marked)
     {
-        m_setFailing.insert(operation);
+        operations.insert(operation);
     }
     else
     {
-        m_setFailing.erase(operation);
+        operations.erase(operation);
     }
 }
 
@@ -88,6 +99,10 @@ bool CFakeDeviceManager::Enter(const std::string& operation)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_vecCalls.push_back(operation);
+    if (m_setOutOfMemory.count(operation) != 0)
+    {
+        throw std::bad_alloc();
+    }
     return m_setFailing.count(operation) != 0;
 }
 

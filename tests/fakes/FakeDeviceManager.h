@@ -57,11 +57,13 @@ public:
 
     // The named operation writes into the caller's record and answers false (or null).
     void Fail(const std::string& operation, bool fail = true);
+    // The named operation throws std::bad_alloc, as a call that runs out of memory.
+    void RunOutOfMemory(const std::string& operation, bool out = true);
     // false: releases answer false and the copy stays outstanding.
     void SetReleaseAnswer(bool answer);
 
 protected:
-    // Logs the call; true when the operation is to fail.
+    // Logs the call; true when the operation is to fail. Throws when it is to run out of memory.
     bool Enter(const std::string& operation);
     // Takes ownership of a new copy and counts it.
     template <class T> T* HandOut(T* copy)
@@ -115,6 +117,8 @@ protected:
 
 private:
     void Keep(const void* key, std::unique_ptr<const IAbstractEntity> copy);
+    // Adds the operation to the set, or takes it out, under the lock.
+    void Mark(std::set<std::string>& operations, const std::string& operation, bool marked);
 
     mutable std::mutex m_mutex;
     std::string m_strPluginID;
@@ -123,6 +127,7 @@ private:
     std::size_t m_foreignReleases = 0;
     std::vector<std::string> m_vecCalls;
     std::set<std::string> m_setFailing;
+    std::set<std::string> m_setOutOfMemory;
     bool m_bReleaseAnswer = true;
 };
 } // namespace tessel::test

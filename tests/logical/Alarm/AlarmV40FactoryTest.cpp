@@ -205,5 +205,21 @@ TEST_F(AlarmV40FactoryTest, TheListIsWhatTheLengthCountsAfter140Bytes)
     V40Record four(3, {1, 2, 3, 4});
     EXPECT_THAT(ObjectGUIDs(Produce(four)), ElementsAre("ch-1", "ch-2", "ch-3", "ch-4"));
 }
+// Production that fails on its way says so with the alarm's type, hands on nothing for that alarm, and the
+// next alarm is produced as usual.
+TEST_F(AlarmV40FactoryTest, ProductionThatFailsLogsTheTypeAndPushesNothing)
+{
+    AddChannels(2);
+    CLogCapture log;
+    m_norv.RunOutOfMemory("GetChannelStructs");
+    V40Record record(3, {1, 2000, 2});
+    EXPECT_THAT(Produce(record), IsEmpty());
+    EXPECT_THAT(ErrorMessages(log), ElementsAre(Rejected("AlarmMotionDetection", 1999),
+                                                "CAlarmV40Factory::ProduceEIT failed. AlarmType is 3."));
+
+    m_norv.RunOutOfMemory("GetChannelStructs", false);
+    V40Record next(3, {1, 2});
+    EXPECT_THAT(ObjectGUIDs(Produce(next)), ElementsAre("ch-1", "ch-2"));
+}
 } // namespace
 } // namespace tessel::test
