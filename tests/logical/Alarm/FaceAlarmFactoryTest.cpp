@@ -5,6 +5,7 @@
 #include "logical/Alarm/FaceSnapMatchAlarmFactory.h"
 #include "logical/Alarm/FaceThermometryAlarmFactory.h"
 #include "logical/Alarm/IntelAlarmSteps.h"
+#include "logical/Common/AlarmDetailsTranslation.h"
 #include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
@@ -39,6 +40,30 @@ std::string ThermometryText(int type, int unit, float current, float triggering)
 {
     return FaceThermometryDetails::GetAlarmDetails(Thermometry(type, unit), IntelSteps::OneDecimal(triggering),
                                                    IntelSteps::OneDecimal(current));
+}
+
+// A face event of the kind on the channel (16-bit number, 8-bit fallback) with its picture.
+DAXO_FACEDETECT_ALARM FaceEvent(unsigned short channel16, unsigned char channel8, unsigned char kind, char* picture,
+                                unsigned int length)
+{
+    DAXO_FACEDETECT_ALARM record{};
+    record.wChannel = channel16;
+    record.byChannel = channel8;
+    record.byFaceDetectKind = kind;
+    record.pPicData = picture;
+    record.dwPicDataLen = length;
+    return record;
+}
+
+// A detected face with its picture on the channel (16-bit number, 8-bit fallback).
+DAXO_FACE_DETECTION DetectedFace(unsigned short channel16, unsigned char channel8, char* picture, unsigned int length)
+{
+    DAXO_FACE_DETECTION record{};
+    record.wChannel = channel16;
+    record.byChannel = channel8;
+    record.pBackgroundPicBuffer = picture;
+    record.dwBackgroundPicLen = length;
+    return record;
 }
 
 class FaceAlarmFactoryTest : public test::CIntelFactoryTest
@@ -81,6 +106,21 @@ TEST_F(FaceAlarmFactoryTest, DetailsTexts)
     {
         EXPECT_EQ(c.text(), c.expected) << c.name;
     }
+}
+
+// The thermometry text joins its parts with a fixed ", " and ":", whatever the translation's own separators;
+// its labels, states and units are the translation's.
+TEST_F(FaceAlarmFactoryTest, ThermometrySeparatorsAreFixed)
+{
+    AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
+    t.m_strComma = "; ";
+    t.m_strColon = "=";
+    t.m_strDetectionType = "Kind";
+    t.m_strBodyThermometry = "Body";
+    t.m_strCurrentTemperature = "Now";
+    t.m_strTriggeringTemperature = "Limit";
+    t.m_strDegreeC = "C";
+    EXPECT_EQ(ThermometryText(1, 0, 37.26F, 37.3F), "Kind:Body, Now:37.3C, Limit:37.3C");
 }
 
 TEST_F(FaceAlarmFactoryTest, AgeGroupWordsOneToNineAndNoneOutside)
@@ -186,12 +226,7 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionKindsGiveTheirTypes)
                  {0, kChannelNo, 4}, {0, kChannelNo, 7}, {9, kChannelNo, 0}};
     for (const auto& c : cases)
     {
-        DAXO_FACEDETECT_ALARM record{};
-        record.wChannel = c.channel16;
-        record.byChannel = c.channel8;
-        record.byFaceDetectKind = c.kind;
-        record.pPicData = m_picture1;
-        record.dwPicDataLen = sizeof(m_picture1);
+        DAXO_FACEDETECT_ALARM record = FaceEvent(c.channel16, c.channel8, c.kind, m_picture1, sizeof(m_picture1));
         Receive(factory, 0x1106, record);
     }
     test::CLogCapture log;
@@ -219,10 +254,7 @@ TEST_F(FaceAlarmFactoryTest, FaceDetectionWithPictureIsOneFaceDetectionAlarm)
     test::CPictureStore store;
     const unsigned int before = store.Push();
     CFaceDetectWithPicAlarmFactory factory;
-    DAXO_FACE_DETECTION record{};
-    record.byChannel = kChannelNo;
-    record.pBackgroundPicBuffer = m_picture1;
-    record.dwBackgroundPicLen = sizeof(m_picture1);
+    DAXO_FACE_DETECTION record = DetectedFace(0, kChannelNo, m_picture1, sizeof(m_picture1));
     Receive(factory, 0x4010, record);
     m_norv.AddChannel("dev-guid", "ch-4", 4);
     record.wChannel = 4;
@@ -275,17 +307,35 @@ TEST_F(FaceAlarmFactoryTest, FaceCaptureEventKinds)
     EXPECT_FALSE(store.Holds(before + 3));
 }
 
+// Records shorter than their copy are refused (logged) before any picture is taken.
+TEST_F(FaceAlarmFactoryTest, ShortFaceDetectionRecordsAreRefusedWithoutAPicture)
+{
+    test::CPictureStore store;
+    const unsigned int before = store.Push();
+    CFaceDetectAlarmFactory faces;
+    DAXO_FACEDETECT_ALARM face = FaceEvent(0, kChannelNo, 0, m_picture1, sizeof(m_picture1));
+    CFaceDetectWithPicAlarmFactory withPicture;
+    DAXO_FACE_DETECTION detection = DetectedFace(0, kChannelNo, m_picture2, sizeof(m_picture2));
+    test::CLogCapture log;
+    Receive(faces, 0x1106, face, sizeof(face) - 1);
+    Receive(withPicture, 0x4010, detection, sizeof(detection) - 1);
+    EXPECT_TRUE(Produce().empty());
+
+    EXPECT_EQ(store.Push(), before + 1);
+    const auto errors = test::ErrorMessages(log);
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_NE(errors[0].find("refused"), std::string::npos);
+    EXPECT_NE(errors[1].find("refused"), std::string::npos);
+}
+
 // Neither face factory nor the capture result factory tells of a channel it cannot find.
 TEST_F(FaceAlarmFactoryTest, FaceRecordsOfAnUnknownChannelLeaveNoPictureAndNoLine)
 {
     test::CPictureStore store;
     const unsigned int before = store.Push();
     CFaceDetectWithPicAlarmFactory withPicture;
-    DAXO_FACE_DETECTION detection{};
-    detection.wChannel = 9;
-    detection.byChannel = kChannelNo; // the 16-bit number wins
-    detection.pBackgroundPicBuffer = m_picture1;
-    detection.dwBackgroundPicLen = sizeof(m_picture1);
+    // The 16-bit number wins.
+    DAXO_FACE_DETECTION detection = DetectedFace(9, kChannelNo, m_picture1, sizeof(m_picture1));
     CFaceSnapAlarmResultFactory capture;
     DAXO_FACESNAP_RESULT result{};
     result.wChannel = 9;

@@ -11,8 +11,10 @@
 #include <QtGui/QColor>
 #include <QtGui/QImage>
 
+#include <ctime>
 #include <functional>
 #include <limits>
+#include <utility>
 
 namespace tessel
 {
@@ -154,6 +156,63 @@ TEST_F(FaceContrastAlarmFactoryTest, DetailsTexts)
         c.change(record);
         EXPECT_EQ(DetailsOf(record, c.person, c.library).text, c.expected) << c.name;
     }
+}
+
+// Unlike the thermometry text, the comparison text takes its separators from the translation.
+TEST_F(FaceContrastAlarmFactoryTest, DetailsSeparatorsComeFromTheTranslation)
+{
+    AlarmDetailsTranslation& t = g_struAlarmDetailsTranslation;
+    t.m_strComma = "; ";
+    t.m_strColon = "=";
+    tagDAXO_VCA_FACESNAP_MATCH_ALARM record = Match();
+    SetText(record.szCertificateNumber, "X123");
+    EXPECT_EQ(DetailsOf(record, kPersonDocument).text,
+              "Age Group:Youth; Wear Glasses; Name=Person 1; Similarity=86%; Gender=Male; ID Type=ID Card; ID "
+              "No.=X123; Dept:Sales; Tel:5");
+}
+
+// Every comparison record names the channel record's device and channel and occurred at production; list
+// type 1 is a stranger, any other a comparison. A transfer type other than memory and URL takes no picture.
+TEST_F(FaceContrastAlarmFactoryTest, RecordsCarryTheChannelRecordAndTheClientsTime)
+{
+    test::CPictureStore store;
+    const unsigned int before = store.Push();
+    const std::time_t beforeTime = std::time(nullptr);
+    const std::pair<unsigned char, int> lists[] = {{0, 100103}, {1, 100506}, {2, 100103}};
+    for (int i = 0; i < 3; ++i)
+    {
+        m_norv.AddChannel("dev-guid", "ch-" + std::to_string(4 + i), 4 + i)->stRecord.strChannelName =
+            "Gate " + std::to_string(4 + i);
+        tagDAXO_VCA_FACESNAP_MATCH_ALARM record = Match();
+        record.byChannel = static_cast<unsigned char>(4 + i);
+        record.byListType = lists[i].first;
+        record.byPicTransType = 2;
+        record.pFacePicBuffer = m_face;
+        record.dwFacePicLen = sizeof(m_face);
+        record.pSnapPicBuffer = m_scene;
+        record.dwSnapPicLen = sizeof(m_scene);
+        Receive(record);
+    }
+    const auto seen = Produce();
+
+    ASSERT_EQ(seen.size(), 3u);
+    for (int i = 0; i < 3; ++i)
+    {
+        const auto& alarm = seen[i];
+        EXPECT_EQ(alarm.type, lists[i].second) << i;
+        EXPECT_EQ(alarm.objectGUID, "ch-" + std::to_string(4 + i));
+        EXPECT_EQ(alarm.objectName, "Gate " + std::to_string(4 + i));
+        EXPECT_EQ(alarm.deviceGUID, "dev-guid");
+        EXPECT_EQ(alarm.deviceName, "Recorder");
+        EXPECT_EQ(alarm.pluginID, "plugin");
+        EXPECT_GE(alarm.occurred, beforeTime);
+        EXPECT_LE(alarm.occurred, std::time(nullptr));
+        EXPECT_EQ(alarm.picID, ALARM_NO_ID);
+        EXPECT_THAT(alarm.subIDs, IsEmpty());
+        EXPECT_THAT(alarm.pictures, IsEmpty());
+        EXPECT_TRUE(alarm.info.bValid);
+    }
+    EXPECT_EQ(store.Push(), before + 1);
 }
 
 TEST_F(FaceContrastAlarmFactoryTest, InformationRecord)

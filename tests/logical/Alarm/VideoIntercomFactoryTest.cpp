@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ctime>
 #include <ostream>
 
 namespace tessel::test
@@ -49,6 +50,23 @@ tagDAXO_VIDEO_INTERCOM_EVENT ReadReceipt(const std::string& text)
     record.byEventType = 2;
     std::memcpy(record.uEvent.szEventText, text.data(), std::min(text.size(), sizeof(record.uEvent.szEventText)));
     return record;
+}
+
+// An event as it arrives with a picture the library lends for the call.
+tagDAXO_VIDEO_INTERCOM_EVENT WithPicture(tagDAXO_VIDEO_INTERCOM_EVENT event, unsigned char* picture, unsigned int length)
+{
+    event.dwPicDataLen = length;
+    event.pPicData = picture;
+    return event;
+}
+
+// The record names the intercom device (or its first channel's device) and occurred at production.
+void ExpectDeviceRecord(const SeenAlarm& alarm, std::time_t before)
+{
+    EXPECT_EQ(alarm.deviceGUID, "dev-1");
+    EXPECT_EQ(alarm.pluginID, "norv-plugin");
+    EXPECT_GE(alarm.occurred, before);
+    EXPECT_LE(alarm.occurred, std::time(nullptr));
 }
 
 bool LookedUp()
@@ -111,6 +129,7 @@ TEST_P(IntercomAlarmNameTest, AlarmTypeGivesCodeAndName)
 {
     const auto record = IntercomAlarm(GetParam().type, GetParam().zone);
     EXPECT_EQ(details::GetAlarmInfo(record), GetParam().name);
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(m_alarms, kAlarmCommand, record);
     if (GetParam().code == 0)
     {
@@ -123,6 +142,8 @@ TEST_P(IntercomAlarmNameTest, AlarmTypeGivesCodeAndName)
     EXPECT_EQ(alarms[0].details, GetParam().name);
     EXPECT_EQ(alarms[0].emptyDetails, "----");
     EXPECT_EQ(alarms[0].deviceName, "Host");
+    EXPECT_EQ(alarms[0].category, Device::ENCODE_DEVICE);
+    ExpectDeviceRecord(alarms[0], before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, IntercomAlarmNameTest,
@@ -166,7 +187,8 @@ TEST_F(IntercomAlarmTest, IndoorStationIsNamedAfterItsRoom)
 TEST_F(IntercomAlarmTest, OtherNumbersAndDevicesKeepTheDeviceName)
 {
     AddRoom101();
-    for (const char* number : {"10000000101", "10102000001", "1010200010", "101020001011", ""})
+    // "1010200x000" has the form of a station, but its room reads as 0: no look-up.
+    for (const char* number : {"10000000101", "10102000001", "1010200010", "101020001011", "", "1010200x000"})
     {
         const SeenAlarm alarm = ProduceOne(IntercomAlarm(3, 0, number));
         EXPECT_EQ(alarm.deviceName, "Host") << number;
@@ -220,6 +242,7 @@ TEST_F(IntercomAlarmTest, UnlockBecomesAnUploadAlarmOfTheFirstChannel)
     event.pPicData = picture;
     tagDAXO_VIDEO_INTERCOM_EVENT other = Unlock(3, "Card 12");
     other.byEventType = 5;
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(m_events, kEventCommand, event);
     // The next upload of the channel would repeat the active alarm.
     Tamber::CSingleton<CAlarmCenter>::Instance()->ClearAlarm();
@@ -229,6 +252,9 @@ TEST_F(IntercomAlarmTest, UnlockBecomesAnUploadAlarmOfTheFirstChannel)
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_CHANNEL);
     EXPECT_EQ(alarms[0].objectGUID, "ch-1");
     EXPECT_EQ(alarms[0].objectName, "Door station");
+    EXPECT_EQ(alarms[0].deviceName, "Host");
+    EXPECT_EQ(alarms[0].category, Device::ENCODE_DEVICE);
+    ExpectDeviceRecord(alarms[0], before);
     EXPECT_EQ(alarms[0].details, "Unlock By Card_Card 12");
     EXPECT_EQ(alarms[0].emptyDetails, "----");
     EXPECT_EQ(alarms[0].picID2, kNoID);
@@ -278,6 +304,40 @@ TEST_F(IntercomAlarmTest, UnlockPictureIsFreedWhenNoRecordCarriesIt)
     m_events.ReceiveRawData(kEventCommand, &alarmer, reinterpret_cast<char*>(&record), sizeof(record));
     EXPECT_EQ(store.Push(), 3u);
     EXPECT_FALSE(store.Holds(2));
+}
+
+// The picture stored at reception goes with an unlock or any other event to its record; a read receipt, whose
+// record carries no picture, gives it back, with a device or without.
+TEST_F(IntercomAlarmTest, EveryEventPathPassesOnOrReleasesTheStoredPicture)
+{
+    CPictureStore store;
+    unsigned char picture[16] = {0xFF, 0xD8};
+    const unsigned int before = store.Push();
+    const std::time_t beforeTime = std::time(nullptr);
+    const auto receipts = ProduceRecord(m_events, kEventCommand, WithPicture(ReadReceipt("Read"), picture, 16));
+    ASSERT_THAT(receipts, SizeIs(1));
+    EXPECT_EQ(receipts[0].type, 100608);
+    EXPECT_EQ(receipts[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
+    EXPECT_EQ(receipts[0].deviceName, "Host");
+    ExpectDeviceRecord(receipts[0], beforeTime);
+    EXPECT_EQ(receipts[0].details, "Read");
+    EXPECT_EQ(receipts[0].emptyDetails, "----");
+    EXPECT_EQ(receipts[0].picID, kNoID);
+    EXPECT_EQ(receipts[0].picID2, kNoID);
+    EXPECT_FALSE(store.Holds(before + 1));
+
+    EXPECT_THAT(ProduceRecord(m_events, kEventCommand, WithPicture(ReadReceipt("Read"), picture, 16), kUnknownLogin),
+                IsEmpty());
+    EXPECT_FALSE(store.Holds(before + 2));
+
+    tagDAXO_VIDEO_INTERCOM_EVENT other = WithPicture(Unlock(3, "Card 12"), picture, 16);
+    other.byEventType = 5;
+    const auto others = ProduceRecord(m_events, kEventCommand, other);
+    ASSERT_THAT(others, SizeIs(1));
+    EXPECT_EQ(others[0].type, 100600);
+    EXPECT_EQ(others[0].picID, before + 3);
+    EXPECT_TRUE(store.Holds(before + 3));
+    EXPECT_EQ(store.Push(), before + 4);
 }
 
 TEST_F(IntercomAlarmTest, EventWithoutChannelOrDeviceMakesNoAlarm)
