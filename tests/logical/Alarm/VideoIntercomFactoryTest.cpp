@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <iterator>
 #include <ostream>
 
 namespace tessel::test
@@ -149,11 +150,23 @@ TEST_P(IntercomAlarmNameTest, AlarmTypeGivesCodeAndName)
 INSTANTIATE_TEST_SUITE_P(Types, IntercomAlarmNameTest,
                          ::testing::Values(AlarmNameCase{1, 2, 100601, "Zone Alarm_Smoke Alarm"},
                                            AlarmNameCase{1, 0, 100601, "Zone Alarm_Emergency Button Alarm"},
+                                           AlarmNameCase{1, 1, 100601, "Zone Alarm_Magnetic Alarm"},
+                                           AlarmNameCase{1, 3, 100601, "Zone Alarm_Active Infrared Alarm"},
+                                           AlarmNameCase{1, 4, 100601, "Zone Alarm_Passive Infrared Alarm"},
                                            AlarmNameCase{1, 11, 100601, "Zone Alarm_Gas Alarm"},
+                                           AlarmNameCase{1, 5, 100601, "Zone Alarm_"},
                                            AlarmNameCase{1, 7, 100601, "Zone Alarm_"},
                                            AlarmNameCase{2, 2, 100602, "Tamper Alarm"},
+                                           AlarmNameCase{3, 0, 100603, "Hijack Alarm"},
+                                           AlarmNameCase{4, 0, 100604, "Unlock By Password Failed Alarm"},
+                                           AlarmNameCase{5, 0, 100605, "Open Door Failed Alarm"},
+                                           AlarmNameCase{6, 0, 100606, "Close Door Failed Alarm"},
                                            AlarmNameCase{7, 0, 100607, "SOS Alarm"},
                                            AlarmNameCase{8, 0, 100609, "Talk Alarm"},
+                                           AlarmNameCase{9, 0, 100610, "Smart Lock Hijack Finger Print Alarm"},
+                                           AlarmNameCase{10, 0, 100611, "Smart Lock Hijack Password Alarm"},
+                                           AlarmNameCase{11, 0, 100612, "Smart Lock Pry Door Alarm"},
+                                           AlarmNameCase{12, 0, 100613, "Smart Lock Door Locked Alarm"},
                                            AlarmNameCase{13, 0, 100614, "Smart Lock Low Power Alarm"},
                                            AlarmNameCase{0, 0, 0, ""}, AlarmNameCase{14, 0, 0, ""}),
                          [](const auto& info) {
@@ -224,6 +237,22 @@ TEST_F(IntercomAlarmTest, UnknownDeviceOrShortRecordMakesNoAlarm)
 
 TEST_F(IntercomAlarmTest, EventTextsFollowTheEventType)
 {
+    // Indexed by the unlock kind.
+    const char* const ways[] = {"",
+                                "Unlock By Passowrd",
+                                "Unlock By Hijack",
+                                "Unlock By Card",
+                                "Unlock By House Holder",
+                                "Unlock By Center Platform",
+                                "Unlock By Bluetooth",
+                                "Unlock By QRCode",
+                                "Unlock By Face",
+                                "Unlock By Finger Print",
+                                ""};
+    for (unsigned char way = 0; way < std::size(ways); ++way)
+    {
+        EXPECT_EQ(details::GetEventInfo(Unlock(way, "S")), std::string(ways[way]) + "_S") << int(way);
+    }
     EXPECT_EQ(details::GetEventInfo(Unlock(3, "Card 12")), "Unlock By Card_Card 12");
     EXPECT_EQ(details::GetEventInfo(Unlock(1, "")), "Unlock By Passowrd_");
     EXPECT_EQ(details::GetEventInfo(Unlock(12, "Card 12")), "_Card 12");
