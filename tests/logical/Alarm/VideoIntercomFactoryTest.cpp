@@ -54,7 +54,8 @@ tagDAXO_VIDEO_INTERCOM_EVENT ReadReceipt(const std::string& text)
 }
 
 // An event as it arrives with a picture the library lends for the call.
-tagDAXO_VIDEO_INTERCOM_EVENT WithPicture(tagDAXO_VIDEO_INTERCOM_EVENT event, unsigned char* picture, unsigned int length)
+tagDAXO_VIDEO_INTERCOM_EVENT WithPicture(tagDAXO_VIDEO_INTERCOM_EVENT event, unsigned char* picture,
+                                         unsigned int length)
 {
     event.dwPicDataLen = length;
     event.pPicData = picture;
