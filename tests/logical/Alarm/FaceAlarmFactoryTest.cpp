@@ -301,9 +301,11 @@ TEST_F(FaceAlarmFactoryTest, FaceCaptureEventKinds)
     EXPECT_EQ(seen[0].details,
               "Capture Time:2020-3-7 9:5:2, Face ID:17, Face Score:85, Youth, Male, Wear Glasses, Dwell Time:3.5s ");
     EXPECT_EQ(seen[0].picID, before + 1);
+    EXPECT_EQ(seen[0].objectGUID, "ch-guid"); // the 16-bit number is 0: the 8-bit one
     EXPECT_EQ(seen[1].type, 1001);
     EXPECT_EQ(seen[1].objectGUID, "ch-300");
     EXPECT_EQ(seen[1].picID, before + 2);
+    EXPECT_FALSE(seen[1].hasDetails); // a face detection carries no attributes
     EXPECT_FALSE(store.Holds(before + 3));
 }
 

@@ -1,10 +1,13 @@
 #include "logical/Alarm/MimeJsonAlarmFactory.h"
+#include "logical/Alarm/AlarmImageUploader.h"
 #include "tests/logical/Alarm/IntelFactoryFixture.h"
 #include "tests/logical/AlarmPictures/LoopbackHttpServer.h"
 #include "tests/support/LogCapture.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <Tamber/Singleton.h>
 
 #include <memory>
 
@@ -325,6 +328,71 @@ TEST_F(MimeJsonAlarmFactoryTest, EventsBecomeTheirRecords)
     EXPECT_EQ(seen[4].picID, before + 2);
     EXPECT_EQ(seen[4].picID2, ALARM_NO_ID);
     EXPECT_FALSE(seen[4].hasDetails && !seen[4].details.empty());
+}
+
+std::string StoredBytes(unsigned int picID)
+{
+    unsigned char* data = nullptr;
+    unsigned int length = 0;
+    if (!Tamber::CSingleton<CAlarmImageUploader>::Instance()->GetAlarmPic(data, length, picID))
+    {
+        return "<none>";
+    }
+    return std::string(reinterpret_cast<char*>(data), length);
+}
+
+// The counting events and the safety helmet: their channel, their picture by part or by URL, and only the
+// first value of each list in their details.
+TEST_F(MimeJsonAlarmFactoryTest, CountingAndHelmetEventsTakeTheirChannelPictureAndFirstValues)
+{
+    test::CPictureStore store;
+    test::CLoopbackHttpServer server;
+    server.SetRoute("/density.jpg", {200, "density-bytes", ""});
+    server.SetRoute("/helmet.jpg", {200, "helmet-bytes", ""});
+    for (int channel : {4, 5, 6, 8})
+    {
+        m_norv.AddChannel("dev-guid", "ch-" + std::to_string(channel), channel);
+    }
+    const auto url = [&](const std::string& path) { return R"("imageURL":")" + server.Url(path) + R"(",)"; };
+    Receive(kHead + Json(R"({"channel":4,)" + url("/density.jpg") +
+                         R"("Target":[{"TargetInfo":{"dataSource":"camera","densityLevel":3}}]})") +
+            kEnd);
+    Receive(kHead + Jpeg() +
+            Json(R"({"channel":5,"Target":[{"TargetInfo":{"studentsStoodUp_number":2}},
+                {"TargetInfo":{"studentsStoodUp_number":9}}]})") +
+            kEnd);
+    Receive(kHead + Json(R"({"channel":6,)" + url("/missing.jpg") +
+                         R"("Target":[{"TargetInfo":{"framesPeopleCounting_number":7}},
+                {"TargetInfo":{"framesPeopleCounting_number":1}}]})") +
+            kEnd);
+    Receive(kHead + Json(R"({"channel":8,)" + url("/helmet.jpg") +
+                         R"("Target":[{"TargetInfo":{"recognition":"safetyHelmet"}}]})") +
+            kEnd);
+    const auto seen = Produce();
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].type, 100106);
+    EXPECT_EQ(seen[0].objectGUID, "ch-4");
+    EXPECT_EQ(seen[0].details, "-Density Level: 3"); // no count: the text starts with the level's "-"
+    EXPECT_EQ(StoredBytes(seen[0].picID), "density-bytes");
+    EXPECT_EQ(seen[1].type, 100107);
+    EXPECT_EQ(seen[1].objectGUID, "ch-5");
+    EXPECT_EQ(seen[1].details, "Number of People: 2");
+    EXPECT_EQ(StoredBytes(seen[1].picID), kJpeg);
+    EXPECT_EQ(seen[2].type, 100108);
+    EXPECT_EQ(seen[2].objectGUID, "ch-6");
+    EXPECT_EQ(seen[2].details, "Number of People: 7");
+    EXPECT_EQ(seen[2].picID, ALARM_NO_ID); // the download failed
+    EXPECT_EQ(seen[3].type, 100109);
+    EXPECT_EQ(seen[3].objectGUID, "ch-8");
+    EXPECT_FALSE(seen[3].hasDetails);
+    EXPECT_EQ(StoredBytes(seen[3].picID), "helmet-bytes");
+    EXPECT_EQ(seen[3].picID2, ALARM_NO_ID);
+    for (const auto& alarm : seen)
+    {
+        EXPECT_TRUE(alarm.pictures.empty()) << alarm.type;
+        EXPECT_TRUE(alarm.subIDs.empty()) << alarm.type;
+    }
 }
 
 TEST_F(MimeJsonAlarmFactoryTest, PicturesAndFailures)
