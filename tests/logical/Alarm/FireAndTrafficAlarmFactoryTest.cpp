@@ -187,9 +187,14 @@ TEST_F(FireAndTrafficAlarmFactoryTest, TrafficIncidentKinds)
     } cases[] = {
         {0x1, 100401, 100401},
         {0x2, 100402, 100402},
+        {0x4, 100403, 100403},
+        {0x8, 100404, 100404},
+        {0x10, 100405, 100405},
+        {0x20, 100406, 100406},
         {0x40, 100407, 100407},
         {0x80, 0, 100408},
         {0x100, 100409, 100409},
+        {0x200, 100410, 100410},
         {0x400, 100411, 100411},
         {0x0, 0, 0},
         {0x3, 0, 0},
@@ -283,6 +288,21 @@ TEST_F(FireAndTrafficAlarmFactoryTest, TrafficStatisticsTakeTheFirstQualifyingPi
         EXPECT_EQ(seen[0].picID == ALARM_NO_ID, c.picture.empty()) << c.name;
         EXPECT_EQ(marks.HeldSinceMark().size(), c.picture.empty() ? 0u : 1u) << c.name;
     }
+}
+
+// An incident without picture bytes is an alarm without picture.
+TEST_F(FireAndTrafficAlarmFactoryTest, TrafficIncidentWithoutPictureHasNone)
+{
+    test::CPictureMarks marks(m_store);
+    DAXO_AID_ALARM record = AIDRecord(0x400);
+    record.dwPicDataLen = 0;
+    Receive(m_aid, kAIDCommand, record);
+    const auto seen = ProduceIntel();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].type, 100411);
+    EXPECT_EQ(seen[0].picID, ALARM_NO_ID);
+    EXPECT_EQ(seen[0].picID2, ALARM_NO_ID);
+    EXPECT_TRUE(marks.HeldSinceMark().empty());
 }
 
 // Longer records than the copy are handed over all the same: the head of the record is what counts.

@@ -8,7 +8,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <functional>
+#include <string>
 
 namespace tessel
 {
@@ -44,12 +46,50 @@ std::string ShipEntry(const char* direction, int height)
            "Ship Width:2.25Ship Speed:3";
 }
 
+// A maximum-temperature alarm of region 2 on preset 1: 36.55 against 35.
+DAXO_THERMOMETRY_ALARM Temperature(unsigned int channel)
+{
+    DAXO_THERMOMETRY_ALARM record{};
+    record.dwChannel = channel;
+    record.byRuleID = 2;
+    record.wPresetNo = 1;
+    record.byAlarmLevel = 1;
+    record.fRuleTemperature = 35.0F;
+    record.fCurrTemperature = 36.55F;
+    return record;
+}
+
 class ThermalAlarmFactoryTest : public test::CIntelFactoryTest
 {
 protected:
     char m_picture1[8] = {1, 2, 3, 4};
     char m_picture2[6] = {5, 6, 7};
 };
+
+// A temperature record with the values it carries beside its text.
+struct TemperatureSeen : test::SeenAlarm
+{
+    bool temperature = false;
+    unsigned int preset = 0;
+    unsigned int region = 0;
+    std::time_t time = 0;
+    std::string current;
+};
+
+void Note(const IAlarm& alarm, TemperatureSeen& seen)
+{
+    Note(alarm, static_cast<test::SeenAlarm&>(seen));
+    if (const auto* details = dynamic_cast<const ITemperatureAlarmDetails*>(alarm.GetAlarmDetails()))
+    {
+        seen.temperature = true;
+        seen.preset = details->GetPreset();
+        seen.region = details->GetRegionID();
+        seen.time = details->GetTime();
+        seen.current = details->GetCurThmp();
+    }
+}
+
+using TemperatureValuesTest = test::CIntelFactoryTestOf<TemperatureSeen>;
 
 TEST_F(ThermalAlarmFactoryTest, DetailsTexts)
 {
@@ -103,13 +143,7 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureRecordKeepsTheCurrentValueAsSent)
 {
     test::CPictureStore store;
     const unsigned int before = store.Push();
-    DAXO_THERMOMETRY_ALARM record{};
-    record.dwChannel = kChannelNo;
-    record.byRuleID = 2;
-    record.wPresetNo = 1;
-    record.byAlarmLevel = 1;
-    record.fRuleTemperature = 35.0F;
-    record.fCurrTemperature = 36.55F;
+    DAXO_THERMOMETRY_ALARM record = Temperature(kChannelNo);
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
     CTemperatureAlarmFactory factory;
@@ -139,6 +173,34 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureRecordKeepsTheCurrentValueAsSent)
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("refused"), std::string::npos);
     EXPECT_EQ(errors[1], "Faile to GetAbstractChannelStrcut , ChannelNo : 9");
+}
+
+// The preset, the region and the current temperature as sent stand beside the one-decimal text.
+TEST_F(TemperatureValuesTest, TheRecordCarriesPresetRegionAndTheCurrentTemperatureAsSent)
+{
+    DAXO_THERMOMETRY_ALARM record = Temperature(kChannelNo);
+    record.wPresetNo = 7;
+    CTemperatureAlarmFactory factory;
+    Receive(factory, 0x5212, record);
+    m_norv.AddChannel("dev-guid", "ch-4", 4); // a channel of its own: the two would merge
+    record.dwChannel = 4;
+    record.wPresetNo = 300;
+    record.byRuleID = 0;
+    record.fCurrTemperature = 36.0F;
+    Receive(factory, 0x5212, record);
+    const auto seen = Produce();
+
+    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_TRUE(seen[0].temperature);
+    EXPECT_EQ(seen[0].preset, 7u);
+    EXPECT_EQ(seen[0].region, 2u);
+    EXPECT_EQ(seen[0].current, "36.55");
+    EXPECT_EQ(seen[0].time, seen[0].occurred);
+    EXPECT_THAT(seen[0].details, ::testing::StartsWith("Preset No.:7, Region No.:2, "));
+    ASSERT_TRUE(seen[1].temperature);
+    EXPECT_EQ(seen[1].preset, 300u);
+    EXPECT_EQ(seen[1].region, 0u);
+    EXPECT_EQ(seen[1].current, "36");
 }
 
 TEST_F(ThermalAlarmFactoryTest, TemperatureDifferenceRecord)

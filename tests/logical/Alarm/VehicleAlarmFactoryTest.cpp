@@ -215,6 +215,25 @@ TEST_F(VehicleAlarmFactoryTest, FirstSceneEntryAmongSixIsThePicture)
     EXPECT_EQ(store.Push(), before + 3); // the short record kept nothing
 }
 
+// A plate result of a channel the device managers do not hold gives its picture back and logs the number.
+TEST_F(VehicleAlarmFactoryTest, PlateResultOfAnUnknownChannelFreesItsPicture)
+{
+    test::CPictureStore store;
+    const unsigned int before = store.Push();
+    DAXO_PLATE_RESULT record = Plate(0, 2);
+    record.byChanIndexEx = 1; // channel 258
+    record.dwPicNum = 1;
+    record.struPicInfo[0].byType = 1;
+    record.struPicInfo[0].dwDataLen = sizeof(m_picture);
+    record.struPicInfo[0].pBuffer = m_picture;
+    test::CLogCapture log;
+    Receive(m_vehicles, 0x3050, record);
+    EXPECT_TRUE(Produce().empty());
+    EXPECT_FALSE(store.Holds(before + 1));
+    EXPECT_EQ(store.Push(), before + 2); // it was kept at reception
+    EXPECT_THAT(test::ErrorMessages(log), ElementsAre("Faile to GetAbstractChannelStrcut , ChannelNo : 258"));
+}
+
 TEST_F(VehicleAlarmFactoryTest, ListMatchesByListValue)
 {
     test::CPictureStore store;
