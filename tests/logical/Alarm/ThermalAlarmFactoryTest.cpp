@@ -225,6 +225,9 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureDifferenceRecord)
     record.pThermalPicBuff = m_picture2;
     record.dwThermalPicLen = sizeof(m_picture2);
     Receive(factory, 0x5211, record);
+    record.dwChannel = 9; // not known: both pictures back, one line
+    test::CLogCapture log;
+    Receive(factory, 0x5211, record);
     const auto seen = Produce();
 
     ASSERT_EQ(seen.size(), 2u);
@@ -235,6 +238,10 @@ TEST_F(ThermalAlarmFactoryTest, TemperatureDifferenceRecord)
     EXPECT_EQ(seen[0].picID2, ALARM_NO_ID);
     EXPECT_EQ(seen[1].picID, before + 1);
     EXPECT_EQ(seen[1].picID2, before + 2);
+    EXPECT_FALSE(store.Holds(before + 3));
+    EXPECT_FALSE(store.Holds(before + 4));
+    EXPECT_EQ(store.Push(), before + 5); // the unknown channel's pair was kept at reception
+    EXPECT_THAT(test::ErrorMessages(log), ElementsAre("Faile to GetAbstractChannelStrcut , ChannelNo : 9"));
 }
 
 TEST_F(ThermalAlarmFactoryTest, ShipChannelAndPictures)
