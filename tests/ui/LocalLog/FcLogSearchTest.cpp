@@ -6,6 +6,7 @@
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 #include "tests/ui/LocalLog/LogSearchFixture.h"
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -13,9 +14,17 @@
 #include <Tamber/Singleton.h>
 
 #include <gmock/gmock.h>
+#include <log4cxx/appenderskeleton.h>
+#include <log4cxx/logger.h>
+#include <log4cxx/spi/loggingevent.h>
 
 #include <QtCore/QBuffer>
 #include <QtGui/QImage>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 namespace Tessel::test
 {
@@ -23,6 +32,32 @@ namespace
 {
 constexpr tessel::Alarm::AlarmType kFaceComparison = static_cast<tessel::Alarm::AlarmType>(100103);
 constexpr tessel::Alarm::AlarmType kFaceSnap = static_cast<tessel::Alarm::AlarmType>(100101);
+
+// Holds the search thread in its closing log line, after it has told its end, for at most a second, so that
+// a test can ask for the next search while that thread is still running.
+class CClosingLineHold : public log4cxx::AppenderSkeleton
+{
+public:
+    void close() override {}
+    bool requiresLayout() const override { return false; }
+    std::atomic<bool> reached{false};
+
+protected:
+    void append(const log4cxx::spi::LoggingEventPtr& event, log4cxx::helpers::Pool&) override
+    {
+        if (event->getRenderedMessage().find("search log finished.") == std::string::npos)
+        {
+            return;
+        }
+        reached = true;
+        std::unique_lock<std::mutex> lock(m_mutex);
+        m_released.wait_for(lock, std::chrono::seconds(1));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_released;
+};
 
 class FcLogSearchTest : public CLogSearchFixture
 {
@@ -164,5 +199,43 @@ TEST_F(FcLogSearchTest, EachRowGetsItsFirstPictureOrThePlaceholder)
         EXPECT_EQ(download, entry.downloadLine);
     }
 }
+TEST_F(FcLogSearchTest, ASearchAskedForWhileTheLastOneIsStillEndingStarts)
+{
+    ASSERT_TRUE(Execute("BEGIN"));
+    InsertAlarm(Alarm(1, BaseTime()));
+    ASSERT_TRUE(Execute("COMMIT"));
+    const log4cxx::LoggerPtr root = log4cxx::Logger::getRootLogger();
+    const log4cxx::LevelPtr level = root->getLevel();
+    const auto hold = std::make_shared<CClosingLineHold>();
+    root->setLevel(log4cxx::Level::getAll());
+    root->addAppender(hold);
+    const tessel::test::CScopeGuard restore(
+        [&]
+        {
+            root->removeAppender(hold);
+            root->setLevel(level);
+        });
+
+    CFcLogSearchObject search;
+    CSearchProbe<CFcLogSearchObject> probe(search);
+    std::vector<unsigned int> users{1};
+    ASSERT_TRUE(search.StartSearchLog(BaseTime(), BaseTime() + 100, users, kFaceComparison, {}, {}, {}));
+    const auto takeRows = [&search]
+    {
+        QList<OxelGUIToolkit::CTreeViewItem*> rows;
+        search.GetLogSearchData(rows);
+        const int count = rows.size();
+        qDeleteAll(rows);
+        return count;
+    };
+    ASSERT_TRUE(tessel::test::WaitFor([&] { return probe.Current().overs == 1 && hold->reached; }));
+    EXPECT_EQ(takeRows(), 1);
+    // The end was told, the thread has not returned yet: the next search must not be refused for it.
+    EXPECT_TRUE(search.StartSearchLog(BaseTime(), BaseTime() + 100, users, kFaceComparison, {}, {}, {}));
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return probe.Current().overs == 2; }));
+    search.StopSearchLog();
+    EXPECT_EQ(takeRows(), probe.Current().overs == 2 ? 1 : 0);
+}
+
 } // namespace
 } // namespace Tessel::test

@@ -17,7 +17,13 @@ bool CClientLogSearchObject::StartSearchLog(const long& start, const long& end, 
 {
     if (m_pThread->isRunning())
     {
-        return false;
+        // A search that has told its end has only its return left; refusing for it would leave the new
+        // search silently undone.
+        if (!m_pThread->HasToldItsEnd())
+        {
+            return false;
+        }
+        m_pThread->wait();
     }
     m_pThread->SetLogInfo(start, end, userIDs);
     return m_pThread->StartThread();

@@ -19,7 +19,13 @@ bool CFcLogSearchObject::StartSearchLog(const long& start, const long& end, std:
 {
     if (m_pThread->isRunning())
     {
-        return false;
+        // A search that has told its end has only its return left; refusing for it would leave the new
+        // search silently undone.
+        if (!m_pThread->HasToldItsEnd())
+        {
+            return false;
+        }
+        m_pThread->wait();
     }
     m_pThread->SetLogInfo(start, end, userIDs, type, deviceGUID, std::move(deviceName), std::move(detail));
     return m_pThread->StartThread();

@@ -74,6 +74,7 @@ bool CFcLogSearchThread::StartThread()
         QMutexLocker lock(&m_mutex);
         m_bRunning = true;
     }
+    m_bTold = false;
     start(QThread::InheritPriority);
     return !isFinished();
 }
@@ -229,6 +230,7 @@ void CFcLogSearchThread::run()
     }
     std::vector<tessel::AlarmLogStruct>().swap(alarms);
 
+    m_bTold = true;
     if (total == 0)
     {
         emit SignalSearchError();

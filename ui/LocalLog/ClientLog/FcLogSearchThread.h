@@ -33,6 +33,8 @@ public:
     void SetLogInfo(long start, long end, std::vector<unsigned int>& userIDs, tessel::Alarm::AlarmType type,
                     const std::string& deviceGUID, std::string deviceName, std::string detail);
     bool StartThread();
+    // True once the running search has told its end: the thread has only its return left.
+    bool HasToldItsEnd() const { return m_bTold; }
     void Stop();
     void GetLogSearchData(QList<OxelGUIToolkit::CTreeViewItem*>& list);
     // One picture from a storage server; null when it cannot be had. An image: no pixmap off the GUI thread.
@@ -47,6 +49,7 @@ protected:
 
 private:
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bTold{false};
     time_t m_tStartTime;
     time_t m_tEndTime;
     std::vector<unsigned int> m_vecUserIDs;

@@ -55,6 +55,7 @@ bool CLogSearchThread::StartThread()
         QMutexLocker lock(&m_mutex);
         m_bRunning = true;
     }
+    m_bTold = false;
     start(QThread::InheritPriority);
     return !isFinished();
 }
@@ -135,6 +136,7 @@ void CLogSearchThread::run()
     std::vector<tessel::OperationLogStruct>().swap(operations);
     std::vector<tessel::SystemLogStruct>().swap(systems);
 
+    m_bTold = true;
     if (total == 0)
     {
         emit SignalSearchError();

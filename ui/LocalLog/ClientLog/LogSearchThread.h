@@ -28,6 +28,8 @@ public:
     void SetLogInfo(long start, long end, std::vector<unsigned int>& userIDs);
     // False while a search runs.
     bool StartThread();
+    // True once the running search has told its end: the thread has only its return left.
+    bool HasToldItsEnd() const { return m_bTold; }
     void Stop();
     void GetLogSearchData(QList<OxelGUIToolkit::CTreeViewItem*>& list);
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     std::atomic<bool> m_bRunning{false};
+    std::atomic<bool> m_bTold{false};
     time_t m_tStartTime;
     time_t m_tEndTime;
     std::vector<unsigned int> m_vecUserIDs;
