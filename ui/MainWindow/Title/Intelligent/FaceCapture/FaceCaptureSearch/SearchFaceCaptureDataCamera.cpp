@@ -21,7 +21,6 @@ namespace Tessel
 namespace
 {
 const char kLogCategory[] = "FaceCapture";
-constexpr int kErrorParameter = 3;
 constexpr int kErrorNoAnalysis = 23;
 // People, age groups and genders.
 constexpr std::uint8_t kAllStatistics = 7;
@@ -51,28 +50,12 @@ CSearchFaceCaptureDataCamera::~CSearchFaceCaptureDataCamera()
     m_struResult.vecData.clear();
 }
 
-void CSearchFaceCaptureDataCamera::ClearData()
-{
-    zux::CMutexGuard guard(&m_dataMutex);
-    m_struResult.vecData.clear();
-}
-
 bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(const SearchFaceCaptureDataParam& param)
 {
-    JoinWorker();
-    ClearData();
-    if (param.pCamera == nullptr || param.lBegin == -1 || param.lBegin >= param.lEnd)
-    {
-        Tamber::Error::SetLastError(0, kErrorParameter);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = param.pCamera->ToStruct();
-    m_bEnable = true;
     SearchFaceCaptureDataParamThread thread;
     bool storageFlag = false;
-    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
-                            thread.uiStorageChannel, storageFlag, kLogCategory, SerialEntry::DeviceSerial))
+    if (!BeginSearch(param.pCamera, param.lBegin != -1 && param.lBegin < param.lEnd, thread, storageFlag, kLogCategory,
+                     SerialEntry::DeviceSerial))
     {
         return false;
     }
@@ -122,12 +105,7 @@ void CSearchFaceCaptureDataCamera::StartSearchEIT(const SearchFaceCaptureDataPar
         succeeded = SearchFaceCaptureData(result, param.nLoginID, direct);
     }
 
-    const CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
-    if (notice.nState == 3)
-    {
-        m_struResult = result;
-    }
-    PostNotification(notice);
+    PostNotification(KeepResult(result, succeeded));
 }
 
 bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(FaceCaptureDataStruct& data, int loginID,
@@ -142,9 +120,7 @@ bool CSearchFaceCaptureDataCamera::SearchFaceCaptureData(FaceCaptureDataStruct& 
 
 void CSearchFaceCaptureDataCamera::GetFaceCaptureData(FaceCaptureDataStruct& data) const
 {
-    data.vecData.clear();
-    zux::CMutexGuard guard(&m_dataMutex);
-    data = m_struResult;
+    CopyResult(data);
 }
 
 bool CSearchFaceCaptureDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
@@ -161,10 +137,6 @@ bool CSearchFaceCaptureDataCamera::IsSupportAddInfo(int loginID, unsigned int ch
 
 void CSearchFaceCaptureDataCamera::DisableParams()
 {
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_bEnable = false;
-    InterruptSearch();
-    ClearData();
+    Disable();
 }
 } // namespace Tessel

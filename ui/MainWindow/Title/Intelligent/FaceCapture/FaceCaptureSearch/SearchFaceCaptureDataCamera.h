@@ -4,21 +4,20 @@
 
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/FaceCaptureDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/FaceCapture/FaceCaptureSearch/SearchFaceCaptureDataParam.h"
-#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
-#include <PluginAPI/Entity/CameraStruct.h>
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraSearch.h"
 
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
 #include <Tamber/NonThreadSafe.h>
 
 namespace Tessel
 {
-class CSearchFaceCaptureDataCamera : public CIntelligentSearchData, public Tamber::CNonThreadSafe
+class CSearchFaceCaptureDataCamera : public CStatisticsCameraSearch<FaceCaptureDataStruct>,
+                                     public Tamber::CNonThreadSafe
 {
 public:
     CSearchFaceCaptureDataCamera();
     // Waits for a running search, then forgets the camera and the records.
     ~CSearchFaceCaptureDataCamera() override;
-    void ClearData() override;
 
     // GUI thread: false with the last error set when the request is refused.
     bool SearchFaceCaptureData(const SearchFaceCaptureDataParam& param);
@@ -35,9 +34,5 @@ public:
 
 private:
     bool GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel, const tessel::ICamera* camera);
-
-    const tessel::ICamera* m_pCamera = nullptr;
-    tessel::CameraStruct m_struCamera;
-    FaceCaptureDataStruct m_struResult;
 };
 } // namespace Tessel

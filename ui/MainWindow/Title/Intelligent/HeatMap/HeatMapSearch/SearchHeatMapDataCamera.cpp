@@ -21,8 +21,6 @@ namespace Tessel
 namespace
 {
 const char kLogCategory[] = "HeatMap";
-constexpr int kErrorParameter = 3;
-constexpr int kErrorInterrupted = 306;
 } // namespace
 
 CSearchHeatMapDataCamera::CSearchHeatMapDataCamera() = default;
@@ -55,27 +53,11 @@ CSearchHeatMapDataCamera::~CSearchHeatMapDataCamera()
     ClearData();
 }
 
-void CSearchHeatMapDataCamera::ClearData()
-{
-    zux::CMutexGuard guard(&m_dataMutex);
-    m_struResult.Clear();
-}
-
 bool CSearchHeatMapDataCamera::SearchHeatMapData(const SearchHeatMapDataParam& param)
 {
-    JoinWorker();
-    ClearData();
-    if (param.pCamera == nullptr || param.llBegin == -1 || param.llBegin >= param.llEnd)
-    {
-        Tamber::Error::SetLastError(0, kErrorParameter);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = param.pCamera->ToStruct();
-    m_bEnable = true;
     SearchHeatMapDataParamThread thread;
-    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
-                            thread.uiStorageChannel, thread.bStorageFlag, kLogCategory))
+    if (!BeginSearch(param.pCamera, param.llBegin != -1 && param.llBegin < param.llEnd, thread, thread.bStorageFlag,
+                     kLogCategory))
     {
         return false;
     }
@@ -132,12 +114,7 @@ void CSearchHeatMapDataCamera::StartSearchEIT(const SearchHeatMapDataParamThread
         }
     }
 
-    const CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
-    if (notice.nState == 3)
-    {
-        m_struResult = result;
-    }
-    PostNotification(notice);
+    PostNotification(KeepResult(result, succeeded));
 }
 
 bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int loginID,
@@ -150,89 +127,67 @@ bool CSearchHeatMapDataCamera::SearchHeatMapData(HeatMapDataStruct& data, int lo
     }
     tagDAXO_HEATMAP_QUERY_COND sent = condition;
     const long handle = DAXO_StartRemoteConfig(loginID, DAXO_GET_HEATMAP_RESULT, &sent, sizeof(sent), nullptr, nullptr);
-    if (handle < 0)
+    if (!StatisticsSearch::SessionStarted(handle, kLogCategory, "DAXO_StartRemoteConfig"))
     {
-        const int code = static_cast<int>(DAXO_GetLastError());
-        Tamber::Error::SetLastError(1, code);
-        TLOG_ERROR(kLogCategory, "DAXO_StartRemoteConfig failed, the error code = %d.", code);
         return false;
     }
-    for (;;)
+    tagDAXO_HEATMAP_RECORD record;
+    const auto fetch = [&record, handle]
     {
-        tagDAXO_HEATMAP_RECORD record;
+        record = tagDAXO_HEATMAP_RECORD();
         record.dwSize = sizeof(record);
-        const int status = DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
-        if (IsInterrupted())
+        return DAXO_GetNextRemoteConfig(handle, &record, sizeof(record));
+    };
+    const auto take = [&record, &data, &condition, handle]
+    {
+        if (record.dwPicLen != 0 && record.lpPicMarker != 0)
         {
-            Tamber::Error::SetLastError(0, kErrorInterrupted);
-            DAXO_StopRemoteConfig(handle);
-            return false;
-        }
-        if (status == DAXO_GET_NEXT_STATUS_SUCCESS)
-        {
-            if (record.dwPicLen != 0 && record.lpPicMarker != 0)
+            // A length the device announces is not trusted to be allocatable: a failure is a failed fetch.
+            QByteArray picture;
+            if (record.dwPicLen <= static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 2))
             {
-                // A length the device announces is not trusted to be allocatable: a failure is a failed fetch.
-                QByteArray picture;
-                if (record.dwPicLen <= static_cast<std::uint32_t>(std::numeric_limits<int>::max() / 2))
+                try
                 {
-                    try
-                    {
-                        picture = QByteArray(static_cast<int>(record.dwPicLen), Qt::Uninitialized);
-                    }
-                    catch (const std::bad_alloc&)
-                    {
-                        picture = QByteArray();
-                    }
+                    picture = QByteArray(static_cast<int>(record.dwPicLen), Qt::Uninitialized);
                 }
-                if (picture.isEmpty() || DAXO_GetNextRemoteConfig(handle, picture.data(), record.dwPicLen) == 0)
+                catch (const std::bad_alloc&)
                 {
-                    DAXO_StopRemoteConfig(handle);
-                    return false;
+                    picture = QByteArray();
                 }
-                data.picture = picture;
-                data.uiPicLen = record.dwPicLen;
-                data.uiMaxHeatValue = record.dwMaxHeatMapValue;
-                data.uiMinHeatValue = record.dwMinHeatMapValue;
             }
-            else
+            if (picture.isEmpty() || DAXO_GetNextRemoteConfig(handle, picture.data(), record.dwPicLen) == 0)
             {
-                int key = 0;
-                switch (condition.byReportType)
-                {
-                case 1:
-                    key = record.struStartTime.byHour;
-                    break;
-                case 2:
-                case 3:
-                    key = record.struStartTime.byDay;
-                    break;
-                case 4:
-                    key = record.struStartTime.byMonth;
-                    break;
-                default:
-                    break;
-                }
-                data.mapData.insert(key, static_cast<double>(record.dwTimeHeatMapValue));
+                return false;
             }
-            continue;
+            data.picture = picture;
+            data.uiPicLen = record.dwPicLen;
+            data.uiMaxHeatValue = record.dwMaxHeatMapValue;
+            data.uiMinHeatValue = record.dwMinHeatMapValue;
+            return true;
         }
-        if (status == DAXO_GET_NEXT_STATUS_NEED_WAIT)
+        int key = 0;
+        switch (condition.byReportType)
         {
-            ZUX_Sleep(10);
-            continue;
+        case 1:
+            key = record.struStartTime.byHour;
+            break;
+        case 2:
+        case 3:
+            key = record.struStartTime.byDay;
+            break;
+        case 4:
+            key = record.struStartTime.byMonth;
+            break;
+        default:
+            break;
         }
-        if (status == DAXO_GET_NEXT_STATUS_FAILED)
-        {
-            const int code = static_cast<int>(DAXO_GetLastError());
-            Tamber::Error::SetLastError(1, code);
-            TLOG_INFO(kLogCategory, "Search HeatMap exception, the error coed = %d.", code);
-            DAXO_StopRemoteConfig(handle);
-            return false;
-        }
-        DAXO_StopRemoteConfig(handle);
+        data.mapData.insert(key, static_cast<double>(record.dwTimeHeatMapValue));
         return true;
-    }
+    };
+    return StatisticsSearch::PollSession(
+        *this, {DAXO_GET_NEXT_STATUS_SUCCESS, DAXO_GET_NEXT_STATUS_NEED_WAIT, DAXO_GET_NEXT_STATUS_FAILED}, fetch, take,
+        [] { return static_cast<int>(DAXO_GetLastError()); }, [handle] { DAXO_StopRemoteConfig(handle); }, kLogCategory,
+        "Search HeatMap exception, the error coed = ");
 }
 
 bool CSearchHeatMapDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
@@ -248,17 +203,11 @@ bool CSearchHeatMapDataCamera::IsSupportAddInfo(int loginID, int channel)
 
 void CSearchHeatMapDataCamera::GetHeatMapData(HeatMapDataStruct& data) const
 {
-    data.Clear();
-    zux::CMutexGuard guard(&m_dataMutex);
-    data = m_struResult;
+    CopyResult(data);
 }
 
 void CSearchHeatMapDataCamera::DisableParams()
 {
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_bEnable = false;
-    InterruptSearch();
-    ClearData();
+    Disable();
 }
 } // namespace Tessel

@@ -4,15 +4,14 @@
 
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/HeatMapDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/HeatMap/HeatMapSearch/SearchHeatMapDataParam.h"
-#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
-#include <PluginAPI/Entity/CameraStruct.h>
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraSearch.h"
 
 #include <DaxoSDK/DaxoHeatMap.h>
 #include <Tamber/NonThreadSafe.h>
 
 namespace Tessel
 {
-class CSearchHeatMapDataCamera : public CIntelligentSearchData, public Tamber::CNonThreadSafe
+class CSearchHeatMapDataCamera : public CStatisticsCameraSearch<HeatMapDataStruct>, public Tamber::CNonThreadSafe
 {
 public:
     // What a camera's device tells of its heat map analysis.
@@ -29,7 +28,6 @@ public:
 
     CSearchHeatMapDataCamera();
     ~CSearchHeatMapDataCamera() override;
-    void ClearData() override;
 
     // GUI thread: false with the last error set when the request is refused.
     bool SearchHeatMapData(const SearchHeatMapDataParam& param);
@@ -46,9 +44,5 @@ public:
 
 private:
     tagDAXO_HEATMAP_QUERY_COND Condition(const SearchHeatMapDataParamThread& param, unsigned int channel) const;
-
-    const tessel::ICamera* m_pCamera = nullptr;
-    tessel::CameraStruct m_struCamera;
-    HeatMapDataStruct m_struResult;
 };
 } // namespace Tessel

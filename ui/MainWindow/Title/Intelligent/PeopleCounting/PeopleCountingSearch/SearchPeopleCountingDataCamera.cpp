@@ -21,7 +21,6 @@ namespace Tessel
 namespace
 {
 const char kLogCategory[] = "PeopleCounting";
-constexpr int kErrorParameter = 3;
 constexpr int kErrorNoAnalysis = 23;
 const char kSmartMode[] = "smart";
 const char kProfessionalMode[] = "professionalIntelligence";
@@ -48,27 +47,11 @@ CSearchPeopleCountingDataCamera::~CSearchPeopleCountingDataCamera()
     ClearData();
 }
 
-void CSearchPeopleCountingDataCamera::ClearData()
-{
-    zux::CMutexGuard guard(&m_dataMutex);
-    m_struResult.vecData.clear();
-}
-
 bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(const SearchPeopleCountingDataParam& param)
 {
-    JoinWorker();
-    ClearData();
-    if (param.pCamera == nullptr || param.llBegin == -1 || param.llBegin >= param.llEnd)
-    {
-        Tamber::Error::SetLastError(0, kErrorParameter);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = param.pCamera->ToStruct();
-    m_bEnable = true;
     SearchPeopleCountingDataParamThread thread;
-    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
-                            thread.uiStorageChannel, thread.bStorageFlag, kLogCategory))
+    if (!BeginSearch(param.pCamera, param.llBegin != -1 && param.llBegin < param.llEnd, thread, thread.bStorageFlag,
+                     kLogCategory))
     {
         return false;
     }
@@ -159,11 +142,7 @@ void CSearchPeopleCountingDataCamera::StartSearchEIT(const SearchPeopleCountingD
         }
     }
 
-    CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
-    if (notice.nState == 3)
-    {
-        m_struResult = result;
-    }
+    CIntelligentSearchObserver::Param notice = KeepResult(result, succeeded);
     notice.bCounting = notice.nState == 2;
     PostNotification(notice);
 }
@@ -177,9 +156,7 @@ bool CSearchPeopleCountingDataCamera::SearchPeopleCountingData(PeopleCountingDat
 
 void CSearchPeopleCountingDataCamera::GetPeopleCountingData(PeopleCountingDataStruct& data) const
 {
-    data.vecData.clear();
-    zux::CMutexGuard guard(&m_dataMutex);
-    data = m_struResult;
+    CopyResult(data);
 }
 
 bool CSearchPeopleCountingDataCamera::GetStorageServerInfo(int& storageLoginID, unsigned int& storageChannel,
@@ -195,10 +172,6 @@ bool CSearchPeopleCountingDataCamera::IsSupportAddInfo(int loginID, unsigned int
 
 void CSearchPeopleCountingDataCamera::DisableParams()
 {
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_bEnable = false;
-    InterruptSearch();
-    ClearData();
+    Disable();
 }
 } // namespace Tessel

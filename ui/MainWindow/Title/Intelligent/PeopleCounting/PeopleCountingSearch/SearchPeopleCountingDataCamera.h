@@ -2,10 +2,9 @@
 // The people counting search source of one camera: it checks that the device counts people, asks the camera's
 // storage server or else its device for the counts of one period, on a worker thread of its own.
 
-#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/PeopleCountingDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/PeopleCounting/PeopleCountingSearch/SearchPeopleCountingDataParam.h"
-#include <PluginAPI/Entity/CameraStruct.h>
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraSearch.h"
 
 #include <DaxoSDK/DaxoPeopleCounting.h>
 #include <Tamber/NonThreadSafe.h>
@@ -15,12 +14,12 @@
 
 namespace Tessel
 {
-class CSearchPeopleCountingDataCamera : public CIntelligentSearchData, public Tamber::CNonThreadSafe
+class CSearchPeopleCountingDataCamera : public CStatisticsCameraSearch<PeopleCountingDataStruct>,
+                                        public Tamber::CNonThreadSafe
 {
 public:
     CSearchPeopleCountingDataCamera();
     ~CSearchPeopleCountingDataCamera() override;
-    void ClearData() override;
 
     // GUI thread: false with the last error set when the request is refused.
     bool SearchPeopleCountingData(const SearchPeopleCountingDataParam& param);
@@ -40,9 +39,5 @@ private:
     // with the two counting flags and the VCA record's counting modes; false with the last error set.
     bool CheckCapability(int loginID, int channel, bool& vcaCounting, bool& basicCounting,
                          std::vector<std::string>& modes);
-
-    const tessel::ICamera* m_pCamera = nullptr;
-    tessel::CameraStruct m_struCamera;
-    PeopleCountingDataStruct m_struResult;
 };
 } // namespace Tessel

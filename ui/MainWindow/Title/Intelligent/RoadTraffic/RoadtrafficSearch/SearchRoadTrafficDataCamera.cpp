@@ -18,8 +18,6 @@ namespace Tessel
 namespace
 {
 const char kLogCategory[] = "RoadTraffic";
-constexpr int kErrorParameter = 3;
-constexpr int kErrorInterrupted = 306;
 constexpr int kErrorNotLoggedIn = 7;
 constexpr int kErrorNoAnalysis = 23;
 constexpr int kErrorSearchException = 1004;
@@ -62,27 +60,11 @@ CSearchRoadTrafficDataCamera::~CSearchRoadTrafficDataCamera()
     JoinWorker();
 }
 
-void CSearchRoadTrafficDataCamera::ClearData()
-{
-    zux::CMutexGuard guard(&m_dataMutex);
-    m_struResult.Clear();
-}
-
 bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(const SearchRoadTrafficDataParam& param)
 {
-    JoinWorker();
-    ClearData();
-    if (param.pCamera == nullptr || param.tBegin == -1 || param.tEnd < param.tBegin)
-    {
-        Tamber::Error::SetLastError(0, kErrorParameter);
-        return false;
-    }
-    m_pCamera = param.pCamera;
-    m_struCamera = param.pCamera->ToStruct();
-    m_bEnable = true;
     SearchRoadTrafficDataParamThread thread;
-    if (!LocateCameraSearch(param.pCamera, thread.nLoginID, thread.nChannel, thread.nStorageLoginID,
-                            thread.uiStorageChannel, thread.bStorageFlag, kLogCategory))
+    if (!BeginSearch(param.pCamera, param.tBegin != -1 && param.tEnd >= param.tBegin, thread, thread.bStorageFlag,
+                     kLogCategory))
     {
         return false;
     }
@@ -126,12 +108,7 @@ void CSearchRoadTrafficDataCamera::StartSearchEIT(const SearchRoadTrafficDataPar
         }
     }
 
-    const CIntelligentSearchObserver::Param notice = FinishedNotice(m_struCamera, succeeded);
-    if (notice.nState == 3)
-    {
-        m_struResult = result;
-    }
-    PostNotification(notice);
+    PostNotification(KeepResult(result, succeeded));
 }
 
 bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(RoadTrafficDataStruct& data, int loginID,
@@ -144,43 +121,25 @@ bool CSearchRoadTrafficDataCamera::SearchRoadTrafficData(RoadTrafficDataStruct& 
     }
     DAXO_FIND_PICTURE_PARAM sent = condition;
     const long handle = DAXO_FindPicture(loginID, &sent);
-    if (handle < 0)
+    if (!StatisticsSearch::SessionStarted(handle, kLogCategory, "DAXO_FindPicture"))
     {
-        const int code = static_cast<int>(DAXO_GetLastError());
-        Tamber::Error::SetLastError(1, code);
-        TLOG_ERROR(kLogCategory, "DAXO_FindPicture failed, the error code = %d.", code);
         return false;
     }
-    for (;;)
+    DAXO_FIND_PICTURE record;
+    const auto fetch = [&record, handle]
     {
-        DAXO_FIND_PICTURE record; // zeroed by its member initialisers
-        const int status = DAXO_FindNextPicture(handle, &record);
-        if (IsInterrupted())
-        {
-            Tamber::Error::SetLastError(0, kErrorInterrupted);
-            DAXO_CloseFindPicture(handle);
-            return false;
-        }
-        if (status == DAXO_FIND_PICTURE_SUCCESS)
-        {
-            data.vecPictures.push_back(record);
-            continue;
-        }
-        if (status == DAXO_FIND_PICTURE_SEARCHING)
-        {
-            ZUX_Sleep(10);
-            continue;
-        }
-        if (status == DAXO_FIND_PICTURE_EXCEPTION)
-        {
-            Tamber::Error::SetLastError(1, kErrorSearchException);
-            TLOG_INFO(kLogCategory, "Search RoadTraffic exception, the error coed = %d.", kErrorSearchException);
-            DAXO_CloseFindPicture(handle);
-            return false;
-        }
-        DAXO_CloseFindPicture(handle);
+        record = DAXO_FIND_PICTURE(); // zeroed by its member initialisers
+        return DAXO_FindNextPicture(handle, &record);
+    };
+    const auto take = [&record, &data]
+    {
+        data.vecPictures.push_back(record);
         return true;
-    }
+    };
+    return StatisticsSearch::PollSession(
+        *this, {DAXO_FIND_PICTURE_SUCCESS, DAXO_FIND_PICTURE_SEARCHING, DAXO_FIND_PICTURE_EXCEPTION}, fetch, take,
+        [] { return kErrorSearchException; }, [handle] { DAXO_CloseFindPicture(handle); }, kLogCategory,
+        "Search RoadTraffic exception, the error coed = ");
 }
 
 bool CSearchRoadTrafficDataCamera::IsSupportAbility(int loginID, int channel, int searchType)
@@ -212,17 +171,11 @@ bool CSearchRoadTrafficDataCamera::IsSupportAbility(int loginID, int channel, in
 
 void CSearchRoadTrafficDataCamera::GetRoadTrafficData(RoadTrafficDataStruct& data) const
 {
-    data.Clear();
-    zux::CMutexGuard guard(&m_dataMutex);
-    data = m_struResult;
+    CopyResult(data);
 }
 
 void CSearchRoadTrafficDataCamera::DisableParams()
 {
-    m_pCamera = nullptr;
-    m_struCamera = tessel::CameraStruct();
-    m_bEnable = false;
-    InterruptSearch();
-    ClearData();
+    Disable();
 }
 } // namespace Tessel

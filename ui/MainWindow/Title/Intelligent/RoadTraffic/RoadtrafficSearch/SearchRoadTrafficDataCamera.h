@@ -2,22 +2,21 @@
 // The road traffic picture search of one camera: it asks the camera's storage server, or else its device, for the
 // traffic pictures of a period on a worker thread of its own.
 
-#include "ui/MainWindow/Title/Intelligent/IntelligentSearchData.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/RoadTrafficDataStruct.h"
 #include "ui/MainWindow/Title/Intelligent/RoadTraffic/RoadtrafficSearch/SearchRoadTrafficDataParam.h"
-#include <PluginAPI/Entity/CameraStruct.h>
+#include "ui/MainWindow/Title/Intelligent/StatisticsCameraSearch.h"
 
 #include <DaxoSDK/DaxoFindPicture.h>
 #include <Tamber/NonThreadSafe.h>
 
 namespace Tessel
 {
-class CSearchRoadTrafficDataCamera : public CIntelligentSearchData, public Tamber::CNonThreadSafe
+class CSearchRoadTrafficDataCamera : public CStatisticsCameraSearch<RoadTrafficDataStruct>,
+                                     public Tamber::CNonThreadSafe
 {
 public:
     CSearchRoadTrafficDataCamera();
     ~CSearchRoadTrafficDataCamera() override;
-    void ClearData() override;
 
     // GUI thread: false with the last error set when the request is refused.
     bool SearchRoadTrafficData(const SearchRoadTrafficDataParam& param);
@@ -29,10 +28,5 @@ public:
     bool IsSupportAbility(int loginID, int channel, int searchType);
     void GetRoadTrafficData(RoadTrafficDataStruct& data) const;
     void DisableParams();
-
-private:
-    const tessel::ICamera* m_pCamera = nullptr;
-    tessel::CameraStruct m_struCamera;
-    RoadTrafficDataStruct m_struResult;
 };
 } // namespace Tessel
