@@ -170,21 +170,39 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
              test.RecordOnServer(1);
              script(test.m_serverLogin, {1001, 1000, 1000, 1000, 1002}, 3);
          },
-         true, 3, {0, 0}, 1, 0, nullptr, nullptr},
+         true,
+         3,
+         {0, 0},
+         1,
+         0,
+         nullptr,
+         nullptr},
         {"a storage server without records: the device after its capability",
          [&](CFaceCaptureSearchTest& test)
          {
              test.RecordOnServer(1);
              script(test.m_serverLogin, {1002}, 0);
          },
-         true, 24, {0, 0}, 1, 1, nullptr, nullptr},
+         true,
+         24,
+         {0, 0},
+         1,
+         1,
+         nullptr,
+         nullptr},
         {"a storage server that fails: only the device's records are kept",
          [&](CFaceCaptureSearchTest& test)
          {
              test.RecordOnServer(1);
              script(test.m_serverLogin, {1000, 1003}, 1);
          },
-         true, 24, {0, 0}, 1, 1, "INFO", "Search Face Capture exception, the error coed = 1003."},
+         true,
+         24,
+         {0, 0},
+         1,
+         1,
+         "INFO",
+         "Search Face Capture exception, the error coed = 1003."},
         {"after the storage server, a device without the statistics flag",
          [&](CFaceCaptureSearchTest& test)
          {
@@ -192,7 +210,13 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
              script(test.m_serverLogin, {1002}, 0);
              ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, R"({"vca": {"support": true}})"));
          },
-         false, 0, {1, 23}, 1, 0, nullptr, nullptr},
+         false,
+         0,
+         {1, 23},
+         1,
+         0,
+         nullptr,
+         nullptr},
         {"after the storage server, a capability read that fails",
          [&](CFaceCaptureSearchTest& test)
          {
@@ -200,17 +224,50 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
              script(test.m_serverLogin, {1002}, 0);
              ASSERT_TRUE(CravelSim::SetDeviceEntry(kCameraAddress, kPort, "{}"));
          },
-         false, 0, {1, CravelSim::kErrorNotSupport}, 1, 0, nullptr, nullptr},
+         false,
+         0,
+         {1, CravelSim::kErrorNotSupport},
+         1,
+         0,
+         nullptr,
+         nullptr},
         {"a storage server whose channel keeps no statistics: the device directly",
-         [&](CFaceCaptureSearchTest& test) { test.RecordOnServer(0); }, true, 24, {0, 0}, 0, 1, nullptr, nullptr},
+         [&](CFaceCaptureSearchTest& test) { test.RecordOnServer(0); },
+         true,
+         24,
+         {0, 0},
+         0,
+         1,
+         nullptr,
+         nullptr},
         {"a channel without face capture statistics refuses the session",
-         [&](CFaceCaptureSearchTest&) { DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, false); }, false, 0,
-         {1, 23}, 0, 1, "ERROR", "DAXO_StartRemoteConfig failed, the error code = 23."},
+         [&](CFaceCaptureSearchTest&) { DaxoSim::SetFaceCaptureChannel(kCameraAddress, kPort, 1, false); },
+         false,
+         0,
+         {1, 23},
+         0,
+         1,
+         "ERROR",
+         "DAXO_StartRemoteConfig failed, the error code = 23."},
         {"the device fails with 1003",
-         [&](CFaceCaptureSearchTest& test) { script(test.m_cameraLogin, {1001, 1000, 1003}, 1); }, false, 0,
-         {1, 1003}, 0, 1, "INFO", "Search Face Capture exception, the error coed = 1003."},
+         [&](CFaceCaptureSearchTest& test) {
+             script(test.m_cameraLogin, {1001, 1000, 1003}, 1);
+         },
+         false,
+         0,
+         {1, 1003},
+         0,
+         1,
+         "INFO",
+         "Search Face Capture exception, the error coed = 1003."},
         {"the end before any record: a success with none",
-         [&](CFaceCaptureSearchTest& test) { script(test.m_cameraLogin, {1002}, 0); }, true, 0, {0, 0}, 0, 1, nullptr,
+         [&](CFaceCaptureSearchTest& test) { script(test.m_cameraLogin, {1002}, 0); },
+         true,
+         0,
+         {0, 0},
+         0,
+         1,
+         nullptr,
          nullptr},
     };
     for (const OutcomeRow& row : rows)
@@ -264,10 +321,7 @@ TEST_F(CFaceCaptureSearchTest, TheRoadAndTheAnswersDecideTheOutcome)
             }));
         EXPECT_EQ(recorder.error, row.error);
         EXPECT_FALSE(recorder.counting);
-        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        ASSERT_TRUE(OneFailureBox());
     }
 }
 
@@ -315,20 +369,17 @@ TEST_F(CFaceCaptureSearchTest, RefusedStartsSignalAtOnceAndAnOfflineCameraOnASer
 TEST_F(CFaceCaptureSearchTest, AnInterruptWhileTheDeviceWorksClosesTheExchangeWithoutABox)
 {
     std::atomic<std::size_t> fetches{0};
-    KeepTheDeviceWaiting(DAXO_GET_FACECAPTURE_STATISTICS, fetches);
     CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
-    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
-    FaceCaptureDataStruct data;
-    controller.GetFaceCaptureData(data);
-    EXPECT_TRUE(data.vecData.isEmpty());
-    EXPECT_TRUE(controller.Interrupt());
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
-    EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    InterruptWhileTheDeviceWaits(
+        DAXO_GET_FACECAPTURE_STATISTICS, fetches, controller, recorder,
+        [&] { return controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false); },
+        [&]
+        {
+            FaceCaptureDataStruct data;
+            controller.GetFaceCaptureData(data);
+            EXPECT_TRUE(data.vecData.isEmpty());
+        });
 }
 
 TEST_F(CFaceCaptureSearchTest, AControllerDeletedDuringASearchEndsItsWorker)

@@ -132,12 +132,13 @@ TEST_F(CHeatMapSearchTest, EachNotifiedStateGivesItsSignalsInOrderAndOnlyAFailur
         QCoreApplication::processEvents();
         EXPECT_EQ(recorder.signals_, row.signals_);
         EXPECT_FALSE(controller.IsSearching());
-        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
-        ASSERT_EQ(boxes.size(), row.boxes);
         if (row.boxes == 1)
         {
-            EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
-            EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+            ASSERT_TRUE(OneFailureBox());
+        }
+        else
+        {
+            ASSERT_EQ(ErrorBoxes().size(), row.boxes);
         }
     }
 }
@@ -333,10 +334,7 @@ TEST_F(CHeatMapSearchTest, AFailedQueryEndsWithFailedCompleteAndTheBoxOfTheWorke
         ASSERT_TRUE(controller.SearchHeatMapData(&camera, kBegin, kEnd, 1));
         ASSERT_TRUE(Finished(controller, recorder));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
-        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        ASSERT_TRUE(OneFailureBox());
         HeatMapDataStruct data;
         controller.GetHeatMapData(data);
         EXPECT_TRUE(data.mapData.isEmpty());
@@ -434,18 +432,12 @@ TEST_F(CHeatMapSearchTest, TheQueryKeepsWhatArrivedAndTheLaterOfTwoValuesAndPict
 TEST_F(CHeatMapSearchTest, AnInterruptWhileTheDeviceWaitsEndsWithinOneFetchWithoutABox)
 {
     std::atomic<std::size_t> fetches{0};
-    KeepTheDeviceWaiting(DAXO_GET_HEATMAP_RESULT, fetches);
     CSearchRecorder recorder;
     CSearchHeatMapDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1));
-    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
-    EXPECT_TRUE(controller.Interrupt());
-    ASSERT_TRUE(Finished(controller, recorder));
+    InterruptWhileTheDeviceWaits(
+        DAXO_GET_HEATMAP_RESULT, fetches, controller, recorder,
+        [&] { return controller.SearchHeatMapData(&m_camera, kBegin, kEnd, 1); }, [] {});
     EXPECT_LE(fetches.load(), 100000u);
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
-    EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
 }
 
 TEST_F(CHeatMapSearchTest, DeletingAControllerMidSearchReturnsAfterItsWorkerAndNothingArrivesLater)

@@ -236,10 +236,7 @@ TEST_F(CPeopleCountingSearchTest, TheCapabilityAndTheSessionDecideTheOutcome)
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
         EXPECT_EQ(recorder.error, row.error);
         EXPECT_TRUE(recorder.counting);
-        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("Open Office"));
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        ASSERT_TRUE(OneFailureBox());
     }
 }
 
@@ -337,20 +334,17 @@ TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWi
 TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothingIsReadMeanwhile)
 {
     std::atomic<std::size_t> fetches{0};
-    KeepTheDeviceWaiting(DAXO_GET_PDC_RESULT, fetches);
     CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
-    recorder.Watch(controller);
-    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
-    ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
-    // While it searches the controller hands out nothing, without waiting for the worker.
-    PeopleCountingDataStruct data;
-    controller.GetPeopleCountingData(data);
-    EXPECT_TRUE(data.vecData.isEmpty());
-    EXPECT_TRUE(controller.Interrupt());
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
-    EXPECT_TRUE(ErrorBoxes().empty());
-    EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    InterruptWhileTheDeviceWaits(
+        DAXO_GET_PDC_RESULT, fetches, controller, recorder,
+        [&] { return controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true); },
+        [&]
+        {
+            // While it searches the controller hands out nothing, without waiting for the worker.
+            PeopleCountingDataStruct data;
+            controller.GetPeopleCountingData(data);
+            EXPECT_TRUE(data.vecData.isEmpty());
+        });
 }
 } // namespace tessel::test

@@ -230,10 +230,7 @@ TEST_F(CRoadTrafficSearchTest, RefusedStartsShowTheBoxAtOnceWithTheirErrors)
         EXPECT_FALSE(controller.SearchRoadTrafficData(&camera, begin, static_cast<long>(m_end) + row.endShift, 27,
                                                       std::string(), 255));
         EXPECT_THAT(recorder.signals_, ElementsAre("Start:9", "Failed:9", "Complete:9"));
-        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("Gate Lane"));
-        EXPECT_EQ(boxes[0].text, QStringLiteral("Failed to search data."));
+        ASSERT_TRUE(OneFailureBox(QStringLiteral("Gate Lane")));
         EXPECT_EQ(Tamber::Error::GetLastError().code, row.code);
         EXPECT_EQ(CountCalls("DAXO_FindPicture"), 0);
     }

@@ -5,6 +5,7 @@
 
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/support/AppFolderTest.h"
+#include "tests/support/Wait.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsFakeCamera.h"
 #include "tests/ui/MainWindow/Title/Intelligent/StatisticsSearchSupport.h"
 
@@ -22,9 +23,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QtCore/QString>
+
 #include <atomic>
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace tessel::test
 {
@@ -104,6 +108,42 @@ public:
         script.statuses.assign(100000, 1001);
         script.onFetch = [&fetches](std::size_t fetch) { fetches = fetch + 1; };
         DaxoSim::ScriptNextRemoteConfig(m_cameraLogin, command, script);
+    }
+
+    // The one error box of a failed search: the camera's name over "Failed to search data.".
+    static ::testing::AssertionResult OneFailureBox(const QString& title = QStringLiteral("Open Office"))
+    {
+        const std::vector<VistrelSim::Notice> boxes = ErrorBoxes();
+        if (boxes.size() != 1u)
+        {
+            return ::testing::AssertionFailure() << boxes.size() << " error boxes";
+        }
+        if (boxes[0].title != title || boxes[0].text != QStringLiteral("Failed to search data."))
+        {
+            return ::testing::AssertionFailure()
+                   << "the box \"" << boxes[0].title.toStdString() << "\": \"" << boxes[0].text.toStdString() << "\"";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    // While the camera's device answers "none yet" to the command (fetches counts them), the controller watched by
+    // the recorder searches (start), whileSearching looks at it after three fetches, and an interrupt ends the
+    // search: "Start", "Interrupt" and "Complete" for camera 7, no box, the session closed once.
+    template <class Start, class WhileSearching>
+    void InterruptWhileTheDeviceWaits(unsigned int command, std::atomic<std::size_t>& fetches,
+                                      Tessel::CAbstractSearchIntelligentController& controller,
+                                      CSearchRecorder& recorder, Start&& start, WhileSearching&& whileSearching)
+    {
+        KeepTheDeviceWaiting(command, fetches);
+        recorder.Watch(controller);
+        ASSERT_TRUE(start());
+        ASSERT_TRUE(WaitFor([&] { return fetches.load() >= 3; }));
+        whileSearching();
+        EXPECT_TRUE(controller.Interrupt());
+        ASSERT_TRUE(Finished(controller, recorder));
+        EXPECT_THAT(recorder.signals_, ::testing::ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
+        EXPECT_TRUE(ErrorBoxes().empty());
+        EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
     }
 
     int m_cameraLogin = -1;
