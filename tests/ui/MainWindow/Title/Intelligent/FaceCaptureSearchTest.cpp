@@ -331,31 +331,11 @@ TEST_F(CFaceCaptureSearchTest, RefusedStartsSignalAtOnceAndAnOfflineCameraOnASer
     CSearchRecorder recorder;
     CSearchFaceCaptureDataController controller;
     recorder.Watch(controller);
-    // Begin equal to end: (0, 3), one box, the three signals in order.
-    EXPECT_FALSE(controller.SearchFaceCaptureData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, false));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
-    EXPECT_EQ(Tamber::Error::GetLastError().code, 3);
-    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
-
-    // Offline without a storage server: (0, 215) and the log line.
-    recorder.signals_.clear();
-    m_camera.online = false;
-    EXPECT_FALSE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
-    EXPECT_EQ(Tamber::Error::GetLastError().code, 215);
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    RefusedAndOfflineStarts(controller, recorder,
+                            [&](long begin, long end)
+                            { return controller.SearchFaceCaptureData(&m_camera, begin, end, 1, 0xFFFFFFFFu, false); });
+    // The offline camera without a storage server is logged.
     EXPECT_TRUE(Logged(log, "INFO", "The Camera is not online."));
-
-    // Offline on a server whose channel keeps nothing: started; the direct road has no login and fails.
-    RecordOnServer(0);
-    recorder.signals_.clear();
-    VistrelSim::Reset();
-    ASSERT_TRUE(controller.SearchFaceCaptureData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, false));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
-    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
 
     // A null camera changes nothing of the last search.
     recorder.signals_.clear();

@@ -304,31 +304,12 @@ TEST_F(CPeopleCountingSearchTest, ARefusedStartSignalsAtOnceAndAnOfflineCameraWi
     CSearchRecorder recorder;
     CSearchPeopleCountingDataController controller;
     recorder.Watch(controller);
-    EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kBegin, 1, 0xFFFFFFFFu, true));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
-    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
-    const Tamber::Error::_ErrorCode refused = Tamber::Error::GetLastError();
-    EXPECT_EQ(refused.module, 0);
-    EXPECT_EQ(refused.code, 3);
-
-    // Offline without a storage server: refused too (0, 215).
-    recorder.signals_.clear();
-    m_camera.online = false;
-    EXPECT_FALSE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
-    EXPECT_EQ(Tamber::Error::GetLastError().code, 215);
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
-
-    // Offline with a storage server that keeps nothing: started, then the device path fails without a login.
-    RecordOnServer(0);
-    recorder.signals_.clear();
-    VistrelSim::Reset();
-    ASSERT_TRUE(controller.SearchPeopleCountingData(&m_camera, kBegin, kEnd, 1, 0xFFFFFFFFu, true));
-    ASSERT_TRUE(Finished(controller, recorder));
-    EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+    RefusedAndOfflineStarts(controller, recorder,
+                            [&](long begin, long end) {
+                                return controller.SearchPeopleCountingData(&m_camera, begin, end, 1, 0xFFFFFFFFu, true);
+                            });
+    // The failure of the device road carries the device library's error (module 1).
     EXPECT_EQ(recorder.error.first, 1u);
-    EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
-    EXPECT_EQ(ErrorBoxes().size(), 1u);
 }
 
 TEST_F(CPeopleCountingSearchTest, AnInterruptEndsTheSessionWithoutABoxAndNothingIsReadMeanwhile)

@@ -16,6 +16,7 @@
 #include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <Tamber/Error.h>
 #include <Tamber/MessageLoop.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
@@ -144,6 +145,38 @@ public:
         EXPECT_THAT(recorder.signals_, ::testing::ElementsAre("Start:7", "Interrupt:7", "Complete:7"));
         EXPECT_TRUE(ErrorBoxes().empty());
         EXPECT_EQ(CountCalls("DAXO_StopRemoteConfig"), 1);
+    }
+
+    // The watched controller's search started by start(begin, end) three times, each telling "Start", "Failed" and
+    // "Complete" for camera 7 without a session: over a period without length, refused with (0, 3) and one box; with
+    // the camera offline and no storage server, refused with (0, 215); with it offline on a server whose channel
+    // keeps nothing, started and failed on the device road without a login, with one box.
+    template <class Start>
+    void RefusedAndOfflineStarts(Tessel::CAbstractSearchIntelligentController& controller, CSearchRecorder& recorder,
+                                 Start&& start)
+    {
+        using ::testing::ElementsAre;
+        EXPECT_FALSE(start(kBegin, kBegin));
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        EXPECT_EQ(ErrorBoxes().size(), 1u);
+        EXPECT_EQ(Tamber::Error::GetLastError().module, 0);
+        EXPECT_EQ(Tamber::Error::GetLastError().code, 3);
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+
+        recorder.signals_.clear();
+        m_camera.online = false;
+        EXPECT_FALSE(start(kBegin, kEnd));
+        EXPECT_EQ(Tamber::Error::GetLastError().code, 215);
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+
+        RecordOnServer(0);
+        recorder.signals_.clear();
+        VistrelSim::Reset();
+        ASSERT_TRUE(start(kBegin, kEnd));
+        ASSERT_TRUE(Finished(controller, recorder));
+        EXPECT_THAT(recorder.signals_, ElementsAre("Start:7", "Failed:7", "Complete:7"));
+        EXPECT_EQ(CountCalls("DAXO_StartRemoteConfig"), 0);
+        EXPECT_EQ(ErrorBoxes().size(), 1u);
     }
 
     int m_cameraLogin = -1;
