@@ -73,7 +73,13 @@ void FindSubSystemDevice(IAbstractNorvDeviceManager& manager, int loginID, unsig
         {
             continue;
         }
-        const bool found = IsSubSystem(*slave, subSystemNo, boardNo) && slave->ToStruct(record);
+        // The first sub-system with these numbers ends the search, even one that keeps no record of its
+        // own: the alarm then stays with the matrix.
+        const bool found = IsSubSystem(*slave, subSystemNo, boardNo);
+        if (found)
+        {
+            slave->ToStruct(record);
+        }
         manager.DestroyDeviceCopy(slave);
         if (found)
         {

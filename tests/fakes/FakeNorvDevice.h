@@ -34,6 +34,8 @@ struct FakeNorvDeviceData
     // What device copies answer of the device's slaves and of its own slave part (null: no slave).
     std::vector<std::string> vecSlaveDeviceGUIDs;
     std::shared_ptr<IAbstractSlave> pSlave;
+    // Copies answer ToStruct with false, leaving the record as it was.
+    bool bKeepsNoRecord = false;
     // The linkage of the device's own events that GetEvent answers; set before the copies are used.
     std::map<int, TriggerActionStruct> mapEvents;
 
@@ -119,6 +121,10 @@ public:
     const IAbstractSlave* GetSlave() const override { return m_data->pSlave.get(); }
     bool ToStruct(AbstractNorvDeviceStruct& record) const override
     {
+        if (m_data->bKeepsNoRecord)
+        {
+            return false;
+        }
         record = m_data->stRecord;
         return true;
     }

@@ -141,6 +141,52 @@ TEST_F(MatrixAlarmTest, SubSystemAlarmGoesToTheMatchingSlaveElseToTheMatrix)
     EXPECT_EQ(m_norv.Outstanding(), 0u);
 }
 
+// The first slave that is the sub-system ends the search; one that keeps no record of its own leaves the
+// alarm with the matrix, and a later slave of the same numbers is not asked.
+TEST_F(MatrixAlarmTest, SubSystemSearchStopsAtTheFirstMatchingSlave)
+{
+    AddSlave("sub-a", 100, std::make_shared<CFakeSubsystem>(3, 2))->bKeepsNoRecord = true;
+    AddSlave("sub-b", 101, std::make_shared<CFakeSubsystem>(3, 2));
+    m_device->vecSlaveDeviceGUIDs = {"sub-a", "sub-b"};
+    tagDAXO_MATRIX_ALARM record = Event(5, 2);
+    record.bySubSystemNo[0] = 3;
+
+    const auto alarms = ProduceRecord(m_factory, kMatrixCommand, record);
+    ASSERT_THAT(alarms, SizeIs(1));
+    EXPECT_EQ(alarms[0].deviceGUID, "dev-1");
+    EXPECT_EQ(alarms[0].deviceAddress, "10.1.1.1:8000");
+    EXPECT_EQ(m_norv.CountOf("CreateDeviceCopy"), 2u); // the matrix and sub-a
+    EXPECT_EQ(m_norv.Outstanding(), 0u);
+}
+
+// Board, fan and sub-system records are compared by content: a second report of the same fan while its
+// alarm is active is a repeat of it, while another fan, another sub-system or another board is an alarm of
+// its own.
+TEST_F(MatrixAlarmTest, SameFanAgainIsARepeatAndOtherPartsAlarmsOfTheirOwn)
+{
+    tagDAXO_MATRIX_ALARM fan7 = Event(4);
+    fan7.byFanException[6] = 1;
+    tagDAXO_MATRIX_ALARM fan8 = Event(4);
+    fan8.byFanException[7] = 1;
+    tagDAXO_MATRIX_ALARM subSystem3 = Event(5, 2);
+    subSystem3.bySubSystemNo[0] = 3;
+    tagDAXO_MATRIX_ALARM subSystem4 = Event(5, 2);
+    subSystem4.bySubSystemNo[0] = 4;
+    tagDAXO_MATRIX_ALARM board3 = Event(0, 3);
+    tagDAXO_MATRIX_ALARM board4 = Event(0, 4);
+    DAXO_ALARMER alarmer{};
+    alarmer.lUserID = kLogin;
+    HoldWorkThread();
+    for (tagDAXO_MATRIX_ALARM* record :
+         {&fan7, &fan7, &fan8, &subSystem3, &subSystem4, &subSystem3, &board3, &board4, &board3})
+    {
+        m_factory.ReceiveRawData(kMatrixCommand, &alarmer, reinterpret_cast<char*>(record), sizeof(*record));
+    }
+    EXPECT_EQ(Names(Produced()),
+              (std::vector<std::string>{"304 5 7 Fan7", "304 5 8 Fan8", "305 6 3 Sub System2_3",
+                                        "305 6 4 Sub System2_4", "300 4 3 Board3", "300 4 4 Board4"}));
+}
+
 TEST_F(MatrixAlarmTest, SubSystemAlarmNeedsManagerAndMatrix)
 {
     std::vector<IAlarm*> alarms;
