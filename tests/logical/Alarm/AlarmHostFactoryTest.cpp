@@ -312,21 +312,31 @@ TEST_F(AlarmHostRecordTest, DataUploadOutsideItsRulesMakesNothing)
     EXPECT_THAT(ProduceRecord(factory, kDataCommand, Data(1, 1, 7), kUnknownLogin), IsEmpty());
 }
 
+static tagDAXO_EXTERNAL_DEVICE_ALARM External(unsigned char kind, unsigned char value1, unsigned char value2,
+                                              int value3)
+{
+    tagDAXO_EXTERNAL_DEVICE_ALARM record{};
+    record.byDeviceKind = kind;
+    record.byValue1 = value1;
+    record.byValue2 = value2;
+    record.iValue3 = value3;
+    return record;
+}
+
 TEST_F(AlarmHostRecordTest, ExternalEquipmentKindNamesTheTypeAndThirdNumberIsSigned)
 {
     CExternalDeviceAlarmFactory factory;
-    tagDAXO_EXTERNAL_DEVICE_ALARM record{};
-    record.byValue1 = 1;
-    record.byValue2 = 2;
-    record.iValue3 = 3;
+    tagDAXO_EXTERNAL_DEVICE_ALARM record = External(0, 1, 2, 3);
     std::vector<std::pair<int, std::string>> seen;
     for (unsigned char kind : {0, 1, 2, 3, 4, 5})
     {
         record.byDeviceKind = kind;
         record.iValue3 = kind == 4 ? -1 : 3;
+        const std::time_t before = std::time(nullptr);
         for (const SeenAlarm& alarm : ProduceRecord(factory, kExternalCommand, record))
         {
             EXPECT_EQ(alarm.objectType, IAlarm::OBJECT_EXTRA_INFO);
+            ExpectHostRecord(alarm, before);
             seen.emplace_back(alarm.type, alarm.extraInfo);
         }
     }
@@ -334,5 +344,29 @@ TEST_F(AlarmHostRecordTest, ExternalEquipmentKindNamesTheTypeAndThirdNumberIsSig
                         {1700, "1#2#3"}, {1701, "1#2#3"}, {1702, "1#2#3"}, {1703, "1#2#-1"}}));
     record.byDeviceKind = 1;
     EXPECT_THAT(ProduceRecord(factory, kExternalCommand, record, kUnknownLogin), IsEmpty());
+}
+
+// The first two numbers are unsigned bytes. A report equal to an active one in its three numbers is a
+// repeat of it; one that differs in any number is an alarm of its own.
+TEST_F(AlarmHostRecordTest, ExternalEquipmentNumbersTellReportsApart)
+{
+    CExternalDeviceAlarmFactory factory;
+    tagDAXO_EXTERNAL_DEVICE_ALARM first = External(2, 255, 200, 2147483647);
+    tagDAXO_EXTERNAL_DEVICE_ALARM second = External(2, 255, 201, 2147483647);
+    tagDAXO_EXTERNAL_DEVICE_ALARM third = External(2, 255, 200, 7);
+    DAXO_ALARMER alarmer{};
+    alarmer.lUserID = kLogin;
+    HoldWorkThread();
+    for (tagDAXO_EXTERNAL_DEVICE_ALARM* record : {&first, &first, &second, &third, &first})
+    {
+        factory.ReceiveRawData(kExternalCommand, &alarmer, reinterpret_cast<char*>(record), sizeof(*record));
+    }
+    std::vector<std::string> extra;
+    for (const SeenAlarm& alarm : Produced())
+    {
+        EXPECT_EQ(alarm.type, 1701);
+        extra.push_back(alarm.extraInfo);
+    }
+    EXPECT_EQ(extra, (std::vector<std::string>{"255#200#2147483647", "255#201#2147483647", "255#200#7"}));
 }
 } // namespace tessel::test
