@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <ctime>
 #include <ostream>
 #include <string>
 
@@ -45,11 +46,14 @@ class ClusterKindTest : public CDeviceAlarmFactoryTest, public ::testing::WithPa
 TEST_P(ClusterKindTest, KindGivesItsAlarmTypeAndDetails)
 {
     CClusterDevAlarmFactory factory;
+    const std::time_t before = std::time(nullptr);
     const auto alarms = Produce(factory, kClusterCommand, Text(GetParam().json));
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, GetParam().type);
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
-    EXPECT_EQ(alarms[0].deviceGUID, "dev-1");
+    EXPECT_EQ(DeviceOf(alarms[0]), "dev-1/Host/0/norv-plugin");
+    EXPECT_GE(alarms[0].occurred, before);
+    EXPECT_LE(alarms[0].occurred, std::time(nullptr));
     EXPECT_EQ(alarms[0].details, GetParam().details);
     EXPECT_EQ(alarms[0].emptyDetails, "----");
 }

@@ -29,6 +29,12 @@ protected:
         return bytes;
     }
 
+    // The device an alarm names: GUID, name, category and plug-in, joined by "/".
+    static std::string DeviceOf(const SeenAlarm& alarm)
+    {
+        return alarm.deviceGUID + "/" + alarm.deviceName + "/" + std::to_string(alarm.category) + "/" + alarm.pluginID;
+    }
+
     std::vector<SeenAlarm> Produce(CBaseAlarmFactory& factory, int command, std::vector<char> bytes,
                                    int loginID = kLogin);
     template <class Record>

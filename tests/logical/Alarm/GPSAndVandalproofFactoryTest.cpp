@@ -52,7 +52,7 @@ TEST_F(GPSAlarmTest, ReportGivesOneDeviceAlarmWithItsPosition)
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, 1601);
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_DEVICE_INFO);
-    EXPECT_EQ(alarms[0].deviceName, "Host");
+    EXPECT_EQ(DeviceOf(alarms[0]), "dev-1/Host/0/norv-plugin");
     EXPECT_EQ(alarms[0].details, "Time:2024-05-06 07:08:09 "
                                  "Location:120\xC2\xB0"
                                  "30'15.5''E 30\xC2\xB0"
@@ -106,10 +106,14 @@ TEST_F(VandalproofAlarmTest, ReportGivesAnIntelligentAlarmOfItsChannel)
     CVanDalproofAlarmFactory factory;
     tagDAXO_VANDALPROOF_ALARM record{};
     record.byChannel = 2;
+    const std::time_t before = std::time(nullptr);
     const auto alarms = ProduceRecord(factory, kVandalproofCommand, record);
     ASSERT_THAT(alarms, SizeIs(1));
     EXPECT_EQ(alarms[0].type, 100901);
     EXPECT_EQ(alarms[0].objectType, IAlarm::OBJECT_CHANNEL);
+    EXPECT_EQ(DeviceOf(alarms[0]), "dev-1/Host/0/norv-plugin");
+    EXPECT_GE(alarms[0].occurred, before);
+    EXPECT_LE(alarms[0].occurred, std::time(nullptr));
     EXPECT_EQ(alarms[0].objectGUID, "ch-2");
     EXPECT_EQ(alarms[0].objectName, "Lobby");
     EXPECT_EQ(alarms[0].picID, kNoID);
