@@ -2,6 +2,7 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QTextCodec>
 #include <QtCore/QThread>
@@ -61,7 +62,8 @@ bool IsPortUsed(unsigned int port, QString& owner, int tries, const std::functio
     owner = owner.trimmed();
     if (owner.isEmpty())
     {
-        owner = QStringLiteral("unknown");
+        // Shown to the operator in the port conflict texts.
+        owner = QCoreApplication::translate("IsPortUsed", "unknown");
     }
     return true;
 }

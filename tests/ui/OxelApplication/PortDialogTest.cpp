@@ -5,6 +5,7 @@
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/FreePort.h"
+#include "tests/ui/TestTranslator.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/Sim.h>
@@ -71,6 +72,16 @@ TEST_F(PortTest, HeldPortThatTheScriptCannotNameIsUnknown)
     QString owner;
     EXPECT_TRUE(IsPortUsed(HeldPort(), owner));
     EXPECT_EQ(owner, "unknown");
+
+    // The operator reads the word in the conflict texts, in the interface language.
+    CTestTranslator translator("IsPortUsed", false);
+    translator.Add("unknown", QStringLiteral("inconnu")).Install();
+    owner.clear();
+    EXPECT_TRUE(IsPortUsed(HeldPort(), owner));
+    EXPECT_EQ(owner, "inconnu");
+    Tessel::CNginxPortConfigureDialog dialog(QString::number(HeldPort()), owner);
+    EXPECT_EQ(dialog.findChild<OxelGUIToolkit::CTextBrowser*>("textBrowser")->toPlainText(),
+              QString("The %1 port is the process of inconnu occupation, please configure.").arg(HeldPort()));
 }
 
 TEST_F(PortTest, FreePortStartsNoScriptAndLeavesOwner)
