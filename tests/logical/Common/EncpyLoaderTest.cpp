@@ -45,6 +45,31 @@ TEST_F(EncpyLoaderTest, LowerCaseNameSelectsTheProvisionedSolution)
     EXPECT_EQ(key.key, QByteArray(21, 'B'));
 }
 
+struct SolutionCase
+{
+    const char* text;
+    int mode;
+    QByteArray key;
+};
+
+TEST_F(EncpyLoaderTest, EverySelectableSolutionGivesItsModeAndKey)
+{
+    Provision();
+    const SolutionCase cases[] = {
+        {"0", 0, QByteArray()},         {"1", 1, QByteArray()},         {"2", 2, QByteArray()},
+        {"3", 3, QByteArray()},         {"5", 0, QByteArray(21, 'A')}, {"6", 0, QByteArray(21, 'B')},
+        {"7", 0, QByteArray(21, 'C')},
+    };
+    for (const SolutionCase& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        EXPECT_TRUE(Load(std::string("<EP_SOLUTION>") + c.text + "</EP_SOLUTION>"));
+        const EncpyKeyStruct key = EncpyLoader::Instance()->GetKeyConfig();
+        EXPECT_EQ(key.mode, c.mode);
+        EXPECT_EQ(key.key, c.key);
+    }
+}
+
 TEST_F(EncpyLoaderTest, UnacceptableTextsLeaveSolutionZero)
 {
     Provision();

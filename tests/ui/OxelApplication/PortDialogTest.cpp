@@ -141,6 +141,8 @@ struct DialogKind
     const char* title;
     const char* zeroText;
     bool storesPort;
+    const char* context; // of the dialog's own texts
+    const char* form;    // of the form's texts
 };
 
 std::vector<DialogKind> Kinds()
@@ -149,16 +151,19 @@ std::vector<DialogKind> Kinds()
         {"Nginx", [](const QString& p, const QString& o) { return new Tessel::CNginxPortConfigureDialog(p, o); },
          [](OxelGUIToolkit::CBaseDialogWithBottom* d)
          { return QString::number(static_cast<Tessel::CNginxPortConfigureDialog*>(d)->GetNginxPort()); },
-         "WebServer Configure", "Port ranges from 1 to 65535.", false},
+         "WebServer Configure", "Port ranges from 1 to 65535.", false, "Tessel::CNginxPortConfigureDialog",
+         "NginxPortConfigureDialogUi"},
         {"WebServer", [](const QString& p, const QString& o) { return new Tessel::CWebServerConfigureDialog(p, o); },
          [](OxelGUIToolkit::CBaseDialogWithBottom* d)
          { return static_cast<Tessel::CWebServerConfigureDialog*>(d)->GetWebServerPortString(); },
-         "WebServer Configure", "ranges from 1 to 32768", true},
+         "WebServer Configure", "ranges from 1 to 32768", true, "Tessel::CWebServerConfigureDialog",
+         "CWebServerConfigureDialogUi"},
         {"UpgradeServer",
          [](const QString& p, const QString& o) { return new Tessel::CUpgradeServerPortConfigureDialog(p, o); },
          [](OxelGUIToolkit::CBaseDialogWithBottom* d)
          { return QString::number(static_cast<Tessel::CUpgradeServerPortConfigureDialog*>(d)->GetServerPort()); },
-         "Upgrade Server Configuration", "Port ranges from 1 to 65535.", false},
+         "Upgrade Server Configuration", "Port ranges from 1 to 65535.", false,
+         "Tessel::CUpgradeServerPortConfigureDialog", "UpgradeServerPortConfigureDialogUi"},
     };
 }
 
@@ -188,6 +193,36 @@ TEST_F(PortTest, DialogsBuildTheirFormAndTexts)
         EXPECT_EQ(label->buddy(), edit);
         EXPECT_EQ(edit->text(), "80");
         EXPECT_EQ(edit->toolTip(), kind.zeroText);
+    }
+}
+
+// Every text the operator reads goes through the translation of its own context.
+TEST_F(PortTest, DialogTextsAreTranslatedInTheirContexts)
+{
+    WriteScript("java");
+    for (const DialogKind& kind : Kinds())
+    {
+        SCOPED_TRACE(kind.name);
+        CTestTranslator own(kind.context, true);
+        CTestTranslator form(kind.form, true);
+        own.Install();
+        form.Install();
+        OxelGUIToolkitSim::Reset();
+        std::unique_ptr<OxelGUIToolkit::CBaseDialogWithBottom> dialog(kind.make("80", "nginx.exe"));
+        EXPECT_EQ(dialog->GetTitle(), QString::fromStdString(Marked(kind.title)));
+        EXPECT_EQ(dialog->windowTitle(), QString::fromStdString(Marked(kind.title)));
+        EXPECT_EQ(dialog->findChild<QLabel*>("labelName")->text(), QString::fromStdString(Marked("Port:")));
+        auto* edit = dialog->findChild<OxelGUIToolkit::CValidateLineEdit*>("m_pEdit");
+        EXPECT_EQ(edit->toolTip(), QString::fromStdString(Marked(kind.zeroText)));
+        EXPECT_EQ(dialog->findChild<OxelGUIToolkit::CTextBrowser*>("textBrowser")->toPlainText(),
+                  QString::fromStdString(Marked("The %1 port is the process of %2 occupation, please configure."))
+                      .arg("80", "nginx.exe"));
+        edit->setText(" ");
+        dialog->GetConfirmBtn()->click();
+        EXPECT_EQ(LastToolTip(), QString::fromStdString(Marked("The port number can not be empty.")));
+        edit->setText("0");
+        dialog->GetConfirmBtn()->click();
+        EXPECT_EQ(LastToolTip(), QString::fromStdString(Marked(kind.zeroText)));
     }
 }
 
