@@ -15,6 +15,7 @@
 #include <Vistrel/ClientConfigManager.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QKeyEvent>
 #include <QtNetwork/QTcpServer>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -284,16 +285,23 @@ TEST_F(PortTest, ConfirmChecksTheEnteredPort)
 TEST_F(PortTest, ReturnInTheWebServerDialogConfirms)
 {
     const unsigned int freePort = FreePort();
-    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select})
     {
+        SCOPED_TRACE(key);
         Tessel::CWebServerConfigureDialog dialog("80", "nginx.exe");
         auto* edit = dialog.findChild<OxelGUIToolkit::CValidateLineEdit*>("m_pEdit");
+        // Select has no character, which QTest's key clicks need.
+        const auto press = [&dialog, key]
+        {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(&dialog, &event);
+        };
         edit->setText("0");
-        QTest::keyClick(&dialog, key);
+        press();
         EXPECT_EQ(LastToolTip(), "ranges from 1 to 32768");
         EXPECT_NE(dialog.result(), QDialog::Accepted);
         edit->setText(QString::number(freePort));
-        QTest::keyClick(&dialog, key);
+        press();
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
         EXPECT_EQ(Config()->GetClientConfig(Vistrel::CClientConfigManager::WebServerPort)->strValue,
                   QString::number(freePort));
