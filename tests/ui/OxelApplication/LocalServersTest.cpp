@@ -245,6 +245,33 @@ TEST_F(LocalServersTest, UpgradeServerStartChecksPortOnlyWithAutoUpgrade)
     EXPECT_EQ(Tessel::CUpgradeServerConfigHelper::GetPort(), chosen);
 }
 
+TEST_F(LocalServersTest, UpgradeServerFollowsOnlyNoticesOfItsOwnKind)
+{
+    const std::string original = "<Config><WebSocketPort>1</WebSocketPort></Config>";
+    WriteFile(kServerConfig, original);
+    const unsigned short port = FreePort();
+    Config()->SetEnableDeviceAutoUpgrade(true);
+    Config()->SetUpgradeServerPort(port);
+
+    Tessel::CInitUpgradeServerObject upgrade;
+    for (int kind : {-1, 0, 1, 2, 3, 5})
+    {
+        SCOPED_TRACE(kind);
+        tessel::ISystemConfigObserver::Param param;
+        param.iType = kind;
+        upgrade.UpdateSystemConfigState(param);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(ReadFile(kServerConfig), original);
+        EXPECT_EQ(Tessel::CUpgradeServerConfigHelper::GetPort(), 0);
+    }
+    tessel::ISystemConfigObserver::Param upgradeServer;
+    upgradeServer.iType = 4;
+    upgrade.UpdateSystemConfigState(upgradeServer);
+    ASSERT_TRUE(WaitFor([port] { return Tessel::CUpgradeServerConfigHelper::GetPort() == port; }));
+    EXPECT_NE(ReadFile(kServerConfig).find("<WebSocketPort>" + std::to_string(port) + "</WebSocketPort>"),
+              std::string::npos);
+}
+
 struct ServerConfigCase
 {
     const char* name;
