@@ -15,7 +15,9 @@
 #include <Vistrel/DataEncryptionConfigMgr.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QSet>
 
 #include <map>
@@ -155,7 +157,10 @@ bool CConfigUpgradeManager::RestoreLayout(QString& message)
     {
         return true;
     }
-    if (!Replace(maintained, Path(kLayout)))
+    const QString layout = Path(kLayout);
+    // An installation that has not started yet has no layout folder, and a copy makes none.
+    QDir().mkpath(QFileInfo(layout).absolutePath());
+    if (!Replace(maintained, layout))
     {
         message = kCopyBenchmarkFailed;
         return false;

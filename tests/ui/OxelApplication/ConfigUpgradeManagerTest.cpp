@@ -482,14 +482,23 @@ TEST_F(ConfigUpgradeTest, FailedEncryptionOrConfigurationStageIsLogged)
 
 TEST_F(ConfigUpgradeTest, LayoutIsRestoredFromTheMaintainedCopy)
 {
-    WriteCurrentSettings();
-    WriteFile("Setup.xml", Document("2.7.0.1", {}));
-    WriteFile("WidgetLayout/CustomWidgetLayout.xml", "<Old/>");
-    WriteFile("maintain/WidgetLayout/CustomWidgetLayout.xml", "<Restored/>");
-    QString message;
-    EXPECT_TRUE(Run(message));
-    EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"), "<Restored/>");
-    EXPECT_FALSE(Exists("maintain/WidgetLayout/CustomWidgetLayout.xml"));
+    // Over an older layout, and into an installation that has no layout folder yet.
+    for (const bool folderPresent : {true, false})
+    {
+        SCOPED_TRACE(folderPresent ? "over an older layout" : "no layout folder");
+        std::filesystem::remove_all(PathOf("WidgetLayout"));
+        WriteCurrentSettings();
+        WriteFile("Setup.xml", Document("2.7.0.1", {}));
+        if (folderPresent)
+        {
+            WriteFile("WidgetLayout/CustomWidgetLayout.xml", "<Old/>");
+        }
+        WriteFile("maintain/WidgetLayout/CustomWidgetLayout.xml", "<Restored/>");
+        QString message;
+        EXPECT_TRUE(Run(message)) << message.toStdString();
+        EXPECT_EQ(ReadFile("WidgetLayout/CustomWidgetLayout.xml"), "<Restored/>");
+        EXPECT_FALSE(Exists("maintain/WidgetLayout/CustomWidgetLayout.xml"));
+    }
 }
 
 TEST_F(ConfigUpgradeTest, InitGetsTheEightArgumentsInOrderAndClearRemovesTheMaintainedSettings)
