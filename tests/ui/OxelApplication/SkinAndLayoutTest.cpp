@@ -1,6 +1,8 @@
 #include "ui/ControlPanel/ControlPanelManager.h"
 #include "ui/ControlPanel/PanelFrame.h"
 #include "ui/OxelApplication/Layout/DefaultClientControlPanelAPI.h"
+#include "ui/OxelApplication/Layout/DefaultClientMainWindowAPI.h"
+#include "ui/OxelApplication/Layout/DefaultClientTabSceneAPI.h"
 #include "ui/OxelApplication/Layout/DefaultClientTitleAPI.h"
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/IClientMainWindowAPI.h"
@@ -19,9 +21,12 @@
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QPluginLoader>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
+#include <QtWidgets/QSpacerItem>
 
 #include <gtest/gtest.h>
 
@@ -138,12 +143,33 @@ TEST_F(ShellLayoutTest, WithoutKey8TheDefaultsServe)
 {
     Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
     Layouts()->Init();
-    EXPECT_NE(dynamic_cast<Tessel::CDefaultClientTitleAPI*>(Layouts()->GetClientTitleAPI()), nullptr);
-    EXPECT_NE(Layouts()->GetMenuBar(), nullptr);
+    // The folder is not even listed.
+    EXPECT_FALSE(QPluginLoader(QString::fromStdString(PathOf("plugins/layouts/libTestLayoutPlugin.so"))).isLoaded());
+    EXPECT_EQ(Layouts()->GetClientTitleAPI(), Tessel::CDefaultClientTitleAPI::Instance());
+    EXPECT_EQ(Layouts()->GetMenuBar(), Tessel::CDefaultClientTitleAPI::Instance()->GetMenuBar());
+    EXPECT_EQ(Layouts()->GetClientTabSceneAPI(), Tessel::CDefaultClientTabSceneAPI::Instance());
     EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabStyle(), 2);
     EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabOrientation(), 0);
-    EXPECT_NE(Layouts()->GetClientMainWindowAPI(), nullptr);
-    EXPECT_NE(Layouts()->GetClientControlPanelAPI(), nullptr);
+    EXPECT_EQ(Layouts()->GetClientMainWindowAPI(), Tessel::CDefaultClientMainWindowAPI::Instance());
+    EXPECT_EQ(Layouts()->GetClientControlPanelAPI(), Tessel::CDefaultClientControlPanelAPI::Instance());
+}
+
+TEST_F(ShellLayoutTest, InitSearchesOncePerInitialisedPeriod)
+{
+    Place(BuildDir() + "plugins/libTestLayoutPlugin.so", "plugins/layouts/");
+    Layouts()->Init();
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "TestLayout", false));
+    Layouts()->Init();
+    EXPECT_EQ(Layouts()->GetClientTitleAPI(), Tessel::CDefaultClientTitleAPI::Instance());
+    Layouts()->UnInit();
+    Layouts()->Init();
+    Tessel::IClientTitleAPI* const plugin = Layouts()->GetClientTitleAPI();
+    EXPECT_NE(plugin, Tessel::CDefaultClientTitleAPI::Instance());
+    // A later search that finds nothing keeps what the plug-in gave.
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "Other", false));
+    Layouts()->UnInit();
+    Layouts()->Init();
+    EXPECT_EQ(Layouts()->GetClientTitleAPI(), plugin);
 }
 
 TEST_F(ShellLayoutTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
@@ -193,6 +219,133 @@ TEST_F(ShellLayoutTest, DefaultTitleOrdersAndShowsMenus)
     EXPECT_EQ(titles(), "6,2");
     title->ShowMenus({});
     EXPECT_TRUE(bar->actions().isEmpty());
+}
+
+// The items of a box layout in order: a widget by its object name, a gap by its width and horizontal policy
+// ("gap5F" fixed, "gap5E" expanding), each followed by "*stretch" when it stretches, "^" when centred.
+std::string Items(const QBoxLayout* layout)
+{
+    std::string text;
+    for (int i = 0; i < layout->count(); ++i)
+    {
+        QLayoutItem* item = layout->itemAt(i);
+        std::string entry;
+        if (QWidget* widget = item->widget())
+        {
+            entry = widget->objectName().isEmpty() ? "?" : widget->objectName().toStdString();
+        }
+        else if (QSpacerItem* gap = item->spacerItem())
+        {
+            const QSizePolicy policy = gap->sizePolicy();
+            entry = "gap" + std::to_string(gap->sizeHint().width()) + "x" + std::to_string(gap->sizeHint().height()) +
+                    (policy.horizontalPolicy() == QSizePolicy::Fixed       ? "F"
+                     : policy.horizontalPolicy() == QSizePolicy::Expanding ? "E"
+                                                                           : "?") +
+                    (policy.verticalPolicy() == QSizePolicy::Minimum ? "" : "!");
+        }
+        if (layout->stretch(i) != 0)
+        {
+            entry += "*" + std::to_string(layout->stretch(i));
+        }
+        if (item->alignment() == (Qt::AlignHCenter | Qt::AlignVCenter))
+        {
+            entry += "^";
+        }
+        else if (item->alignment() != Qt::Alignment())
+        {
+            entry += "@";
+        }
+        text += (text.empty() ? "" : ",") + entry;
+    }
+    return text;
+}
+
+struct TitleLayoutCase
+{
+    bool main; // the main title, else an auxiliary one
+    std::vector<int> parts;
+    const char* items;
+};
+
+void PrintTo(const TitleLayoutCase& c, std::ostream* out)
+{
+    *out << (c.main ? "main" : "auxiliary");
+    for (int part : c.parts)
+    {
+        *out << "_" << part;
+    }
+}
+
+class DefaultTitleLayoutTest : public ShellPluginTest, public ::testing::WithParamInterface<TitleLayoutCase>
+{
+};
+
+TEST_P(DefaultTitleLayoutTest, PlacesThePartsInOrderWithTheirGaps)
+{
+    auto* api = Tessel::CDefaultClientTitleAPI::Instance();
+    QWidget title;
+    QWidget widgets[7];
+    QMap<int, QWidget*> parts;
+    for (int key : GetParam().parts)
+    {
+        widgets[key].setParent(&title);
+        widgets[key].setObjectName(QString::number(key));
+        parts.insert(key, &widgets[key]);
+    }
+    api->GetMenuBar()->setObjectName("menus");
+    if (GetParam().main)
+    {
+        api->LayoutMainTitle(&title, parts);
+    }
+    else
+    {
+        api->LayoutAuxiliaryTitle(&title, parts);
+    }
+    auto* layout = qobject_cast<QBoxLayout*>(title.layout());
+    ASSERT_NE(layout, nullptr);
+    EXPECT_EQ(layout->direction(), QBoxLayout::LeftToRight);
+    EXPECT_EQ(layout->contentsMargins(), QMargins(1, 0, 4, 0));
+    EXPECT_EQ(layout->spacing(), 0);
+    EXPECT_EQ(Items(layout), GetParam().items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Parts, DefaultTitleLayoutTest,
+    ::testing::Values(TitleLayoutCase{true, {2, 3, 4, 5, 6}, "menus,2*1^,3,gap5x1F,4,gap5x1F,5,6"},
+                      TitleLayoutCase{true, {2, 3, 5, 6}, "menus,2*1^,3,gap5x1F,5,6"},
+                      TitleLayoutCase{true, {4, 6}, "menus,4,gap5x1F,6"},
+                      TitleLayoutCase{false, {2, 6}, "2*1^,gap5x1E,6"},
+                      TitleLayoutCase{false, {2}, "2*1^"}));
+
+TEST_F(ShellLayoutTest, DefaultTitleLayoutsLeaveANullTitleAlone)
+{
+    auto* api = Tessel::CDefaultClientTitleAPI::Instance();
+    QWidget part;
+    api->LayoutMainTitle(nullptr, {{2, &part}});
+    api->LayoutAuxiliaryTitle(nullptr, {{2, &part}});
+    EXPECT_EQ(part.parent(), nullptr);
+}
+
+TEST_F(ShellLayoutTest, DefaultAuxiliaryFrameStacksThePartsPresent)
+{
+    for (const std::vector<int>& keys : {std::vector<int>{1, 2, 3}, std::vector<int>{1, 3}})
+    {
+        QWidget frame;
+        QWidget widgets[4];
+        QMap<int, QWidget*> parts;
+        for (int key : keys)
+        {
+            widgets[key].setObjectName(QString::number(key));
+            parts.insert(key, &widgets[key]);
+        }
+        Layouts()->GetClientMainWindowAPI()->LayoutAuxiliaryFrame(&frame, parts);
+        auto* layout = qobject_cast<QBoxLayout*>(frame.layout());
+        ASSERT_NE(layout, nullptr);
+        EXPECT_EQ(layout->direction(), QBoxLayout::TopToBottom);
+        EXPECT_EQ(layout->contentsMargins(), QMargins(1, 0, 1, 1));
+        EXPECT_EQ(layout->spacing(), 0);
+        EXPECT_EQ(Items(layout), keys.size() == 3 ? "1,2,3" : "1,3");
+    }
 }
 
 TEST_F(ShellLayoutTest, DefaultMainFrameGridAndFreePlacement)
