@@ -7,6 +7,7 @@
 #include "ui/OxelApplication/Layout/IClientControlPanelAPI.h"
 #include "ui/OxelApplication/Layout/IClientMainWindowAPI.h"
 #include "ui/OxelApplication/Layout/IClientTabSceneAPI.h"
+#include "ui/OxelApplication/Layout/ILayoutPlugin.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/OxelApplication.h"
 
@@ -21,6 +22,7 @@
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QPluginLoader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -182,6 +184,31 @@ TEST_F(ShellLayoutTest, ConfiguredLayoutPluginIsChosenOnTheFirstSearch)
     EXPECT_EQ(Layouts()->GetMenuBar(), nullptr);
     // What the plug-in leaves null stays with the defaults.
     EXPECT_EQ(Layouts()->GetClientTabSceneAPI()->GetTabStyle(), 2);
+}
+
+TEST_F(ShellLayoutTest, OfTwoLibrariesOfferingTheLayoutTheFirstInDirectoryOrderServes)
+{
+    const std::string built = BuildDir() + "plugins/libTestLayoutPlugin.so";
+    std::filesystem::create_directories(PathOf("plugins/layouts"));
+    for (const char* name : {"libFirstLayout.so", "libSecondLayout.so"})
+    {
+        std::filesystem::copy_file(built, PathOf(std::string("plugins/layouts/") + name));
+    }
+    const QString folder = QString::fromStdString(PathOf("plugins/layouts/"));
+    const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    ASSERT_EQ(listed.size(), 2);
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::LayoutName, "TestLayout", false));
+    Layouts()->Init();
+    std::vector<Tessel::IClientTitleAPI*> titles;
+    for (const QString& entry : listed)
+    {
+        QPluginLoader loader(folder + entry);
+        auto* plugin = qobject_cast<Tessel::ILayoutPlugin*>(loader.instance());
+        ASSERT_NE(plugin, nullptr) << entry.toStdString();
+        titles.push_back(plugin->GetClientTitleAPI());
+    }
+    ASSERT_NE(titles[0], titles[1]);
+    EXPECT_EQ(Layouts()->GetClientTitleAPI(), titles[0]);
 }
 
 TEST_F(ShellLayoutTest, LayoutNameOfferedByNoPluginKeepsTheDefaults)
