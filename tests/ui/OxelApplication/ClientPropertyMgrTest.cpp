@@ -5,10 +5,12 @@
 #include "tests/support/AppFolderTest.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
 #include <Vistrel/CustomConfigMgr.h>
+#include <Vistrel/SystemStatusMonitor.h>
 
 #include <QtCore/QBuffer>
 #include <QtCore/QDir>
@@ -130,6 +132,11 @@ TEST_F(ClientPropertyMgrTest, SpanishInitGuiToolKitHandsLocaleAndCodecToToolkit)
     EXPECT_EQ(OxelGUIToolkit::GetGuiTextCodec(), QTextCodec::codecForName("UTF-8"));
     EXPECT_EQ(Tessel::COXELString().GetWindowTitle(), expected);
     EXPECT_EQ(QApplication::font(), before);
+    // The system status monitor is the application's, and a later request without a parent gets it.
+    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Current();
+    ASSERT_NE(monitor, nullptr);
+    EXPECT_EQ(monitor->parent(), qApp);
+    EXPECT_EQ(OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance(), monitor);
 }
 
 struct FontCase
