@@ -23,6 +23,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDir>
+#include <QtCore/QFile>
 #include <QtCore/QPluginLoader>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QBoxLayout>
@@ -139,6 +140,19 @@ TEST_F(ShellStyleTest, StyleSheetComesFromTheLoadedSkin)
     Tessel::COxelApplication::LoadSkin();
     Tessel::COxelApplication::LoadStyle();
     EXPECT_NE(qApp->styleSheet().indexOf("QLineEdit:focus"), -1);
+    // Every file of the folder, in the order the folder lists them.
+    const QString folder = QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/");
+    const QStringList listed = QDir(folder).entryList(QDir::Files, QDir::Unsorted);
+    ASSERT_FALSE(listed.isEmpty());
+    int from = 0;
+    for (const QString& name : listed)
+    {
+        QFile file(folder + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        const int at = qApp->styleSheet().indexOf(QString::fromUtf8(file.readAll()), from);
+        ASSERT_GE(at, from) << name.toStdString();
+        from = at + 1;
+    }
 }
 
 TEST_F(ShellLayoutTest, WithoutKey8TheDefaultsServe)
