@@ -245,6 +245,8 @@ TEST_F(ShellLayoutTest, DefaultTitleOrdersAndShowsMenus)
         menus[key].setTitle(QString::number(key));
         given.insert(key, &menus[key]);
     }
+    // A key given without a menu is passed over.
+    given.insert(3, nullptr);
     title->SetMenus(given);
     const auto titles = [bar]
     {
@@ -255,8 +257,8 @@ TEST_F(ShellLayoutTest, DefaultTitleOrdersAndShowsMenus)
         }
         return texts.join(',');
     };
-    EXPECT_EQ(titles(), "6,1,2,3,4,5");
-    title->ShowMenus({6, 9, 2});
+    EXPECT_EQ(titles(), "6,1,2,4,5");
+    title->ShowMenus({6, 9, 3, 2});
     EXPECT_EQ(titles(), "6,2");
     title->ShowMenus({});
     EXPECT_TRUE(bar->actions().isEmpty());

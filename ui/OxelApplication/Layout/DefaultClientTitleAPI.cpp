@@ -49,10 +49,11 @@ void CDefaultClientTitleAPI::SetMenus(const QMap<int, QMenu*>& menus)
     m_menus.clear();
     for (int key : kMenuOrder)
     {
-        if (menus.contains(key))
+        // A key given without a menu would take the menu bar down with it.
+        if (QMenu* menu = menus.value(key))
         {
-            MenuBar()->addMenu(menus.value(key));
-            m_menus.insert(key, menus.value(key));
+            MenuBar()->addMenu(menu);
+            m_menus.insert(key, menu);
         }
     }
 }
