@@ -9,7 +9,8 @@ namespace Tessel
 {
 struct tagTranslationLanguage
 {
-    enum LanguageType
+    // Held as int: key 0 may hold any number, and one outside the table stays what it is.
+    enum LanguageType : int
     {
         English = 0,
         Chinese = 1,

@@ -118,6 +118,8 @@ INSTANTIATE_TEST_SUITE_P(Key0, LanguageTest,
                                                         QLocale::Taiwan},
                                            LanguageCase{"16", 16, "Spainish", QLocale::Spanish, QLocale::Spain},
                                            LanguageCase{"33", 33, "", QLocale::AnyLanguage, QLocale::AnyCountry},
+                                           LanguageCase{"-1", -1, "", QLocale::AnyLanguage, QLocale::AnyCountry},
+                                           LanguageCase{"100", 100, "", QLocale::AnyLanguage, QLocale::AnyCountry},
                                            LanguageCase{"abc", 0, "English", QLocale::English, QLocale::UnitedStates}));
 
 TEST_F(ClientPropertyMgrTest, SpanishInitGuiToolKitHandsLocaleAndCodecToToolkit)
