@@ -30,6 +30,7 @@
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QSpacerItem>
+#include <QtWidgets/QStyle>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,18 @@ TEST_F(ShellStyleTest, StyleSheetComesFromTheLoadedSkin)
         ASSERT_GE(at, from) << name.toStdString();
         from = at + 1;
     }
+}
+
+TEST_F(ShellStyleTest, TheOwnStyleIsInstalledWhenOneIsPresent)
+{
+    Place(BuildDir() + "plugins/libTestStylePlugin.so", "styles/");
+    const QString folder = QString::fromStdString(AppFolder());
+    QCoreApplication::addLibraryPath(folder);
+    Tessel::COxelApplication::LoadStyle();
+    QCoreApplication::removeLibraryPath(folder);
+    EXPECT_STREQ(qApp->style()->metaObject()->className(), "CTestOxelStyle");
+    EXPECT_TRUE(std::none_of(g_messages.begin(), g_messages.end(),
+                             [](const std::string& m) { return m.find("does not exist") != std::string::npos; }));
 }
 
 TEST_F(ShellLayoutTest, WithoutKey8TheDefaultsServe)
