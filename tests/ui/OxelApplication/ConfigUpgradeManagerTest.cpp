@@ -480,6 +480,23 @@ TEST_F(ConfigUpgradeTest, FailedEncryptionOrConfigurationStageIsLogged)
     }
 }
 
+TEST_F(ConfigUpgradeTest, UnloadableReferenceCopyAtFirstStartIsLoggedWithItsPath)
+{
+    Provision();
+    WriteFile("maintain/Setup.xml.benchmark", "<ClientConfig Version=\"2.7.0.1\"><SkinName>");
+    CLogCapture log;
+    QString message;
+    EXPECT_FALSE(Run(message));
+    EXPECT_EQ(message, "Failed to copy benchmark xml, benchmark xml is not existed.");
+    std::vector<std::string> errors;
+    for (const LogLine& line : log.LinesAt("ERROR"))
+    {
+        errors.push_back(line.message);
+    }
+    EXPECT_EQ(errors, (std::vector<std::string>{"Failed to load xml: [" + PathOf("Setup.xml") + "]",
+                                                "Failed to copy benchmark xml, benchmark xml is not existed."}));
+}
+
 TEST_F(ConfigUpgradeTest, LayoutIsRestoredFromTheMaintainedCopy)
 {
     // Over an older layout, and into an installation that has no layout folder yet.
