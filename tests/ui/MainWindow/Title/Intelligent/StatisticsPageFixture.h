@@ -3,6 +3,7 @@
 // plug-in list, the page made on demand once its camera tree lists the office's cameras, and the notices shown.
 
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/Notices.h"
 #include "tests/support/Wait.h"
 
 #include "controller/Plugin/PluginManager.h"
@@ -29,17 +30,6 @@
 
 namespace tessel::test
 {
-// The texts of the notices shown, in order.
-inline std::vector<QString> NoticeTexts()
-{
-    std::vector<QString> texts;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        texts.push_back(notice.text);
-    }
-    return texts;
-}
-
 // A real group tree with an empty plug-in list in the application folder and the tree's fakes as the system's
 // managers. The pages read both when they are made; a case opens them after the tree and closes them before it.
 class CEmptyPluginListTest : public CGroupTreeTest

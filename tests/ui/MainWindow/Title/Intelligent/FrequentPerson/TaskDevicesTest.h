@@ -2,6 +2,7 @@
 // The maker's devices of the fake plug-ins, one per category the create-task dialog lists (and a storage server it
 // leaves out), the facade that finds them, and a new create-task dialog over them.
 
+#include "tests/support/Notices.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/CreatTaskWnd.h"
@@ -20,16 +21,6 @@
 
 namespace tessel::test
 {
-inline std::vector<QString> NoticeTexts()
-{
-    std::vector<QString> texts;
-    for (const VistrelSim::Notice& notice : VistrelSim::Notices())
-    {
-        texts.push_back(notice.text);
-    }
-    return texts;
-}
-
 class CTaskDevicesTest : public CResourceModelTest
 {
 protected:
