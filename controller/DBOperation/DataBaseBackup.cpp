@@ -21,7 +21,7 @@ const char kLogCategory[] = "DataBaseBackup";
 const int kCycleMs = 1000;
 const qint64 kCatchUpSeconds = 604800;                  // 7 days
 const Tamber::U_LARGE_PART kLeastFreeBytes = 0x6400000; // 100 MiB
-const char kFolderCheckTime[] = "00:59:59";
+const QTime kFolderCheckTime(0, 59, 59);
 const int kEveryDay = 0x7f;
 const char kTestFolder[] = "acctesttmp";
 const char kDefaultDrive[] = "C:/";
@@ -185,11 +185,11 @@ QString CDataBaseBackup::CheckBackupPathValid(bool force)
     {
         // Once a day, at 00:59:59 or at the first tick after it.
         const QDateTime now = m_environment.now();
-        const QTime checkTime = QTime::fromString(QLatin1String(kFolderCheckTime), QStringLiteral("hh:mm:ss"));
-        const QDate day = now.time().toString(QStringLiteral("hh:mm:ss")) == QLatin1String(kFolderCheckTime) &&
-                            m_lastFolderCheck != now.date()
-                        ? now.date()
-                        : DueDay(m_lastTick, now, checkTime, kEveryDay, m_lastFolderCheck);
+        const QTime tick = now.time();
+        const bool atCheckSecond = QTime(tick.hour(), tick.minute(), tick.second()) == kFolderCheckTime;
+        const QDate day = atCheckSecond && m_lastFolderCheck != now.date()
+                              ? now.date()
+                              : DueDay(m_lastTick, now, kFolderCheckTime, kEveryDay, m_lastFolderCheck);
         if (!params.bEnable || !day.isValid())
         {
             return QString();

@@ -60,12 +60,14 @@ public:
     // One cycle of the thread.
     void Run() override;
 
+    // Gives the alarm's pictures (first, second and sub-pictures) back to the store.
+    static void FreeAlarmPictures(const IAlarm* alarm);
+
 private:
     CAlarmImageUploader() = default;
 
     // Under the pending lock.
     CUploadAlarm* MakeTask(IAlarm* alarm);
-    static void FreeAlarmPictures(const IAlarm* alarm);
     static void WriteTempFile(const unsigned char* data, unsigned int length);
 
     std::list<CUploadAlarm*> m_lstPending;

@@ -46,12 +46,7 @@ void PushOneAlarm(IAlarm* alarm)
     catch (...)
     {
         // The centre did not take it: the record and the pictures it carries are still the factory's.
-        FreeKeptPicture(alarm->GetAlarmPicID());
-        FreeKeptPicture(alarm->GetAlarmPicID2());
-        for (const unsigned int picID : alarm->GetAlarmPicSubIDs())
-        {
-            FreeKeptPicture(picID);
-        }
+        CAlarmImageUploader::FreeAlarmPictures(alarm);
         delete alarm;
         throw;
     }

@@ -108,7 +108,7 @@ AlarmOutputStruct CAlarmOutputNode::ToStruct() const
 {
     AlarmOutputStruct record;
     SharedLock lock(*m_pLock);
-    record.uiAlarmOutputID = m_uiNodeID;
+    record.uiAlarmOutputID = GetID();
     record.strAlarmOutputName = m_strName;
     record.uiAbsAlarmOutputID = m_uiAbsID;
     const IAbstractAlarmOutput* element = CopyBoundFieldsNTS(record);

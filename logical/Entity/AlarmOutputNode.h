@@ -39,7 +39,7 @@ public:
     // The element's state reports, on the device layer's threads.
     void UpdateAlarmOutputState(const IAbstractAlarmOutputObserver::Param& param) override;
 
-    unsigned int GetAlarmOutputID() const { return m_uiNodeID; }
+    unsigned int GetAlarmOutputID() const { return GetID(); }
     unsigned int GetAbsAlarmOutputID() const { return m_uiAbsID; }
     std::string GetAbsAlarmOutputGUID() const { return m_strGUID; }
     std::string GetAlarmOutputName() const { return LockedName(); }

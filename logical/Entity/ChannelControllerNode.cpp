@@ -63,7 +63,7 @@ ChannelControllerStruct CChannelControllerNode::ToStruct() const
 {
     ChannelControllerStruct record;
     SharedLock lock(*m_pLock);
-    record.ChannelControllerID = m_uiNodeID;
+    record.ChannelControllerID = GetID();
     record.ChannelControllerName = m_strName;
     record.AbsControllerID = m_uiAbsID;
     const IAbstractController* element = CopyBoundFieldsNTS(record);

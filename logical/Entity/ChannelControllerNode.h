@@ -38,7 +38,7 @@ public:
     // The element's state reports, on the device layer's threads: only a new name (3) counts.
     void UpdateControllerState(const IAbstractControllerObserver::Param& param) override;
 
-    unsigned int GetChannelControllerID() const { return m_uiNodeID; }
+    unsigned int GetChannelControllerID() const { return GetID(); }
     std::string GetChannelControllerName() const { return LockedName(); }
     std::string GetAbsControllerGUID() const { return m_strGUID; }
     unsigned int GetAbsControllerID() const { return m_uiAbsID; }

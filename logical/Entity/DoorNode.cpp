@@ -85,7 +85,7 @@ DoorStruct CDoorNode::ToStruct() const
 {
     DoorStruct record;
     SharedLock lock(*m_pLock);
-    record.DoorID = m_uiNodeID;
+    record.DoorID = GetID();
     record.DoorName = m_strName;
     record.AbsDoorID = m_uiAbsID;
     const IAbstractACSDoor* element = CopyBoundFieldsNTS(record);

@@ -38,7 +38,7 @@ public:
     // The element's state reports, on the device layer's threads.
     void UpdateACSDoorState(const IACSDoorObserver::Param& param) override;
 
-    unsigned int GetDoorID() const { return m_uiNodeID; }
+    unsigned int GetDoorID() const { return GetID(); }
     std::string GetDoorName() const { return LockedName(); }
     std::string GetAbsDoorGUID() const { return m_strGUID; }
     unsigned int GetAbsDoorID() const { return m_uiAbsID; }

@@ -51,7 +51,6 @@ protected:
 
     std::string m_strName;
     std::atomic<std::uint64_t> m_uiSequence{0};
-    const unsigned int m_uiNodeID;
     std::string m_strPluginID;
     unsigned int m_uiAbsID = 0xFFFFFFFF;
     std::string m_strGUID;

@@ -15,8 +15,8 @@ template <class Element, class Session>
 CGroupNode<Element, Session>::CGroupNode(unsigned int id, const std::string& name, CGroup* group,
                                          std::uint64_t sequence, const std::string& pluginId, unsigned int absId,
                                          const std::string& guid)
-    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_uiNodeID(id),
-      m_strPluginID(pluginId), m_uiAbsID(absId), m_strGUID(guid), m_pLock(std::make_unique<boost::shared_mutex>())
+    : CEntity(id), CGroupElement(group), m_strName(name), m_uiSequence(sequence), m_strPluginID(pluginId),
+      m_uiAbsID(absId), m_strGUID(guid), m_pLock(std::make_unique<boost::shared_mutex>())
 {
     this->SetElementSource(&m_pElement, m_pLock.get());
 }
@@ -45,7 +45,7 @@ template <class Element, class Session> bool CGroupNode<Element, Session>::SetSe
 
 template <class Element, class Session> void CGroupNode<Element, Session>::SaveSequence()
 {
-    Session::UpdateSequence(m_uiSequence.load(), m_uiNodeID);
+    Session::UpdateSequence(m_uiSequence.load(), this->GetID());
 }
 
 template <class Element, class Session> std::string CGroupNode<Element, Session>::LockedName() const

@@ -94,7 +94,7 @@ RegionStruct CRegionNode::ToStruct() const
 {
     RegionStruct record;
     SharedLock lock(*m_pLock);
-    record.uiRegionID = m_uiNodeID;
+    record.uiRegionID = GetID();
     record.strRegionName = m_strName;
     record.bOnline = IsOnline();
     record.uiAbsRegionID = m_uiAbsID;

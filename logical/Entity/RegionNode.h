@@ -38,7 +38,7 @@ public:
     // The region's state reports, on the device layer's threads.
     void UpdateAbstractRegionState(const IAbstractRegionObserver::Param& param) override;
 
-    unsigned int GetRegionID() const { return m_uiNodeID; }
+    unsigned int GetRegionID() const { return GetID(); }
     std::string GetRegionName() const { return LockedName(); }
     std::string GetAbsRegionGUID() const { return m_strGUID; }
     unsigned int GetAbsRegionID() const { return m_uiAbsID; }
