@@ -67,8 +67,16 @@ TEST_F(FrequentPersonScreenshotTest, TheCreateTaskDialogRefusesAThresholdAndTheT
             QCoreApplication::processEvents();
             return VistrelSim::NoticeWindowsOnScreen() > 0;
         }));
-    QTest::qWait(300); // the window manager places and paints the windows
-    const QImage screen = Screen();
+    // The window manager places and paints the windows in its own time: grab until the tiles' texts are drawn.
+    QImage screen;
+    WaitForEvery(std::chrono::milliseconds(100),
+                 [&]
+                 {
+                     screen = Screen();
+                     return TextPixels(screen, succeeded.GetUi()->m_pLabelResult, QColor(0x6e, 0xbe, 0x56)) > 10 &&
+                            TextPixels(screen, stopped.GetUi()->m_pLabelResult, QColor(0xc1, 0xc1, 0xc1)) > 10 &&
+                            TextPixels(screen, running.GetUi()->m_pLabelDeviceName, Qt::black) > 10;
+                 });
     screen.save(QString::fromStdString(AppFolder() + "/frequent-person-tasks.png"));
     if (qEnvironmentVariableIsSet("TESSEL_SHOT"))
     {
