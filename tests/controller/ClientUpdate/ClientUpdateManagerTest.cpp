@@ -340,6 +340,49 @@ TEST_F(ClientUpdateManagerTest, AnswersWithoutAPackageStoreNothing)
     }
 }
 
+// What the last successful check found stays through later checks that find nothing.
+TEST_F(ClientUpdateManagerTest, ALaterCheckThatFindsNothingKeepsThePackageFound)
+{
+    {
+        CHttpsTestServer found(200, QByteArray::fromStdString(kPackageAnswer));
+        ASSERT_EQ(CheckAgainst(found), 1);
+    }
+    const auto package = std::make_pair(QString("V2.1.0.3"), QString("https://packages.example/Tessel_V2.1.0.3.exe"));
+    ASSERT_EQ(Found(), package);
+    const std::pair<int, std::string> nothing[] = {
+        {404, kPackageAnswer},
+        {200, R"({"meta":{"code":200},"packageInfo":{"version":"V9","packageUrl":""}})"},
+        {200, R"({"meta":{"code":410,"message":"gone"},"packageInfo":{"version":"V9","packageUrl":"https://x/y"}})"},
+    };
+    for (const auto& [status, body] : nothing)
+    {
+        SCOPED_TRACE(body);
+        CHttpsTestServer server(status, QByteArray::fromStdString(body));
+        EXPECT_EQ(CheckAgainst(server), 0);
+        EXPECT_EQ(server.RequestLines().size(), 1u);
+        EXPECT_EQ(Found(), package);
+    }
+}
+
+// A forming that failed is tried again by the next check; once formed, the code stays for the object's life.
+TEST_F(ClientUpdateManagerTest, TheClientCodeIsFormedOnceAndAFailedFormingIsRetried)
+{
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::ClientUpdateCheck, "2", true));
+    EXPECT_FALSE(Manager()->FormTesselFirmwareCode());
+    Journal::Clear();
+    EXPECT_FALSE(Manager()->IsNewVersionExist());
+    EXPECT_TRUE(ExchangedUrl().empty()) << "no code, no request";
+
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::ClientUpdateCheck, "0", true));
+    const std::optional<std::string> code = FormedCode();
+    ASSERT_TRUE(code.has_value());
+    EXPECT_EQ(code->substr(32, 8) + code->substr(48, 8), "0000000300000002");
+
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::ClientUpdateCheck, "1", true));
+    ASSERT_TRUE(Config()->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguages, "0", true));
+    EXPECT_EQ(FormedCode(), code);
+}
+
 TEST_F(ClientUpdateManagerTest, AnUntrustedCertificateEndsTheCheck)
 {
     CLogCapture log;
