@@ -326,6 +326,21 @@ TEST_F(EarlierVersionTest, AMissingOutputBenchmarkRemovesWhatTheCallCreated)
     }
 }
 
+// The same for ResourceSys: the decoding-device output made before the missing TV wall benchmark goes again.
+TEST_F(EarlierVersionTest, AMissingResourceSysOutputBenchmarkRemovesWhatTheCallCreated)
+{
+    Db().OldBenchmark("ResourceSys.db");
+    Db().OutputBenchmarks({"DecodeDevice"});
+    Db().Old("ResourceSys.db", "1.0.2.0");
+    QString error;
+    EXPECT_FALSE(CDBUpdateEarlierVersion::CheckAndUpdateResourceSysDB(error, Db().QPath("ResourceSys.db"), true));
+    EXPECT_EQ(error.toStdString(), kNoBenchmark);
+    EXPECT_THAT(Conversions(), ElementsAre("FromNetSysToDecodeDevice:DecodeDevice:0"));
+    EXPECT_THAT(Db().Outputs(kAllOutputs), IsEmpty());
+    EXPECT_FALSE(Db().Exists("maintain/ResourceSys.db"));
+    EXPECT_EQ(Db().Backups("ResourceSys.db"), 1);
+}
+
 TEST_F(EarlierVersionTest, AMissingBenchmarkOfTheOldStructureFailsBeforeAnythingIsTouched)
 {
     struct Case
