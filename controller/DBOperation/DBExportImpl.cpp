@@ -84,8 +84,10 @@ void CDBExportImpl::SetExportedFile(const QString& path)
 
 bool CDBExportImpl::Export()
 {
+    // The callers show the last error's text with their failure message: each refusal sets its own.
     if (m_strExportedFile.isEmpty() || !CanReplace(QFileInfo(m_strExportedFile)))
     {
+        Tamber::Error::SetLastError(0, 52);
         return false;
     }
     QString folder = DBArchiveTool::TempName(m_strExportedFile) + "/";
@@ -96,8 +98,13 @@ bool CDBExportImpl::Export()
     if (!QDir().mkdir(folder))
     {
         folder = DBArchiveTool::TempName(m_strExportedFile, false) + "/";
-        if (!LengthOk(folder) || !QDir().mkdir(folder))
+        if (!LengthOk(folder))
         {
+            return false;
+        }
+        if (!QDir().mkdir(folder))
+        {
+            Tamber::Error::SetLastError(0, 52);
             return false;
         }
     }

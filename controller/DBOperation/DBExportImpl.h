@@ -19,7 +19,7 @@ public:
     // The password that seals the key file (DESetup.xml) in the archive. Without one the key file is left out:
     // the archive's encrypted data can then be read only where its key file is.
     void SetKeyPassword(const QString& password) { m_strKeyPassword = password; }
-    // False on failure, mostly with last error module 0, code 52. The archive is written under a name of its
+    // False on failure, with last error module 0, code 52. The archive is written under a name of its
     // own beside the target and renamed over it only once complete, so a failed export keeps the earlier one.
     bool Export() override;
     // Always empty: failures are reported through the last error.

@@ -349,10 +349,13 @@ TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
     struct Case
     {
         const char* name;
-        const char* folderInstead; // a folder where the file would be
+        const char* folderInstead; // a folder where the file would be; null: none
+        const char* target;        // under the test's folder
     };
-    const Case cases[] = {
-        {"a database", "System"}, {"the layout", "WidgetLayout/CustomWidgetLayout.xml"}, {"the target", "out/a.zip"}};
+    const Case cases[] = {{"a database", "System", "out/a.zip"},
+                          {"the layout", "WidgetLayout/CustomWidgetLayout.xml", "out/a.zip"},
+                          {"the target", "out/a.zip", "out/a.zip"},
+                          {"a target folder that does not exist", nullptr, "out/missing/a.zip"}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
@@ -362,13 +365,20 @@ TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)
         const std::string folder = Folder("out");
         std::ofstream(folder + "/a.zip") << "earlier";
         WriteFile("System", "system");
-        std::filesystem::remove_all(PathOf(c.folderInstead));
-        Folder(c.folderInstead);
+        if (c.folderInstead != nullptr)
+        {
+            std::filesystem::remove_all(PathOf(c.folderInstead));
+            Folder(c.folderInstead);
+        }
+        // The menu shows the text of the last error with its failure message: never one of an earlier call.
+        Tamber::Error::SetLastError(0, 0);
 
-        EXPECT_NE(Export(folder + "/a.zip"), 0);
+        EXPECT_NE(Export(PathOf(c.target)), 0);
 
+        EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
         EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
-        EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"), c.folderInstead == std::string("out/a.zip"));
+        EXPECT_EQ(std::filesystem::is_directory(folder + "/a.zip"),
+                  c.folderInstead != nullptr && std::string(c.folderInstead) == "out/a.zip");
     }
 }
 TEST_F(DBExportTest, CopyDirectoryFilesCopiesTheTreeAndListsTheCopies)
