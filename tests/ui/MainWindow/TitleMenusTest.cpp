@@ -41,6 +41,7 @@
 #include <Tamber/Singleton.h>
 #include <Vistrel/DBExportOperation.h>
 #include <Vistrel/EmailMgrDialog.h>
+#include <Vistrel/ErrorTable.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShellSim.h>
 #include <Vistrel/Sim.h>
@@ -250,6 +251,8 @@ TEST_F(TitleMenusTest, ExportNeedsTheImportExportRightAppendsZipAndLogsEitherWay
         ASSERT_EQ(notices.size(), 1U);
         EXPECT_EQ(notices[0].kind, c.ok ? VistrelSim::NoticeKind::Notice : VistrelSim::NoticeKind::LastError);
         EXPECT_EQ(notices[0].text, c.ok ? "Export databases successful." : "Failed to export configuration file!");
+        // The export's own reason, not what an earlier call left in the thread's last error.
+        EXPECT_EQ(notices[0].detail, c.ok ? QString() : Vistrel::CErrorTable::Text(0, 52));
     }
     EXPECT_EQ(m_asked.front(), "save:Export Database File:Config Files(*.zip)");
 
