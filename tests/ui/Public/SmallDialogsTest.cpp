@@ -75,6 +75,16 @@ TEST_F(SmallDialogsTest, CopyDialogShowsItsTextsAndBindsTheSearchBarToTheTree)
     EXPECT_EQ(Box(dialog, 1)->nextInFocusChain(), Box(dialog, 2));
 }
 
+// A camera name comes from its device: markup in it is shown as typed, never rendered.
+TEST_F(SmallDialogsTest, CopyDialogShowsTheSourceNameAsPlainText)
+{
+    CCopytoDlg dialog("<b>CAM</b> 01");
+    auto* title = dialog.findChild<QLabel*>("m_pLabelTitle");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->textFormat(), Qt::PlainText);
+    EXPECT_EQ(title->text(), "This operation will copy settings of <b>CAM</b> 01 to others.");
+}
+
 struct CopyCase
 {
     const char* name;
