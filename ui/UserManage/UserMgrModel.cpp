@@ -101,7 +101,8 @@ void CUserMgrModel::AddUser(tessel::CUser* user)
 {
     if (user != nullptr)
     {
-        AppendUserRow(rowCount() - 1, user);
+        // One more than the last row's number: the all-users row is "0", a single own row "1".
+        AppendUserRow(rowCount() == 0 ? 1 : item(rowCount() - 1, 0)->text().toInt() + 1, user);
     }
 }
 

@@ -36,6 +36,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
@@ -1047,6 +1048,109 @@ TEST_F(AccountsTest, ANamelessPlaceholderIsInNoListAndShiftsNoNumber)
     CUserListModel sources(nullptr);
     sources.LoadCopyFromUsers();
     EXPECT_THAT(ColumnTexts(sources, 0), ElementsAre("", "root", "admin", "admin2", "op", "op2"));
+}
+
+// A user name is shown as typed in the dialog's sentence, never rendered as markup.
+TEST_F(AccountsTest, PermissionCopyNamesTheSourceInPlainText)
+{
+    Login("root", "Root#2024");
+    CUser* marked = Users()->CreateUser("<b>ops</b>", Digest("Oper#2026"), UserRole::OPERATOR);
+    ASSERT_NE(marked, nullptr);
+    CPermissionCopyDialog dialog(marked, nullptr);
+    auto* label = dialog.findChild<QLabel*>("pInfoLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->textFormat(), Qt::PlainText);
+    EXPECT_EQ(label->text().toStdString(), "Permission of <b>ops</b> will copy to selected users.");
+}
+
+TEST_F(AccountsTest, PermissionCopyWithNoRowChosenClosesAndChangesNothing)
+{
+    Login("root", "Root#2024");
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(200)}));
+    CPermissionCopyDialog dialog(m_admin, nullptr);
+    dialog.show();
+    dialog.OnOkBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(dialog.isVisible());
+    std::vector<Permission> grants;
+    m_op->GetAllPermissions(grants);
+    EXPECT_THAT(TypesOf(grants), ElementsAre(200));
+    m_admin2->GetAllPermissions(grants);
+    EXPECT_THAT(grants, IsEmpty());
+    EXPECT_THAT(LogTypes(), IsEmpty());
+}
+
+TEST_F(AccountsTest, TheCloneSourcesAreTheLoggedInUserAndTheLowerRanks)
+{
+    struct Case
+    {
+        const char* login;
+        const char* password;
+        std::vector<std::string> names;
+    };
+    const Case cases[] = {
+        {"admin", "Admin#2024", {"", "admin", "op"}},
+        {"op", "Oper#2024", {"", "op"}},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.login);
+        Login(c.login, c.password);
+        CUserListModel sources(nullptr);
+        sources.LoadCopyFromUsers();
+        sources.LoadCopyFromUsers(); // a second filling replaces the first
+        EXPECT_THAT(ColumnTexts(sources, 0), ElementsAreArray(c.names));
+        for (int r = 0; r < sources.rowCount(); ++r)
+        {
+            EXPECT_FALSE(sources.index(r, 0).flags() & Qt::ItemIsEditable);
+            EXPECT_FALSE(sources.index(r, 0).flags() & Qt::ItemIsUserCheckable);
+        }
+    }
+}
+
+TEST_F(AccountsTest, TheSafeStatusNamesThePasswordsLevel)
+{
+    CUserMgrModel model;
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"user", "short1", "Risk"},           {"user", "nighthawk", "Risk"},  {"hawk7night", "hawk7night", "Risk"},
+        {"hawk7night", "thgin7kwah", "Risk"}, {"user", "nighthawk7", "Weak"}, {"user", "Nighthawk7", "Medium"},
+        {"user", "Nighthawk#7", "Strong"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.password);
+        EXPECT_EQ(model.GetSafeString(c.name, c.password).toStdString(), c.text);
+    }
+}
+
+TEST_F(AccountsTest, AnAddedRowContinuesTheNumbering)
+{
+    Login("root", "Root#2024");
+    CUserMgrModel model;
+    model.ReLoad();
+    CUser* added = Users()->CreateUser("op2", "Oper2025", UserRole::OPERATOR);
+    ASSERT_NE(added, nullptr);
+    model.AddUser(added);
+    model.AddUser(nullptr);
+    ASSERT_EQ(model.rowCount(), 6);
+    EXPECT_EQ(model.index(5, 0).data().toString().toStdString(), "5");
+    EXPECT_EQ(model.index(5, 1).data().toString().toStdString(), "op2");
+    EXPECT_EQ(model.index(5, 1).data(CUserMgrModel::kUserIDRole).toUInt(), added->GetID());
+    EXPECT_EQ(model.index(5, 2).data().toString().toStdString(), "Operator");
+    EXPECT_EQ(model.index(5, 3).data().toString().toStdString(), "Medium");
+    EXPECT_FALSE(model.index(5, 1).flags() & Qt::ItemIsEditable);
+
+    // Under the operator's own single row "1" as well.
+    Login("op", "Oper#2024");
+    model.ReLoad();
+    model.AddUser(added);
+    EXPECT_THAT(ColumnTexts(model, 0), ElementsAre("1", "2"));
 }
 
 TEST_F(AccountsTest, PermissionsAreCopyableOnlyToAListedUserOfTheSameOrALowerRank)
