@@ -6,8 +6,11 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/UserManage/PermissionCopyDialog.h"
 #include "ui/UserManage/TesselUserCom.h"
 #include "ui/UserManage/UserConfigDialog.h"
+#include "ui/UserManage/UserListModel.h"
+#include "ui/UserManage/UserPms.h"
 #include "ui/UserManage/UserPmsDestModel.h"
 #include "ui/UserManage/UserPmsModel.h"
 #include <PluginAPI/Plugin/ISystemManager.h>
@@ -89,6 +92,31 @@ protected:
         CGroupTreeTest::TearDown();
     }
 
+    // The maker's devices, each named by its GUID, a cascading server with the sub-devices "sub" and "gone";
+    // then the UI device manager lists them (the tear-down takes the device manager back).
+    struct Made
+    {
+        const char* guid;
+        Device::DeviceCategory category;
+    };
+    void AddDevices(std::initializer_list<Made> devices)
+    {
+        for (const Made& made : devices)
+        {
+            auto device = m_norv.AddDevice(made.guid, 0);
+            device->stRecord.strDeviceGUID = made.guid;
+            device->stRecord.strDeviceName = made.guid;
+            device->stRecord.strPluginID = kNorvPlugin;
+            device->stRecord.eDeviceCategory = made.category;
+            if (made.category == Device::CASCADE_SERVER)
+            {
+                device->vecSlaveDeviceGUIDs = {"sub", "gone"};
+            }
+        }
+        OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(
+            &m_norv, nullptr, nullptr, nullptr, nullptr, nullptr);
+    }
+
     CStoreSystemManager m_system;
     CGroupManagerDeletage m_groups;
     std::vector<unsigned int> m_cameras;
@@ -138,17 +166,7 @@ TEST_F(PermissionTreeTest, ATickChangesTheWorkingSetOnlyWhenTheRightsCheckAllows
 TEST_F(PermissionTreeTest, AnAdministratorTicksTheDevicesHeHoldsTheRightOn)
 {
     const std::string plugin = kNorvPlugin;
-    for (const char* guid : {"rec", "rec2"})
-    {
-        auto device = m_norv.AddDevice(guid, 0);
-        device->stRecord.strDeviceGUID = guid;
-        device->stRecord.strDeviceName = guid;
-        device->stRecord.strPluginID = plugin;
-        device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
-    }
-    // The fixture's tear-down takes the device manager back.
-    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(&m_norv, nullptr, nullptr,
-                                                                                            nullptr, nullptr, nullptr);
+    AddDevices({{"rec", Device::ENCODE_DEVICE}, {"rec2", Device::ENCODE_DEVICE}});
     ASSERT_TRUE(
         m_admin->SetAllPermissions({Grant(407), Grant(100, -1, plugin, "rec"), Grant(101, -1, plugin, "rec2")}));
 
@@ -256,28 +274,11 @@ TEST_F(PermissionTreeTest, RemotePlaybackLeavesOutChannelsOfTypeTwoOnly)
 
 TEST_F(PermissionTreeTest, TheDeviceRowsFollowTheTypeAndCascadingServersBringTheirSubDevices)
 {
-    const std::string plugin = kNorvPlugin;
-    struct Made
-    {
-        const char* guid;
-        Device::DeviceCategory category;
-    };
-    for (const Made& made :
-         {Made{"enc", Device::ENCODE_DEVICE}, Made{"casc", Device::CASCADE_SERVER}, Made{"sub", Device::ENCODE_DEVICE},
-          Made{"stor", static_cast<Device::DeviceCategory>(2)}, Made{"dec", Device::DECODE_DEVICE}})
-    {
-        auto device = m_norv.AddDevice(made.guid, 0);
-        device->stRecord.strDeviceGUID = made.guid;
-        device->stRecord.strDeviceName = made.guid;
-        device->stRecord.strPluginID = plugin;
-        device->stRecord.eDeviceCategory = made.category;
-        if (made.category == Device::CASCADE_SERVER)
-        {
-            device->vecSlaveDeviceGUIDs = {"sub", "gone"};
-        }
-    }
-    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(&m_norv, nullptr, nullptr,
-                                                                                            nullptr, nullptr, nullptr);
+    AddDevices({{"enc", Device::ENCODE_DEVICE},
+                {"casc", Device::CASCADE_SERVER},
+                {"sub", Device::ENCODE_DEVICE},
+                {"stor", static_cast<Device::DeviceCategory>(2)},
+                {"dec", Device::DECODE_DEVICE}});
     Trees trees(m_op, true);
     CUserPmsDestModel* right = trees.right;
     right->ReLoadDevices(Permission::PERMISSION_DEVICE_CONFIG);
@@ -289,6 +290,156 @@ TEST_F(PermissionTreeTest, TheDeviceRowsFollowTheTypeAndCascadingServersBringThe
     guids.erase(std::remove(guids.begin(), guids.end(), "dev-guid"), guids.end());
     EXPECT_THAT(guids, ElementsAre("enc", "sub", "dec"));
     EXPECT_EQ(right->index(0, 0).data(676).toInt(), -1);
+}
+TEST_F(PermissionTreeTest, GroupRowsShowTheSumOfTheirCamerasOrNoStateWithoutCameras)
+{
+    GroupRef yard = NewGroup("Yard");
+    AddChannel("ch3", 3);
+    CameraRef third = Create(yard, "ch3");
+    ASSERT_TRUE(third);
+    NewGroup("Empty");
+    DrainNotifications();
+    struct Case
+    {
+        std::vector<Permission> grants;
+        int gate;
+        int yard;
+    };
+    const Case cases[] = {
+        {{}, Qt::Unchecked, Qt::Unchecked},
+        {{Grant(1, static_cast<int>(m_cameras[0]))}, Qt::PartiallyChecked, Qt::Unchecked},
+        {{Grant(1, static_cast<int>(m_cameras[0])), Grant(1, static_cast<int>(m_cameras[1])),
+          Grant(1, static_cast<int>(third->GetID()))},
+         Qt::Checked,
+         Qt::Checked},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.grants.size());
+        ASSERT_TRUE(m_op->SetAllPermissions(c.grants));
+        Trees trees(m_op, true);
+        CUserPmsDestModel* right = trees.right;
+        right->ReLoadStreams(Permission::PERMISSION_LIVE_VIEW);
+        EXPECT_THAT(RowTexts(*right), ElementsAre("Gate", "Yard", "Empty"));
+        ASSERT_EQ(right->rowCount(), 3);
+        EXPECT_EQ(right->index(0, 0).data(Qt::CheckStateRole).toInt(), c.gate);
+        EXPECT_EQ(right->index(1, 0).data(Qt::CheckStateRole).toInt(), c.yard);
+        // The administrator may give camera 1 only: Gate can be ticked, Yard cannot.
+        EXPECT_TRUE(right->index(0, 0).flags() & Qt::ItemIsUserCheckable);
+        EXPECT_FALSE(right->index(1, 0).flags() & Qt::ItemIsEnabled);
+        const QModelIndex empty = right->index(2, 0);
+        EXPECT_EQ(right->rowCount(empty), 0);
+        EXPECT_FALSE(empty.data(Qt::CheckStateRole).isValid());
+        EXPECT_FALSE(empty.flags() & Qt::ItemIsUserCheckable);
+    }
+}
+
+TEST_F(PermissionTreeTest, TheSelectedTypeChoosesTheRowsOfTheRightTree)
+{
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(412, 3), Grant(420, 2)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(412, 3), Grant(412, 5)}));
+    Trees trees(m_op, true);
+    CUserPmsDestModel* right = trees.right;
+    QAbstractItemModelTester tester(right, QAbstractItemModelTester::FailureReportingMode::Fatal);
+
+    right->OnUiSelectChanged(Permission::PERMISSION_ACCESS_CONTROLLER_CONFIG);
+    ASSERT_EQ(right->rowCount(), 10);
+    for (int n = 1; n <= 10; ++n)
+    {
+        SCOPED_TRACE(n);
+        const QModelIndex row = right->index(n - 1, 0);
+        EXPECT_EQ(row.data().toString(),
+                  CTesselUserCom::AcsPermissionTypeToString(static_cast<Permission::AccessControllerSubPermission>(n)));
+        EXPECT_EQ(row.data(676).toInt(), n);
+        EXPECT_EQ(row.data(Qt::CheckStateRole).toInt(), n == 3 || n == 5 ? Qt::Checked : Qt::Unchecked);
+        // The logged-in administrator holds sub-permission 3 only.
+        EXPECT_EQ(static_cast<bool>(row.flags() & Qt::ItemIsUserCheckable), n == 3);
+        EXPECT_FALSE(row.flags() & Qt::ItemIsEditable);
+    }
+
+    right->OnUiSelectChanged(Permission::PERMISSION_ALARM_HOST_CONTROLLER_CONFIG);
+    ASSERT_EQ(right->rowCount(), 2);
+    for (int n = 1; n <= 2; ++n)
+    {
+        const QModelIndex row = right->index(n - 1, 0);
+        EXPECT_EQ(row.data().toString(),
+                  CTesselUserCom::AlarmHostPermissionTypeToString(static_cast<Permission::AlarmHostSubPermission>(n)));
+        EXPECT_EQ(row.data(676).toInt(), n);
+        EXPECT_EQ(static_cast<bool>(row.flags() & Qt::ItemIsUserCheckable), n == 2);
+    }
+
+    right->OnUiSelectChanged(Permission::PERMISSION_LIVE_VIEW);
+    EXPECT_THAT(RowTexts(*right), ElementsAre("Gate"));
+    EXPECT_EQ(right->rowCount(right->index(0, 0)), 2);
+    right->OnUiSelectChanged(static_cast<Permission::Type>(200));
+    EXPECT_EQ(right->rowCount(), 0);
+}
+
+// From the super user, who holds everything without stored rows, a target gets his role's defaults over every
+// camera and device that exists.
+TEST_F(PermissionTreeTest, CopyFromTheSuperUserGrantsEveryCameraAndDevice)
+{
+    const std::string plugin = kNorvPlugin;
+    AddDevices({{"casc", Device::CASCADE_SERVER}, {"sub", Device::ENCODE_DEVICE}});
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(999)}));
+    ASSERT_TRUE(Users()->UserLogin("root", Digest("Root#2024")));
+    CUser* root = Users()->FindUserByName("root");
+    CPermissionCopyDialog dialog(root, nullptr);
+    CUserListModel* targets = dialog.GetTargetModel();
+    ASSERT_EQ(targets->rowCount(), 2);
+    ASSERT_EQ(targets->index(0, 0).data().toString().toStdString(), "admin");
+    targets->setData(targets->index(0, 0), Qt::Checked, Qt::CheckStateRole);
+    dialog.OnOkBtnClicked();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    std::vector<std::string> expected;
+    for (Permission::Type type : UserPms::LoadDefaultPermisTypes(UserRole::ADMINISTRATOR))
+    {
+        const std::string t = std::to_string(type) + " ";
+        if (type >= 1 && type <= 99)
+        {
+            for (unsigned int camera : m_cameras)
+            {
+                expected.push_back(t + std::to_string(camera));
+            }
+        }
+        else if (type == Permission::PERMISSION_DEVICE_CONFIG)
+        {
+            // The cascading server's sub-devices follow it; a GUID nobody knows is passed over.
+            for (const char* guid : {"casc", "sub", "sub"})
+            {
+                expected.push_back(t + "-1 " + plugin + " " + guid);
+            }
+        }
+        else if (type == Permission::PERMISSION_BROADCAST)
+        {
+            for (const char* guid : {"casc", "sub"})
+            {
+                expected.push_back(t + "-1 " + plugin + " " + guid);
+            }
+        }
+        else
+        {
+            expected.push_back(t + "-1");
+        }
+    }
+    std::vector<Permission> stored;
+    m_admin->GetAllPermissions(stored);
+    std::vector<std::string> grants;
+    for (const Permission& grant : stored)
+    {
+        if (grant.strDeviceGUID == "dev-guid")
+        {
+            continue; // the fixture's own recorder
+        }
+        std::string text = std::to_string(grant.eType) + " " + std::to_string(grant.iParam);
+        if (!grant.strDeviceGUID.empty())
+        {
+            text += " " + grant.strSParam + " " + grant.strDeviceGUID;
+        }
+        grants.push_back(text);
+    }
+    EXPECT_THAT(grants, ::testing::ElementsAreArray(expected));
 }
 } // namespace
 } // namespace tessel::test
