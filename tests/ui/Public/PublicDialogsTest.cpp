@@ -154,6 +154,15 @@ TEST_F(ObrinPortDialogTest, BuildsItsFormAndNamesTheHolders)
     }
 }
 
+// A process names itself: markup in its name is shown as it is, and the CMS sentence still ends its line.
+TEST_F(ObrinPortDialogTest, AHoldersNameIsShownAsPlainText)
+{
+    Tessel::CObrinPortConfigureDialog dialog("7660", "7300", "<b>nginx</b>", "java");
+    EXPECT_EQ(Field<OxelGUIToolkit::CTextBrowser>(dialog, "textBrowser")->toPlainText().toStdString(),
+              "The 7660 port is the process of <b>nginx</b> occupation, please configure.\n"
+              "The 7300 port is the process of java occupation, please configure.");
+}
+
 TEST_F(ObrinPortDialogTest, TheCaptionsShowTheirWholeTextInTheFixedWidth)
 {
     Tessel::CObrinPortConfigureDialog dialog("7660", "7300", "nginx", "java");

@@ -69,7 +69,8 @@ void CObrinPortConfigureDialog::ShowInformation(const QString& cmsPort, const QS
     {
         text += sentence.arg(amsPort, amsProcess);
     }
-    m_pUi->textBrowser->setText(text);
+    // Plain: a process chooses its own name, and the line break must stay one.
+    m_pUi->textBrowser->setPlainText(text);
 }
 
 QString CObrinPortConfigureDialog::GetObrinCMSPortString() const
@@ -112,7 +113,7 @@ void CObrinPortConfigureDialog::OnOKBtnClicked()
     // By value: "03000" and "3000" are one port.
     if (cmsText.toInt(nullptr, 10) == amsText.toInt(nullptr, 10))
     {
-        m_pUi->textBrowser->setText(tr("ObrinCMSPort conflicts with ObrinAMSPort, please configure."));
+        m_pUi->textBrowser->setPlainText(tr("ObrinCMSPort conflicts with ObrinAMSPort, please configure."));
         return;
     }
     QString cmsProcess;
