@@ -1108,6 +1108,21 @@ TEST_F(AccountsTest, TheCloneSourcesAreTheLoggedInUserAndTheLowerRanks)
     }
 }
 
+TEST_F(AccountsTest, TheListHasFourLeftAlignedHeadersAndNoRowsWithoutALogin)
+{
+    CUserMgrModel model;
+    model.ReLoad();
+    EXPECT_EQ(model.rowCount(), 0);
+    ASSERT_EQ(model.columnCount(), 4);
+    const char* headers[] = {"No.", "User Name", "Type", "Safe Status"};
+    for (int column = 0; column < 4; ++column)
+    {
+        SCOPED_TRACE(column);
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString().toStdString(), headers[column]);
+        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(), 129);
+    }
+}
+
 TEST_F(AccountsTest, TheSafeStatusNamesThePasswordsLevel)
 {
     CUserMgrModel model;
