@@ -88,6 +88,25 @@ TEST(PageControllerTest, PageInputJumpsOnlyToAnotherPage)
     ExpectBar(ui, {"3/4", true, true, true, true});
 }
 
+// A sign alone is a number in the making to the validator but names no page: "Go" and Return leave the page.
+TEST(PageControllerTest, PageInputThatNamesNoPageDoesNothing)
+{
+    for (const char* typed : {"+", "-", " "})
+    {
+        SCOPED_TRACE(typed);
+        CPageController controller;
+        const Ui::CPageController* ui = controller.GetUi();
+        controller.InitPageInfo(4, 90);
+        QSignalSpy changed(&controller, QOverload<unsigned int>::of(&CPageController::SignalPageChanged));
+        QTest::keyClicks(ui->pPageEdit, typed);
+        QTest::keyClick(ui->pPageEdit, Qt::Key_Return);
+        QTest::mouseClick(ui->pJumpBtn, Qt::LeftButton);
+        EXPECT_TRUE(changed.isEmpty());
+        EXPECT_EQ(controller.GetCurrentPage(), 1);
+        ExpectBar(ui, {"1/4", false, false, true, true});
+    }
+}
+
 TEST(PageControllerTest, NoPagesGiveOnePage)
 {
     CPageController controller;
@@ -142,6 +161,24 @@ TEST(MutiPageWidgetTest, BarFollowsThePagingOfItsList)
     EXPECT_EQ(ui->pSumLabel->text(), "0");
     ExpectBar(ui, {"1/1", false, false, false, false});
     EXPECT_EQ(pages.GetTreeView()->model()->rowCount(), 0);
+}
+
+TEST(MutiPageWidgetTest, PageInputThatNamesNoPageKeepsThePage)
+{
+    Tessel::CMutiPageWidget pages;
+    const Ui::SimpleMutiPageWidgetUi* ui = pages.GetUi();
+    OxelGUIToolkit::CTreeViewModel model;
+    model.setColumnCount(3);
+    pages.SetModel(&model);
+    ui->pPageCmbBox->setCurrentIndex(1);
+    QList<OxelGUIToolkit::CTreeViewItem*> items = LogRows(250);
+    pages.AddTopLevelItems(items);
+    QSignalSpy changed(&pages, &Tessel::CMutiPageWidget::SignalPageChanged);
+    QTest::keyClicks(ui->pPageEdit, "+");
+    QTest::mouseClick(ui->pJumpBtn, Qt::LeftButton);
+    EXPECT_TRUE(changed.isEmpty());
+    ExpectBar(ui, {"1/3", false, false, true, true});
+    EXPECT_EQ(pages.GetTreeView()->model()->rowCount(), 100);
 }
 
 TEST(MutiPageWidgetExTest, PanelTogglesAndKeywordFiltersTheList)

@@ -39,12 +39,13 @@ void ResetPageInput(QLineEdit* edit, int iPageCount)
 
 bool JumpTarget(const QLineEdit* edit, int iCurrentPage, int& iTarget)
 {
-    const QString text = edit->text().trimmed();
-    if (text.isEmpty())
+    // The validator lets a lone sign stand while a number is being typed; only a whole page number jumps.
+    if (!edit->hasAcceptableInput())
     {
         return false;
     }
-    iTarget = text.toInt();
-    return iTarget != iCurrentPage;
+    bool ok = false;
+    iTarget = edit->text().trimmed().toInt(&ok);
+    return ok && iTarget != iCurrentPage;
 }
 } // namespace Tessel::PageNavigation

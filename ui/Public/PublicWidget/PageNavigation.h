@@ -23,6 +23,6 @@ void ShowPage(const SButtons& bar, int iCurrentPage, int iPageCount);
 void ShowPicturesOnly(const SButtons& bar);
 // The page input takes 1 to the page count and is emptied.
 void ResetPageInput(QLineEdit* edit, int iPageCount);
-// The page typed into the input when it names another page than the current one.
+// The page typed into the input when it is a whole page number other than the current one.
 bool JumpTarget(const QLineEdit* edit, int iCurrentPage, int& iTarget);
 } // namespace Tessel::PageNavigation
