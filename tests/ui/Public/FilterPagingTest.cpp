@@ -11,6 +11,7 @@
 
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QScrollBar>
 
@@ -380,6 +381,47 @@ TEST_F(FilterTreeViewExTest, PicturesOfPictureCellsAreLoaded)
     ASSERT_TRUE(picture.isValid());
     EXPECT_TRUE(picture.value<QPixmap>().isNull());
     EXPECT_FALSE(model.index(0, 1).data(436).isValid());
+}
+
+// A resize of the shown list re-pages it under its active filter with the page size its new height gives; a
+// resize to the same geometry, or one before a model is set, does nothing.
+TEST_F(FilterTreeViewExTest, ResizeRepagesTheFilteredListToTheNewHeight)
+{
+    CFilterTreeViewEx bare;
+    QSignalSpy bareSized(&bare, &CFilterTreeViewEx::SignalSizeChanged);
+    bare.resize(300, 200);
+    bare.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(bareSized.isEmpty()) << "no model, no handling";
+
+    QList<OxelGUIToolkit::CTreeViewItem*> items = Items(250);
+    view.AddTopLevelItems(items);
+    view.SetFilterKeyWord("CAM");
+    view.SetAdaptive(true);
+    QSignalSpy sized(&view, &CFilterTreeViewEx::SignalSizeChanged);
+    QSignalSpy reset(&view, &CFilterTreeViewEx::SignalPageReset);
+    const int chrome = 4 + view.horizontalScrollBar()->sizeHint().height() + view.header()->sizeHint().height();
+    view.resize(400, chrome + 10 * view.GetRowHeight() + 1);
+    view.show();
+    QApplication::processEvents();
+    ASSERT_EQ(sized.size(), 1);
+    EXPECT_EQ(view.GetItemsPerPage(), 10);
+    ASSERT_FALSE(reset.isEmpty());
+    EXPECT_EQ(reset.last().at(0).toInt(), 84) << "the keyword filter still holds";
+    EXPECT_EQ(reset.last().at(1).toInt(), 9);
+    EXPECT_EQ(view.model()->rowCount(), 10);
+
+    view.resize(view.size());
+    QApplication::processEvents();
+    EXPECT_EQ(sized.size(), 1) << "the same geometry is no new size";
+
+    view.SetAdaptive(false);
+    view.SetItemsPerPage(50);
+    view.resize(400, 300);
+    QApplication::processEvents();
+    EXPECT_EQ(sized.size(), 2);
+    EXPECT_EQ(view.GetItemsPerPage(), 50) << "a fixed page size stays";
+    EXPECT_EQ(reset.last().at(1).toInt(), 2);
 }
 
 // Rows per page from the height the rows have: the header, the scroll bar and 4 pixels of frame are not theirs,
