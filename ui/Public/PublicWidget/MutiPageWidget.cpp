@@ -144,9 +144,7 @@ void CMutiPageWidget::OnJump()
 
 void CMutiPageWidget::OnCurrentPageChanged()
 {
-    PageNavigation::ShowPage(
-        {m_pUi->pHomePageBtn, m_pUi->pPreviousBtn, m_pUi->pNextBtn, m_pUi->pLastPageBtn, m_pUi->pPageLabel},
-        m_iCurrentPage, m_iPageCount);
+    PageNavigation::ShowPage(Buttons(), m_iCurrentPage, m_iPageCount);
     m_pUi->pTreeView->SetFilterPage(m_iCurrentPage);
 }
 

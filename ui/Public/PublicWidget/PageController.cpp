@@ -73,9 +73,7 @@ void CPageController::OnJump()
 
 void CPageController::OnCurrentPageChanged()
 {
-    PageNavigation::ShowPage(
-        {m_pUi->pHomePageBtn, m_pUi->pPreviousBtn, m_pUi->pNextBtn, m_pUi->pLastPageBtn, m_pUi->pPageLabel},
-        m_iCurrentPage, m_iPageCount);
+    PageNavigation::ShowPage(Buttons(), m_iCurrentPage, m_iPageCount);
     emit SignalPageChanged(static_cast<unsigned int>(m_iCurrentPage));
 }
 } // namespace Tessel
