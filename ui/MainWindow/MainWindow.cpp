@@ -37,10 +37,14 @@
 #include <QtCore/QTimer>
 #include <QtCore/QVector>
 #include <QtGui/QCloseEvent>
+#include <QtGui/QGuiApplication>
+#include <QtGui/QScreen>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDesktopWidget>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+
+#include <algorithm>
 
 namespace Tessel
 {
@@ -120,6 +124,40 @@ void PostSelect(QWidget* frame, unsigned int index)
 void PostRestore(QWidget* frame)
 {
     Post(frame, new CCustomEvent(CCustomEvent::RESTORE_WORK_STATE));
+}
+
+// A window saved on a larger screen, or reaching past the edge of today's, comes back whole on the screen it
+// now stands on: its title bar and buttons within reach of the mouse.
+void KeepOnScreen(QWidget* window)
+{
+    QScreen* screen = QGuiApplication::screenAt(window->frameGeometry().topLeft());
+    if (screen == nullptr)
+    {
+        screen = window->screen() != nullptr ? window->screen() : QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr)
+    {
+        return;
+    }
+    const QRect available = screen->availableGeometry();
+    const QRect inner = window->geometry();
+    QRect outer = window->frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QSize fitted = inner.size().boundedTo(available.size().shrunkBy(frame)).expandedTo(window->minimumSize());
+    if (fitted != inner.size())
+    {
+        window->resize(fitted);
+        outer.setSize(fitted.grownBy(frame));
+    }
+    outer.moveRight(std::min(outer.right(), available.right()));
+    outer.moveBottom(std::min(outer.bottom(), available.bottom()));
+    outer.moveLeft(std::max(outer.left(), available.left()));
+    outer.moveTop(std::max(outer.top(), available.top()));
+    if (outer.topLeft() != window->frameGeometry().topLeft())
+    {
+        window->move(outer.topLeft());
+    }
 }
 
 // Pages belong to their module entries: a window going away must not take them along.
@@ -260,10 +298,18 @@ void CMainWindow::InitTab(CBaseDragFrame* frame)
                 break;
             }
             QVector<QPair<QString, QString>> tabs;
-            for (const auto& pair : record->vecPIDs)
+            // The saved current index counts the tabs as saved: vanished ones before it no longer count.
+            unsigned int current = record->uiCurrentIndex;
+            const bool currentSaved = current < static_cast<unsigned int>(record->vecPIDs.size());
+            for (int n = 0; n < record->vecPIDs.size(); ++n)
             {
+                const auto& pair = record->vecPIDs.at(n);
                 if (Registry()->GetAbstractWidget(pair.first, pair.second) == nullptr)
                 {
+                    if (currentSaved && static_cast<unsigned int>(n) < record->uiCurrentIndex)
+                    {
+                        --current;
+                    }
                     continue;
                 }
                 alarmOpened = alarmOpened || pair.first == alarmEvent;
@@ -299,7 +345,12 @@ void CMainWindow::InitTab(CBaseDragFrame* frame)
                     PostOpen(target, tabs[t].first, tabs[t].second);
                 }
             }
-            PostSelect(target, record->uiCurrentIndex);
+            if (currentSaved)
+            {
+                // A vanished current tab leaves the last one current when none came after it.
+                current = std::min(current, static_cast<unsigned int>(tabs.size() - 1));
+            }
+            PostSelect(target, current);
             if (record->bWindowFullScreen)
             {
                 window->move(record->iXPos, record->iYPos);
@@ -310,6 +361,7 @@ void CMainWindow::InitTab(CBaseDragFrame* frame)
             {
                 target->ShowSize(record->iWidth, record->iHeight);
                 window->move(record->iXPos, record->iYPos);
+                KeepOnScreen(window);
                 window->show();
             }
             PostRestore(target);

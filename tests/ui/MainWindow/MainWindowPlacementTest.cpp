@@ -23,6 +23,7 @@
 #include <OxelGUIToolkit/InformationDlg.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/TabScene.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -160,19 +161,35 @@ TEST_F(MainWindowPlacementTest, AFirstStartCentresTheWindowWithTheControlPanelAn
     EXPECT_TRUE(AuxiliaryFrames().empty());
 }
 
+// One saved window of "ClientRestore.xml", not full screen, on screen 0, its tabs given as frame ID and plug-in ID.
+std::string SavedWindow(int current, QRect at, const std::vector<std::pair<std::string, std::string>>& tabs)
+{
+    std::string views = "<Views Screen=\"0\" CurrentIndex=\"" + std::to_string(current) +
+                        "\" WindowFullScreen=\"0\" X=\"" + std::to_string(at.x()) + "\" Y=\"" +
+                        std::to_string(at.y()) + "\" Width=\"" + std::to_string(at.width()) + "\" Height=\"" +
+                        std::to_string(at.height()) + "\">";
+    for (const auto& tab : tabs)
+    {
+        views += "<View FrameID=\"" + tab.first + "\" PluginPID=\"" + tab.second + "\"/>";
+    }
+    return views + "</Views>";
+}
+
+std::string Place(const QWidget& window)
+{
+    const QRect at = window.frameGeometry();
+    return std::to_string(at.x()) + "," + std::to_string(at.y()) + " " + std::to_string(at.width()) + "x" +
+           std::to_string(at.height());
+}
+
 TEST_F(MainWindowPlacementTest, ASavedLayoutReopensItsWindowsAndTabsWithoutVanishedModules)
 {
     WriteFile("ClientRestore.xml",
-              "<ClientRestoreConfig>"
-              "<Views Screen=\"0\" CurrentIndex=\"1\" WindowFullScreen=\"0\" X=\"40\" Y=\"50\" Width=\"1100\" "
-              "Height=\"800\">"
-              "<View FrameID=\"ControlPanel\" PluginPID=\"\"/><View FrameID=\"Gone\" PluginPID=\"Removed\"/>"
-              "<View FrameID=\"EventManagement\" PluginPID=\"\"/></Views>"
-              "<Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"200\" Y=\"100\" Width=\"1024\" "
-              "Height=\"768\"><View FrameID=\"LocalLog\" PluginPID=\"\"/></Views>"
-              "<Views Screen=\"0\" CurrentIndex=\"0\" WindowFullScreen=\"0\" X=\"0\" Y=\"0\" Width=\"1024\" "
-              "Height=\"768\"><View FrameID=\"Gone\" PluginPID=\"Removed\"/></Views>"
-              "</ClientRestoreConfig>");
+              "<ClientRestoreConfig>" +
+                  SavedWindow(1, QRect(40, 50, 1100, 800),
+                              {{"ControlPanel", ""}, {"Gone", "Removed"}, {"EventManagement", ""}}) +
+                  SavedWindow(0, QRect(200, 100, 1024, 768), {{"LocalLog", ""}}) +
+                  SavedWindow(0, QRect(0, 0, 1024, 768), {{"Gone", "Removed"}}) + "</ClientRestoreConfig>");
     Tessel::CMainWindow& window = Start(2);
     Tessel::CMainDragFrame* frame = window.GetMainFrame();
     EXPECT_THAT(Tabs(*frame), ElementsAre("ControlPanel/", "EventManagement/"));
@@ -183,6 +200,44 @@ TEST_F(MainWindowPlacementTest, ASavedLayoutReopensItsWindowsAndTabsWithoutVanis
     EXPECT_THAT(Tabs(*auxiliary), ElementsAre("LocalLog/"));
     EXPECT_TRUE(auxiliary->isVisible());
     EXPECT_EQ(auxiliary->pos(), QPoint(200, 100));
+}
+
+// The saved current tab is found again among the tabs kept: a vanished tab before it no longer shifts it.
+TEST_F(MainWindowPlacementTest, TheSavedCurrentTabStaysCurrentPastVanishedModules)
+{
+    WriteFile("ClientRestore.xml", "<ClientRestoreConfig>" +
+                                       SavedWindow(3, QRect(40, 50, 1100, 800),
+                                                   {{"ControlPanel", ""},
+                                                    {"Gone", "Removed"},
+                                                    {"EventManagement", ""},
+                                                    {"AccountManagement", ""}}) +
+                                       "</ClientRestoreConfig>");
+    Tessel::CMainWindow& window = Start(3);
+    Tessel::CMainDragFrame* frame = window.GetMainFrame();
+    ASSERT_THAT(Tabs(*frame), ElementsAre("ControlPanel/", "EventManagement/", "AccountManagement/"));
+    auto* scene = frame->findChild<OxelGUIToolkit::CTabScene*>(QString(), Qt::FindDirectChildrenOnly);
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(WaitFor([scene] { return scene->GetCurrentIndex() == 2; })) << scene->GetCurrentIndex();
+    auto* restore = OxelGUIToolkit::CUiSingleton<Tessel::CClientRestoreManager>::Instance();
+    EXPECT_EQ(restore->GetCurrentValue(frame), 2);
+}
+
+// Windows saved larger than today's screen, or reaching past its edge, come back whole on it; a main window
+// whose modules all vanished shows the control panel alone.
+TEST_F(MainWindowPlacementTest, SavedWindowsLargerThanTheScreenReopenWithinIt)
+{
+    WriteFile("ClientRestore.xml", "<ClientRestoreConfig>" +
+                                       SavedWindow(0, QRect(200, 100, 1680, 1050), {{"Gone", "Removed"}}) +
+                                       SavedWindow(0, QRect(900, 700, 1024, 768), {{"EventManagement", ""}}) +
+                                       "</ClientRestoreConfig>");
+    Tessel::CMainWindow& window = Start(1);
+    EXPECT_THAT(Tabs(*window.GetMainFrame()), ElementsAre("ControlPanel/"));
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(WaitFor([&] { return screen.contains(window.frameGeometry()); })) << Place(window);
+    ASSERT_TRUE(WaitFor([] { return AuxiliaryFrames().size() == 1 && AuxiliaryFrames()[0]->isVisible(); }));
+    Tessel::CAuxiliaryDragFrame* auxiliary = AuxiliaryFrames()[0];
+    EXPECT_TRUE(WaitFor([&] { return screen.contains(auxiliary->frameGeometry()); })) << Place(*auxiliary);
+    EXPECT_EQ(auxiliary->size(), QSize(1024, 768));
 }
 
 // Pixels of a widget on the screen that differ from its own drawing: what lies over it.
