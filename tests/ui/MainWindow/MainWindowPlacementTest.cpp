@@ -161,11 +161,12 @@ TEST_F(MainWindowPlacementTest, AFirstStartCentresTheWindowWithTheControlPanelAn
     EXPECT_TRUE(AuxiliaryFrames().empty());
 }
 
-// One saved window of "ClientRestore.xml", not full screen, on screen 0, its tabs given as frame ID and plug-in ID.
-std::string SavedWindow(int current, QRect at, const std::vector<std::pair<std::string, std::string>>& tabs)
+// One saved window of "ClientRestore.xml" on screen 0, its tabs given as frame ID and plug-in ID.
+std::string SavedWindow(int current, QRect at, const std::vector<std::pair<std::string, std::string>>& tabs,
+                        bool fullScreen = false)
 {
     std::string views = "<Views Screen=\"0\" CurrentIndex=\"" + std::to_string(current) +
-                        "\" WindowFullScreen=\"0\" X=\"" + std::to_string(at.x()) + "\" Y=\"" +
+                        "\" WindowFullScreen=\"" + (fullScreen ? "1" : "0") + "\" X=\"" + std::to_string(at.x()) + "\" Y=\"" +
                         std::to_string(at.y()) + "\" Width=\"" + std::to_string(at.width()) + "\" Height=\"" +
                         std::to_string(at.height()) + "\">";
     for (const auto& tab : tabs)
@@ -238,6 +239,23 @@ TEST_F(MainWindowPlacementTest, SavedWindowsLargerThanTheScreenReopenWithinIt)
     Tessel::CAuxiliaryDragFrame* auxiliary = AuxiliaryFrames()[0];
     EXPECT_TRUE(WaitFor([&] { return screen.contains(auxiliary->frameGeometry()); })) << Place(*auxiliary);
     EXPECT_EQ(auxiliary->size(), QSize(1024, 768));
+}
+
+// Windows saved full screen come back full screen, the main window's and an auxiliary one's alike.
+TEST_F(MainWindowPlacementTest, WindowsSavedFullScreenReopenFillingTheScreen)
+{
+    WriteFile("ClientRestore.xml",
+              "<ClientRestoreConfig>" + SavedWindow(0, QRect(40, 50, 1100, 800), {{"ControlPanel", ""}}, true) +
+                  SavedWindow(0, QRect(100, 100, 1024, 768), {{"EventManagement", ""}}, true) +
+                  "</ClientRestoreConfig>");
+    Tessel::CMainWindow& window = Start(1);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_TRUE(WaitFor([&] { return window.isFullScreen() && window.geometry() == screen; })) << Place(window);
+    ASSERT_TRUE(WaitFor([] { return AuxiliaryFrames().size() == 1 && AuxiliaryFrames()[0]->isVisible(); }));
+    Tessel::CAuxiliaryDragFrame* auxiliary = AuxiliaryFrames()[0];
+    EXPECT_THAT(Tabs(*auxiliary), ElementsAre("EventManagement/"));
+    EXPECT_TRUE(WaitFor([&] { return auxiliary->isFullScreen() && auxiliary->geometry() == screen; }))
+        << Place(*auxiliary);
 }
 
 // Pixels of a widget on the screen that differ from its own drawing: what lies over it.
