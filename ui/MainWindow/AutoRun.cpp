@@ -3,6 +3,9 @@
 #include "logical/System/DatabaseSession/AutoRunSession.h"
 #include "ui/MainWindow/AutoRunDlg.h"
 
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/InformationMgr.h>
+
 #include <QtCore/QCoreApplication>
 #include <QtCore/QTextCodec>
 
@@ -25,9 +28,13 @@ void CAutoRun::ShowAutoRun(QWidget* parent)
     QString password;
     dialog.SetViewAutoLoginOSState(CAutoRunDlg::AutoLoginOSSet, userName, password);
     dialog.setFixedSize(354, 240);
-    if (dialog.exec() == QDialog::Accepted)
+    if (dialog.exec() == QDialog::Accepted &&
+        !tessel::AutoRunSession::SetAutoRunCfg(dialog.GetViewAutoRunState() != CAutoRunDlg::AutoRunNotSet))
     {
-        tessel::AutoRunSession::SetAutoRunCfg(dialog.GetViewAutoRunState() != CAutoRunDlg::AutoRunNotSet);
+        // The operator would otherwise meet the old choice next time without a word.
+        OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowLastErrorInfo(
+            QString(), QString(), QCoreApplication::translate("CAutoRun", "Failed to save the auto-run setting."),
+            parent);
     }
 }
 

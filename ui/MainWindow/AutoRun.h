@@ -13,7 +13,8 @@ class CAutoRun
 public:
     virtual ~CAutoRun();
 
-    // Runs the "AutoRun Configuration" dialog and stores its choice when it is confirmed.
+    // Runs the "AutoRun Configuration" dialog and stores its choice when it is confirmed; a refused store is
+    // reported.
     void ShowAutoRun(QWidget* parent);
     // The stored flag; false without a stored row.
     bool IsSetAutoRun();

@@ -250,6 +250,31 @@ TEST_F(SettingsDialogsTest, AutoRunStoresTheBoxOnlyWhenConfirmed)
     EXPECT_FALSE(autoRun.IsSetAutoRun());
 }
 
+TEST_F(SettingsDialogsTest, AnAutoRunChoiceTheDatabaseRefusesIsReported)
+{
+    Execute("CREATE TRIGGER RefuseAutoRun BEFORE INSERT ON AutoRun WHEN NEW.EnableAutoRun = 1 "
+            "BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    CAutoRun autoRun;
+    OxelGUIToolkitSim::PushAction([&](QDialog& dialog)
+                                  { Child<QCheckBox>(dialog, "m_pCheckBoxAutoRun")->setChecked(true); });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    // The error message that follows.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    autoRun.ShowAutoRun(nullptr);
+    EXPECT_FALSE(autoRun.IsSetAutoRun());
+    const auto notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::LastError);
+    EXPECT_EQ(notices[0].text, "Failed to save the auto-run setting.");
+
+    // A stored choice tells nothing.
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    autoRun.ShowAutoRun(nullptr);
+    EXPECT_FALSE(autoRun.IsSetAutoRun());
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+}
+
 // Nothing of the operating-system log-in is stored: it is never reported as set, and the outputs stay as given.
 TEST_F(SettingsDialogsTest, NoOSLogInIsReportedWhileNoneIsStored)
 {
