@@ -5,6 +5,9 @@
 #include "ui/MainWindow/Title/AuxiliaryWindowTitle.h"
 #include "ui/MainWindow/Title/MainWindowTitle.h"
 
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/AboutDialog.h"
 #include "ui/MainWindow/AboutKelvaDialog.h"
 #include "ui/MainWindow/Lock/LockDlg.h"
@@ -14,6 +17,7 @@
 #include "ui/MainWindow/Title/HelpMenu.h"
 #include "ui/MainWindow/Title/QuitDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
+#include "ui/MainWindow/Title/ToolMenu.h"
 #include "ui/OxelApplication/Layout/LayoutManager.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
 #include "ui/Public/PublicWidget/CustomEvent.h"
@@ -30,6 +34,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
+#include <OxelGUIToolkit/WidgetMaximizeManager.h>
 #include <OxelGUIToolkit/WidgetSizeFactory.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
@@ -412,6 +417,80 @@ TEST_F(WindowTitleTest, TheActiveStatusRequestReachesTheWindowBeforeTheCallRetur
     EXPECT_EQ(window.events, std::vector<int>{Tessel::CCustomEvent::SHOW_ACTIVE_STATUS});
 }
 
+TEST_F(WindowTitleTest, TheMainTitleTakesTheMaximiseModeFromTheSystemConfiguration)
+{
+    auto* manager = OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWidgetMaximizeManager>::Instance();
+    tessel::CSystemConfig* config = Tamber::CSingleton<tessel::CSystemManager>::Instance()->GetSystemConfig();
+    const OxelGUIToolkit::WidgetMaximizeMode mode = manager->GetWidgetMaximizeMode();
+    const tessel::ISystemConfig::ApplicationMaximizationType type = config->GetApplicationMaximizationType();
+    CScopeGuard restore(
+        [=]
+        {
+            manager->SetWidgetMaximizeMode(mode);
+            config->SetApplicationMaximizationType(type);
+        });
+    const std::vector<std::pair<int, OxelGUIToolkit::WidgetMaximizeMode>> rows = {
+        {1, OxelGUIToolkit::WidgetMaximizeFullScreen},
+        {0, OxelGUIToolkit::WidgetMaximizeNormal},
+        {1, OxelGUIToolkit::WidgetMaximizeFullScreen},
+        {2, OxelGUIToolkit::WidgetMaximizeNormal}};
+    for (const auto& row : rows)
+    {
+        config->SetApplicationMaximizationType(tessel::ISystemConfig::ApplicationMaximizationType(row.first));
+        CSizedWindow window;
+        new Tessel::CMainWindowTitle(&window);
+        EXPECT_EQ(manager->GetWidgetMaximizeMode(), row.second) << row.first;
+    }
+}
+
+TEST_F(WindowTitleTest, TheMinimiseButtonMinimisesTheWindowAndSaysSo)
+{
+    CSizedWindow window;
+    auto* title = new Tessel::CMainWindowTitle(&window);
+    window.show();
+    int minimised = 0;
+    QObject::connect(title, &Tessel::CWindowTitle::SignalShowMinSize, [&minimised] { ++minimised; });
+    title->findChild<QToolButton*>("m_pMinimizeBtn")->click();
+    EXPECT_EQ(minimised, 1);
+    EXPECT_TRUE(window.windowState() & Qt::WindowMinimized);
+
+    // A title without a window of its own does nothing.
+    Tessel::CAuxiliaryWindowTitle alone;
+    QObject::connect(&alone, &Tessel::CWindowTitle::SignalShowMinSize, [&minimised] { ++minimised; });
+    alone.findChild<QToolButton*>("m_pMinimizeBtn")->click();
+    EXPECT_EQ(minimised, 1);
+}
+
+TEST_F(WindowTitleTest, TheToolMenusPlayerIsOneWindowOfTheProcessWithItsOpenFileButton)
+{
+    CSizedWindow window;
+    auto* title = new Tessel::CMainWindowTitle(&window);
+    auto* tools = title->findChild<Tessel::CToolMenu*>();
+    ASSERT_NE(tools, nullptr);
+    emit tools->SignalOpenPlayer();
+    CBasePlayWnd* player = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        if (auto* found = qobject_cast<CBasePlayWnd*>(widget); found != nullptr && found->isVisible())
+        {
+            EXPECT_EQ(player, nullptr);
+            player = found;
+        }
+    }
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->parentWidget(), &window);
+    EXPECT_FALSE(player->findChild<QToolButton*>("m_pBtnPath")->isHidden());
+    player->hide();
+    emit tools->SignalOpenPlayer();
+    EXPECT_TRUE(player->isVisible());
+    int shown = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+    {
+        shown += qobject_cast<CBasePlayWnd*>(widget) != nullptr ? 1 : 0;
+    }
+    EXPECT_EQ(shown, 1);
+}
+
 // ---- Help menu
 
 QStringList Entries(QMenu* menu)
@@ -770,6 +849,35 @@ TEST_F(WindowTitleTest, AClickOnTheEmailAddressOpensExactlyOneMailLink)
     ASSERT_EQ(handler.urls.size(), 1);
     EXPECT_EQ(handler.urls[0].scheme(), "mailto");
     EXPECT_EQ(handler.urls[0].path(), email->toolTip());
+}
+
+TEST_F(WindowTitleTest, AClickOnTheHomePageOpensItAndTheEditionsLogoReplacesTheEye)
+{
+    CUrlRecorder handler;
+    QDesktopServices::setUrlHandler("https", &handler, "Open");
+    CScopeGuard unset([] { QDesktopServices::unsetUrlHandler("https"); });
+    {
+        Tessel::CAboutDialog about;
+        EXPECT_EQ(about.findChild<QLabel*>("m_pLogoLabel")->pixmap(Qt::ReturnByValue).toImage(),
+                  QPixmap(":/Tessel/Title/Images/System/Title/EyeAbout.png").toImage());
+        auto* homePage = about.findChild<QLabel*>("m_pHomePageContent");
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(homePage, &release);
+        ASSERT_EQ(handler.urls.size(), 1);
+        EXPECT_EQ(handler.urls[0], QUrl(homePage->toolTip()));
+        // Neither the managed-device row nor the new-version button is ever shown.
+        about.show();
+        for (const char* hidden : {"m_pManageDeviceLabel", "m_pManageDeviceNumLabel", "m_pVersionBtn"})
+        {
+            EXPECT_FALSE(about.findChild<QWidget*>(hidden)->isVisible()) << hidden;
+        }
+    }
+    Custom()->SetCustomValue(3, PngOf(Qt::blue, QSize(9, 4)));
+    Tessel::CAboutDialog edition;
+    EXPECT_EQ(edition.findChild<QLabel*>("m_pLogoLabel")->pixmap(Qt::ReturnByValue).size(), QSize(9, 4));
+    Custom()->SetCustomValue(3, QByteArray("no picture"));
+    Tessel::CAboutDialog unreadable;
+    EXPECT_TRUE(unreadable.findChild<QLabel*>("m_pLogoLabel")->pixmap(Qt::ReturnByValue).isNull());
 }
 
 TEST_F(WindowTitleTest, TheQuitQuestionCanBeReplacedAndItsTitleStays)
