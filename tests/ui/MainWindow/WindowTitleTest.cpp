@@ -858,8 +858,9 @@ TEST_F(WindowTitleTest, AClickOnTheHomePageOpensItAndTheEditionsLogoReplacesTheE
     CScopeGuard unset([] { QDesktopServices::unsetUrlHandler("https"); });
     {
         Tessel::CAboutDialog about;
-        EXPECT_EQ(about.findChild<QLabel*>("m_pLogoLabel")->pixmap(Qt::ReturnByValue).toImage(),
-                  QPixmap(":/Tessel/Title/Images/System/Title/EyeAbout.png").toImage());
+        const QPixmap eye(":/Tessel/Title/Images/System/Title/EyeAbout.png");
+        ASSERT_FALSE(eye.isNull());
+        EXPECT_EQ(about.findChild<QLabel*>("m_pLogoLabel")->pixmap(Qt::ReturnByValue).toImage(), eye.toImage());
         auto* homePage = about.findChild<QLabel*>("m_pHomePageContent");
         QMouseEvent release(QEvent::MouseButtonRelease, QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QApplication::sendEvent(homePage, &release);
