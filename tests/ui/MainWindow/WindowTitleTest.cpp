@@ -390,12 +390,34 @@ TEST_F(WindowTitleTest, TheResolutionButtonIsNamedAfterTheWindowsState)
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->menu(), title->GetResolutionMenu());
     EXPECT_EQ(button->popupMode(), QToolButton::InstantPopup);
-    window.showMaximized();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(button->objectName(), "m_pNormalSizeBtn");
-    window.showNormal();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(button->objectName(), "m_pFullSizeBtn");
+    window.show();
+    const std::vector<std::pair<Qt::WindowStates, QString>> rows = {
+        {Qt::WindowMaximized, "m_pNormalSizeBtn"},
+        {Qt::WindowNoState, "m_pFullSizeBtn"},
+        {Qt::WindowFullScreen, "m_pNormalSizeBtn"},
+        {Qt::WindowNoState, "m_pFullSizeBtn"},
+        {Qt::WindowMaximized | Qt::WindowFullScreen, "m_pNormalSizeBtn"}};
+    for (const auto& row : rows)
+    {
+        window.setWindowState(row.first);
+        EXPECT_TRUE(tessel::test::WaitFor([&] { return button->objectName() == row.second; }))
+            << int(row.first) << " " << button->objectName().toStdString();
+    }
+}
+
+TEST_F(WindowTitleTest, TheMainTitlesResolutionButtonMaximisesAndRestoresLikeADoubleClick)
+{
+    CSizedWindow window;
+    auto* title = new Tessel::CMainWindowTitle(&window);
+    window.show();
+    auto* button = title->findChild<QToolButton*>("m_pFullSizeBtn");
+    ASSERT_NE(button, nullptr);
+    button->click();
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return window.isMaximized() || window.isFullScreen(); }));
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return button->objectName() == "m_pNormalSizeBtn"; }));
+    button->click();
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return !window.isMaximized() && !window.isFullScreen(); }));
+    EXPECT_TRUE(tessel::test::WaitFor([&] { return button->objectName() == "m_pFullSizeBtn"; }));
 }
 
 TEST_F(WindowTitleTest, TheActiveStatusRequestReachesTheWindowBeforeTheCallReturns)
