@@ -4,6 +4,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/OxelApplication/StartUpObject.h"
 #include "ui/UserManage/Param.h"
 #include "ui/UserManage/TesselUserLogin.h"
 #include "ui_UserLoginWidget.h"
@@ -121,10 +122,9 @@ void CUserLoginMgr::LoadTesselParams()
 void CUserLoginMgr::LoadNVRParams()
 {
     m_form.m_pEditUserName->clear();
-    // The first login of an installation offers the recorder's default account name.
-    tessel::CUserConfig* users = SystemManager()->GetUserConfig();
-    std::vector<tessel::CUser*> all;
-    if (users == nullptr || !users->GetAllUsers(all) || all.empty())
+    // A process that started without users offers the recorder's default account name, also after the first
+    // administrator has registered.
+    if (CStartUpObject::IsFirstTimeLogin())
     {
         m_form.m_pEditUserName->setText("admin");
     }

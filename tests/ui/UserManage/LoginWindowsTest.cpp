@@ -3,7 +3,9 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/OxelApplication/StartUpObject.h"
 #include "ui/UserManage/GetPasswordDialog.h"
+#include "ui/UserManage/UserLoginMgr.h"
 #include "ui/UserManage/UserLoginWnd.h"
 #include "ui/UserManage/UserRegisterWnd.h"
 #include "ui/UserManage/UserSwitchWnd.h"
@@ -440,6 +442,46 @@ TEST_F(LoginWindowsTest, SwitchWindowAnswersAnUnknownNameAsAWrongPassword)
     }
     EXPECT_EQ(LoggedIn(), "op");
     EXPECT_THAT(Logs(), IsEmpty());
+}
+
+// The login window with its manager at hand.
+class CLoginWndProbe : public CUserLoginWnd
+{
+public:
+    CLoginWndProbe() : CUserLoginWnd(nullptr) {}
+    CUserLoginMgr& Manager() { return *m_pLoginMgr; }
+};
+
+// The recorder edition's filling of the form over typed entries: the name it offers.
+std::string RecorderFormName()
+{
+    System()->GetSystemConfig()->SetEnableAutoLogin(true);
+    CLoginWndProbe window;
+    auto* name = Field<QLineEdit>(window, "m_pEditUserName");
+    QLineEdit* password = Field<QLineEdit>(window, "pPassword");
+    QCheckBox* autoLogin = Field<QCheckBox>(window, "m_pChkAutoLogin");
+    name->setText("typed");
+    password->setText("Typed#2024");
+    autoLogin->setChecked(false);
+    window.Manager().LoadNVRParams();
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_TRUE(autoLogin->isChecked());
+    return name->text().toStdString();
+}
+
+TEST_F(LoginWindowsTest, TheRecorderFormOffersTheDefaultNameWhileTheProcessStartedWithoutUsers)
+{
+    // The process started with an empty store; the first administrator registered since.
+    ASSERT_TRUE(CStartUpObject::IsFirstTimeLogin());
+    MakeUsers();
+    EXPECT_EQ(RecorderFormName(), "admin");
+}
+
+TEST_F(LoginWindowsTest, TheRecorderFormOffersNoNameWhenTheProcessStartedWithUsers)
+{
+    MakeUsers();
+    ASSERT_FALSE(CStartUpObject::IsFirstTimeLogin());
+    EXPECT_EQ(RecorderFormName(), "");
 }
 
 TEST_F(LoginWindowsTest, RetrievePasswordShowsTheCodeAndCopiesItTrimmed)
