@@ -2,6 +2,7 @@
 #include "logical/System/SystemManager.h"
 #include "logical/System/User.h"
 #include "logical/System/UserConfig.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/UserManage/AddUserDlg.h"
 #include "ui/UserManage/PermissionCopyDialog.h"
 #include "ui/UserManage/TesselUserCom.h"
@@ -19,6 +20,7 @@
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/UserManage/FakeModule.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
@@ -29,6 +31,7 @@
 #include <Tamber/Encrypt.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QTimer>
 #include <QtGui/QFocusEvent>
@@ -326,6 +329,100 @@ TEST_F(AccountsTest, RemovingChecksTheRightAndTheRoleWhenItRunsNotOnlyThroughThe
     page.OnRemoveUser();
     EXPECT_NE(Users()->FindUserByName("admin2"), nullptr);
     EXPECT_THAT(LogTypes(), IsEmpty());
+}
+
+TEST_F(AccountsTest, TheSelectionSetsModifyRemoveAndCopy)
+{
+    struct Case
+    {
+        const char* login;
+        const char* password;
+        bool right; // the administrator's user-management right
+        std::vector<int> rows;
+        bool modify, remove, copy;
+    };
+    // root: 1 root, 2 admin, 3 admin2, 4 op; admin: 1 admin, 2 op.
+    const Case cases[] = {
+        {"root", "Root#2024", true, {2}, true, true, true},
+        {"root", "Root#2024", true, {4}, true, true, false},
+        {"root", "Root#2024", true, {1}, true, false, true},
+        {"root", "Root#2024", true, {2, 4}, false, true, false},
+        {"root", "Root#2024", true, {1, 4}, false, false, false},
+        {"admin", "Admin#2024", true, {2}, true, true, false},
+        {"admin", "Admin#2024", false, {2}, false, false, false},
+        {"admin", "Admin#2024", false, {1}, true, false, false},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(std::string(item.login) + (item.right ? " with" : " without") + " the right, rows " +
+                     ::testing::PrintToString(item.rows));
+        ASSERT_TRUE(m_admin->SetAllPermissions(item.right ? std::vector<Permission>{Grant(407)}
+                                                          : std::vector<Permission>{Grant(301)}));
+        Login(item.login, item.password);
+        CUserManagement page(nullptr);
+        page.InitFrame();
+        auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+        view->selectionModel()->clearSelection();
+        for (int r : item.rows)
+        {
+            view->selectionModel()->select(view->model()->index(r, 0),
+                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        EXPECT_EQ(page.findChild<QPushButton*>("pModifyBtn")->isEnabled(), item.modify);
+        EXPECT_EQ(page.findChild<QPushButton*>("pRemoveBtn")->isEnabled(), item.remove);
+        EXPECT_EQ(page.findChild<QPushButton*>("pCopyBtn")->isEnabled(), item.copy);
+    }
+}
+
+TEST_F(AccountsTest, ModifyingAndDoubleClickingFollowTheRightAndTheRank)
+{
+    struct Case
+    {
+        const char* login;
+        const char* password;
+        bool right;
+        const char* row;
+        bool doubleClick;
+        bool opened;
+    };
+    const Case cases[] = {
+        {"root", "Root#2024", true, "admin2", false, true},
+        {"root", "Root#2024", true, "op", true, true},
+        {"admin", "Admin#2024", true, "op", true, true},
+        {"admin", "Admin#2024", false, "op", true, false},
+        {"admin", "Admin#2024", false, "admin", true, true},
+        {"op", "Oper#2024", false, "op", false, true},
+    };
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(std::string(item.login) + " on " + item.row + (item.doubleClick ? " double-clicked" : ""));
+        ASSERT_TRUE(m_admin->SetAllPermissions(item.right ? std::vector<Permission>{Grant(407)}
+                                                          : std::vector<Permission>{Grant(301)}));
+        Login(item.login, item.password);
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        CUserManagement page(nullptr);
+        page.InitFrame();
+        ASSERT_NO_FATAL_FAILURE(SelectUser(page, item.row));
+        auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+        if (item.doubleClick)
+        {
+            page.OnDoubleClicked(view->currentIndex());
+        }
+        else
+        {
+            page.OnModifyUser();
+        }
+        const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+        EXPECT_EQ(std::count_if(dialogs.begin(), dialogs.end(),
+                                [](const OxelGUIToolkitSim::Shown& shown) { return shown.title == "Modify User"; }),
+                  item.opened ? 1 : 0);
+        EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), item.opened ? 0 : 1);
+        OxelGUIToolkitSim::Reset();
+        // A dialog that was closed changed nothing and is not logged.
+        EXPECT_THAT(LogTypes(), IsEmpty());
+    }
 }
 
 TEST_F(AccountsTest, AfterTheLoggedInUserIsDeletedAQuittingApplicationEndsTheLoginLoop)
@@ -769,6 +866,47 @@ TEST_F(AccountsTest, SupportedDeviceKindsBringTheAdministratorsGlobalGrantsInLin
     // Operators are left alone.
     m_op->GetAllPermissions(grants);
     EXPECT_THAT(TypesOf(grants), ElementsAre(302));
+}
+
+TEST_F(AccountsTest, AChangeOfTheSupportedKindsReachesThePageAndRefreshesEveryModuleOncePerAdministrator)
+{
+    Login("root", "Root#2024");
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    test::CFakeModule module(false, QString());
+    auto* storage = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
+    storage->AddOperationAbstractWidget(&module, "FakePlugin");
+    const test::CScopeGuard undo(
+        [storage, facade]
+        {
+            VistrelSim::ClearSupportAnswers(*facade);
+            storage->UnInit();
+        });
+    CUserManagement page(nullptr);
+    for (const bool supported : {true, false, true})
+    {
+        SCOPED_TRACE(supported ? "supported" : "unsupported");
+        ASSERT_TRUE(m_admin->SetAllPermissions({Grant(1, 5), Grant(312), Grant(201)}));
+        const int updates = module.m_iUpdates;
+        VistrelSim::SupportAnswers answers;
+        answers.bCalvor = supported;
+        answers.iTransport = supported ? 1 : 0;
+        // The facade announces the change itself; the page follows it without being called.
+        VistrelSim::SetSupportAnswers(*facade, answers);
+        std::vector<Permission> grants;
+        m_admin->GetAllPermissions(grants);
+        const std::vector<int> types = TypesOf(grants);
+        for (const int type : {312, 421, 307})
+        {
+            EXPECT_EQ(std::count(types.begin(), types.end(), type), supported ? 1 : 0) << type;
+        }
+        EXPECT_EQ(std::count(types.begin(), types.end(), 201), 1);
+        EXPECT_EQ(std::count(types.begin(), types.end(), 403), 0); // 201 was held: nothing added with it
+        EXPECT_EQ(std::count(types.begin(), types.end(), 1), 1);
+        // root, admin and admin2.
+        EXPECT_EQ(module.m_iUpdates, updates + 3);
+        m_op->GetAllPermissions(grants);
+        EXPECT_THAT(grants, IsEmpty());
+    }
 }
 } // namespace
 

@@ -11,6 +11,7 @@
 
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/ui/UserManage/FakeModule.h"
 #include "tests/ui/UserManage/LoginProbe.h"
 
 #include <Journal/Journal.h>
@@ -38,40 +39,7 @@ using tessel::test::Logs;
 using tessel::test::Users;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// A module entry that may report running work and counts what it is asked.
-class CFakeModule : public IAbstractWidget
-{
-public:
-    CFakeModule(bool working, const QString& sentence) : m_bWorking(working), m_strSentence(sentence) {}
-
-    QString GetFrameID() const override { return "Fake"; }
-    QString GetPanelName() const override { return QString(); }
-    QString GetPanelDescription() const override { return QString(); }
-    QPixmap GetPanelIcon() const override { return QPixmap(); }
-    QString GetTabName() const override { return QString(); }
-    QPixmap GetTabIcon() const override { return QPixmap(); }
-    QString GetMenuName() const override { return QString(); }
-    QPixmap GetMenuIcon() const override { return QPixmap(); }
-    QWidget* GetOperatorView() override { return nullptr; }
-    void InitUi() override {}
-    bool ShowView() override { return true; }
-    void HideView() override {}
-    void UpdateAfterSwitchUser() override { ++m_iUpdates; }
-    bool IsWorking() const override { return m_bWorking; }
-    void StopWorking() override
-    {
-        m_bWorking = false;
-        ++m_iStops;
-    }
-    QString GetWorkInfomation() const override { return m_strSentence; }
-    void Close() override {}
-
-    bool m_bWorking;
-    QString m_strSentence;
-    int m_iUpdates = 0;
-    int m_iStops = 0;
-};
+using tessel::test::CFakeModule;
 
 std::string Digest(const std::string& typed)
 {
