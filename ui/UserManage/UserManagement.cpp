@@ -124,6 +124,11 @@ void CUserManagement::InitFrame()
     CPublicClientController* facade = Facade();
     m_bUserManageRight = facade != nullptr && facade->CheckOtherOperRight(Permission::PERMISSION_USER_MANAGEMENT, this,
                                                                           Vistrel::NO_PRIVILEGE_SILENT);
+    // The reload replaces every row: the user whose row was current keeps it, so that the refresh that follows
+    // each store notice leaves the row an add or a removal chose.
+    const QModelIndex before = m_pUi->m_pUserTreeView->currentIndex();
+    const QVariant currentID =
+        before.isValid() ? m_pModel->index(before.row(), kNameColumn).data(CUserMgrModel::kUserIDRole) : QVariant();
     m_pModel->ReLoad();
     m_pUi->pAddBtn->setEnabled(m_bUserManageRight);
     m_pUi->pRemoveBtn->setEnabled(m_bUserManageRight);
@@ -156,6 +161,7 @@ void CUserManagement::InitFrame()
     if (login->GetRole() == tessel::UserRole::SUPER_USER || login->GetRole() == tessel::UserRole::ADMINISTRATOR)
     {
         int firstShown = -1;
+        int kept = -1;
         for (int row = 0; row < m_pModel->rowCount(); ++row)
         {
             const QString role = m_pModel->item(row, kRoleColumn)->text();
@@ -169,14 +175,19 @@ void CUserManagement::InitFrame()
             {
                 view->setRowHidden(row, QModelIndex(), true);
             }
-            else if (firstShown < 0)
+            else
             {
-                firstShown = row;
+                firstShown = firstShown < 0 ? row : firstShown;
+                if (currentID.isValid() &&
+                    m_pModel->item(row, kNameColumn)->data(CUserMgrModel::kUserIDRole) == currentID)
+                {
+                    kept = row;
+                }
             }
         }
-        if (!view->currentIndex().isValid() && firstShown >= 0)
+        if (!view->currentIndex().isValid() && (kept >= 0 || firstShown >= 0))
         {
-            SetCurrentRow(firstShown);
+            SetCurrentRow(kept >= 0 ? kept : firstShown);
         }
     }
     else

@@ -102,6 +102,15 @@ QLineEdit* Edit(QWidget& dialog, const char* name)
     return edit;
 }
 
+// The add dialog's answer: "newcomer" with a valid password, saved with Return.
+void SaveNewcomer(QDialog& dialog)
+{
+    dialog.findChild<QLineEdit*>("pUserName")->setText("newcomer");
+    dialog.findChild<QLineEdit*>("pPassword")->setText("Newc#2024x");
+    dialog.findChild<QLineEdit*>("pVerifyPassword")->setText("Newc#2024x");
+    QTest::keyClick(&dialog, Qt::Key_Return);
+}
+
 class AccountsTest : public test::CSystemTableTest
 {
 protected:
@@ -300,6 +309,39 @@ void SelectUser(CUserManagement& page, const QString& name)
     FAIL() << "no row shows " << name.toStdString();
 }
 
+TEST_F(AccountsTest, TheStoresNoticesOfARemovalOrAnAddKeepTheRowThePageChose)
+{
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    auto* view = page.findChild<QTreeView*>("m_pUserTreeView");
+    StartNotifyLoop();
+    // The store's notices of each change come back to the GUI thread after the page has chosen its row.
+    auto deliverNotices = []
+    {
+        ASSERT_TRUE(DrainNotifyLoop());
+        QCoreApplication::sendPostedEvents();
+    };
+
+    ASSERT_NO_FATAL_FAILURE(SelectUser(page, "op"));
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    page.OnRemoveUser();
+    ASSERT_EQ(Users()->FindUserByName("op"), nullptr);
+    ASSERT_EQ(view->currentIndex().row(), 3);
+    deliverNotices();
+    EXPECT_EQ(view->currentIndex().row(), 3); // admin2, the row above
+    EXPECT_EQ(view->model()->index(view->currentIndex().row(), 1).data().toString().toStdString(), "admin2");
+
+    OxelGUIToolkitSim::PushAction(SaveNewcomer);
+    page.OnAddUser();
+    ASSERT_NE(Users()->FindUserByName("newcomer"), nullptr);
+    deliverNotices();
+    const QModelIndex current = view->currentIndex();
+    EXPECT_EQ(current.row(), view->model()->rowCount() - 1);
+    EXPECT_EQ(view->model()->index(current.row(), 1).data().toString().toStdString(), "newcomer");
+    EXPECT_EQ(view->selectionModel()->selectedRows(1).size(), 1);
+}
+
 TEST_F(AccountsTest, RemovingChecksTheRightAndTheRoleWhenItRunsNotOnlyThroughTheButton)
 {
     // The right is taken away after the page last enabled its button.
@@ -473,14 +515,7 @@ TEST_F(AccountsTest, AddingSavesWithReturnAndCancellingLeavesNoPlaceholder)
     EXPECT_EQ(Users()->FindUserByName(""), nullptr);
     EXPECT_THAT(LogTypes(), IsEmpty());
 
-    OxelGUIToolkitSim::PushAction(
-        [](QDialog& dialog)
-        {
-            dialog.findChild<QLineEdit*>("pUserName")->setText("newcomer");
-            dialog.findChild<QLineEdit*>("pPassword")->setText("Newc#2024x");
-            dialog.findChild<QLineEdit*>("pVerifyPassword")->setText("Newc#2024x");
-            QTest::keyClick(&dialog, Qt::Key_Return);
-        });
+    OxelGUIToolkitSim::PushAction(SaveNewcomer);
     page.OnAddUser();
     CUser* added = Users()->FindUserByName("newcomer");
     ASSERT_NE(added, nullptr);
