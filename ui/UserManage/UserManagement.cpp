@@ -269,9 +269,14 @@ void CUserManagement::OnModifyUser()
 {
     const QModelIndex current = m_pUi->m_pUserTreeView->currentIndex();
     tessel::CUserConfig* users = UserStore();
-    tessel::CUser* login = users == nullptr ? nullptr : users->GetLoginUser();
-    if (!current.isValid() || login == nullptr)
+    if (!current.isValid() || users == nullptr)
     {
+        return;
+    }
+    tessel::CUser* login = users->GetLoginUser();
+    if (login == nullptr)
+    {
+        TLOG_ERROR(kLogCategory, "acquired login user failed.");
         return;
     }
     const QModelIndex nameIndex = m_pModel->index(current.row(), kNameColumn);
@@ -288,6 +293,7 @@ void CUserManagement::OnModifyUser()
     tessel::CUser* user = users->FindUser(nameIndex.data(CUserMgrModel::kUserIDRole).toUInt());
     if (user == nullptr)
     {
+        TLOG_ERROR(kLogCategory, "dbError: find user failed.");
         return;
     }
     CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, user, this);

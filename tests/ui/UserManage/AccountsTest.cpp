@@ -342,6 +342,37 @@ TEST_F(AccountsTest, TheStoresNoticesOfARemovalOrAnAddKeepTheRowThePageChose)
     EXPECT_EQ(view->selectionModel()->selectedRows(1).size(), 1);
 }
 
+TEST_F(AccountsTest, ModifyingAUserGoneSinceTheLastRefreshOpensNothingAndIsLogged)
+{
+    Login("root", "Root#2024");
+    CUserManagement page(nullptr);
+    page.InitFrame();
+    ASSERT_NO_FATAL_FAILURE(SelectUser(page, "op"));
+    auto errors = [this]
+    {
+        std::vector<std::string> messages;
+        for (const test::LogLine& line : m_log.LinesAt("ERROR"))
+        {
+            messages.push_back(line.message);
+        }
+        return messages;
+    };
+    // Deleted behind the page's back: no notice loop runs, so the row stays.
+    ASSERT_TRUE(Users()->DeleteUser(m_op->GetID()));
+    m_log.Clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+    page.OnModifyUser();
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 1);
+    EXPECT_THAT(errors(), ElementsAre("dbError: find user failed."));
+
+    ASSERT_TRUE(Users()->UserLogout());
+    m_log.Clear();
+    page.OnModifyUser();
+    EXPECT_THAT(errors(), ElementsAre("acquired login user failed."));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 1);
+    OxelGUIToolkitSim::Reset();
+}
+
 TEST_F(AccountsTest, RemovingChecksTheRightAndTheRoleWhenItRunsNotOnlyThroughTheButton)
 {
     // The right is taken away after the page last enabled its button.
