@@ -340,6 +340,13 @@ TEST_F(AccountsTest, TheStoresNoticesOfARemovalOrAnAddKeepTheRowThePageChose)
     EXPECT_EQ(current.row(), view->model()->rowCount() - 1);
     EXPECT_EQ(view->model()->index(current.row(), 1).data().toString().toStdString(), "newcomer");
     EXPECT_EQ(view->selectionModel()->selectedRows(1).size(), 1);
+
+    // A user the newly logged-in administrator does not see gives the current row up to the first shown one.
+    ASSERT_NO_FATAL_FAILURE(SelectUser(page, "admin2"));
+    Login("admin", "Admin#2024");
+    page.OnUpdate();
+    EXPECT_EQ(view->currentIndex().row(), 1);
+    EXPECT_EQ(view->model()->index(view->currentIndex().row(), 1).data().toString().toStdString(), "admin");
 }
 
 TEST_F(AccountsTest, ModifyingAUserGoneSinceTheLastRefreshOpensNothingAndIsLogged)
