@@ -64,6 +64,7 @@
 #include <QtWidgets/QHeaderView>
 #include <QtWidgets/QTableWidgetItem>
 
+#include <algorithm>
 #include <atomic>
 
 namespace Tessel
@@ -83,6 +84,8 @@ constexpr int kCloudCategory = 100;
 constexpr int kAlarmPanelCategory = 104;
 constexpr int kAlarmHostCategory = 101;
 constexpr int kServerWidgetMargin = 342;
+// The form's own bound of the device group panel; setFixedHeight replaces the form's maximum.
+constexpr int kServerWidgetMaxHeight = 500;
 constexpr unsigned int kDefaultStartDChanNo = 33;
 
 tessel::CUserConfig* Users()
@@ -368,7 +371,10 @@ void CLocalLogWidget::WaitClearClientCheckedState()
 
 void CLocalLogWidget::resizeEvent(QResizeEvent* event)
 {
-    m_pUi->pServerWidget->setFixedHeight(std::max(0, event->size().height() - kServerWidgetMargin));
+    // Bounded by the panel's own maximum: a fixed height above it pushed the page's minimum past the page
+    // itself, so a frame that grows to its content grew with every resize.
+    m_pUi->pServerWidget->setFixedHeight(
+        std::clamp(event->size().height() - kServerWidgetMargin, 0, kServerWidgetMaxHeight));
     QFrame::resizeEvent(event);
 }
 

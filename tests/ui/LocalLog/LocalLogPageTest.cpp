@@ -60,6 +60,7 @@
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTreeView>
+#include <QtWidgets/QVBoxLayout>
 
 #include <gmock/gmock.h>
 
@@ -357,6 +358,27 @@ TEST_F(LocalLogPageTest, TheDeviceGroupPanelFollowsThePageHeight)
     page.resize(780, 642);
     page.show();
     EXPECT_TRUE(test::WaitFor([&] { return Child<QWidget>(page, "pServerWidget")->height() == 300; }));
+}
+
+// In a frame that grows to its content, as an auxiliary window does, a tall page keeps the panel at its
+// 500-pixel bound, so the panel's height never pushes the page's minimum past the page and it settles.
+TEST_F(LocalLogPageTest, ATallPageKeepsTheDeviceGroupPanelWithinItsBoundAndSettles)
+{
+    Login("op", "Oper#2024");
+    QWidget frame;
+    auto* layout = new QVBoxLayout(&frame);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new Tessel::CLocalLogWidget(&frame);
+    layout->addWidget(page);
+    Child<QRadioButton>(*page, "m_pServer")->setChecked(true);
+    frame.resize(1000, 1100);
+    frame.show();
+    QWidget* panel = Child<QWidget>(*page, "pServerWidget");
+    EXPECT_TRUE(test::WaitFor([&] { return panel->height() == 500; }));
+    // A page that kept growing would have passed this long ago.
+    test::WaitFor([&] { return frame.height() > 1200; }, std::chrono::milliseconds(200));
+    EXPECT_EQ(frame.height(), 1100);
+    EXPECT_EQ(panel->height(), 500);
 }
 
 // The search panel, the device group panel and the list side are drawn on the tree background, whose header
