@@ -311,7 +311,8 @@ void CUserConfigDlg::CloneUserPemissionFrom(const QString& name)
     tessel::CUserConfig* users = UserStore();
     tessel::CUser* login = users == nullptr ? nullptr : users->GetLoginUser();
     // After a failed save of an add job there is no working user to copy into.
-    if (m_pLeftModel == nullptr || m_pUser == nullptr || login == nullptr)
+    // A nameless user is the placeholder, nobody to copy from.
+    if (m_pLeftModel == nullptr || m_pUser == nullptr || login == nullptr || name.isEmpty())
     {
         return;
     }
@@ -343,9 +344,17 @@ void CUserConfigDlg::CloneUserPemissionFrom(const QString& name)
     }
     else
     {
+        // Each row rebuilds the right tree, whose rows are read against the current type: keep it the first.
+        m_pUi->m_pLeftTreeView->setCurrentIndex(m_pLeftModel->index(0, 0));
         for (int row = 0; row < m_pLeftModel->rowCount(); ++row)
         {
-            const QModelIndex index = m_pLeftModel->index(row, 0);
+            // A row the operator cannot tick is not his to grant; ticking it would show a type nobody gave.
+            QStandardItem* item = m_pLeftModel->item(row);
+            if (!item->isCheckable())
+            {
+                continue;
+            }
+            const QModelIndex index = item->index();
             m_pLeftModel->setData(index, Qt::Unchecked, Qt::CheckStateRole);
             m_pLeftModel->setData(index, Qt::Checked, Qt::CheckStateRole);
         }
@@ -363,6 +372,8 @@ void CUserConfigDlg::OnLeftTreeHeaderChecked(Qt::CheckState /*enumCheckState*/)
     }
     HeaderState() = HeaderState() == Qt::Unchecked ? Qt::Checked : Qt::Unchecked;
     const Qt::CheckState next = HeaderState();
+    // The right tree ends on the first row's resources, and its ticks are read against the current row.
+    m_pUi->m_pLeftTreeView->setCurrentIndex(m_pLeftModel->index(0, 0));
     for (int row = 0; row < m_pLeftModel->rowCount(); ++row)
     {
         QStandardItem* item = m_pLeftModel->item(row);

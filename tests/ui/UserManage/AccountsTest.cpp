@@ -785,6 +785,39 @@ TEST_F(AccountsTest, AddingAsTheSuperUserStartsWithTheAdministratorsDefaultsAndA
     EXPECT_THAT(dialog.GetLeftModel()->GetWorkingPermissions(), IsEmpty());
 }
 
+TEST_F(AccountsTest, CopyingFromTheSuperUserChecksOnlyTheRowsTheLoggedInUserMayGive)
+{
+    Login("root", "Root#2024");
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    const CUserPmsModel* left = dialog.GetLeftModel();
+    ASSERT_NE(left, nullptr);
+    const std::vector<Permission> defaults = left->GetWorkingPermissions();
+    ASSERT_FALSE(defaults.empty());
+    // No name is no user: not even the nameless placeholder is copied from.
+    dialog.CloneUserPemissionFrom(QString());
+    EXPECT_EQ(left->GetWorkingPermissions().size(), defaults.size());
+
+    auto* role = dialog.findChild<QComboBox*>("pUserType");
+    role->setCurrentIndex(role->findData(UserRole::OPERATOR));
+    auto* copy = dialog.findChild<QComboBox*>("pUserCombo");
+    ASSERT_GT(copy->findText("root"), 0);
+    copy->setCurrentIndex(copy->findText("root"));
+    int given = 0;
+    int kept = 0;
+    for (int r = 0; r < left->rowCount(); ++r)
+    {
+        const QModelIndex row = left->index(r, 0);
+        SCOPED_TRACE(row.data().toString().toStdString());
+        // Without the maker's device manager the super user's list is empty: a row with nothing to give stays
+        // unchecked.
+        const bool mayGive = row.flags() & Qt::ItemIsUserCheckable;
+        EXPECT_EQ(row.data(Qt::CheckStateRole).toInt(), mayGive ? Qt::Checked : Qt::Unchecked);
+        (mayGive ? given : kept) += 1;
+    }
+    EXPECT_GT(kept, 0);
+    EXPECT_EQ(static_cast<int>(left->GetWorkingPermissions().size()), given);
+}
+
 TEST_F(AccountsTest, TwoClicksOnTheUserDialogsHeaderPutEveryCheckableTypeInOneStateThenTheOther)
 {
     Login("admin", "Admin#2024");

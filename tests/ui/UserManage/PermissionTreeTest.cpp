@@ -27,6 +27,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeView>
 
@@ -201,6 +202,37 @@ TEST_F(PermissionTreeTest, AnAdministratorTicksTheDevicesHeHoldsTheRightOn)
         const bool granted = left->ModifyUserHasPerType(test.type, -1, -1, plugin, test.guid);
         EXPECT_EQ(granted, test.allowed);
     }
+}
+
+TEST_F(PermissionTreeTest, AfterAHeaderClickATickAppliesToTheTypeWhoseCamerasTheRightTreeShows)
+{
+    const int camera = static_cast<int>(m_cameras[0]);
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(1, camera), Grant(2, camera)}));
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    CUserPmsModel* left = dialog.GetLeftModel();
+    CUserPmsDestModel* right = dialog.GetRightModel();
+    ASSERT_NE(left, nullptr);
+    auto* view = dialog.findChild<QTreeView*>("m_pLeftTreeView");
+    // "PTZ Control" chosen, as a click on its row does.
+    const QModelIndexList ptz = left->match(left->index(0, 0), Qt::DisplayRole,
+                                            CTesselUserCom::PermissionTypeToString(Permission::PERMISSION_PTZ_CONTROL),
+                                            1, Qt::MatchExactly);
+    ASSERT_EQ(ptz.size(), 1);
+    view->setCurrentIndex(ptz[0]);
+    dialog.OnPerItemChanged(ptz[0]);
+
+    dialog.OnLeftTreeHeaderChecked(Qt::Checked);
+    EXPECT_EQ(view->currentIndex().row(), 0);
+    EXPECT_EQ(dialog.findChild<QLabel*>("m_pLblInfo")->text().toStdString(), "Preview related");
+    ASSERT_EQ(right->rowCount(), 1);
+    const QModelIndex first = right->index(0, 0, right->index(0, 0));
+    ASSERT_EQ(first.data(676).toInt(), camera);
+    const bool preview = left->ModifyUserHasPerType(Permission::PERMISSION_LIVE_VIEW, camera, -1, "", "");
+    const bool control = left->ModifyUserHasPerType(Permission::PERMISSION_PTZ_CONTROL, camera, -1, "", "");
+    EXPECT_EQ(first.data(Qt::CheckStateRole).toInt(), preview ? Qt::Checked : Qt::Unchecked);
+    right->setData(first, preview ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+    EXPECT_NE(left->ModifyUserHasPerType(Permission::PERMISSION_LIVE_VIEW, camera, -1, "", ""), preview);
+    EXPECT_EQ(left->ModifyUserHasPerType(Permission::PERMISSION_PTZ_CONTROL, camera, -1, "", ""), control);
 }
 
 // Both trees of the user dialog, the right one driven by the left one, showing `user`.
