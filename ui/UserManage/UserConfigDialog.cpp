@@ -64,6 +64,9 @@ CUserConfigDlg::CUserConfigDlg(CUserConfigDlg::OptType type, tessel::CUser* user
     SetCloseBtnVisible(true);
     SetConfirmBtnText(tr("Default Permission"));
     SetCancelBtnText(tr("Save"));
+    // Return saves wherever the focus is, also on "Default Permission", which would otherwise take it as a click.
+    GetConfirmBtn()->setDefault(false);
+    GetConfirmBtn()->setAutoDefault(false);
     setFixedSize(620, 640);
     SetTitle(type == ModifyUser ? tr("Modify User") : tr("Add User"));
 

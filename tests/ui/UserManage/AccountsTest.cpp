@@ -785,6 +785,22 @@ TEST_F(AccountsTest, AddingAsTheSuperUserStartsWithTheAdministratorsDefaultsAndA
     EXPECT_THAT(dialog.GetLeftModel()->GetWorkingPermissions(), IsEmpty());
 }
 
+TEST_F(AccountsTest, ReturnOnTheDefaultPermissionButtonSavesAsEverywhereElseInTheDialog)
+{
+    Login("root", "Root#2024");
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(400)}));
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    ASSERT_FALSE(dialog.GetConfirmBtn()->isHidden());
+    Edit(dialog, "m_pLineEditOriginPassword")->setText("Oper#2024");
+    Edit(dialog, "pUserName")->setText("op-renamed");
+    QTest::keyClick(dialog.GetConfirmBtn(), Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(m_op->GetName(), "op-renamed");
+    std::vector<Permission> grants;
+    m_op->GetAllPermissions(grants);
+    EXPECT_THAT(TypesOf(grants), ElementsAre(400)); // not the operator's defaults
+}
+
 TEST_F(AccountsTest, CopyingFromTheSuperUserChecksOnlyTheRowsTheLoggedInUserMayGive)
 {
     Login("root", "Root#2024");
