@@ -67,6 +67,8 @@ CUserConfigDlg::CUserConfigDlg(CUserConfigDlg::OptType type, tessel::CUser* user
     // Return saves wherever the focus is, also on "Default Permission", which would otherwise take it as a click.
     GetConfirmBtn()->setDefault(false);
     GetConfirmBtn()->setAutoDefault(false);
+    // Until the rights are known: a dialog that stops below would otherwise end accepted by this button.
+    SetConfirmBtnVisible(false);
     setFixedSize(620, 640);
     SetTitle(type == ModifyUser ? tr("Modify User") : tr("Add User"));
 

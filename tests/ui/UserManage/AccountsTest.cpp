@@ -535,6 +535,22 @@ TEST_F(AccountsTest, AfterTheLoggedInUserIsDeletedAQuittingApplicationEndsTheLog
     EXPECT_EQ(Users()->GetLoginUser(), nullptr);
 }
 
+TEST_F(AccountsTest, AnAddDialogWhosePlaceholderTheStoreRefusedCannotEndAccepted)
+{
+    Login("root", "Root#2024");
+    const std::string password = Digest("User#2024");
+    for (int n = 4; n <= 50; ++n)
+    {
+        ASSERT_NE(Users()->CreateUser("u" + std::to_string(n), password, UserRole::OPERATOR), nullptr);
+    }
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    ASSERT_EQ(dialog.GetAddedUser(), nullptr); // the limit is reached
+    EXPECT_EQ(dialog.GetLeftModel(), nullptr);
+    EXPECT_TRUE(dialog.GetConfirmBtn()->isHidden());
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+}
+
 TEST_F(AccountsTest, AddingSavesWithReturnAndCancellingLeavesNoPlaceholder)
 {
     Login("root", "Root#2024");
