@@ -173,8 +173,11 @@ CUserConfigDlg::CUserConfigDlg(CUserConfigDlg::OptType type, tessel::CUser* user
         {
             auto same = std::find_if(theirs.begin(), theirs.end(),
                                      [&grant](const Permission& other) {
+                                         // Device grants differ by plug-in and GUID only.
                                          return other.eType == grant.eType && other.iParam == grant.iParam &&
-                                                other.iReserved == grant.iReserved;
+                                                other.iReserved == grant.iReserved &&
+                                                other.strSParam == grant.strSParam &&
+                                                other.strDeviceGUID == grant.strDeviceGUID;
                                      });
             if (same != theirs.end())
             {

@@ -779,6 +779,23 @@ TEST_F(AccountsTest, AnAdministratorModifyingHimselfOrAnOperatorGetsWhatHisRankA
         EXPECT_EQ(Edit(dialog, "pPassword")->isEnabled(), item.passwords);
         EXPECT_EQ(Edit(dialog, "pVerifyPassword")->isEnabled(), item.passwords);
     }
+    // Device grants carry their device in the plug-in ID and GUID: another device's grant is not his either.
+    const auto device = [](const char* guid)
+    {
+        Permission grant = Grant(Permission::PERMISSION_DEVICE_CONFIG);
+        grant.strSParam = "norv";
+        grant.strDeviceGUID = guid;
+        return grant;
+    };
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), device("dev-a")}));
+    for (const char* guid : {"dev-a", "dev-b"})
+    {
+        SCOPED_TRACE(guid);
+        ASSERT_TRUE(m_op->SetAllPermissions({device(guid)}));
+        CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+        EXPECT_EQ(Edit(dialog, "pPassword")->isEnabled(), std::string(guid) == "dev-a");
+        EXPECT_EQ(Edit(dialog, "pVerifyPassword")->isEnabled(), std::string(guid) == "dev-a");
+    }
 }
 
 TEST_F(AccountsTest, AddingAsTheSuperUserStartsWithTheAdministratorsDefaultsAndARoleChangeResetsTheCopy)
