@@ -251,6 +251,30 @@ struct Trees
     CUserPmsDestModel* right;
 };
 
+TEST_F(PermissionTreeTest, TheSuperUserShowsEveryTypeCheckedAndAUserWithoutGrantsNone)
+{
+    auto device = m_norv.AddDevice("rec", 0);
+    device->stRecord.strDeviceGUID = "rec";
+    device->stRecord.strPluginID = kNorvPlugin;
+    device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
+    OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current()->InitAlarmListener(&m_norv, nullptr, nullptr,
+                                                                                            nullptr, nullptr, nullptr);
+    Trees trees(Users()->FindUserByName("root"), true);
+    ASSERT_GT(trees.left->rowCount(), 20);
+    for (int r = 0; r < trees.left->rowCount(); ++r)
+    {
+        EXPECT_EQ(trees.left->index(r, 0).data(Qt::CheckStateRole).toInt(), Qt::Checked)
+            << trees.left->index(r, 0).data().toString().toStdString();
+    }
+    ASSERT_TRUE(m_op->SetAllPermissions({}));
+    trees.left->ReLoad(m_op);
+    for (int r = 0; r < trees.left->rowCount(); ++r)
+    {
+        EXPECT_EQ(trees.left->index(r, 0).data(Qt::CheckStateRole).toInt(), Qt::Unchecked)
+            << trees.left->index(r, 0).data().toString().toStdString();
+    }
+}
+
 TEST_F(PermissionTreeTest, GroupRowsSumUpTheirCameras)
 {
     ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, static_cast<int>(m_cameras[1]))}));
