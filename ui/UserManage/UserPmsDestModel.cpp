@@ -102,13 +102,14 @@ void CUserPmsDestModel::ReLoadStreams(Permission::Type type)
         {
             groupRow->appendRows(cameraRows);
         }
-        const bool enabled = m_bEditable && anyCheckable;
-        groupRow->SetEnabled(enabled);
-        groupRow->setCheckable(enabled && !cameras.isEmpty());
+        // The state first: a group made checkable without one starts unchecked, and the view unticks its cameras.
         if (!cameras.isEmpty())
         {
             groupRow->setCheckState(!anyUnchecked ? Qt::Checked : (!anyChecked ? Qt::Unchecked : Qt::PartiallyChecked));
         }
+        const bool enabled = m_bEditable && anyCheckable;
+        groupRow->SetEnabled(enabled);
+        groupRow->setCheckable(enabled && !cameras.isEmpty());
     }
 }
 

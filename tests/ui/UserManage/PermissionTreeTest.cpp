@@ -27,7 +27,10 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionViewItem>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QTreeView>
 
@@ -233,6 +236,35 @@ TEST_F(PermissionTreeTest, AfterAHeaderClickATickAppliesToTheTypeWhoseCamerasThe
     right->setData(first, preview ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
     EXPECT_NE(left->ModifyUserHasPerType(Permission::PERMISSION_LIVE_VIEW, camera, -1, "", ""), preview);
     EXPECT_EQ(left->ModifyUserHasPerType(Permission::PERMISSION_PTZ_CONTROL, camera, -1, "", ""), control);
+}
+
+TEST_F(PermissionTreeTest, AGroupWithSomeCamerasGrantedShowsThoseTickedAndChangesNoGrantWhenShown)
+{
+    const int camera = static_cast<int>(m_cameras[0]);
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(1, camera), Grant(2, camera)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, camera), Grant(2, camera)}));
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    CUserPmsModel* left = dialog.GetLeftModel();
+    CUserPmsDestModel* right = dialog.GetRightModel();
+    ASSERT_NE(left, nullptr);
+    const QModelIndexList ptz = left->match(left->index(0, 0), Qt::DisplayRole,
+                                            CTesselUserCom::PermissionTypeToString(Permission::PERMISSION_PTZ_CONTROL),
+                                            1, Qt::MatchExactly);
+    ASSERT_EQ(ptz.size(), 1);
+    // Shown on a choice of the row and on a change of its box, while the first row is still the current one.
+    const auto shows = [&]
+    {
+        const QModelIndex group = right->index(0, 0);
+        ASSERT_EQ(right->rowCount(group), 2);
+        EXPECT_EQ(group.data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
+        EXPECT_EQ(right->index(0, 0, group).data(Qt::CheckStateRole).toInt(), Qt::Checked);
+        EXPECT_EQ(right->index(1, 0, group).data(Qt::CheckStateRole).toInt(), Qt::Unchecked);
+        EXPECT_TRUE(left->ModifyUserHasPerType(Permission::PERMISSION_LIVE_VIEW, camera, -1, "", ""));
+        EXPECT_TRUE(left->ModifyUserHasPerType(Permission::PERMISSION_PTZ_CONTROL, camera, -1, "", ""));
+    };
+    shows();
+    right->OnUiSelectChanged(Permission::PERMISSION_PTZ_CONTROL);
+    shows();
 }
 
 // Both trees of the user dialog, the right one driven by the left one, showing `user`.
