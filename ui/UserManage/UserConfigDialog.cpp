@@ -245,8 +245,15 @@ void CUserConfigDlg::OnPerItemChanged(const QModelIndex& miIndex)
     {
         return;
     }
+    // A click on a row's box ticks it without making it current, and the right tree's ticks are read against
+    // the current row: the row whose resources are shown is made current.
+    const QModelIndex row = m_pLeftModel->index(miIndex.row(), 0);
+    if (m_pUi->m_pLeftTreeView->currentIndex() != row)
+    {
+        m_pUi->m_pLeftTreeView->setCurrentIndex(row);
+    }
     DisconnectRightModel();
-    const QString text = m_pLeftModel->index(miIndex.row(), 0).data().toString();
+    const QString text = row.data().toString();
     const Permission::Type type = CTesselUserCom::StringToPermissionType(text);
     if (UserPms::IsCameraType(type))
     {

@@ -267,6 +267,43 @@ TEST_F(PermissionTreeTest, AGroupWithSomeCamerasGrantedShowsThoseTickedAndChange
     shows();
 }
 
+TEST_F(PermissionTreeTest, AClickOnATypeRowsBoxMakesItTheTypeTheRightTreesTicksGrant)
+{
+    const int camera = static_cast<int>(m_cameras[0]);
+    ASSERT_TRUE(m_admin->SetAllPermissions({Grant(407), Grant(1, camera), Grant(2, camera)}));
+    ASSERT_TRUE(m_op->SetAllPermissions({Grant(1, camera)}));
+    CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
+    CUserPmsModel* left = dialog.GetLeftModel();
+    CUserPmsDestModel* right = dialog.GetRightModel();
+    ASSERT_NE(left, nullptr);
+    auto* view = dialog.findChild<QTreeView*>("m_pLeftTreeView");
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    const QModelIndexList ptz = left->match(left->index(0, 0), Qt::DisplayRole,
+                                            CTesselUserCom::PermissionTypeToString(Permission::PERMISSION_PTZ_CONTROL),
+                                            1, Qt::MatchExactly);
+    ASSERT_EQ(ptz.size(), 1);
+    // The view takes a press on a box as a tick, not as a choice of row.
+    QStyleOptionViewItem option;
+    option.initFrom(view->viewport());
+    option.rect = view->visualRect(ptz[0]);
+    option.features = QStyleOptionViewItem::HasCheckIndicator | QStyleOptionViewItem::HasDisplay;
+    option.text = ptz[0].data().toString();
+    const QRect box = view->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, view);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, box.center());
+    ASSERT_EQ(ptz[0].data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(dialog.findChild<QLabel*>("m_pLblInfo")->text().toStdString(), "PTZ Control related");
+    EXPECT_EQ(view->currentIndex(), ptz[0]);
+
+    // The right tree shows the PTZ grants; unticking the camera withdraws that one, not live view.
+    const QModelIndex first = right->index(0, 0, right->index(0, 0));
+    ASSERT_EQ(first.data(676).toInt(), camera);
+    ASSERT_EQ(first.data(Qt::CheckStateRole).toInt(), Qt::Checked);
+    right->setData(first, Qt::Unchecked, Qt::CheckStateRole);
+    EXPECT_FALSE(left->ModifyUserHasPerType(Permission::PERMISSION_PTZ_CONTROL, camera, -1, "", ""));
+    EXPECT_TRUE(left->ModifyUserHasPerType(Permission::PERMISSION_LIVE_VIEW, camera, -1, "", ""));
+}
+
 // Both trees of the user dialog, the right one driven by the left one, showing `user`.
 struct Trees
 {
