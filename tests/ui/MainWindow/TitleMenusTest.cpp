@@ -2,7 +2,9 @@
 // other-client login.
 #include "tests/fakes/FakeUserConfig.h"
 #include "ui/ControlPanel/ControlPanelManager.h"
+#include "ui/LocalLog/LoadLogFile.h"
 #include "ui/LocalLog/LogImportAndExportWidget.h"
+#include "ui/LocalPlayer/BasePlayWnd.h"
 #include "ui/MainWindow/AbstractWidget.h"
 #include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
@@ -10,6 +12,7 @@
 #include "ui/MainWindow/Title/AbstractPlayBack.h"
 #include "ui/MainWindow/Title/AlarmIO/AlarmIOControlDialog.h"
 #include "ui/MainWindow/Title/DeviceSetalarm.h"
+#include "ui/MainWindow/Title/FileMenu.h"
 #include "ui/MainWindow/Title/KeyPasswordDialog.h"
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/Title/SystemMenu.h"
@@ -36,6 +39,7 @@
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
 #include <OxelGUIToolkit/TableView.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
@@ -531,6 +535,36 @@ TEST_F(TitleMenusTest, SwitchUserAsksOnlyWhileAVoiceTalkOrBroadcastRuns)
     menu.OnSwitchUser();
     EXPECT_FALSE(broadcast->IsBroadcasting());
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 1U);
+}
+
+// The previous operator's viewers stand over the main window (the log viewer under its File menu): an accepted
+// switch closes the first of each, a cancelled one none.
+TEST_F(TitleMenusTest, AnAcceptedSwitchOfUserClosesTheOpenLogViewerPlayerAndSnapshotDialog)
+{
+    Tessel::CFileMenu fileMenu(&m_window);
+    Tessel::CSystemMenu menu(nullptr, &m_window);
+    Entry(fileMenu, "Open Log File")->trigger();
+    QPointer<Tessel::LoadLogFile> viewer = fileMenu.findChild<Tessel::LoadLogFile*>();
+    ASSERT_FALSE(viewer.isNull());
+    auto* player = new CBasePlayWnd(&m_window, true);
+    auto* snapshot = new OxelGUIToolkit::CSnapShotDialog(&m_window);
+    player->show();
+    snapshot->show();
+    ASSERT_TRUE(viewer->isVisible());
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    menu.OnSwitchUser();
+    EXPECT_TRUE(viewer->isVisible());
+    EXPECT_TRUE(player->isVisible());
+    EXPECT_TRUE(snapshot->isVisible());
+
+    OxelGUIToolkitSim::PushAction([](QDialog& dialog) { dialog.accept(); });
+    menu.OnSwitchUser();
+    ASSERT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    ASSERT_FALSE(viewer.isNull());
+    EXPECT_FALSE(viewer->isVisible());
+    EXPECT_FALSE(player->isVisible());
+    EXPECT_FALSE(snapshot->isVisible());
 }
 
 TEST_F(TitleMenusTest, TheVideoWallExportEndsWithARefusedRegistrationWithoutAChannel)

@@ -230,9 +230,12 @@ void CSystemMenu::OnSwitchUser()
     {
         return;
     }
-    CloseFirstOf<LoadLogFile>(this);
-    CloseFirstOf<CBasePlayWnd>(this);
-    CloseFirstOf<OxelGUIToolkit::CSnapShotDialog>(this);
+    // The viewers stand over the window the menu belongs to (the log viewer under its File menu), none under
+    // this menu itself.
+    QObject* root = window != nullptr ? static_cast<QObject*>(window) : this;
+    CloseFirstOf<LoadLogFile>(root);
+    CloseFirstOf<CBasePlayWnd>(root);
+    CloseFirstOf<OxelGUIToolkit::CSnapShotDialog>(root);
 }
 
 void CSystemMenu::OnImportConfigFile()
