@@ -3,6 +3,7 @@
 // question and its word of the restart as the operator answers them. Screenshots are checked by their pixels; with
 // TESSEL_SCREENSHOT_DIR set, the screen is also saved there.
 
+#include "ui/MainWindow/AutoBackupDlg.h"
 #include "ui/MainWindow/OtherClientUserLoginWidget.h"
 #include "ui/MainWindow/ResourceManagementStatusDialog.h"
 #include "ui/MainWindow/Title/FileMenu.h"
@@ -388,6 +389,29 @@ TEST_F(ImportScreenshotTest, TheMenusFileDialogsAndTheLogViewerStandOverTheWindo
     SaveScreen("log-file-viewer.png");
     EXPECT_LE((viewer->frameGeometry().center() - middle).manhattanLength(), 40)
         << "at " << viewer->frameGeometry().x() << "," << viewer->frameGeometry().y();
+}
+
+// The backup service's path warning comes while the System menu is closed, maybe never opened: the settings it
+// leads to stand over the main window, not where the closed menu lies.
+TEST_F(ImportScreenshotTest, TheBackupSettingsAfterThePathWarningStandOverTheWindow)
+{
+    QMainWindow window;
+    window.setGeometry(420, 330, 760, 560);
+    auto* menu = new Tessel::CSystemMenu(nullptr, &window);
+    window.menuBar()->addMenu(menu);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QPoint middle = window.frameGeometry().center();
+
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    menu->OnAutoBackupPathInvalid(QStringLiteral("Invalid auto backup path.Please reset."));
+    auto* settings = menu->findChild<Tessel::CAutoBackupDlg*>();
+    ASSERT_NE(settings, nullptr);
+    const CScopeGuard closeSettings([settings] { settings->hide(); });
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(settings));
+    SaveScreen("backup-settings.png");
+    EXPECT_LE((settings->frameGeometry().center() - middle).manhattanLength(), 40)
+        << "at " << settings->frameGeometry().x() << "," << settings->frameGeometry().y();
 }
 } // namespace
 } // namespace tessel::test

@@ -543,6 +543,11 @@ void CSystemMenu::OnAutoBackParamsConfig()
         m_pAutoBackupDlg = new CAutoBackupDlg(OxelGUIToolkit::GetIndependentWindow(this));
     }
     m_pAutoBackupDlg->InitData();
+    // The warning comes while the menu is closed: Qt would place the settings over the closed menu.
+    if (!m_pAutoBackupDlg->isVisible())
+    {
+        CentreOverMenuOpener(*m_pAutoBackupDlg, this);
+    }
     m_pAutoBackupDlg->show();
 }
 
