@@ -5,11 +5,22 @@
 #include "tests/ui/MainWindow/Title/Guide/GuideWorld.h"
 #include "ui_DoorAccessGuide.h"
 
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/ScopeGuard.h"
 #include "ui/MainWindow/AutoBackupWidget.h"
 #include "ui/MainWindow/BaseDragFrame/BaseDragFrame.h"
+#include "ui/MainWindow/Title/HelpMenu.h"
+#include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/resources/ResourceMgr.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/Label.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/Sim.h>
+#include <OxelGUIToolkit/UiSingleton.h>
+#include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <QtCore/QPointer>
 #include <QtWidgets/QApplication>
@@ -55,24 +66,26 @@ protected:
     QWidget* StepPage() const { return Steps()->currentWidget(); }
     void Next() const { m_pGuide->OnNext(); }
     // From the home page to the step.
-    void GoTo(int step) const
+    void GoTo(int step) const { GoTo(*m_pGuide, step); }
+    void GoTo(Tessel::CDoorAccessGuide& guide, int step) const
     {
-        m_pGuide->OnHome();
-        while (m_pGuide->GetCurrentStep() < step)
+        guide.OnHome();
+        while (guide.GetCurrentStep() < step)
         {
-            const int before = m_pGuide->GetCurrentStep();
+            const int before = guide.GetCurrentStep();
             if (before == 4)
             {
-                SetBackupFolder();
+                SetBackupFolder(guide);
             }
-            Next();
-            ASSERT_NE(before, m_pGuide->GetCurrentStep()) << "stuck on step " << before;
+            guide.OnNext();
+            ASSERT_NE(before, guide.GetCurrentStep()) << "stuck on step " << before;
         }
     }
     // A folder the backup may write to.
-    void SetBackupFolder() const
+    void SetBackupFolder() const { SetBackupFolder(*m_pGuide); }
+    void SetBackupFolder(Tessel::CDoorAccessGuide& guide) const
     {
-        auto* path = m_pGuide->findChild<QComboBox*>("m_pComboBox_Path");
+        auto* path = guide.findChild<QComboBox*>("m_pComboBox_Path");
         path->clear();
         path->addItem(QString::fromStdString(AppFolder()));
     }
@@ -322,6 +335,78 @@ TEST_F(DoorAccessGuideTest, WithoutModulesOrPlugInTheStepsStillHoldTheirPosition
     Next();
     EXPECT_EQ(StepPage(), Child<QWidget>("m_finish"));
     EXPECT_EQ(Link(), "door monitor");
+}
+
+// The Help menu's entry: right 412 first; after the finished guide, the step the operator chose there opens, the
+// access-control module when its plug-in is loaded, else the control panel.
+TEST_F(DoorAccessGuideTest, TheHelpMenuOpensTheModuleOfTheStepChosenInTheFinishedGuide)
+{
+    CFakeUserConfig users(2, "operator", UserRole::OPERATOR);
+    users.m_rights = {202}; // opening a module
+    CUsersSystemManager system(&users);
+    CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    facade->InitController(&system, nullptr, nullptr, nullptr);
+    const CScopeGuard undo(
+        [facade]
+        {
+            facade->UninitController();
+            delete facade;
+        });
+    LoadPlugins({"AccessControllerPlugin"});
+    OpenMainFrame(false);
+    Tessel::CHelpMenu help(Frame());
+    QAction* entry = nullptr;
+    for (QAction* action : help.actions())
+    {
+        if (action->text() == "Open Door Access And Video Intercom Guide")
+        {
+            entry = action;
+        }
+    }
+    ASSERT_NE(entry, nullptr);
+
+    VistrelSim::Reset();
+    entry->trigger();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).empty());
+    ASSERT_EQ(VistrelSim::Notices().size(), 1U);
+    EXPECT_EQ(VistrelSim::Notices()[0].text, "No Door Access And Video Intercom Configuration Permission");
+
+    users.m_rights.insert(412);
+    const auto finish = [this](QDialog& dialog)
+    {
+        auto& guide = dynamic_cast<Tessel::CDoorAccessGuide&>(dialog);
+        guide.show();
+        GoTo(guide, 5);
+        emit guide.findChild<OxelGUIToolkit::CLabel*>("m_looktext_link")->SignalMouseClicked();
+    };
+    // Closed before its end: nothing opens.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+    Journal::Clear();
+    entry->trigger();
+    EXPECT_TRUE(Calls("EmbedShowPage(4)").empty());
+    EXPECT_NE(StackPage(), AccessPage());
+
+    // The video intercom: the plug-in's module, and its start page.
+    qApp->setProperty("GuidePlugin.Scene", "1");
+    OxelGUIToolkitSim::PushAction(finish);
+    Journal::Clear();
+    entry->trigger();
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    ASSERT_NE(AccessPage(), nullptr);
+    EXPECT_EQ(StackPage(), AccessPage());
+    EXPECT_THAT(Calls("EmbedShowPage"), ::testing::Contains("EmbedShowPage(4)"));
+
+    // The door monitor: without its plug-in, the control panel.
+    qApp->setProperty("GuidePlugin.Scene", "0");
+    OxelGUIToolkitSim::PushAction(finish);
+    Journal::Clear();
+    entry->trigger();
+    tessel::IAbstractWidget* panel =
+        OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()->GetAbstractWidget(
+            QStringLiteral("ControlPanel"), QString());
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(StackPage(), panel->GetOperatorView());
+    EXPECT_TRUE(Calls("EmbedShowPage(4)").empty());
 }
 } // namespace
 } // namespace tessel::test
