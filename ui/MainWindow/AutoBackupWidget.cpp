@@ -121,6 +121,9 @@ bool CAutoBackupWidget::CheckValid()
     else if (QDir(path).exists())
     {
         const QString probe = path + QLatin1String(kProbeFolder);
+        // An empty probe left by an interrupted check would read as a folder without write right; the backup
+        // service clears it the same way before its own probe.
+        QDir().rmdir(probe);
         if (QDir().mkdir(probe))
         {
             QDir().rmdir(probe);

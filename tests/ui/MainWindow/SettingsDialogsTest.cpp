@@ -109,26 +109,42 @@ TEST_F(SettingsDialogsTest, CheckValidRefusesWhatNoBackupCanUse)
         std::string path;
         const char* message; // empty when accepted
         bool createdAfter;
+        bool probeLeft = false; // an empty probe folder stands in the path beforehand
     };
     const std::string missingParent = PathOf("none/backups");
     const Case cases[] = {
         {"enabled without days", true, 0, PathOf(""), kSelectDate, true},
         {"writable", true, 1, PathOf(""), "", true},
+        {"disabled without days", false, 0, PathOf(""), "", true},
         {"disabled needs a usable folder too", false, 0, "/proc", kNoRight, true},
         {"not writable", true, 64, "/proc", kNoRight, true},
         {"missing with its parent", true, 64, PathOf("made"), "", true},
         {"missing parent", true, 64, missingParent, kInvalid, false},
         {"empty path", false, 0, "", kInvalid, false},
+        {"a probe left behind", true, 1, PathOf("left"), "", true, true},
     };
     for (const Case& item : cases)
     {
         SCOPED_TRACE(item.name);
         OxelGUIToolkitSim::Reset();
+        if (item.probeLeft)
+        {
+            ASSERT_TRUE(QDir().mkpath(QString::fromStdString(item.path) + "/acctesttmp"));
+        }
         Store(item.enable, item.weekdays, "01:00:00", item.path);
         Tessel::CAutoBackupWidget form;
         const bool accepted = *item.message == '\0';
         EXPECT_EQ(form.CheckValid(), accepted);
         EXPECT_EQ(ToolTips(), accepted ? std::vector<QString>{} : std::vector<QString>{QString(item.message)});
+        if (accepted)
+        {
+            // What the form shows is what is stored, switched off and without days included.
+            Store(!item.enable, 0x7f, "01:00:00", "");
+            ASSERT_TRUE(form.OnApply());
+            EXPECT_EQ(Held().bEnable, item.enable);
+            EXPECT_EQ(Held().iWeekdays, item.weekdays);
+            EXPECT_EQ(Held().strFolder, item.path);
+        }
         if (!item.path.empty())
         {
             EXPECT_EQ(QFileInfo(QString::fromStdString(item.path)).isDir(), item.createdAfter);
