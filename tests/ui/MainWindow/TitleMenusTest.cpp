@@ -25,10 +25,13 @@
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/Plugin/AbstractAppUI.h"
 #include "controller/Plugin/PluginAppParam.h"
+#include "logical/CustomConfig.h"
+#include "logical/Entity/AlarmInputNode.h"
 #include "logical/NetworkComm/BroadcastCtrl.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/logical/Groups/GroupTreeTest.h"
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Spawn.h"
@@ -1031,6 +1034,71 @@ TEST_F(TitleMenusTest, ResourcesOverviewShowsEveryNameWholeInTheClientsFont)
     // The name column grows only as far as its names need, and its extra room comes out of the number columns.
     EXPECT_EQ(table->columnWidth(0), std::max(250, widestName));
     EXPECT_EQ(total, 750);
+}
+
+constexpr size_t kKeep = static_cast<size_t>(-1);
+
+// The resources overview over a real group tree, where each row takes its numbers from its own source.
+class ResourcesOverviewCountsTest : public CGroupTreeTest
+{
+protected:
+    void SetUp() override
+    {
+        CGroupTreeTest::SetUp();
+        VistrelSim::Reset();
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pFacade->InitController(nullptr, nullptr, nullptr, nullptr);
+        m_pFacade->InitAlarmListener(&m_norv, nullptr, nullptr, &m_quelt, nullptr, nullptr);
+    }
+
+    void TearDown() override
+    {
+        m_pFacade->UninitAlarmListener();
+        m_pFacade->UninitController();
+        delete m_pFacade;
+        VistrelSim::Reset();
+        CGroupTreeTest::TearDown();
+    }
+
+    CPublicClientController* m_pFacade = nullptr;
+};
+
+TEST_F(ResourcesOverviewCountsTest, EachRowCountsItsOwnResources)
+{
+    // Limits that differ from one another and from the counts, restored to the built-in ones afterwards.
+    CCustomConfig* limits = Tamber::CSingleton<CCustomConfig>::Instance();
+    const std::uint64_t groups = limits->GetMaxGroupCount();
+    const std::uint64_t cameras = limits->GetMaxCameraCount();
+    const std::uint64_t storage = limits->GetMaxCountOfSS();
+    const CScopeGuard restore([=] { limits->Init(groups, cameras, kKeep, kKeep, storage, kKeep, nullptr); });
+    limits->Init(5, 40, kKeep, kKeep, 7, kKeep, nullptr);
+
+    m_norv.SetDeviceCounts({{0, 4, 64}, {1, 6, 9}});
+    m_quelt.AddDevice(1, "S1");
+    m_quelt.SetMaxDeviceCount(30);
+    GroupRef yard = NewGroup("Yard");
+    GroupRef hall = NewGroup("Hall");
+    for (int number = 1; number <= 3; ++number)
+    {
+        const std::string guid = "chan-" + std::to_string(number);
+        AddChannel(guid, number);
+        ASSERT_TRUE(Create(number == 3 ? hall : yard, guid));
+    }
+    m_norv.AddAlarmInput("dev-guid", "in-1", 1);
+    ASSERT_TRUE(hall->CreateAlarmInput(m_norv.FindAlarmInputByGUID("in-1"), kEnd));
+
+    Tessel::CResourceManagementStatusDialog dialog;
+    dialog.InitResourceStatusTable();
+    auto* table = dialog.findChild<OxelGUIToolkit::CTableView*>("mResourceTable");
+    ASSERT_NE(table, nullptr);
+    const std::string cloud = m_pFacade->GetQueltTrans().toStdString() + " Device";
+    EXPECT_EQ(Rows(*table->model()), (std::vector<std::vector<std::string>>{{"Encoding Device", "4", "64"},
+                                                                            {"Storage Server Management", "6", "7"},
+                                                                            {cloud, "1", "30"},
+                                                                            {"Group", "2", "5"},
+                                                                            {"Camera", "3", "40"},
+                                                                            {"Alarm Input", "1", "40"}}));
+    EXPECT_TRUE(VistrelSim::Notices().empty());
 }
 
 struct LoginCase
