@@ -164,6 +164,15 @@ TEST_F(StatusLabelTest, PictureModePopUpSitsUnderTheLabelWhileThePointerIsOver)
     EXPECT_EQ(pFrame->pos(), expected);
     Leave(cpu);
     EXPECT_FALSE(pFrame->isVisible());
+
+    // Turning to text while the pop-up shows takes it away: in text mode no leave would hide it.
+    Enter(cpu);
+    ASSERT_TRUE(pFrame->isVisible());
+    cpu.OpenGraphicStyle(false);
+    EXPECT_FALSE(pFrame->isVisible());
+    Leave(cpu);
+    Enter(cpu);
+    EXPECT_FALSE(pFrame->isVisible());
 }
 
 TEST_F(StatusLabelTest, APlainLabelAndAMissingMonitorChangeNothing)

@@ -102,6 +102,11 @@ void CStateLabel::ChangeMemIconByValue(int value)
 void CStateLabel::OpenGraphicStyle(bool on)
 {
     m_bGraphic = on;
+    // Text mode never shows the pop-up, and no leave would hide one already up.
+    if (!on)
+    {
+        HideStateFrame();
+    }
     ChangeIconByValue(m_nKind, 0);
 }
 
