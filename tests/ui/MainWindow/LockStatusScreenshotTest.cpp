@@ -279,6 +279,18 @@ TEST_F(LockStatusScreenshotTest, StatusLabelsClockNameAndPopUps)
     // Near the left edge it moves in rather than being cut off.
     EXPECT_TRUE(QGuiApplication::primaryScreen()->geometry().contains(pPopUp->frameGeometry()));
     SaveScreen("status_2_cpu_popup.png");
+    // Turned to texts with the pointer still there: the pop-up goes from the screen and the texts show.
+    pStatus->OpenGraphicStatus(false);
+    ASSERT_TRUE(WaitFor(
+        [&]
+        {
+            shot = Screen();
+            return !pPopUp->isVisible() && !Exposed(*pPopUp) && pCpu->text().startsWith("CPU:") &&
+                   CountPixels(shot, OnScreen(pCpu), IsDark) > 10;
+        }))
+        << "the pop-up stays up over the texts";
+    SaveScreen("status_2b_texts_no_popup.png");
+    pStatus->OpenGraphicStatus(true);
     QTest::mouseMove(pHost.get(), QPoint(690, 20));
     QApplication::processEvents();
 
