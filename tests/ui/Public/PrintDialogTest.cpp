@@ -161,6 +161,28 @@ TEST_F(PrintDialogTest, OnlyTheDescriptionCellsTakeTyping)
     EXPECT_EQ(CellText(table, 7, 1), "ab");
 }
 
+TEST_F(PrintDialogTest, UndoInADescriptionTakesBackOnlyWhatWasTyped)
+{
+    CMutiPrintDialog dialog;
+    dialog.SetSnapShotFiles(m_files);
+    dialog.LoadPrint();
+    OxelGUIToolkit::CTextEdit* edit = Editor(dialog);
+    EXPECT_FALSE(edit->document()->isUndoAvailable()) << "building the document is not an edit";
+    const std::string built = edit->document()->toPlainText().toStdString();
+    for (int row : {7, 3})
+    {
+        edit->setTextCursor(Table(dialog)->cellAt(row, 1).firstCursorPosition());
+        QTest::keyClicks(edit, "ab");
+        for (int i = 0; i < 6; ++i)
+        {
+            QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+        }
+        EXPECT_EQ(edit->document()->toPlainText().toStdString(), built) << row;
+        ASSERT_NE(Table(dialog), nullptr);
+        EXPECT_EQ(Table(dialog)->rows(), 9);
+    }
+}
+
 TEST_F(PrintDialogTest, PrintsShareOneManagerUntilItsDialogCloses)
 {
     const QString pdf = QString::fromStdString(PathOf("print.pdf"));

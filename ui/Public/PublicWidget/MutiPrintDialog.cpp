@@ -63,6 +63,8 @@ void CMutiPrintDialog::LoadPrint()
 {
     QTextEdit* edit = m_pUi->m_pTextEdit;
     edit->clear();
+    // Building the document is no edit of the operator's: undo in a description stops at what was typed there.
+    edit->document()->setUndoRedoEnabled(false);
     QTextCursor cursor = edit->textCursor();
     cursor.movePosition(QTextCursor::Start);
     QTextCharFormat anchorFormat;
@@ -78,7 +80,6 @@ void CMutiPrintDialog::LoadPrint()
     tableFormat.setAlignment(Qt::AlignHCenter);
     tableFormat.setColumnWidthConstraints({QTextLength(QTextLength::FixedLength, 100)});
     QTextTable* table = cursor.insertTable(kRowsPerPicture * count + 1, 2, tableFormat);
-    edit->document()->setUndoRedoEnabled(true);
     table->mergeCells(0, 0, 1, 2);
 
     QString header;
@@ -115,6 +116,7 @@ void CMutiPrintDialog::LoadPrint()
         image.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         table->cellAt(row + 3, 1).firstCursorPosition().insertImage(image);
     }
+    edit->document()->setUndoRedoEnabled(true);
     edit->scrollToAnchor(QStringLiteral("Header"));
 }
 
