@@ -401,7 +401,7 @@ TEST_F(PromptUpdateDlgTest, UpgradeOpensOnlyWebAddressesAndAlwaysCloses)
     const Case cases[] = {
         {"https://pkg.example.com/v3/Tessel_V2.1.0.3.zip", "https://pkg.example.com/v3/Tessel_V2.1.0.3.zip"},
         {"http://pkg.example.com/a%20b.zip", "http://pkg.example.com/a%20b.zip"},
-        {"http://pkg.example.com/a b.zip", ""},
+        {"http://pkg.example.com/a b.zip", "http://pkg.example.com/a%20b.zip"},
         {"HTTPS://pkg.example.com/x", "https://pkg.example.com/x"},
         {"file:///etc/passwd", ""},
         {"ftp://pkg.example.com/x.zip", ""},

@@ -77,7 +77,7 @@ PromptUpdateDlg::~PromptUpdateDlg() = default;
 
 void PromptUpdateDlg::OnUpdateBtnClicked()
 {
-    const QUrl url(m_strPackageUrl, QUrl::StrictMode);
+    const QUrl url(m_strPackageUrl, QUrl::TolerantMode);
     if (IsWebAddress(url))
     {
         (void)QDesktopServices::openUrl(url);
