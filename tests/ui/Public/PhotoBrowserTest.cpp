@@ -154,4 +154,27 @@ TEST(PhotoBrowserTest, APressFramesTheThumbnailUnderItAndShowsTheCaptionUntilRel
     EXPECT_FALSE(IsYellow(shot.pixelColor(second - 20, 3)));
     EXPECT_EQ(caption->pos(), browser.mapToGlobal(QPoint(second, 127)));
 }
+
+// The caption window's shape follows its text, also when a new text takes the same room as the old one.
+TEST(PhotoBrowserTest, TheCaptionShapeFollowsANewTextOfTheSameSize)
+{
+    const auto shapeOf = [](CTransparentLabel* caption)
+    {
+        caption->show();
+        return caption->mask();
+    };
+    CPhotoBrowser fresh;
+    fresh.SetLabelText("CAM 02");
+    const QRegion expected = shapeOf(fresh.GetLabel());
+    ASSERT_FALSE(expected.isEmpty());
+
+    CPhotoBrowser browser;
+    browser.SetLabelText("CAM 01");
+    const QRegion first = shapeOf(browser.GetLabel());
+    browser.GetLabel()->hide();
+    browser.SetLabelText("CAM 02");
+    ASSERT_EQ(browser.GetLabel()->size(), fresh.GetLabel()->size());
+    ASSERT_FALSE(first == expected) << "the two texts differ in shape";
+    EXPECT_TRUE(shapeOf(browser.GetLabel()) == expected) << "the shape of the new text";
+}
 } // namespace

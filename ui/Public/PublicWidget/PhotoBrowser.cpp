@@ -70,6 +70,7 @@ void CPhotoBrowser::SetLabelText(const QString& text)
     // The label's own size leaves out the icon column its text is drawn right of.
     const QSize hint = m_pLabel->sizeHint();
     m_pLabel->resize(hint.width() + kLabelIconColumn, std::max(hint.height(), kLabelIconColumn));
+    m_pLabel->UpdateMask();
 }
 
 void CPhotoBrowser::RepaintPixmap()

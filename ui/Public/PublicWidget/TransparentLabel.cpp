@@ -34,6 +34,11 @@ void CTransparentLabel::paintEvent(QPaintEvent* /*event*/)
 void CTransparentLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
+    UpdateMask();
+}
+
+void CTransparentLabel::UpdateMask()
+{
     QBitmap mask(size());
     mask.fill(Qt::color0);
     {

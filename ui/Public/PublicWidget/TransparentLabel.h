@@ -12,6 +12,8 @@ public:
 
     void DrawText(QPainter* painter);
     void DrawImage(QPainter* painter);
+    // Cuts the window to the icon and the current text; a resize does it too, a new text of the same size not.
+    void UpdateMask();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
