@@ -161,6 +161,50 @@ TEST_F(PrintDialogTest, OnlyTheDescriptionCellsTakeTyping)
     EXPECT_EQ(CellText(table, 7, 1), "ab");
 }
 
+// A selection that reaches a description cell from another cell is no typing in a description: it would
+// overwrite the captions, times and pictures it spans.
+TEST_F(PrintDialogTest, ASelectionFromAnotherCellTakesNoTyping)
+{
+    CMutiPrintDialog dialog;
+    dialog.SetSnapShotFiles(m_files);
+    dialog.LoadPrint();
+    OxelGUIToolkit::CTextEdit* edit = Editor(dialog);
+    QTextTable* table = Table(dialog);
+    const std::string built = edit->document()->toPlainText().toStdString();
+    struct Span
+    {
+        int fromRow;
+        int toRow;
+    };
+    for (const Span& span : {Span{1, 3}, Span{4, 3}, Span{3, 7}, Span{0, 3}})
+    {
+        QTextCursor cursor = table->cellAt(span.fromRow, 1).firstCursorPosition();
+        cursor.setPosition(table->cellAt(span.toRow, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+        edit->setTextCursor(cursor);
+        EXPECT_TRUE(edit->isReadOnly()) << span.fromRow << " to " << span.toRow;
+        QTest::keyClicks(edit, "x");
+        EXPECT_EQ(edit->document()->toPlainText().toStdString(), built) << span.fromRow << " to " << span.toRow;
+    }
+    // Deleting at a description cell's edges reaches no other cell.
+    edit->setTextCursor(table->cellAt(1, 1).firstCursorPosition());
+    edit->setTextCursor(table->cellAt(3, 1).firstCursorPosition());
+    for (Qt::Key key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Backspace, Qt::Key_Delete})
+    {
+        QTest::keyClick(edit, key);
+    }
+    EXPECT_EQ(edit->document()->toPlainText().toStdString(), built) << "deleting at the edges";
+
+    // Within one description cell a selection is typed over as usual.
+    edit->setTextCursor(table->cellAt(7, 1).firstCursorPosition());
+    QTest::keyClicks(edit, "abc");
+    QTextCursor within = table->cellAt(7, 1).lastCursorPosition();
+    within.setPosition(table->cellAt(7, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    edit->setTextCursor(within);
+    EXPECT_FALSE(edit->isReadOnly());
+    QTest::keyClicks(edit, "d");
+    EXPECT_EQ(CellText(table, 7, 1), "d");
+}
+
 TEST_F(PrintDialogTest, UndoInADescriptionTakesBackOnlyWhatWasTyped)
 {
     CMutiPrintDialog dialog;

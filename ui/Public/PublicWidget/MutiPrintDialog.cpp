@@ -137,7 +137,9 @@ void CMutiPrintDialog::OnCursorPositionChanged()
     if (QTextTable* table = cursor.currentTable())
     {
         const QTextTableCell cell = table->cellAt(cursor);
-        if (cell.isValid() && cell.column() == 1 && cell.row() % kRowsPerPicture == kDescriptionRow)
+        // A selection reaching in from another cell would overwrite what it spans.
+        const bool bWithinCell = cursor.anchor() >= cell.firstPosition() && cursor.anchor() <= cell.lastPosition();
+        if (cell.isValid() && cell.column() == 1 && cell.row() % kRowsPerPicture == kDescriptionRow && bWithinCell)
         {
             edit->setReadOnly(false);
         }
