@@ -37,6 +37,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
+#include <QtGui/QMouseEvent>
 #include <QtGui/QScreen>
 #include <QtGui/QStandardItemModel>
 #include <QtGui/QTextTable>
@@ -269,6 +270,31 @@ TEST_F(PublicWidgetScreenshotTest, PrintDialogTakesTypingOnlyInDescriptionsAndPr
     QTest::keyClicks(edit, "xyz");
     EXPECT_EQ(cellText(2, 1), "CAM 01");
     ShootWhen("MutiPrintDialogTyped.png", [&](const QImage& s) { return CountPixels(s, OnScreen(edit), Dark) > 200; });
+
+    // A drag from the capture time into the description and typing over it leave the time and name; undo in the
+    // description takes back only what was typed there.
+    const std::string typed = edit->document()->toPlainText().toStdString();
+    clickCell(1, 1);
+    const QPoint from = edit->cursorRect(table->cellAt(1, 1).firstCursorPosition()).center();
+    const QPoint to = edit->cursorRect(table->cellAt(3, 1).lastCursorPosition()).center();
+    QTest::mousePress(edit->viewport(), Qt::LeftButton, {}, from);
+    QMouseEvent drag(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(edit->viewport(), &drag);
+    QTest::mouseRelease(edit->viewport(), Qt::LeftButton, {}, to);
+    EXPECT_EQ(table->cellAt(edit->textCursor()).row(), 3);
+    EXPECT_TRUE(edit->textCursor().hasSelection());
+    EXPECT_TRUE(edit->isReadOnly());
+    QTest::keyClicks(edit, "x");
+    EXPECT_EQ(edit->document()->toPlainText().toStdString(), typed);
+    clickCell(3, 1);
+    for (int i = 0; i < 20; ++i)
+    {
+        QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    }
+    EXPECT_EQ(cellText(3, 1), "");
+    EXPECT_EQ(cellText(1, 1), "2026-03-07 10:00:00");
+    EXPECT_EQ(cellText(2, 1), "CAM 01");
+    ShootWhen("MutiPrintDialogUndone.png", [&](const QImage& s) { return CountPixels(s, OnScreen(edit), red) > 5000; });
 
     const QString pdf = QString::fromStdString(PathOf("capture.pdf"));
     OxelGUIToolkitSim::PrintToPdfFile(pdf);
