@@ -353,6 +353,26 @@ TEST_F(PublicWidgetScreenshotTest, PhotoStripScrollsWithItsButtonsAndCaptionsAPr
     QTest::mouseRelease(&browser, Qt::LeftButton, {}, press);
     EXPECT_FALSE(caption->isVisible());
 
+    // A new caption of the same size shows whole, cut to its own text.
+    const QSize before = caption->size();
+    browser.SetLabelText("CAM 09  2026-12-31 23:58:57");
+    ASSERT_EQ(caption->size(), before);
+    CPhotoBrowser fresh;
+    fresh.SetLabelText("CAM 09  2026-12-31 23:58:57");
+    fresh.GetLabel()->show();
+    const QRegion expected = fresh.GetLabel()->mask();
+    fresh.GetLabel()->hide();
+    QTest::mousePress(&browser, Qt::LeftButton, {}, press);
+    EXPECT_TRUE(caption->mask() == expected) << "the caption keeps the old text's shape";
+    ShootWhen("PhotoBrowserNewCaption.png",
+              [&](const QImage& s)
+              {
+                  return caption->windowHandle() != nullptr && caption->windowHandle()->isExposed() &&
+                         CountPixels(s, OnScreen(caption), [](QColor c) { return c.blue() > 180 && c.red() < 140; }) >
+                             20;
+              });
+    QTest::mouseRelease(&browser, Qt::LeftButton, {}, press);
+
     for (int offset : {326, 83, 0})
     {
         QTest::mouseClick(browser.GetLeftBtn(), Qt::LeftButton);
