@@ -949,6 +949,11 @@ void COnScreenPtzController::GetManualThermometryData(std::vector<tagDAXO_SDK_MA
     {
         m_mapRulePolygon.clear();
     }
+    // The empty delivery of a stopped live view: the next press or drag draws no shape of the rules before it.
+    if (vecData.empty())
+    {
+        m_vecRuleSharp.clear();
+    }
 }
 
 void COnScreenPtzController::GetManualTherData(tagDAXO_SDK_MANUAL_THERMOMETRY& data)

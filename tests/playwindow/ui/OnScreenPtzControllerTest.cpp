@@ -946,4 +946,72 @@ TEST_F(ManualThermometryTest, HiddenRulesKeepTheirRecordsAndAnEmptyDeliveryClear
     EXPECT_EQ(m_emitted.lines.back(), "shapes 0");
     EXPECT_TRUE(m_host.m_pPtz->m_vecRuleSharp.isEmpty());
 }
+
+TEST_F(ManualThermometryTest, AfterTheLiveViewStopsAPressDrawsNoRuleOfTheCameraBefore)
+{
+    Deliver({AreaRule(1, Box({10, 10}, {110, 60}), 36.5f), PointRule(2, 0.5f, 0.5f, 30.0f)});
+    ASSERT_EQ(m_emitted.lines.back(), "shapes 4");
+    // The play window empties the rules when its live view stops; the next camera's first press comes before
+    // that camera's first delivery.
+    std::vector<tagDAXO_SDK_MANUAL_THERMOMETRY> none;
+    m_host.m_pPtz->GetManualThermometryData(none);
+    m_host.m_pPtz->SetManualThermometryType(2);
+    m_emitted.Clear();
+    Press(m_host, {50, 60});
+    Move(m_host, {150, 160}, true);
+    ASSERT_EQ(m_emitted.shapes.size(), 2u);
+    ASSERT_EQ(m_emitted.shapes[0].size(), 1);
+    EXPECT_EQ(m_emitted.shapes[0][0].iType, 3);
+    ASSERT_EQ(m_emitted.shapes[1].size(), 1);
+    EXPECT_EQ(Points(m_emitted.shapes[1][0]), (std::vector<int>{50, 60, 150, 160}));
+}
+
+TEST_F(ManualThermometryTest, APointDragDrawsNothingAfterThePressMarker)
+{
+    m_host.m_pPtz->SetManualThermometryType(1);
+    m_emitted.Clear();
+    Press(m_host, {20, 20});
+    Move(m_host, {30, 25}, true);
+    Move(m_host, {40, 30}, true);
+    Release(m_host, {40, 30});
+    EXPECT_EQ(m_emitted.lines, (std::vector<std::string>{"shapes 1", "rule 40 30 40 30 2"}));
+    ASSERT_EQ(m_emitted.shapes.size(), 1u);
+    EXPECT_EQ(Points(m_emitted.shapes[0][0]), (std::vector<int>{7, 7, 33, 33}));
+    EXPECT_TRUE(m_emitted.shapes[0][0].bBoxFlag);
+    EXPECT_EQ(m_emitted.shapes[0][0].iColor, 0x4141D5);
+}
+
+TEST_F(ManualThermometryTest, RulesAreDrawnByAscendingIDAndTheFirstRecordOfAnIDGivesTheText)
+{
+    Deliver({PointRule(7, 0.5f, 0.5f, 30.0f), AreaRule(3, Box({10, 10}, {110, 60}), 36.5f),
+             PointRule(7, 0.2f, 0.2f, 40.0f)});
+    ASSERT_EQ(m_emitted.shapes.size(), 1u);
+    const QVector<Medrion::Sharp> shapes = m_emitted.shapes[0];
+    ASSERT_EQ(shapes.size(), 4);
+    EXPECT_EQ(shapes[0].iType, 1);
+    EXPECT_EQ(shapes[2].iType, 9);
+    // A later record of the same ID replaces the outline; the text comes from the first record.
+    EXPECT_EQ(Points(shapes[2]), (std::vector<int>{80, 60}));
+    EXPECT_EQ(Text(shapes[3]), OxelGUIToolkit::ConvertFromUnicode(QStringLiteral("30.0") +
+                                                                    COnScreenPtzController::tr("degreeC")));
+}
+
+TEST_F(ManualThermometryTest, GivenOutlinesReplaceTheRulesUnlessThereAreNone)
+{
+    Deliver({PointRule(1, 0.5f, 0.5f, 30.0f)});
+    QMap<int, QPolygon> none;
+    m_host.m_pPtz->GetManualTherData(none);
+    EXPECT_EQ(m_host.m_pPtz->m_mapRulePolygon.keys(), QList<int>{1});
+
+    QMap<int, QPolygon> given{{4, QPolygon(QVector<QPoint>{QPoint(10, 20)})}};
+    m_host.m_pPtz->GetManualTherData(given);
+    m_emitted.Clear();
+    m_host.m_pPtz->DrawManualThermalRule_RunIn64();
+    ASSERT_EQ(m_emitted.shapes.size(), 1u);
+    ASSERT_EQ(m_emitted.shapes[0].size(), 2);
+    EXPECT_EQ(Points(m_emitted.shapes[0][0]), (std::vector<int>{10, 20}));
+    // No record has the ID: 0.0 in Celsius.
+    EXPECT_EQ(Text(m_emitted.shapes[0][1]), OxelGUIToolkit::ConvertFromUnicode(QStringLiteral("0.0") +
+                                                                                 COnScreenPtzController::tr("degreeC")));
+}
 } // namespace
