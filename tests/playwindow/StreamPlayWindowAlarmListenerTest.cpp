@@ -226,5 +226,42 @@ TEST_F(StreamPlayWindowAlarmListenerTest, TypeTestsAndNullCameras)
     emit m_facade->SignalClientAlarmEvent(nullptr);
     EXPECT_EQ(m_signals.size(), 1u);
 }
+
+// Events as the facade may send them, with a camera and a linked camera of their own.
+TEST_F(StreamPlayWindowAlarmListenerTest, TheEventsOwnCameraDecidesAndTheLinkedCameraKeysSensorAlarms)
+{
+    const auto publish = [this](int type, Kind kind, unsigned int cameraID, unsigned int linkCameraID,
+                                const std::string& pluginID)
+    {
+        Vistrel::CClientAlarmEventPool::Record record;
+        record.m_iAlarmType = type;
+        record.m_uiCameraID = cameraID;
+        record.m_uiLinkCameraID = linkCameraID;
+        record.m_strChannelGUID = m_camera->GetChannelGUID();
+        record.m_strPluginID = pluginID;
+        Vistrel::CClientAlarmEventPool event(kind, record);
+        emit m_facade->SignalClientAlarmEvent(&event);
+    };
+    const unsigned int own = m_camera->GetCameraID();
+    const std::string plugin = m_camera->GetPluginID();
+    // Without a camera of its own the event is ignored, though it names a linked camera.
+    for (const int type : {0, 802, 803, 3})
+    {
+        publish(type, Kind::ALARM_START, kNoCamera, own, plugin);
+    }
+    // A sensor alarm without a linked camera marks nothing.
+    publish(0, Kind::ALARM_START, own, kNoCamera, plugin);
+    EXPECT_TRUE(m_signals.empty());
+    EXPECT_TRUE(Listed().empty());
+
+    // The same channel under two plug-ins: two entries, each ended on its own.
+    publish(3, Kind::ALARM_START, own, own, plugin);
+    publish(3, Kind::ALARM_START, own, own, "other-plugin");
+    publish(3, Kind::ALARM_END, own, own, "other-plugin");
+    EXPECT_THAT(m_signals, ElementsAreArray({"cam|cam|3|1", "cam|other-plugin|3|1", "cam|other-plugin|3|0"}));
+    EXPECT_EQ(Listed(), std::vector<int>{3});
+    publish(3, Kind::ALARM_END, own, own, plugin);
+    EXPECT_TRUE(Listed().empty());
+}
 } // namespace
 } // namespace tessel::test
