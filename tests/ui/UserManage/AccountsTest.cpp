@@ -19,6 +19,7 @@
 #include "tests/fakes/FakeQueltManager.h"
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
+#include "tests/support/ClientFont.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/ui/UserManage/FakeModule.h"
 #include "tests/support/Wait.h"
@@ -42,6 +43,8 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
+#include <QtWidgets/QStyleOptionComboBox>
 #include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
@@ -795,6 +798,69 @@ TEST_F(AccountsTest, AnAdministratorModifyingHimselfOrAnOperatorGetsWhatHisRankA
         CUserConfigDlg dialog(CUserConfigDlg::ModifyUser, m_op, nullptr);
         EXPECT_EQ(Edit(dialog, "pPassword")->isEnabled(), std::string(guid) == "dev-a");
         EXPECT_EQ(Edit(dialog, "pVerifyPassword")->isEnabled(), std::string(guid) == "dev-a");
+    }
+}
+
+// The left pane keeps its fixed width: the copy row fits in it whole, the combo's arrow included, and no other
+// control of the pane is cut. The combo keeps its full width where the label leaves room for it.
+void ExpectTheCopyRowInsideTheLeftPane(bool fullWidth)
+{
+    CUserConfigDlg dialog(CUserConfigDlg::AddUser, nullptr, nullptr);
+    auto* pane = dialog.findChild<QWidget*>("widget");
+    auto* label = dialog.findChild<QLabel*>("label_7");
+    auto* copy = dialog.findChild<QComboBox*>("pUserCombo");
+    ASSERT_NE(pane, nullptr);
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(copy, nullptr);
+    dialog.show();
+    ASSERT_TRUE(test::WaitFor([&] { return copy->isVisible() && pane->width() == 300; }));
+    EXPECT_EQ(copy->height(), 22);
+    EXPECT_LE(copy->width(), 170);
+    if (fullWidth)
+    {
+        EXPECT_EQ(copy->width(), 170);
+    }
+
+    const QRect inside = pane->contentsRect();
+    const QRect combo(copy->mapTo(pane, QPoint(0, 0)), copy->size());
+    EXPECT_TRUE(inside.contains(combo)) << combo.x() << "+" << combo.width() << " in " << inside.width();
+    QStyleOptionComboBox option;
+    option.initFrom(copy);
+    option.editable = copy->isEditable();
+    option.subControls = QStyle::SC_All;
+    const QRect arrow = copy->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, copy);
+    ASSERT_TRUE(arrow.isValid());
+    EXPECT_TRUE(inside.contains(arrow.translated(combo.topLeft())));
+
+    // The label shows its whole text on one line beside the combo.
+    const QRect text(label->mapTo(pane, QPoint(0, 0)), label->size());
+    EXPECT_TRUE(inside.contains(text));
+    EXPECT_LE(text.right(), combo.left());
+    EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance(label->text()));
+    for (QWidget* control : pane->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    {
+        if (control->isVisible())
+        {
+            EXPECT_TRUE(inside.contains(control->geometry())) << control->objectName().toStdString();
+            EXPECT_GE(control->width(), control->minimumSizeHint().width()) << control->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(AccountsTest, TheCopyRowFitsInsideTheLeftPaneAtTheClientsFontAndASmallOne)
+{
+    Login("root", "Root#2024");
+    {
+        SCOPED_TRACE("client font");
+        const test::CClientFont clientFont;
+        ExpectTheCopyRowInsideTheLeftPane(false);
+    }
+    {
+        SCOPED_TRACE("small font");
+        const QFont before = QApplication::font();
+        const test::CScopeGuard restore([&before] { QApplication::setFont(before); });
+        QApplication::setFont(QFont(QStringLiteral("Arial"), 7));
+        ExpectTheCopyRowInsideTheLeftPane(true);
     }
 }
 
