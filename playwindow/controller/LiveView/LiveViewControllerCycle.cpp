@@ -259,34 +259,44 @@ bool CLiveViewController::IsVoiceTalk() const
     return facade != nullptr && facade->IsVoiceTalk();
 }
 
+namespace
+{
+using TalkStateSetter = void (CLiveViewMenuMgr::*)(bool);
+
+// A talk state of the previewed camera: the other kind shows off, this kind the new state. False for any
+// other camera, which leaves the menu and the play window as they are.
+bool ShowTalkState(const tessel::ICamera* previewed, unsigned int cameraId, bool talking, CLiveViewMenuMgr* menu,
+                   TalkStateSetter otherKind, TalkStateSetter thisKind)
+{
+    if (cameraId == kNoID || previewed == nullptr || previewed->GetCameraID() != cameraId)
+    {
+        return false;
+    }
+    if (menu != nullptr)
+    {
+        (menu->*otherKind)(false);
+        (menu->*thisKind)(talking);
+    }
+    return true;
+}
+} // namespace
+
 void CLiveViewController::OnUpdateVoiceTalkState(unsigned int cameraId, bool talking)
 {
-    const tessel::ICamera* camera = PreviewedCamera();
-    if (cameraId == kNoID || camera == nullptr || camera->GetCameraID() != cameraId)
+    if (ShowTalkState(PreviewedCamera(), cameraId, talking, m_pMenuMgr, &CLiveViewMenuMgr::SetIPVoiceTalkState,
+                      &CLiveViewMenuMgr::SetVoiceTalkState))
     {
-        return;
+        emit SignalUpdateVoiceTalkState(talking);
     }
-    if (m_pMenuMgr != nullptr)
-    {
-        m_pMenuMgr->SetIPVoiceTalkState(false);
-        m_pMenuMgr->SetVoiceTalkState(talking);
-    }
-    emit SignalUpdateVoiceTalkState(talking);
 }
 
 void CLiveViewController::OnUpdateIPVoiceTalkState(unsigned int cameraId, bool talking)
 {
-    const tessel::ICamera* camera = PreviewedCamera();
-    if (cameraId == kNoID || camera == nullptr || camera->GetCameraID() != cameraId)
+    if (ShowTalkState(PreviewedCamera(), cameraId, talking, m_pMenuMgr, &CLiveViewMenuMgr::SetVoiceTalkState,
+                      &CLiveViewMenuMgr::SetIPVoiceTalkState))
     {
-        return;
+        emit SignalUpdateVoiceTalkState(talking);
     }
-    if (m_pMenuMgr != nullptr)
-    {
-        m_pMenuMgr->SetVoiceTalkState(false);
-        m_pMenuMgr->SetIPVoiceTalkState(talking);
-    }
-    emit SignalUpdateVoiceTalkState(talking);
 }
 
 // ---- Zero channel

@@ -237,6 +237,47 @@ TEST_F(LiveViewTalkTest, StoppingOrRemovingThePreviewEndsItsTalkAndATalkElsewher
     EXPECT_THAT(LogTypes(), IsEmpty()) << "a removal writes no stop log";
 }
 
+TEST_F(LiveViewTalkTest, OnlyTalkStatesOfThePreviewedCameraArePassedOn)
+{
+    CLiveViewController& controller = Controller();
+    AddCamera(92, "Hall", 2);
+    QSignalSpy talk(&controller, &CLiveViewController::SignalUpdateVoiceTalkState);
+    struct Case
+    {
+        unsigned int cameraId;
+        bool deviceTalk;
+        bool talking;
+        bool passedOn;
+    };
+    const Case cases[] = {{91, true, true, true},   {91, false, false, true}, {92, true, true, false},
+                          {92, false, true, false}, {0xFFFFFFFF, true, true, false}};
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(testing::Message() << test.cameraId << (test.deviceTalk ? " device" : " IP"));
+        talk.clear();
+        if (test.deviceTalk)
+        {
+            emit m_pFacade->SignalCameraVoiceTalkStateChanged(test.cameraId, test.talking);
+        }
+        else
+        {
+            emit m_pFacade->SignalIPCameraVoiceTalkStateChanged(test.cameraId, test.talking);
+        }
+        ASSERT_EQ(talk.count(), test.passedOn ? 1 : 0);
+        if (test.passedOn)
+        {
+            EXPECT_EQ(talk.at(0).at(0).toBool(), test.talking);
+        }
+    }
+
+    // Nothing previewed: nothing is passed on.
+    controller.StopLiveView();
+    talk.clear();
+    emit m_pFacade->SignalCameraVoiceTalkStateChanged(91, true);
+    emit m_pFacade->SignalIPCameraVoiceTalkStateChanged(91, true);
+    EXPECT_EQ(talk.count(), 0);
+}
+
 TEST_F(LiveViewTalkTest, SoundOpensOnceAndAFailureIsTold)
 {
     CLiveViewController& controller = Controller();
