@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -672,6 +673,17 @@ TEST_F(OnScreenPtzPanelTest, BallLinkageIsShownOnTheMenuAndThePanelStream)
     EXPECT_EQ(host.BallLinkageText(), "Start Ball Linkage");
     EXPECT_EQ(linkage(), (std::vector<std::string>{"11, 1", "11, 0"}));
     EXPECT_TRUE(host.WindowPtzShown());
+
+    // Without a menu manager only the panel's flag follows; its stream's linkage is left alone.
+    CVideoHost bare;
+    bare.m_pPtz->SetPtzControlWindow(&panel);
+    CScopeGuard unbindBare([&] { bare.m_pPtz->SetPtzControlWindow(nullptr); });
+    Journal::Clear();
+    bare.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZBallLinkage, true);
+    EXPECT_TRUE(panel.IsBallLinkage());
+    bare.m_pPtz->SetWindowPTZState(COnScreenPtzController::WindowPTZBallLinkage, false);
+    EXPECT_FALSE(panel.IsBallLinkage());
+    EXPECT_THAT(linkage(), testing::IsEmpty());
 }
 
 TEST_F(OnScreenPtzPanelTest, DirectionsReachThePanelsStreamAsDeviceCodes)
@@ -718,6 +730,101 @@ TEST_F(OnScreenPtzTest, TheOpenGlBandIsDrawnInTwoColours)
                                                "DrawLine 10, 20, 110, 20, 400, 300", "SetColor 169, 172, 172",
                                                "SetLineWidth 2", "DrawLine 110, 220, 10, 220, 400, 300",
                                                "DrawLine 110, 220, 110, 20, 400, 300"}));
+}
+
+TEST_F(OnScreenPtzTest, ShowOperationsTurnTheirItemsAndButtonsButKeepTheType)
+{
+    CPTZControlWnd panel;
+    CVideoHost host(true);
+    Open(host, COnScreenPtzController::WindowPTZControl);
+    host.m_pPtz->SetPtzControlWindow(&panel);
+    CScopeGuard unbind([&] { host.m_pPtz->SetPtzControlWindow(nullptr); });
+    Press(host, {10, 10});
+    ASSERT_TRUE(host.m_pPtz->m_bDirectionActive);
+    m_emitted.Clear();
+
+    COnScreenPtzController& ptz = *host.m_pPtz;
+    struct Case
+    {
+        const char* name;
+        void (COnScreenPtzController::*show)(bool);
+        // How many of the type's items and buttons are on.
+        std::function<int()> on;
+        int items;
+        std::vector<std::string> offLines;
+    };
+    const Case cases[] = {
+        {"window PTZ", &COnScreenPtzController::SetWindowPTZOpen, [&] { return int(host.WindowPtzShown()); }, 1,
+         {"ptz 10 1 0", "cursor"}},
+        {"zoom", &COnScreenPtzController::SetZoomOpen, [&] { return int(host.ZoomShown()); }, 1, {"zoom", "cursor"}},
+        {"3D positioning", &COnScreenPtzController::Set3DPositionOpen, [&] { return int(panel.Is3DPosition()); }, 1,
+         {"cursor"}},
+        {"manual tracking", &COnScreenPtzController::SetManualTrackOpen, [&] { return int(panel.IsManualTrack()); },
+         1, {"cursor"}},
+        {"ball linkage", &COnScreenPtzController::SetBallLinkageOpen,
+         [&] { return int(panel.IsBallLinkage()) + int(host.BallLinkageText() == "Stop Ball Linkage"); }, 2,
+         {"cursor"}},
+        {"manual thermometry", &COnScreenPtzController::SetManualThermometryOpen, [] { return 0; }, 0, {"cursor"}},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        m_emitted.Clear();
+        (ptz.*test.show)(true);
+        EXPECT_EQ(test.on(), test.items);
+        EXPECT_TRUE(m_emitted.lines.empty());
+        (ptz.*test.show)(false);
+        EXPECT_EQ(test.on(), 0);
+        EXPECT_EQ(m_emitted.lines, test.offLines);
+        EXPECT_EQ(ptz.m_enumPTZType, COnScreenPtzController::WindowPTZControl);
+        EXPECT_FALSE(ptz.m_bDirectionActive);
+    }
+    EXPECT_THAT(m_emitted.zooms, testing::IsEmpty());
+    m_emitted.Clear();
+    ptz.SetZoomOpen(false);
+    ASSERT_EQ(m_emitted.zooms.size(), 1u);
+    EXPECT_THAT(m_emitted.zooms[0], testing::ElementsAre(1.0f, 1.0f, 0.0f, 0.0f));
+    EXPECT_EQ(ptz.m_rcRealCtrl, ptz.m_rcPicture);
+
+    // Off in another type sends no stop of direction control.
+    ptz.SetWindowPTZState(COnScreenPtzController::WindowPTZZoom, true);
+    m_emitted.Clear();
+    ptz.SetWindowPTZOpen(false);
+    EXPECT_EQ(m_emitted.lines, std::vector<std::string>{"cursor"});
+}
+
+TEST_F(OnScreenPtzTest, DirectionsAskedForByTheWindowAndTheCursorOfAPoint)
+{
+    CVideoHost host(false, QSize(300, 300));
+    Open(host, COnScreenPtzController::WindowPTZZoom);
+    COnScreenPtzController& ptz = *host.m_pPtz;
+    for (const int command : {0, 8, 9, 13, 17, 18})
+    {
+        ptz.OnScreenDirectionCtrl(static_cast<CPTZControlWnd::PtzControlType>(command));
+    }
+    EXPECT_EQ(m_emitted.lines, (std::vector<std::string>{"ptz 9 0 0", "ptz 13 0 0", "ptz 17 0 0"}));
+
+    // Outside direction control the point changes nothing but the cursor given back.
+    QCursor cursor;
+    ptz.m_iDirection = 0;
+    ptz.UpdateMouseState(QPoint(150, 150), cursor);
+    EXPECT_EQ(ptz.m_iDirection, 0);
+    EXPECT_EQ(cursor.hotSpot(), QPoint(11, 11));
+    // In direction control the point is taken as it is, also beyond the picture.
+    ptz.SetWindowPTZState(COnScreenPtzController::WindowPTZControl, true);
+    ptz.UpdateMouseState(QPoint(350, -20), cursor);
+    EXPECT_EQ(ptz.m_iDirection, 11);
+    EXPECT_EQ(cursor.pixmap().toImage(), QPixmap(kCursors + "PtzUpRightCursor.png").toImage());
+    // A direction of no region shows the up-left cursor.
+    ptz.m_iDirection = 3;
+    EXPECT_EQ(ptz.GetMouseCursor().pixmap().toImage(), QPixmap(kCursors + "PtzUpLeftCursor.png").toImage());
+    ptz.SetWindowPTZState(COnScreenPtzController::WindowPTZManualTrack, true);
+    EXPECT_EQ(ptz.GetMouseCursor().shape(), Qt::CrossCursor);
+    ptz.SetWindowPTZState(COnScreenPtzController::WindowPTZBallLinkage, true);
+    EXPECT_EQ(ptz.GetMouseCursor().shape(), Qt::ArrowCursor);
+
+    EXPECT_EQ(ptz.GetDrawStringRect(10, 20, 5, 30), QRect(QPoint(5, 20), QPoint(10, 30)));
+    EXPECT_EQ(ptz.GetDrawStringRect(5, 30, 10, 20), QRect(QPoint(5, 20), QPoint(10, 30)));
 }
 
 // Manual thermometry.
