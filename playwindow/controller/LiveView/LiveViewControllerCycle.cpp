@@ -35,7 +35,9 @@ using namespace LiveViewSupport;
 bool CLiveViewController::StartCycle(const std::vector<unsigned int>& cameraIds,
                                      Pendra::CBasePreview::StreamType streamType, int cycleSeconds)
 {
-    if (m_pPlugin == nullptr)
+    // A cycle time below one second never steps (a negative one would wait for weeks): refused before
+    // anything that runs is stopped.
+    if (m_pPlugin == nullptr || cycleSeconds < 1)
     {
         return false;
     }

@@ -11,6 +11,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QTimer>
 #include <QtTest/QSignalSpy>
 
 #include <gmock/gmock.h>
@@ -128,6 +129,29 @@ TEST_F(LiveViewCycleTest, ACycleShowsOnlyCamerasThePreviewRightAllows)
     m_users.Refuse(1);
     EXPECT_FALSE(controller.StartCycle({81, 83}, Pendra::CBasePreview::STREAM_MAIN, 5));
     EXPECT_FALSE(controller.m_pCycle->IsCycle());
+}
+
+TEST_F(LiveViewCycleTest, ACycleTimeBelowOneSecondIsRefusedAndWhatRunsGoesOn)
+{
+    AddCycleCameras();
+    CLiveViewController& controller = Controller();
+    QSignalSpy states(&controller, &CLiveViewController::SignalUpdateCycleState);
+    ASSERT_TRUE(controller.StartLiveView(83, Pendra::CBasePreview::STREAM_MAIN));
+    Journal::Clear();
+    for (const int seconds : {0, -1, -5})
+    {
+        SCOPED_TRACE(seconds);
+        EXPECT_FALSE(controller.StartCycle({81, 82}, Pendra::CBasePreview::STREAM_MAIN, seconds));
+        EXPECT_FALSE(controller.m_pCycle->IsCycle());
+        ASSERT_TRUE(controller.m_pPreview->IsPreview());
+        EXPECT_EQ(controller.m_pPreview->GetPreviewCamera()->GetCameraID(), 83u);
+    }
+    EXPECT_EQ(states.count(), 0);
+    EXPECT_THAT(LogTypes(), IsEmpty());
+
+    ASSERT_TRUE(controller.StartCycle({81, 82}, Pendra::CBasePreview::STREAM_MAIN, 1));
+    EXPECT_EQ(controller.m_pCycle->findChild<QTimer*>()->interval(), 1000);
+    EXPECT_THAT(LogTypes(), ElementsAre(201, 202));
 }
 
 TEST_F(LiveViewCycleTest, StartingAPreviewEndsNothingButAPreviewAndACycleEndsThePreview)
