@@ -814,6 +814,9 @@ void ExpectTheCopyRowInsideTheLeftPane(bool fullWidth)
     ASSERT_NE(copy, nullptr);
     dialog.show();
     ASSERT_TRUE(test::WaitFor([&] { return copy->isVisible() && pane->width() == 300; }));
+    // The pane's layout runs on the posted request its own resize made; a row that still runs past the pane
+    // after it ran is the fault.
+    test::WaitFor([&] { return copy->geometry().right() <= pane->contentsRect().right(); });
     EXPECT_EQ(copy->height(), 22);
     EXPECT_LE(copy->width(), 170);
     if (fullWidth)
