@@ -233,6 +233,11 @@ bool CStreamPlayStateBarSupportTimeSlider::event(QEvent* event)
     {
         hide();
     }
+    // Qt hands a hide to hideEvent only; changeEvent is where the bar reports it.
+    if (event->type() == QEvent::Hide)
+    {
+        changeEvent(event);
+    }
     return QFrame::event(event);
 }
 

@@ -798,6 +798,22 @@ TEST_F(TimeSliderBarTest, ItPassesOnPressesMovesAndLeaving)
     EXPECT_EQ(left.count(), 1);
 }
 
+TEST_F(TimeSliderBarTest, HidingItIsReportedOncePerHide)
+{
+    QSignalSpy hidden(m_pSliderBar, &OxelPlayWindow::CStreamPlayStateBarSupportTimeSlider::SignalToolBarHide);
+    m_host.show();
+    m_pSliderBar->show();
+    ASSERT_TRUE(m_pSliderBar->isVisible());
+    EXPECT_EQ(hidden.count(), 0) << "showing is no hide";
+    m_pSliderBar->hide();
+    EXPECT_EQ(hidden.count(), 1);
+    m_pSliderBar->show();
+    m_host.hide();
+    EXPECT_EQ(hidden.count(), 2) << "hidden with the play window";
+    m_pSliderBar->setEnabled(false);
+    EXPECT_EQ(hidden.count(), 2) << "other changes are no hide";
+}
+
 TEST_F(TimeSliderBarTest, FloatingItHidesWhenAModalWindowBlocksIt)
 {
     // As the play window floats it over its picture.
