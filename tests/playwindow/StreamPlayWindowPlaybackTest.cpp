@@ -5,10 +5,12 @@
 #include "tests/playwindow/MenuOpensWindow.h"
 
 #include "logical/System/SystemConfig.h"
+#include "playwindow/controller/Playback/InstantPlaybackController.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
 
 #include <OxelGUIToolkit/MultiTimeSlider.h>
+#include <Rekmo/PlaybackFile.h>
 
 #include <QtGui/QCursor>
 #include <QtGui/QMouseEvent>
@@ -147,6 +149,34 @@ TEST_F(StreamPlayWindowPlaybackTest, PlaybackSwitchesDisplayStateBarAndToolBarAn
     const qint64 seek = At(14, 9, 0);
     emit Bar()->GetTimeSlider()->SignalMouseClick(static_cast<time_t>(seek));
     EXPECT_THAT(Calls("SetPlaybackTime"), ::testing::Contains(std::to_string(seek)));
+}
+
+TEST_F(StreamPlayWindowPlaybackTest, TheSliderHoldsEachFoundFileOnceAtItsTimes)
+{
+    MakeWindow(nullptr);
+    StartLive();
+    m_pWindow->StartInstantPlayback(m_pCamera.get(), 60);
+    ASSERT_TRUE(PlaybackShown());
+
+    auto* controller = qobject_cast<OxelPlayWindow::CInstantPlaybackController*>(PlaybackWnd()->GetDisplayController());
+    ASSERT_NE(controller, nullptr);
+    std::vector<Rekmo::CPlaybackFile*> files;
+    controller->GetPlaybackCameraFiles(files);
+    ASSERT_FALSE(files.empty());
+    const auto expectSegmentsOfFiles = [&]
+    {
+        const auto segments = Bar()->GetTimeSlider()->GetTimeSegments(0);
+        ASSERT_EQ(segments.size(), static_cast<int>(files.size()));
+        for (std::size_t i = 0; i < files.size(); ++i)
+        {
+            EXPECT_EQ(segments[int(i)].dtBegin.toSecsSinceEpoch(), qint64(files[i]->GetFileBegTime())) << i;
+            EXPECT_EQ(segments[int(i)].dtEnd.toSecsSinceEpoch(), qint64(files[i]->GetFileEndTime())) << i;
+        }
+    };
+    expectSegmentsOfFiles();
+    // A further find replaces the segments rather than adding to them.
+    emit controller->SignalSearchFileSucc();
+    expectSegmentsOfFiles();
 }
 
 struct BackCase
