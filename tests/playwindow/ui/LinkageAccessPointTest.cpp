@@ -18,6 +18,8 @@
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
+#include <QtGui/QKeyEvent>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -222,6 +224,29 @@ TEST_F(CLinkageAccessPointTest, ClearEmptiesTheChoiceAndClosesTheDropDown)
     EXPECT_EQ(Combo()->count(), 0);
     EXPECT_TRUE(Check()->isChecked());
     EXPECT_EQ(Confirm(), kNoDoor);
+}
+
+TEST_F(CLinkageAccessPointTest, ReturnEnterAndSelectConfirmTheChoiceWhileEscapeCancels)
+{
+    MakeDoors();
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Select})
+    {
+        SCOPED_TRACE(key);
+        MakeDialog();
+        m_pDialog->show();
+        m_pDialog->SetAccessPoint(m_doorIDs[1]);
+        Check()->setChecked(false);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(m_pDialog.get(), &press);
+        EXPECT_EQ(m_pDialog->result(), QDialog::Accepted);
+        EXPECT_EQ(m_pDialog->GetDoorID(), kNoDoor) << "confirmed as the button does";
+    }
+    MakeDialog();
+    m_pDialog->show();
+    m_pDialog->SetAccessPoint(m_doorIDs[1]);
+    QTest::keyClick(m_pDialog.get(), Qt::Key_Escape);
+    EXPECT_EQ(m_pDialog->result(), QDialog::Rejected);
+    EXPECT_FALSE(m_pDialog->isVisible());
 }
 
 TEST_F(CLinkageAccessPointTest, WithoutADoorTreeTheComboBoxStaysEmptyAndConfirmingGivesMinusOne)
