@@ -30,6 +30,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTableWidget>
 #include <QtWidgets/QToolButton>
 #include <QtWidgets/QToolTip>
@@ -216,6 +217,8 @@ TEST_F(StateWindowsDoorScreenshotTest, TheLinkedDoorDialogOffersTheDoorsUnderThe
                        CountPixels(image, OnScreen(label), Dark) > 40 && CountPixels(image, OnScreen(combo), Dark) > 40;
             });
         ASSERT_FALSE(closed.isNull());
+        const QRect confirmRect = OnScreen(dialog.GetConfirmBtn());
+        const QColor confirmFace = closed.pixelColor(confirmRect.left() + 4, confirmRect.center().y());
         closed.save(ShotPath("tessel-linked-door-closed.png"));
         combo->showPopup();
         QTreeView* tree = combo->GetTreeView();
@@ -245,7 +248,8 @@ TEST_F(StateWindowsDoorScreenshotTest, TheLinkedDoorDialogOffersTheDoorsUnderThe
             [&](const QImage& image)
             {
                 return CountPixels(image, OnScreen(&dialog), NearColour(highlight, 12)) == 0 &&
-                       CountPixels(image, OnScreen(combo), Dark) > 40;
+                       CountPixels(image, OnScreen(combo), Dark) > 40 &&
+                       CountPixels(image, OnScreen(dialog.GetConfirmBtn()), NearColour(confirmFace, 12)) > 400;
             });
         ASSERT_FALSE(picked.isNull());
         picked.save(ShotPath("tessel-linked-door-picked.png"));
