@@ -394,6 +394,9 @@ void CStreamPlayWindow::mouseMoveEvent(QMouseEvent* pEvent)
             {
                 return;
             }
+            // The drag took the release: the press is spent, so no further drag starts without a new press.
+            m_iPressX = 0;
+            m_iPressY = 0;
         }
     }
     QFrame::mouseMoveEvent(pEvent);

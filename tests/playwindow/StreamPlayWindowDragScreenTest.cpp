@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,21 @@ protected:
         m_pWindow->setGeometry(0, 0, 302, 202);
         StartLive();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    }
+
+    // Window 2 beside the test's window 1, both of drop group 7.
+    std::unique_ptr<CStreamPlayWindow> MakeTarget()
+    {
+        m_pWindow->m_iWindowIndex = 1;
+        m_pWindow->m_nDropGroupKey = 7;
+        QList<CLiveViewMenuMgr::LiveViewActionType> live{CLiveViewMenuMgr::LiveActionSnapshot};
+        QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playback;
+        auto target = std::make_unique<CStreamPlayWindow>(live, playback, &m_plugin, nullptr);
+        target->m_iWindowIndex = 2;
+        target->m_nDropGroupKey = 7;
+        target->setGeometry(400, 0, 302, 202);
+        target->show();
+        return target;
     }
 };
 
@@ -66,16 +82,9 @@ TEST_P(PictureDrags, ThePictureDraggedOntoAWindowOfTheSameGroupAsksForAnExchange
         m_pWindow->findChild<COnScreenPtzController*>()->SetWindowPTZState(COnScreenPtzController::WindowPTZControl,
                                                                            true);
     }
-    m_pWindow->m_iWindowIndex = 1;
-    m_pWindow->m_nDropGroupKey = 7;
-    QList<CLiveViewMenuMgr::LiveViewActionType> live{CLiveViewMenuMgr::LiveActionSnapshot};
-    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playback;
-    CStreamPlayWindow target(live, playback, &m_plugin, nullptr);
-    target.m_iWindowIndex = 2;
-    target.m_nDropGroupKey = 7;
-    target.setGeometry(400, 0, 302, 202);
-    target.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&target));
+    std::unique_ptr<CStreamPlayWindow> window = MakeTarget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    CStreamPlayWindow& target = *window;
     std::vector<std::pair<int, int>> exchanges;
     int drops = 0;
     QObject::connect(&target, &CStreamPlayWindow::SignalExchangePlayWindow,
@@ -104,6 +113,49 @@ TEST_P(PictureDrags, ThePictureDraggedOntoAWindowOfTheSameGroupAsksForAnExchange
 
 INSTANTIATE_TEST_SUITE_P(Window, PictureDrags, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "InAPTZMode" : "Live"; });
+
+// The drag takes the release of its press: moving on with the button held, as the playback's digital zoom
+// does after a press it keeps for itself, starts no second drag from the spent press.
+TEST_F(StreamPlayWindowDragTest, AFinishedDragLeavesNoPressForTheNext)
+{
+    std::unique_ptr<CStreamPlayWindow> window = MakeTarget();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    CStreamPlayWindow& target = *window;
+    int exchanges = 0;
+    QObject::connect(&target, &CStreamPlayWindow::SignalExchangePlayWindow, [&](int, int) { ++exchanges; });
+    // Whether a drag of the window runs while the button is held and moved.
+    const auto dragsOnMove = [&]
+    {
+        bool looked = false;
+        bool dragging = false;
+        QTimer::singleShot(20, m_pWindow.get(),
+                           [&]
+                           {
+                               dragging = !m_pWindow->findChildren<QDrag*>().isEmpty();
+                               looked = true;
+                           });
+        DropOver(&target,
+                 [this]
+                 {
+                     QMouseEvent move(QEvent::MouseMove, QPointF(80, 80), m_pWindow->mapToGlobal(QPoint(80, 80)),
+                                      Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+                     QCoreApplication::sendEvent(m_pWindow.get(), &move);
+                 });
+        // A finished drag is deleted later.
+        EXPECT_TRUE(WaitFor(
+            [&]
+            {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return looked && m_pWindow->findChildren<QDrag*>().isEmpty();
+            }));
+        return dragging;
+    };
+
+    QTest::mousePress(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    EXPECT_TRUE(dragsOnMove());
+    EXPECT_EQ(exchanges, 1);
+    EXPECT_FALSE(dragsOnMove());
+}
 
 struct DropCase
 {
