@@ -138,9 +138,18 @@ protected:
 
     void StartLive()
     {
-        ASSERT_TRUE(m_pWindow->StartLiveView(kDockID, static_cast<Pendra::CBasePreview::StreamType>(100)));
-        ASSERT_TRUE(WaitFor([this] { return Previewing(); }));
-        QCoreApplication::processEvents();
+        // The started state comes from the preview's thread after the stream runs; until the window has
+        // handled it, it could still take a playback begun meanwhile back to the live picture.
+        bool started = false;
+        const QMetaObject::Connection watch =
+            QObject::connect(m_pWindow.get(), &CStreamPlayWindow::SignalUpdateLiveViewState, m_pWindow.get(),
+                             [&started](const OxelPlayWindow::CLiveViewEvent& event)
+                             { started = started || event.GetState() == 0; });
+        const bool running =
+            m_pWindow->StartLiveView(kDockID, static_cast<Pendra::CBasePreview::StreamType>(100)) &&
+            WaitFor([&] { return Previewing() && started; });
+        QObject::disconnect(watch);
+        ASSERT_TRUE(running);
     }
 
     bool Previewing() const
