@@ -1,5 +1,5 @@
 // Manual thermometry in a play window over the simulated thermal channel, the wheel's PTZ step, the drop
-// group rule and the Kestrova steps.
+// group rule, the Kestrova steps and the stages a press goes through.
 
 #include "tests/playwindow/StreamPlayWindowPlaybackWorld.h"
 
@@ -196,6 +196,7 @@ TEST_F(StreamPlayWindowGestureTest, TwoQuickWheelTurnsGiveOnePTZStep)
                      Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(m_pWindow.get(), &idle);
     EXPECT_TRUE(Calls("CPTZCtrl::Control").empty());
+    EXPECT_FALSE(idle.isAccepted()) << "the turn is left to the window's parent";
 
     auto panel = std::make_unique<CPTZControlWnd>();
     panel->SetCamera(m_pCamera.get());
@@ -361,4 +362,50 @@ TEST_F(StreamPlayWindowGestureTest, ADoubleClickTellsThePointInThePicture)
     const int y = 41 - picture.y();
     EXPECT_THAT(clicks, ::testing::ElementsAre(std::make_tuple(x, y, false), std::make_tuple(x, y, false)));
 }
+} // namespace
+
+namespace
+{
+struct PressCase
+{
+    const char* name;
+    bool live;
+    Qt::MouseButton button;
+    bool reachesGesture; // the on-screen direction asks for the PTZ right
+    bool passedOn;       // the base handler ran and left the press to the parent
+};
+
+class PressStages : public StreamPlayWindowGestureTest, public ::testing::WithParamInterface<PressCase>
+{
+};
+
+// In window PTZ control only a left press is the gesture's; any press of a live picture runs the later stages
+// and the base handler, and without live view the press only selects the window.
+TEST_P(PressStages, APressGoesThroughTheStagesOfItsMode)
+{
+    if (!GetParam().live)
+    {
+        m_pWindow->StopLiveView();
+        ASSERT_TRUE(WaitFor([this] { return !Previewing(); }));
+    }
+    OnScreenPtz()->SetWindowPTZState(COnScreenPtzController::WindowPTZControl, true);
+    Journal::Clear();
+
+    // The upper third of the picture: the up direction.
+    const QRect picture = LiveWindow()->geometry();
+    const QPoint at(picture.center().x(), picture.top() + 10);
+    QMouseEvent press(QEvent::MouseButtonPress, at, m_pWindow->mapToGlobal(at), GetParam().button, GetParam().button,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(m_pWindow.get(), &press);
+
+    EXPECT_EQ(!Calls("CheckRight").empty(), GetParam().reachesGesture);
+    EXPECT_EQ(!press.isAccepted(), GetParam().passedOn);
+    OnScreenPtz()->SetWindowPTZState(COnScreenPtzController::WindowPTZControl, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Window, PressStages,
+                         ::testing::Values(PressCase{"LeftInWindowPtz", true, Qt::LeftButton, true, true},
+                                           PressCase{"RightInWindowPtz", true, Qt::RightButton, false, true},
+                                           PressCase{"WithoutLiveView", false, Qt::LeftButton, false, false}),
+                         [](const ::testing::TestParamInfo<PressCase>& info) { return info.param.name; });
 } // namespace
