@@ -141,13 +141,11 @@ protected:
         // The started state comes from the preview's thread after the stream runs; until the window has
         // handled it, it could still take a playback begun meanwhile back to the live picture.
         bool started = false;
-        const QMetaObject::Connection watch =
-            QObject::connect(m_pWindow.get(), &CStreamPlayWindow::SignalUpdateLiveViewState, m_pWindow.get(),
-                             [&started](const OxelPlayWindow::CLiveViewEvent& event)
-                             { started = started || event.GetState() == 0; });
-        const bool running =
-            m_pWindow->StartLiveView(kDockID, static_cast<Pendra::CBasePreview::StreamType>(100)) &&
-            WaitFor([&] { return Previewing() && started; });
+        const QMetaObject::Connection watch = QObject::connect(
+            m_pWindow.get(), &CStreamPlayWindow::SignalUpdateLiveViewState, m_pWindow.get(),
+            [&started](const OxelPlayWindow::CLiveViewEvent& event) { started = started || event.GetState() == 0; });
+        const bool running = m_pWindow->StartLiveView(kDockID, static_cast<Pendra::CBasePreview::StreamType>(100)) &&
+                             WaitFor([&] { return Previewing() && started; });
         QObject::disconnect(watch);
         ASSERT_TRUE(running);
     }

@@ -31,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <string>
@@ -503,6 +504,36 @@ TEST_F(PlayWindowCommands, WindowPtzAndZoomToggleTheirGestureModes)
     EXPECT_EQ(gestures->m_enumPTZType, COnScreenPtzController::WindowPTZZoom);
     Action(CLiveViewMenuMgr::LiveActionEZoom)->trigger();
     EXPECT_EQ(gestures->m_enumPTZType, COnScreenPtzController::WindowPTZNone);
+}
+
+// Stopping live view closes an on-screen PTZ mode and remembers it; the next start brings back 3D positioning
+// and manual tracking only.
+TEST_F(PlayWindowCommands, AStopSuspendsTheGestureModeAndTheNextStartResumesPositioningAndTracking)
+{
+    using Ptz = COnScreenPtzController;
+    struct Row
+    {
+        Ptz::LiveViewWindowPTZType mode;
+        Ptz::LiveViewWindowPTZType afterRestart;
+    };
+    COnScreenPtzController* gestures = m_pWindow->findChild<COnScreenPtzController*>();
+    for (const Row& row : {Row{Ptz::WindowPTZ3DPosition, Ptz::WindowPTZ3DPosition},
+                           Row{Ptz::WindowPTZManualTrack, Ptz::WindowPTZManualTrack},
+                           Row{Ptz::WindowPTZZoom, Ptz::WindowPTZNone}, Row{Ptz::WindowPTZControl, Ptz::WindowPTZNone}})
+    {
+        Start();
+        gestures->SetWindowPTZState(row.mode, true);
+        ASSERT_EQ(gestures->m_enumPTZType, row.mode);
+        EXPECT_TRUE(m_pWindow->StopLiveView());
+        EXPECT_EQ(gestures->m_enumPTZType, Ptz::WindowPTZNone) << row.mode;
+        // The stopped state clears the window's gestures: it is handled before the next start.
+        ASSERT_TRUE(WaitFor([&] { return std::find(m_passedOn.begin(), m_passedOn.end(), 1) != m_passedOn.end(); }));
+        Start();
+        EXPECT_EQ(gestures->m_enumPTZType, row.afterRestart) << row.mode;
+        gestures->SetWindowPTZState(row.afterRestart, false);
+        gestures->SetWindowPTZCloseState(Ptz::WindowPTZNone);
+        m_pWindow->StopLiveView();
+    }
 }
 
 TEST_F(PlayWindowCommands, FishEyeSoftExpansionTakesTheSnapshotsAway)
