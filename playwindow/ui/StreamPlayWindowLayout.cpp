@@ -251,7 +251,9 @@ void CStreamPlayWindow::SetViewWindowSize(bool bLive, bool bPlayback)
                            playbackHeight);
         m_pInstantPlaybackWnd->resize(playbackWidth, playbackHeight);
         m_pInstantPlaybackWnd->move((innerWidth - playbackWidth) / 2 + 1, (innerHeight - playbackHeight) / 2 + 1);
-        if (m_pThermometricData != nullptr)
+        // The regions are drawn over the picture that shows: a hidden playback picture must not rescale the live
+        // one's outlines.
+        if (m_pThermometricData != nullptr && m_pCurrentDisplayWnd == m_pInstantPlaybackWnd)
         {
             m_pThermometricData->SetWndSize(playbackWidth, playbackHeight);
         }

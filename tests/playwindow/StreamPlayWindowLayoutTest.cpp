@@ -4,13 +4,16 @@
 #include "tests/playwindow/StreamPlayWindowTest.h"
 
 #include "logical/System/SystemConfig.h"
+#include "playwindow/ui/InstantPlaybackDisplayWnd.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
 #include "tests/support/Wait.h"
 
 #include <Pendra/PreviewICamera.h>
+#include <Pendra/Sim.h>
 
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
@@ -20,8 +23,12 @@
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QToolTip>
 
 #include <gmock/gmock.h>
+
+#include <cstring>
+#include <string>
 
 namespace tessel::test
 {
@@ -142,6 +149,90 @@ TEST_F(PlayWindowLayout, TheOwnAspectComesFromTheRunningStream)
     m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
     EXPECT_EQ(VideoWidget()->geometry(), QRect(18, 1, 366, 300));
     EXPECT_EQ(OnScreenPtz()->m_rcPicture, QRect(0, 0, 366, 300));
+}
+
+// A window that offers the relay, and so holds an instant playback picture beside the live one.
+std::unique_ptr<CStreamPlayWindow> RelayWindow(CLiveViewControllerPlugin* plugin)
+{
+    QList<CLiveViewMenuMgr::LiveViewActionType> actions;
+    for (const int type : {3, 4, 13})
+    {
+        actions << static_cast<CLiveViewMenuMgr::LiveViewActionType>(type);
+    }
+    QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playbackActions;
+    auto window = std::make_unique<CStreamPlayWindow>(actions, playbackActions, plugin, nullptr);
+    window->resize(402, 302);
+    window->move(0, 0);
+    window->show();
+    return window;
+}
+
+TEST_F(PlayWindowLayout, TheHiddenPlaybackPictureIsFittedLikeTheLiveOne)
+{
+    m_config.SetEnableToolBar(false);
+    m_pWindow = RelayWindow(&m_plugin);
+    auto* playback = m_pWindow->findChild<OxelPlayWindow::CInstantPlaybackDisplayWnd*>();
+    ASSERT_NE(playback, nullptr);
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_16_9);
+    EXPECT_EQ(playback->geometry(), QRect(1, 38, 400, 225));
+    m_pWindow->resize(502, 302);
+    EXPECT_EQ(playback->geometry(), QRect(1, 10, 500, 281));
+}
+
+// A real-time temperature frame of one point region with the corners given in thousandths of the picture.
+std::string OneRegionFrame(const std::vector<QPoint>& corners, float temperature)
+{
+    std::string frame(8540, '\0');
+    const auto put = [&frame](int offset, auto value) { std::memcpy(&frame[offset], &value, sizeof(value)); };
+    frame[71] = 1;
+    put(116, 3);
+    put(164, temperature);
+    put(188, static_cast<int>(corners.size()));
+    for (std::size_t i = 0; i < corners.size(); ++i)
+    {
+        put(192 + 8 * static_cast<int>(i), corners[i].x());
+        put(196 + 8 * static_cast<int>(i), corners[i].y());
+    }
+    return frame;
+}
+
+TEST_F(PlayWindowLayout, TheLiveRegionsKeepTheLivePictureSizeBesideAHiddenPlaybackPicture)
+{
+    m_config.SetEnableToolBar(false);
+    m_pWindow = RelayWindow(&m_plugin);
+    StartLive();
+    // The stream's own aspect: 366 x 300 at (18, 1), narrower than the playback picture, which fills the frame.
+    m_pWindow->SetScaleType(ISystemConfig::DISPLAY_SCALE_ORIGINAL);
+    ASSERT_EQ(VideoWidget()->geometry(), QRect(18, 1, 366, 300));
+
+    m_pWindow->SetEnableShowTherData(true);
+    // The right tenth of the picture: live x 329 to 366.
+    ASSERT_EQ(PendraSim::DeliverThermometricData(
+                  kCameraID, OneRegionFrame({{900, 0}, {1000, 0}, {1000, 1000}, {900, 1000}}, 36.6F)),
+              1);
+    const QPoint inside(18 + 340, 150);
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QToolTip::hideText();
+            QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, inside);
+            return QToolTip::text().contains(QStringLiteral("36.6"));
+        }))
+        << QToolTip::text().toStdString();
+    QToolTip::hideText();
+}
+
+TEST_F(PlayWindowLayout, TheKeyWindowKeepsTheToolBarAway)
+{
+    EXPECT_TRUE(m_pWindow->IsToolbarCanBeShow());
+    auto* key = m_pWindow->findChild<OxelPlayWindow::CStreamKeyConfigWindow*>();
+    ASSERT_NE(key, nullptr);
+    key->show();
+    EXPECT_FALSE(m_pWindow->IsToolbarCanBeShow());
+    key->hide();
+    EXPECT_TRUE(m_pWindow->IsToolbarCanBeShow());
+    m_pWindow->SetToolbarVislbe(false);
+    EXPECT_FALSE(m_pWindow->IsToolbarCanBeShow());
 }
 
 TEST_F(PlayWindowLayout, TheToolBarRunsAlongTheBottomAndCutsTheVisiblePicture)
