@@ -1,5 +1,7 @@
 #include "playwindow/ui/StreamPlayStateBar.h"
 
+#include "playwindow/ui/OverlayPosition.h"
+
 #include "ui_StreamPlayStateBar.h"
 
 #include <QtCore/QStringList>
@@ -221,10 +223,7 @@ void CStreamPlayStateBar::Place()
     QRect rect(topRight.x() - m_iMargin - m_iRightSpace - width(), topRight.y() + m_iMargin + m_iTopOffset, width(),
                kBarHeight);
     // Until the play window makes the bar a window of its own, it is placed in its parent's coordinates.
-    if (!isWindow() && parentWidget() != nullptr)
-    {
-        rect.moveTopLeft(parentWidget()->mapFromGlobal(rect.topLeft()));
-    }
+    rect.moveTopLeft(OverlayPosition(this, rect.topLeft()));
     setGeometry(rect);
 }
 

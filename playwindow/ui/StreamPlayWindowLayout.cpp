@@ -5,6 +5,7 @@
 #include "playwindow/ui/InstantPlaybackDisplayWnd.h"
 #include "playwindow/ui/LiveViewEventTip.h"
 #include "playwindow/ui/OnScreenPtzController.h"
+#include "playwindow/ui/OverlayPosition.h"
 #include "playwindow/ui/StreamKeyConfigWindow.h"
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
@@ -41,13 +42,10 @@ void RaiseOverlay(QWidget* overlay)
     }
 }
 
-// Where a point of the frame lies for an overlay: on the screen while it floats, in the frame once the e-map
-// made it a child.
+// Where a point of the frame lies for an overlay.
 QPoint OverlayPoint(const QWidget* frame, const QWidget* overlay, const QPoint& framePoint)
 {
-    const QPoint global = frame->mapToGlobal(framePoint);
-    return overlay->isWindow() || overlay->parentWidget() == nullptr ? global
-                                                                     : overlay->parentWidget()->mapFromGlobal(global);
+    return OverlayPosition(overlay, frame->mapToGlobal(framePoint));
 }
 
 bool IsShowPlayWindowToolbar()
