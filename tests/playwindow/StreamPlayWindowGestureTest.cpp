@@ -149,6 +149,15 @@ INSTANTIATE_TEST_SUITE_P(Window, RuleRefusals,
                                            RefusalCase{"Other", 7, "Setting Rule failed 7."}),
                          [](const ::testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
 
+TEST_F(StreamPlayWindowGestureTest, AShapeDrawnAfterTheLiveViewStoppedMakesNoRule)
+{
+    Enter(CLiveViewMenuMgr::ManualThermometryArea);
+    m_pWindow->StopLiveView();
+    m_pWindow->OnManualTherData(40, 30, 120, 90, 3);
+    EXPECT_TRUE(DeviceRules().empty());
+    EXPECT_TRUE(NoticeTexts().empty()) << "nothing was refused";
+}
+
 TEST_F(StreamPlayWindowGestureTest, ARefusedDeleteClickIsTold)
 {
     Enter(CLiveViewMenuMgr::ManualThermometryArea);

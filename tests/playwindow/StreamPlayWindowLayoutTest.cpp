@@ -210,15 +210,22 @@ TEST_F(PlayWindowLayout, TheLiveRegionsKeepTheLivePictureSizeBesideAHiddenPlayba
     ASSERT_EQ(PendraSim::DeliverThermometricData(
                   kCameraID, OneRegionFrame({{900, 0}, {1000, 0}, {1000, 1000}, {900, 1000}}, 36.6F)),
               1);
-    const QPoint inside(18 + 340, 150);
-    EXPECT_TRUE(WaitFor(
-        [&]
-        {
-            QToolTip::hideText();
-            QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, inside);
-            return QToolTip::text().contains(QStringLiteral("36.6"));
-        }))
-        << QToolTip::text().toStdString();
+    // A click reads the region under it as a tool tip.
+    const auto readsAt = [this](const QPoint& point)
+    {
+        return WaitFor(
+            [&]
+            {
+                QToolTip::showText(QPoint(0, 0), QStringLiteral("-"), m_pWindow.get());
+                QTest::mouseClick(m_pWindow.get(), Qt::LeftButton, Qt::NoModifier, point);
+                return QToolTip::text().contains(QStringLiteral("36.6"));
+            });
+    };
+    EXPECT_TRUE(readsAt(QPoint(18 + 340, 150))) << QToolTip::text().toStdString();
+
+    // An empty report keeps the regions a click reads.
+    m_pWindow->OnRealRects({});
+    EXPECT_TRUE(readsAt(QPoint(18 + 340, 150)));
     QToolTip::hideText();
 }
 
