@@ -125,6 +125,16 @@ bool CheckDoorRight(QWidget* parent)
     return facade != nullptr &&
            facade->CheckAcsOperRight(kRightAcsDoor, kAcsDoorOperation, parent, Vistrel::ShowNoPrivilegeWay(1));
 }
+// Not by its visibility: that is false while the play window itself is hidden, and the key window would come
+// back with it.
+void HideStreamKey(QWidget* keyWindow)
+{
+    if (keyWindow != nullptr)
+    {
+        keyWindow->hide();
+    }
+}
+
 // The tip and the event entry of a failed or lost connection; an invalid stream key shows its window instead of
 // the tip.
 void SetConnectionLost(CStreamPlayWindow& window, tessel::ICamera* camera, int module, int code, const QString& status)
@@ -378,10 +388,7 @@ void CStreamPlayWindow::SetLiveViewStartState(tessel::ICamera* camera)
     m_pLiveViewMenuMgr->SetActionVisiable(CLiveViewMenuMgr::LiveActionAccessPoint,
                                           Facade() != nullptr && Facade()->IsSupportAccessControl());
     SetRecordState(camera);
-    if (m_pStreamKeyConfigWindow != nullptr && m_pStreamKeyConfigWindow->isVisible())
-    {
-        m_pStreamKeyConfigWindow->hide();
-    }
+    HideStreamKey(m_pStreamKeyConfigWindow);
     if (m_pPtzControlWnd != nullptr)
     {
         // A cloud camera's panel commands carry the live view's session.
@@ -406,10 +413,7 @@ void CStreamPlayWindow::SetLiveViewStopState(tessel::ICamera* /*camera*/)
         m_pLiveViewController->CloseLiveViewRealTemperatureCallBack();
         m_bShowTemperature = false;
     }
-    if (m_pStreamKeyConfigWindow != nullptr && m_pStreamKeyConfigWindow->isVisible())
-    {
-        m_pStreamKeyConfigWindow->hide();
-    }
+    HideStreamKey(m_pStreamKeyConfigWindow);
     if (m_pLiveViewController->m_pPreview->GetPreviewCamera() == nullptr)
     {
         m_pLiveViewWindow->setUpdatesEnabled(true);
@@ -496,17 +500,11 @@ void CStreamPlayWindow::SetStreamKeyIncorrect(bool bIncorrect, tessel::ICamera* 
     if (camera != nullptr && bIncorrect)
     {
         m_pToolBar->hide();
-        if (!m_pStreamKeyConfigWindow->isVisible())
-        {
-            m_pStreamKeyConfigWindow->show();
-        }
+        m_pStreamKeyConfigWindow->show();
         m_pStreamKeyConfigWindow->SetCamera(dynamic_cast<tessel::IQueltCamera*>(camera));
         return;
     }
-    if (m_pStreamKeyConfigWindow->isVisible())
-    {
-        m_pStreamKeyConfigWindow->hide();
-    }
+    HideStreamKey(m_pStreamKeyConfigWindow);
 }
 
 bool CStreamPlayWindow::IsStreamKeyIncorrectErrorCode(int module, int code) const

@@ -253,6 +253,36 @@ TEST_F(PlayWindowStates, AnInvalidStreamKeyOpensTheKeyWindowInsteadOfTheTip)
     EXPECT_FALSE(StreamKeyShown()) << "a start hides it";
 }
 
+TEST_F(PlayWindowStates, TheKeyWindowGoesAlsoWhileThePlayWindowIsHidden)
+{
+    // An embedder's page that is not on the screen still follows its live view: when it shows again, a key
+    // window that a later state closed must not come back with it.
+    const struct
+    {
+        const char* name;
+        int state;
+        int module;
+        int code;
+    } closings[] = {
+        {"a start", 0, 0, 0},
+        {"a stop", 1, 0, 0},
+        {"another connection error", 8, kModule, kCode},
+    };
+    Start();
+    for (const auto& closing : closings)
+    {
+        SCOPED_TRACE(closing.name);
+        m_pWindow->show();
+        Feed(6); // ends a failure run, so the next failure is told
+        Feed(7, 19, 104);
+        ASSERT_TRUE(StreamKeyShown());
+        m_pWindow->hide();
+        Feed(closing.state, closing.module, closing.code);
+        m_pWindow->show();
+        EXPECT_FALSE(StreamKeyShown());
+    }
+}
+
 // State 13 for the camera's stream key and channel type.
 struct KeyCase
 {
