@@ -324,6 +324,11 @@ void CStreamPlayWindow::Uninit()
 {
     m_pControllerPlugin = nullptr;
     m_pPlaybackPlugin = nullptr;
+    // The controller resolves the stream's cameras through the same plug-in, on its own queued states too.
+    if (m_pLiveViewController != nullptr)
+    {
+        m_pLiveViewController->Uninit();
+    }
 }
 
 void CStreamPlayWindow::SetPlayWindowEnableUpdate(bool /*bEnable*/)

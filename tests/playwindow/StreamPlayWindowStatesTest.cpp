@@ -55,6 +55,23 @@ constexpr int kModule = 1;
 constexpr int kCode = 7;
 const QString kError = QStringLiteral("Connecting to the device failed.");
 
+// The world's cameras, with the lookups counted.
+class CCountingPlugin : public CLiveViewControllerPlugin
+{
+public:
+    explicit CCountingPlugin(const CLiveViewControllerPlugin& plugin) : m_plugin(plugin) {}
+    ICamera* ConverIdToPointer(unsigned int cameraID) const override
+    {
+        ++m_iLookups;
+        return m_plugin.ConverIdToPointer(cameraID);
+    }
+    int Lookups() const { return m_iLookups; }
+
+private:
+    const CLiveViewControllerPlugin& m_plugin;
+    mutable int m_iLookups = 0;
+};
+
 class CStreamPlayWindowStatesTest : public CLiveViewWorldTest
 {
 protected:
@@ -76,7 +93,7 @@ protected:
             live << static_cast<CLiveViewMenuMgr::LiveViewActionType>(type);
         }
         QList<OxelPlayWindow::PlaybackMenuParam::PlaybackActionType> playback;
-        m_pWindow = std::make_unique<CStreamPlayWindow>(live, playback, &m_plugin, nullptr, nullptr, false, 0);
+        m_pWindow = std::make_unique<CStreamPlayWindow>(live, playback, &m_lookups, nullptr, nullptr, false, 0);
         m_pWindow->resize(402, 302);
         m_pWindow->move(0, 0);
         m_pWindow->show();
@@ -152,6 +169,7 @@ protected:
         return m_pWindow->findChild<CLiveViewMenuMgr*>()->GetAction(type);
     }
 
+    CCountingPlugin m_lookups{m_plugin};
     CFakeNorvDeviceManager m_norv{kPluginID};
     std::shared_ptr<FakeNorvDeviceData> m_pDevice;
     CLiveViewCamera* m_pCamera = nullptr;
@@ -351,9 +369,14 @@ TEST_F(PlayWindowStates, AfterUninitEventsAreIgnored)
 {
     Start();
     m_pWindow->Uninit();
+    // The embedder may delete its plug-in now: nothing of the window asks it any more.
+    const int lookups = m_lookups.Lookups();
     Feed(9);
     EXPECT_THAT(m_passedOn, IsEmpty());
     EXPECT_FALSE(Marked("m_pLabVoiceState"));
+    EXPECT_EQ(m_lookups.Lookups(), lookups);
+    EXPECT_FALSE(m_pWindow->StartLiveView(kCameraID, Pendra::CBasePreview::STREAM_CAMERA));
+    EXPECT_EQ(m_lookups.Lookups(), lookups);
 }
 
 struct AlarmCase

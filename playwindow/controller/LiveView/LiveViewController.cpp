@@ -179,6 +179,11 @@ void CLiveViewController::StopTalksOn(tessel::ICamera* camera)
     }
 }
 
+void CLiveViewController::Uninit()
+{
+    m_pPlugin = nullptr;
+}
+
 // ---- Live view
 
 bool CLiveViewController::StartLiveView(unsigned int cameraId, Pendra::CBasePreview::StreamType streamType)

@@ -64,6 +64,8 @@ public:
     CLiveViewController(QWidget* playWindow, QWidget* displayWnd, CLiveViewMenuMgr* menuMgr,
                         CLiveViewControllerPlugin* plugin);
     ~CLiveViewController() override;
+    // The owner's plug-in is about to go: no camera is resolved through it any more.
+    void Uninit();
 
     // ---- Live view
     bool StartLiveView(unsigned int cameraId, Pendra::CBasePreview::StreamType streamType);
