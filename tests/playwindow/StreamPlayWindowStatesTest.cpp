@@ -271,6 +271,19 @@ TEST_F(PlayWindowStates, AnInvalidStreamKeyOpensTheKeyWindowInsteadOfTheTip)
     EXPECT_FALSE(StreamKeyShown()) << "a start hides it";
 }
 
+TEST_F(PlayWindowStates, AConnectionLostWithoutACameraTellsTheTipAndAnEmptyEvent)
+{
+    Start();
+    m_pWindow->SetConnectFailedState(nullptr, kModule, kCode);
+    EXPECT_EQ(Tip(), QStringLiteral("Reconnecting.") + kError);
+    EXPECT_THAT(Texts(NoticeKind::Event), ElementsAre(QString()));
+    VistrelSim::Reset();
+    m_pWindow->SetConnectStopppedState(nullptr, 19, 104);
+    EXPECT_EQ(Tip(), QStringLiteral("Reconnecting.") + kError) << "a key error leaves the tip";
+    EXPECT_THAT(Texts(NoticeKind::Event), ElementsAre(QString()));
+    EXPECT_FALSE(StreamKeyShown()) << "no camera to ask the key for";
+}
+
 TEST_F(PlayWindowStates, TheKeyWindowGoesAlsoWhileThePlayWindowIsHidden)
 {
     // An embedder's page that is not on the screen still follows its live view: when it shows again, a key
