@@ -13,6 +13,7 @@
 #include <Tamber/Error.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSize>
 #include <QtCore/QThread>
 
 #include <gmock/gmock.h>
@@ -289,6 +290,14 @@ TEST_F(LiveManualThermometryDataTest, DrawingsThatMakeNoRuleSendNothing)
     m_data->SetWndSize(400, 300);
     EXPECT_FALSE(m_data->ManualTherData(10, 10, 20, 20, 3, m_camera.get())) << "no remote configuration";
     ASSERT_TRUE(m_data->StartCallBack(m_camera.get()));
+    // With the configuration open, a video area without a width or a height still makes no rule.
+    for (const QSize area : {QSize(0, 0), QSize(400, 0), QSize(0, 300)})
+    {
+        m_data->SetWndSize(area.width(), area.height());
+        EXPECT_FALSE(m_data->ManualTherData(10, 10, 20, 20, 3, m_camera.get())) << area.width() << "x" << area.height();
+        EXPECT_FALSE(m_data->ManualTherData(10, 10, 0, 0, 2, m_camera.get())) << area.width() << "x" << area.height();
+    }
+    m_data->SetWndSize(400, 300);
     EXPECT_FALSE(m_data->ManualTherData(10, 10, 20, 20, 1, m_camera.get()));
     EXPECT_FALSE(m_data->ManualTherData(10, 10, 20, 20, 3, nullptr));
     EXPECT_FALSE(m_data->SetManualThermometryPoint(m_camera.get(), {}));
