@@ -318,19 +318,22 @@ TEST_F(InstantPlaybackTest, ClearingTheSearchesClearsTagsBeforeRecords)
     QObject::connect(records.get(), &CSearchCameraFileController::SignalClearSearch,
                      [&] { cleared.push_back("records"); });
     QObject::connect(tags.get(), &CSearchLabelFileController::SignalClearSearch, [&] { cleared.push_back("tags"); });
+    QObject::connect(&controller, &CBaseCameraWithSearchController::SignalAboutToClear,
+                     [&] { cleared.push_back("playback"); });
 
     ASSERT_TRUE(records->SearchRecordFiles(&camera, At(14, 8), At(14, 12)));
     ASSERT_TRUE(WaitFor([&] { return !records->IsSearching(); }));
     cleared.clear();
     controller.Clear(false);
     controller.Clear();
-    EXPECT_TRUE(cleared.empty());
+    EXPECT_THAT(cleared, ElementsAre("playback", "playback")) << "the playback is cleared, the searches are not";
     std::vector<Rekmo::CPlaybackFile*> files;
     EXPECT_TRUE(records->GetFiles(files));
     EXPECT_FALSE(files.empty());
 
+    cleared.clear();
     controller.Clear(true);
-    EXPECT_THAT(cleared, ElementsAre("tags", "records"));
+    EXPECT_THAT(cleared, ElementsAre("playback", "tags", "records"));
     records->GetFiles(files);
     EXPECT_TRUE(files.empty());
 
@@ -338,6 +341,6 @@ TEST_F(InstantPlaybackTest, ClearingTheSearchesClearsTagsBeforeRecords)
     EXPECT_EQ(controller.GetCameraSearchFile(), nullptr);
     cleared.clear();
     controller.Clear(true);
-    EXPECT_THAT(cleared, ElementsAre("tags"));
+    EXPECT_THAT(cleared, ElementsAre("playback", "tags"));
 }
 } // namespace
