@@ -6,6 +6,7 @@
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
+#include "playwindow/controller/Playback/EventPlaybackDelegate.h"
 #include "playwindow/controller/Playback/PlaybackAbilityManager.h"
 #include "playwindow/controller/Playback/PlaybackRemoteEvent.h"
 
@@ -946,6 +947,43 @@ TEST_F(CPlaybackControllerTest, StatesWithoutHandlingReachOnlyTheDelegateAndAGon
     EXPECT_EQ(controller->GetCameraPlaybackDelegate(), nullptr);
     controller->OnPlaybackEvent(CPlaybackRemoteEvent(CPlaybackRemoteEvent::PLAYBACK_COMPLETE));
     EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), IsEmpty()) << "the default delegate was replaced";
+}
+
+// The controller's own delegate tells of the end of the files with the name the notice carries; event playback's
+// delegate in its place silences that and nothing else.
+TEST_F(CPlaybackControllerTest, TheEndOfTheFilesIsAnnouncedUnlessAnEventDelegateTakesOver)
+{
+    auto controller = Controller();
+    int stopped = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        controller.get(), &CBaseCameraPlaybackController::SignalPlaybackStopped, [&] { ++stopped; });
+    CScopeGuard disconnect([&counting]() { QObject::disconnect(counting); });
+    const auto notice = [](Rekmo::CPlaybackObserver::StateType state)
+    {
+        Rekmo::CPlaybackObserver::Param param;
+        param.eState = state;
+        param.stCamera.strCameraName = "Yard"; // not the controller's camera
+        return CPlaybackRemoteEvent(param);
+    };
+
+    VistrelSim::Reset();
+    Journal::Clear();
+    controller->OnPlaybackEvent(notice(Rekmo::CPlaybackObserver::PLAYBACK_STOPPED));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), IsEmpty()) << "stopped is no end of the files";
+    controller->OnPlaybackEvent(notice(Rekmo::CPlaybackObserver::PLAYBACK_COMPLETE));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Yard Playback complete."));
+    EXPECT_EQ(stopped, 2);
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(803, kCameraID), Log(803, kCameraID)));
+
+    OxelPlayWindow::CEventPlaybackDelegate silent(nullptr);
+    controller->SetCameraPlaybackDelegate(&silent);
+    VistrelSim::Reset();
+    Journal::Clear();
+    controller->OnPlaybackEvent(notice(Rekmo::CPlaybackObserver::PLAYBACK_COMPLETE));
+    EXPECT_TRUE(VistrelSim::Notices().empty());
+    EXPECT_EQ(stopped, 3) << "the controller's own handling stays";
+    EXPECT_THAT(Calls("WriteLog"), ElementsAre(Log(803, kCameraID)));
+    controller->SetCameraPlaybackDelegate(nullptr);
 }
 } // namespace
 } // namespace tessel::test
