@@ -205,12 +205,7 @@ bool CLiveViewController::CustomSnapshot()
     dialog.SetSnapShotFileInfo(path, fileName);
     if (dialog.exec() != 1)
     {
-        // A cancelled custom snapshot leaves no picture behind (the dialog may have removed it already).
-        const std::string picture = m_pPreview->GetLastSnapshotPath();
-        if (QFileInfo::exists(path))
-        {
-            ZUX_DeleteFile(picture.c_str());
-        }
+        // The picture stays under its first name unless the dialog's own cancel removed it.
         return false;
     }
     const QString newPath = dialog.GetNewPath();

@@ -227,7 +227,7 @@ TEST_F(LiveViewMenuTest, TheMenuShowsTrackAndKestrovaByTheCapabilities)
     EXPECT_FALSE(Action(12)->isVisible());
 }
 
-TEST_F(LiveViewMenuTest, ACustomSnapshotIsRenamedInItsFolderOrGoneWhenCancelled)
+TEST_F(LiveViewMenuTest, ACustomSnapshotIsRenamedInItsFolderGoneByCancelAndKeptByClose)
 {
     AddCamera(51, "Gate", 1);
     CLiveViewController& controller = Controller();
@@ -257,6 +257,15 @@ TEST_F(LiveViewMenuTest, ACustomSnapshotIsRenamedInItsFolderOrGoneWhenCancelled)
     const std::vector<std::string> cancelled = Calls("CBasePreview::Snapshot");
     ASSERT_EQ(cancelled.size(), 1u);
     EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(cancelled[0])));
+    EXPECT_THAT(LogTypes(), IsEmpty());
+
+    // Closed by its title bar: the picture stays under its first name, without a log.
+    Journal::Clear();
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Close);
+    EXPECT_FALSE(controller.CustomSnapshot());
+    const std::vector<std::string> closed = Calls("CBasePreview::Snapshot");
+    ASSERT_EQ(closed.size(), 1u);
+    EXPECT_TRUE(QFileInfo(QString::fromStdString(closed[0])).size() > 0);
     EXPECT_THAT(LogTypes(), IsEmpty());
 }
 
