@@ -1,12 +1,14 @@
 // Snapshots, their e-mail and print, and the final names of finished manual records.
 
 #include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/controller/LiveView/LiveViewEvent.h"
 
 #include <Medrion/SimStream.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PrintManagerSim.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -16,6 +18,7 @@
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
+#include <Vistrel/SystemStatusMonitor.h>
 
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -108,6 +111,25 @@ TEST_F(LiveViewCaptureTest, WithoutTheSnapshotRightOrWhenTheLibraryFailsNothingI
     const std::vector<VistrelSim::Notice> errors = NoticesOf(VistrelSim::NoticeKind::LastError);
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].text, QStringLiteral("Snapshot failed."));
+    EXPECT_THAT(LogTypes(), IsEmpty());
+}
+
+TEST_F(LiveViewCaptureTest, WithoutRoomForAPictureNoSnapshotIsTaken)
+{
+    CLiveViewController& controller = Previewing();
+    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    const CScopeGuard dropMonitor([monitor] { delete monitor; });
+    monitor->SetFreeSpaceReader([](const QString&) { return qint64(0); });
+    OxelGUIToolkitSim::Reset();
+
+    EXPECT_FALSE(controller.Snapshot());
+    EXPECT_FALSE(controller.CustomSnapshot());
+    EXPECT_FALSE(controller.PrintSnapshot());
+    EXPECT_THAT(Calls("CBasePreview::Snapshot"), IsEmpty());
+    const std::vector<VistrelSim::Notice> notices = NoticesOf(VistrelSim::NoticeKind::NoticeAndEvent);
+    ASSERT_EQ(notices.size(), 3u);
+    EXPECT_EQ(notices[0].text, QStringLiteral("The disk free space is not enough."));
+    EXPECT_THAT(Modal(), IsEmpty());
     EXPECT_THAT(LogTypes(), IsEmpty());
 }
 
