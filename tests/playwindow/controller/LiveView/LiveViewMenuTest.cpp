@@ -182,6 +182,24 @@ TEST_F(LiveViewMenuTest, TheMenuFollowsTheChannelKind)
     }
 }
 
+TEST_F(LiveViewMenuTest, ACloudCameraHidesTheTimeAndStreamStateEntriesUntilAnotherCameraStarts)
+{
+    CLiveViewCamera& cloud = AddCamera(26, "Cloud gate", 1);
+    cloud.m_record.eDeviceCategory = Device::QUELT_DEVICE;
+    AddCamera(27, "Gate", 2);
+    CLiveViewController& controller = Controller();
+
+    StartAndSettle(controller, 26);
+    EXPECT_FALSE(Action(20)->isVisible());
+    EXPECT_FALSE(Action(17)->isVisible());
+    EXPECT_TRUE(Action(12)->isVisible());
+    EXPECT_TRUE(Action(18)->isVisible());
+
+    StartAndSettle(controller, 27);
+    EXPECT_TRUE(Action(20)->isVisible());
+    EXPECT_TRUE(Action(17)->isVisible());
+}
+
 TEST_F(LiveViewMenuTest, WithoutAMenuTheStatesChangeNothingButStillEndATalk)
 {
     CLiveViewCamera& camera = AddCamera(31, "Gate", 1);
