@@ -14,8 +14,10 @@ set(rules
   "playwindow" "ui|app|plugins|tests|bench")
 
 # Includes that a layer may make of a higher one, by layer: the resource-management widgets that the play window's
-# dialogs are built with, which themselves include nothing of the system but the toolkit.
-set(allowed_playwindow "[<\"]ui/resources/(GroupComboBox|CombinationModelWithClearItem)\\.h[>\"]")
+# dialogs are built with, which themselves include nothing of the system but the toolkit, and the header-only font
+# step of the shared widgets, which includes nothing but Qt.
+set(allowed_playwindow
+    "[<\"]ui/(resources/(GroupComboBox|CombinationModelWithClearItem)|Public/PublicWidget/FontStepDown)\\.h[>\"]")
 
 set(violations 0)
 list(LENGTH rules count)

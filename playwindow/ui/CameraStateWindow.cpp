@@ -2,6 +2,8 @@
 
 #include "ui_CameraStateWindow.h"
 
+#include "ui/Public/PublicWidget/FontStepDown.h"
+
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/NetAppAbility.h>
@@ -42,8 +44,9 @@ void FitHeaders(QTableWidget* table)
     header->setDefaultAlignment(Qt::Alignment(static_cast<int>(Qt::AlignCenter) | static_cast<int>(Qt::TextWordWrap)));
     const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     const auto room = [&](int column) { return kColumnWidths[column] - margins; };
-    const auto fits = [&](const QFontMetrics& metrics)
+    const auto fits = [&](const QFont& font)
     {
+        const QFontMetrics metrics(font);
         for (int column = 0; column < table->columnCount(); ++column)
         {
             for (const QString& word : table->horizontalHeaderItem(column)->text().split(QLatin1Char(' ')))
@@ -57,10 +60,7 @@ void FitHeaders(QTableWidget* table)
         return true;
     };
     QFont font = header->font();
-    while (!fits(QFontMetrics(font)) && font.pointSizeF() > 7.0)
-    {
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
+    Tessel::StepFontDown(font, font.pointSizeF(), Tessel::LastFontStep::Whole, fits);
     header->setFont(font);
     const QFontMetrics metrics(font);
     int height = metrics.height();
