@@ -1,9 +1,11 @@
 // The camera playback controller's menu and tool-bar state through the value-to-property binder, over the
 // simulated recorder: a table of own states, free and synchronized, at the slowest, normal and fastest speed,
 // for a cloud camera and another; the sound action in reverse playback; the stop handler while the library
-// still plays; and a menu manager replaced by another.
+// still plays; a menu manager replaced by another or detached; the smart-search abilities, the tag entries and
+// the way back from synchronized playback.
 
 #include "tests/playwindow/controller/Playback/PlaybackWorld.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include "playwindow/controller/Playback/AbstractCameraPlaybackDelegate.h"
@@ -12,6 +14,7 @@
 #include "playwindow/controller/Playback/SearchCameraFileController.h"
 #include "playwindow/ui/PlaybackMenuManager.h"
 
+#include <Cravel/Sim.h>
 #include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/MultiPairData.h>
 #include <Rekmo/PlaybackCamera.h>
@@ -537,5 +540,179 @@ TEST_F(PlaybackMenuStateTest, TheWideAngleViewFollowsTheStateOrTheCamera)
     m_pController->SetKestrovaMenuState(1);
     EXPECT_TRUE(changes.empty());
     EXPECT_EQ(expand->text(), QStringLiteral("Panoramic View"));
+}
+} // namespace
+
+namespace
+{
+struct SearchAbilityCase
+{
+    const char* entry;
+    bool dynamic;
+    bool traversePlane;
+    bool intrusion;
+};
+
+TEST_F(PlaybackMenuStateTest, TheSmartSearchAbilitiesHoldOnlyWhilePlaying)
+{
+    CScopeGuard resetCravel([] { CravelSim::Reset(); });
+    const SearchAbilityCase cases[] = {
+        {"{}", false, false, false},
+        {R"({"dynamicAnalysis": true})", true, false, false},
+        {R"({"record": {"traversePlane": {"support": true}}})", false, true, false},
+        {R"({"record": {"intrusion": {"support": true}}})", false, false, true},
+    };
+    for (const SearchAbilityCase& test : cases)
+    {
+        SCOPED_TRACE(test.entry);
+        ASSERT_TRUE(CravelSim::SetDeviceEntry(kAddress, kPort, test.entry));
+        MakeReady(*m_pCamera);
+        ASSERT_EQ(m_pController->IsSupportDynamic(), test.dynamic);
+        ASSERT_EQ(m_pController->IsSupportTraversePlane(), test.traversePlane);
+        ASSERT_EQ(m_pController->IsSupportIntrusion(), test.intrusion);
+        // Ready: none is offered yet, whatever the camera can do.
+        for (const unsigned int key : {19U, 25U, 30U})
+        {
+            EXPECT_EQ(m_pController->GetMappedValue(key), QVariant(false)) << "ready, key " << key;
+        }
+        PlayAt(0);
+        EXPECT_EQ(m_pController->GetMappedValue(19), QVariant(test.dynamic));
+        EXPECT_EQ(m_pController->GetMappedValue(25), QVariant(test.traversePlane));
+        EXPECT_EQ(m_pController->GetMappedValue(30), QVariant(test.intrusion));
+        m_pController->StopPlayback();
+        ASSERT_TRUE(Handled(CPlaybackRemoteEvent::PLAYBACK_STOPPED));
+        for (const unsigned int key : {19U, 25U, 30U})
+        {
+            EXPECT_EQ(m_pController->GetMappedValue(key), QVariant(false)) << "stopped, key " << key;
+        }
+    }
+}
+
+TEST_F(PlaybackMenuStateTest, TagsAreAddedWhilePlayingExceptIntoContinuousFilesStreamedFromNetworkStorage)
+{
+    for (const int kind : {0, 4})
+    {
+        SCOPED_TRACE(::testing::Message() << "file kind " << kind);
+        if (kind != 0)
+        {
+            // The recorder keeps network-storage files: search them again.
+            RekmoSim::SetRecordFileKind(kind);
+            m_files.clear();
+            ASSERT_TRUE(m_pSearch->SearchRecordFiles(m_pCamera, At(14, 8), At(14, 12)));
+            ASSERT_TRUE(WaitFor([&] { return !m_pSearch->IsSearching(); }));
+            ASSERT_TRUE(m_pSearch->GetFiles(m_files));
+            ASSERT_FALSE(m_files.empty());
+            ASSERT_EQ(m_files.front()->GetFileKind(), kind);
+        }
+        MakeReady(*m_pCamera);
+        QAction* quick = m_pMenu->GetAction(PlaybackMenuParam::ActionQuickAddTag);
+        QAction* custom = m_pMenu->GetAction(PlaybackMenuParam::ActionCustomAddTag);
+        EXPECT_FALSE(quick->isEnabled()) << "nothing plays yet";
+        EXPECT_FALSE(custom->isEnabled());
+        EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionTagControl)->isEnabled());
+        EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionEditTag)->isEnabled());
+
+        PlayAt(0);
+        ASSERT_NE(m_pController->GetPlayback()->GetCurPlayFile(), nullptr);
+        EXPECT_EQ(quick->isEnabled(), kind != 4);
+        EXPECT_EQ(custom->isEnabled(), kind != 4);
+        EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionTagControl)->isEnabled());
+        EXPECT_TRUE(m_pMenu->GetAction(PlaybackMenuParam::ActionEditTag)->isEnabled());
+        m_pController->StopPlayback();
+        EXPECT_FALSE(quick->isEnabled());
+    }
+}
+
+TEST_F(PlaybackMenuStateTest, LeavingSynchronizedPlaybackBringsBackTheFreeStateOfTheCondition)
+{
+    for (const Condition condition : {Condition::Ready, Condition::Playing, Condition::Paused, Condition::Frame})
+    {
+        SCOPED_TRACE(static_cast<int>(condition));
+        MakeReady(*m_pCamera);
+        Bring(condition, 0);
+        if (HasFatalFailure())
+        {
+            return;
+        }
+        const std::map<unsigned int, QVariant> free = Keys(*m_pController);
+        const std::string shown = Shown();
+        QAction* fishEye = m_pMenu->GetAction(PlaybackMenuParam::ActionFishEyeExpansion);
+
+        m_pController->Synchronize(true);
+        EXPECT_FALSE(m_pMenu->GetAction(PlaybackMenuParam::ActionReversePlay)->isVisible());
+        EXPECT_FALSE(m_pMenu->GetAction(PlaybackMenuParam::ActionPause)->isVisible());
+        EXPECT_FALSE(m_pMenu->GetAction(PlaybackMenuParam::ActionForwardFrame)->isVisible());
+        EXPECT_FALSE(fishEye->isEnabled());
+        EXPECT_EQ(m_pMenu->GetAction(PlaybackMenuParam::ActionSequencePlay)->isVisible(),
+                  condition == Condition::Ready);
+
+        m_pController->Synchronize(false);
+        EXPECT_EQ(Keys(*m_pController), free);
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_TRUE(fishEye->isEnabled());
+        m_pController->StopPlayback();
+    }
+}
+
+TEST_F(PlaybackMenuStateTest, AReplacedOrDetachedMenuManagerFollowsNoneOfTheKeys)
+{
+    const struct
+    {
+        Type type;
+        unsigned int key;
+        const char* property;
+    } bound[] = {
+        {PlaybackMenuParam::ActionReversePlay, 1, "enabled"},
+        {PlaybackMenuParam::ActionReversePlay, 2, "visible"},
+        {PlaybackMenuParam::ActionSequencePlay, 3, "enabled"},
+        {PlaybackMenuParam::ActionSequencePlay, 4, "visible"},
+        {PlaybackMenuParam::ActionPause, 5, "enabled"},
+        {PlaybackMenuParam::ActionPause, 6, "visible"},
+        {PlaybackMenuParam::ActionStop, 7, "enabled"},
+        {PlaybackMenuParam::ActionStop, 8, "visible"},
+        {PlaybackMenuParam::ActionForwardFrame, 9, "enabled"},
+        {PlaybackMenuParam::ActionForwardFrame, 10, "visible"},
+        {PlaybackMenuParam::ActionReverseFrame, 11, "enabled"},
+        {PlaybackMenuParam::ActionReverseFrame, 12, "visible"},
+        {PlaybackMenuParam::ActionFast, 15, "enabled"},
+        {PlaybackMenuParam::ActionFast, 16, "visible"},
+        {PlaybackMenuParam::ActionSlow, 17, "enabled"},
+        {PlaybackMenuParam::ActionSlow, 18, "visible"},
+        {PlaybackMenuParam::ActionSound, 40, "enabled"},
+        {PlaybackMenuParam::ActionTemperatureDisplay, 41, "enabled"},
+        {PlaybackMenuParam::ActionTemperatureDisplay, 42, "visible"},
+    };
+    for (const bool replaced : {true, false})
+    {
+        SCOPED_TRACE(replaced ? "replaced" : "detached");
+        MakeReady(*m_pCamera);
+        CPlaybackMenuManager other(nullptr);
+        other.CreateMenu(AllTypes());
+        auto* otherTemperature = new OxelGUIToolkit::CAction(&other);
+        otherTemperature->InsertPairData(QVariant(256), QVariant(int(PlaybackMenuParam::ActionTemperatureDisplay)));
+        other.AddExternalAction(otherTemperature);
+        m_pController->SetPlaybackMenuManager(replaced ? &other : nullptr);
+
+        for (const auto& item : bound)
+        {
+            SCOPED_TRACE(::testing::Message() << "key " << item.key);
+            QAction* old = m_pMenu->GetAction(item.type);
+            QAction* now = other.GetAction(item.type);
+            ASSERT_NE(old, nullptr);
+            ASSERT_NE(now, nullptr);
+            // Visible first, so that an enabled state can be read.
+            old->setVisible(true);
+            now->setVisible(true);
+            for (const bool value : {true, false, true})
+            {
+                old->setProperty(item.property, !value);
+                now->setProperty(item.property, !value);
+                m_pController->SetMappedValue(item.key, value);
+                EXPECT_EQ(now->property(item.property).toBool(), replaced ? value : !value);
+                EXPECT_EQ(old->property(item.property).toBool(), !value) << "the old manager's action still follows";
+            }
+        }
+        m_pController->SetPlaybackMenuManager(nullptr);
+    }
 }
 } // namespace
