@@ -1,5 +1,6 @@
 // The record and tag search controllers over the simulated recorder: signal order on the GUI thread, the
-// searching flag, refusals and later failures with their messages, and what the found files answer.
+// searching flag, refusals and later failures with their messages, what the found files answer, the cloud
+// download search beside the record search, and the clearing a controller tells when it ends.
 
 #include "tests/playwindow/controller/Playback/SearchSignals.h"
 #include "tests/playwindow/controller/Playback/SearchWorld.h"
@@ -20,9 +21,12 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QCoreApplication>
+
 #include <gmock/gmock.h>
 
 #include <atomic>
+#include <memory>
 #include <thread>
 
 namespace
@@ -397,5 +401,82 @@ TEST_F(SearchFileControllerTest, AnATMSearchFindsCardFilesOfTheKindTheRecorderKe
     const auto* file = dynamic_cast<const Rekmo::CNASContinuousFile*>(files[0]);
     ASSERT_NE(file, nullptr);
     EXPECT_TRUE(file->IsCardFile());
+}
+} // namespace
+
+namespace
+{
+TEST_F(SearchFileControllerTest, TheDownloadSearchReportsThroughTheSameSignalsButNeitherClearsNorMarksTheSearch)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Hall");
+    CSearchCameraFileController controller(nullptr);
+    const std::vector<Rekmo::CPlaybackFile*> found = RecordFiles(controller, camera, At(14, 0), At(14, 2));
+    ASSERT_FALSE(found.empty());
+    CSearchSignals seen(controller);
+    RekmoSim::HoldSearches(true);
+    CScopeGuard release([] { RekmoSim::HoldSearches(false); });
+
+    ASSERT_TRUE(controller.SearchQueltDownloadFiles());
+    EXPECT_FALSE(controller.IsSearching()) << "the flag follows the record search only";
+    release.Undo();
+    ASSERT_TRUE(WaitForComplete(seen));
+    EXPECT_THAT(seen.Names(), ElementsAre("Start", "Succ", "Complete")) << "the record search's files are kept";
+    std::vector<Rekmo::CPlaybackFile*> files;
+    ASSERT_TRUE(controller.GetFiles(files));
+    EXPECT_EQ(files, found);
+
+    seen.Clear();
+    RekmoSim::RefuseSearches(DaxoSim::kErrorNotLoggedIn);
+    EXPECT_FALSE(controller.SearchQueltDownloadFiles());
+    QCoreApplication::processEvents();
+    EXPECT_THAT(seen.Names(), IsEmpty());
+    EXPECT_THAT(Errors(), IsEmpty()) << "a refused download search shows nothing";
+    RekmoSim::RefuseSearches(0);
+
+    // Clearing forgets the camera, its record and the span: the download search has nothing left to search.
+    controller.Clear();
+    EXPECT_THAT(seen.Names(), ElementsAre("AboutToClear", "Clear"));
+    EXPECT_EQ(controller.GetCamera(), nullptr);
+    EXPECT_EQ(controller.GetCameraStruct().uiCameraID, tessel::CameraStruct().uiCameraID);
+    EXPECT_EQ(controller.GetCameraStruct().strCameraName, std::string());
+    EXPECT_EQ(controller.GetBeginTime(), -1);
+    EXPECT_EQ(controller.GetEndTime(), -1);
+    EXPECT_FALSE(controller.SearchQueltDownloadFiles());
+    EXPECT_TRUE(controller.GetFiles(files));
+    EXPECT_THAT(files, IsEmpty());
+}
+
+TEST_F(SearchFileControllerTest, AControllerThatEndsTellsItsClearingFirst)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Hall");
+    CSearchCameraFileController records(nullptr);
+    const std::vector<Rekmo::CPlaybackFile*> found = RecordFiles(records, camera, At(14, 0), At(14, 2));
+    ASSERT_FALSE(found.empty());
+    for (const bool tagController : {false, true})
+    {
+        SCOPED_TRACE(tagController ? "tags" : "records");
+        std::unique_ptr<OxelPlayWindow::CAbstractSearchFileController> controller;
+        if (tagController)
+        {
+            auto tags = std::make_unique<CSearchLabelFileController>(nullptr);
+            CSearchSignals searched(*tags);
+            ASSERT_TRUE(tags->SearchLabelFiles(&camera, found, std::string()));
+            ASSERT_TRUE(WaitForComplete(searched));
+            controller = std::move(tags);
+        }
+        else
+        {
+            auto own = std::make_unique<CSearchCameraFileController>(nullptr);
+            ASSERT_FALSE(RecordFiles(*own, camera, At(14, 0), At(14, 2)).empty());
+            controller = std::move(own);
+        }
+        std::vector<std::string> names;
+        QObject::connect(controller.get(), &OxelPlayWindow::CAbstractSearchFileController::SignalAboutToClearSearch,
+                         [&names] { names.push_back("AboutToClear"); });
+        QObject::connect(controller.get(), &OxelPlayWindow::CAbstractSearchFileController::SignalClearSearch,
+                         [&names] { names.push_back("Clear"); });
+        controller.reset();
+        EXPECT_THAT(names, ElementsAre("AboutToClear", "Clear"));
+    }
 }
 } // namespace
