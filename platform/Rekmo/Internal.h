@@ -53,6 +53,8 @@ unsigned int SearchRefusal();
 std::pair<int, int> SearchFailure();
 // The kind of the record files searches answer: 4 or 8, or 0 for the device's own.
 int RecordFileKind();
+// The cloud session a record search opens (empty: none).
+std::string QueltSession();
 
 // Stream handles of the playbacks, for tags inserted on a playback stream.
 int NewStreamHandle();

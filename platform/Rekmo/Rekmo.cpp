@@ -32,6 +32,7 @@ struct State
     int failSearchModule = 0;
     int failSearchCode = 0;
     int recordFileKind = 0;
+    std::string queltSession;
     std::map<std::string, unsigned int> refusedPlaybackCalls;
     int nextStreamHandle = 1;
     std::map<int, Rekmo::details::CameraSource> streams;
@@ -209,6 +210,11 @@ int RecordFileKind()
     return Sim::Get(&State::recordFileKind);
 }
 
+std::string QueltSession()
+{
+    return Sim::Get(&State::queltSession);
+}
+
 std::pair<int, int> SearchFailure()
 {
     return Sim::With([](const State& state) { return std::make_pair(state.failSearchModule, state.failSearchCode); });
@@ -355,6 +361,11 @@ void HoldSearches(bool hold)
 void RefuseSearches(unsigned int code)
 {
     Sim::Set(&State::refuseSearchCode, code);
+}
+
+void SetQueltSession(const std::string& session)
+{
+    Sim::Set(&State::queltSession, session);
 }
 
 void SetRecordFileKind(int kind)

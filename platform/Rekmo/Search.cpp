@@ -32,6 +32,7 @@ struct SearchCore
     std::atomic<std::uint64_t> interrupted{0}; // the last search asked to stop
     bool hasCamera = false;
     CameraSource camera;
+    std::string queltSession;
     CNotifier<CSearchObserver, CSearchObserver::Param> notifier{&CSearchObserver::UpdateSearchState};
 
     void Deliver(int state, const Rekmo::CameraRecord& record, int code = 0, int module = kErrorModule)
@@ -248,6 +249,11 @@ void CBaseSearchFile::StartOwnSearch(const CameraRecord& camera, std::function<b
 
 bool CSearchFileCamera::SearchRecordFiles(const SearchCameraRecordFilesParam& param)
 {
+    if (const std::string session = details::QueltSession(); !session.empty())
+    {
+        std::lock_guard<std::mutex> lock(m_pCore->mutex);
+        m_pCore->queltSession = session;
+    }
     details::CameraSource source;
     if (!details::ResolveCamera(param.pCamera, source))
     {
@@ -300,10 +306,15 @@ std::uint64_t CSearchFileCamera::CalculateTotalSizeByTime(long begin, long end) 
 
 std::string CSearchFileCamera::GetQueltSession() const
 {
-    return std::string();
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    return m_pCore->queltSession;
 }
 
-void CSearchFileCamera::FreeSession() {}
+void CSearchFileCamera::FreeSession()
+{
+    std::lock_guard<std::mutex> lock(m_pCore->mutex);
+    m_pCore->queltSession.clear();
+}
 
 bool CSearchLabelFile::SearchLabelFiles(const tessel::ICamera* camera, std::vector<CPlaybackFile*> recordFiles,
                                         const std::string& text)

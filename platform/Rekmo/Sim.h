@@ -51,6 +51,9 @@ void FailSearches(int module, int code);
 // Record searches answer files of this kind: 4 (network storage) or 8 (cloud service); anything else, the
 // device's own kind (1 for recorders, 5 for the others).
 void SetRecordFileKind(int kind);
+// Every later record search call, accepted or refused, leaves its search object holding this cloud session
+// until the object frees it (empty: no session, the default).
+void SetQueltSession(const std::string& session);
 
 // Playbacks refuse the named call (the member function's name, "StartSequencePlayback", "Pause",
 // "DisplayOnAnotherWindow", ...) at once with this device-library error as the last error; 0 accepts it again.

@@ -480,3 +480,46 @@ TEST_F(SearchFileControllerTest, AControllerThatEndsTellsItsClearingFirst)
     }
 }
 } // namespace
+
+namespace
+{
+TEST_F(SearchFileControllerTest, ARecordSearchReadsTheCloudSessionEvenWhenRefusedAndAnATMSearchNever)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Hall");
+    CSearchCameraFileController controller(nullptr);
+    CSearchSignals seen(controller);
+    RekmoSim::SetQueltSession("session-1");
+    ASSERT_TRUE(controller.SearchRecordFiles(&camera, At(14, 0), At(14, 2)));
+    ASSERT_TRUE(WaitForComplete(seen));
+    EXPECT_EQ(controller.GetQueltSession(), "session-1");
+
+    RekmoSim::SetQueltSession("session-2");
+    RekmoSim::RefuseSearches(DaxoSim::kErrorNotLoggedIn);
+    EXPECT_FALSE(controller.SearchRecordFiles(&camera, At(14, 0), At(14, 2)));
+    EXPECT_EQ(controller.GetQueltSession(), "session-2");
+    RekmoSim::RefuseSearches(0);
+
+    RekmoSim::SetQueltSession("session-3");
+    ASSERT_TRUE(controller.SearchATMRecordFiles(&camera, At(14, 0), At(14, 2), 255,
+                                                Rekmo::ATMInfoType::ATM_INFO_CARD_NUMBER, QString(),
+                                                OxelPlayWindow::CTransactionTypeDef::TYPE_FIRST, 0xFFFFFFFFu));
+    ASSERT_TRUE(WaitForComplete(seen, 3));
+    EXPECT_EQ(controller.GetQueltSession(), "session-2");
+    controller.Clear();
+    EXPECT_EQ(controller.GetQueltSession(), "session-2") << "clearing keeps the session";
+
+    // The download search keeps a session of its own.
+    ASSERT_TRUE(controller.SearchRecordFiles(&camera, At(14, 0), At(14, 2)));
+    ASSERT_TRUE(WaitForComplete(seen, 4));
+    RekmoSim::SetQueltSession("download-1");
+    ASSERT_TRUE(controller.SearchQueltDownloadFiles());
+    ASSERT_TRUE(WaitForComplete(seen, 5));
+    EXPECT_EQ(controller.GetQueltDownloadSession(), "download-1");
+    EXPECT_EQ(controller.GetQueltSession(), "session-3");
+    controller.FreeSession();
+    EXPECT_TRUE(controller.GetQueltSession().empty());
+    EXPECT_EQ(controller.GetQueltDownloadSession(), "download-1");
+    controller.FreeDownloadSession();
+    EXPECT_TRUE(controller.GetQueltDownloadSession().empty());
+}
+} // namespace
