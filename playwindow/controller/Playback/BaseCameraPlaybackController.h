@@ -225,7 +225,7 @@ public Q_SLOTS:
     void OnTimerout();
     void OnRealRects(QMap<int, QPolygon> rects);
 
-protected:
+private:
     // ---- Menu state handlers, one per play state
     void UpdateInitState();
     void UpdateReadyPlayState();
@@ -241,6 +241,7 @@ protected:
     void UpdatePlaySpeedState();
     void UpdateSwitchPlayState();
 
+protected:
     // True while the current playback was started with the cloud session.
     bool IsQueltPlayback() const { return m_bQueltPlayback; }
     // Whether the current camera plays the auxiliary wide-angle view (decided at forward start).

@@ -31,6 +31,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace
@@ -714,5 +715,25 @@ TEST_F(PlaybackMenuStateTest, AReplacedOrDetachedMenuManagerFollowsNoneOfTheKeys
         }
         m_pController->SetPlaybackMenuManager(nullptr);
     }
+}
+} // namespace
+
+namespace
+{
+// What a subclass, as a plug-in may write, reaches of the controller.
+struct CSubclassProbe : CBaseCameraPlaybackController
+{
+    template <class P>
+    static auto ReachesHandlers(int)
+        -> decltype(&P::UpdateInitState, &P::UpdateStopState, &P::UpdatePlaySpeedState, std::true_type());
+    template <class P> static std::false_type ReachesHandlers(...);
+    template <class P> static auto ReachesCloudFlag(int) -> decltype(&P::IsQueltPlayback, std::true_type());
+    template <class P> static std::false_type ReachesCloudFlag(...);
+};
+
+TEST(PlaybackMenuStateHandlers, OnlyTheControllerItselfRewritesTheMenuStates)
+{
+    EXPECT_FALSE(decltype(CSubclassProbe::ReachesHandlers<CSubclassProbe>(0))::value);
+    EXPECT_TRUE(decltype(CSubclassProbe::ReachesCloudFlag<CSubclassProbe>(0))::value);
 }
 } // namespace
