@@ -61,6 +61,19 @@ template <class Controller> Controller& As(CBaseSearchPlaybackFileController& co
     return static_cast<Controller&>(controller);
 }
 
+// A start operation over a camera list, with a search description of its own kind left as built.
+template <class Controller, class Description>
+std::function<bool(CBaseSearchPlaybackFileController&)> OverCameras(bool (Controller::*start)(std::vector<ICamera*>,
+                                                                                              Description&),
+                                                                    std::function<std::vector<ICamera*>()> cameras)
+{
+    return [start, cameras](CBaseSearchPlaybackFileController& controller)
+    {
+        Description description;
+        return (As<Controller>(controller).*start)(cameras(), description);
+    };
+}
+
 class CPictureSearchControllerTest : public CPictureSearchWorldTest
 {
 protected:
@@ -174,6 +187,96 @@ TEST_F(CPictureSearchControllerTest, ARefusedStartEmitsStartAndFailedOnly)
         EXPECT_FALSE(family.start(*controller, *this));
         EXPECT_FALSE(controller->IsSearching());
         EXPECT_EQ(seen.Names(), Cleared(family.clearsFirst, {"Start", "Failed"}));
+    }
+    EXPECT_TRUE(VistrelSim::Notices().empty()) << "a refused picture search shows nothing";
+}
+
+// Every start operation of the family, refused: which ones clear first, which keep the camera they were given
+// (Yard 2, so that the camera of a former search cannot pass for it) and what the refusal emits.
+TEST_F(CPictureSearchControllerTest, EveryStartOperationClearsKeepsItsCameraAndFailsAsItsKindDoes)
+{
+    struct Operation
+    {
+        const char* name;
+        std::function<std::unique_ptr<CBaseSearchPlaybackFileController>()> make;
+        std::function<bool(CBaseSearchPlaybackFileController&)> start;
+        bool clearsFirst;
+        bool keepsCamera;
+        bool signalsRefusal;
+    };
+    const auto yard2 = [this] { return &Camera(2); };
+    const auto yards = [this] { return std::vector<ICamera*>{&Camera(2), &Camera(1)}; };
+    const auto vehicles = [] { return std::make_unique<CSearchVehicleImageFileController>(); };
+    const auto behaviors = [] { return std::make_unique<CSearchBehaviorImageFileController>(); };
+    const auto faces = [] { return std::make_unique<CSearchFaceImageFileController>(); };
+    const auto http = [] { return std::make_unique<CSearchFaceImageFileByORVIXController>(); };
+    const Operation operations[] = {
+        {"SearchVehicleImages", vehicles,
+         [&](auto& c) { return As<CSearchVehicleImageFileController>(c).SearchVehicleImages(yard2(), {}); }, true, true,
+         true},
+        {"SearchVehicleImagesByIndex", vehicles,
+         [&](auto& c) { return As<CSearchVehicleImageFileController>(c).SearchVehicleImagesByIndex(yard2(), 1, 3); },
+         false, true, true},
+        {"SearchBehaviorImages", behaviors,
+         [&](auto& c) { return As<CSearchBehaviorImageFileController>(c).SearchBehaviorImages(yard2(), {}); }, true,
+         true, true},
+        {"SearchBehaviorImagesByIndex", behaviors,
+         [&](auto& c) { return As<CSearchBehaviorImageFileController>(c).SearchBehaviorImagesByIndex(yard2(), 1, 3); },
+         false, true, true},
+        {"SearchFaceImagesBySubImage", faces,
+         [&](auto& c) { return As<CSearchFaceImageFileController>(c).SearchFaceImagesBySubImage(yard2(), {}); }, true,
+         true, true},
+        {"SearchFaceImagesByFeature", faces,
+         [&](auto& c) { return As<CSearchFaceImageFileController>(c).SearchFaceImagesByFeature(yard2(), {}); }, true,
+         true, true},
+        {"SearchFaceImagseByIndex", faces,
+         [&](auto& c) { return As<CSearchFaceImageFileController>(c).SearchFaceImagseByIndex(yard2(), 1, 3); }, false,
+         true, true},
+        {"GetFaceImagesByLocalImage", faces,
+         [&](auto& c)
+         {
+             std::vector<Rekmo::FaceImageInfo> found;
+             return As<CSearchFaceImageFileController>(c).GetFaceImagesByLocalImage(yard2(), found, {});
+         },
+         false, true, true},
+        {"SearchFaceImagesBySubImageByORVIX", http,
+         OverCameras(&CSearchFaceImageFileByORVIXController::SearchFaceImagesBySubImageByORVIX, yards), true, true,
+         true},
+        {"GetFaceImagesByLocalImageByORVIX", http,
+         [&](auto& c)
+         {
+             Rekmo::FCSubImageInfo face;
+             return As<CSearchFaceImageFileByORVIXController>(c).GetFaceImagesByLocalImageByORVIX(face, yard2(),
+                                                                                                  nullptr, 0);
+         },
+         true, true, false},
+        {"SearchHumanImages", [] { return std::make_unique<CSearchHumanImageFileController>(); },
+         OverCameras(&CSearchHumanImageFileController::SearchHumanImages, yards), false, false, true},
+        {"SearchVehicleORVIXImages", [] { return std::make_unique<CSearchVehicleImageFileByORVIXController>(); },
+         OverCameras(&CSearchVehicleImageFileByORVIXController::SearchVehicleORVIXImages, yards), false, false, true},
+        {"SearchFaceLibImages", [] { return std::make_unique<CSearchFaceLibImageFileController>(); },
+         [&](auto& c)
+         {
+             Cravel::FaceDataSearchCond condition;
+             return As<CSearchFaceLibImageFileController>(c).SearchFaceLibImages(yard2(), condition);
+         },
+         false, false, true},
+        {"SearchFaceImagesByJson", [] { return std::make_unique<CSearchFaceImageFileByJsonController>(); },
+         OverCameras(&CSearchFaceImageFileByJsonController::SearchFaceImagesByJson, yards), false, false, true},
+    };
+    // The library refuses the searches; the local analyses refuse a picture of no bytes.
+    RekmoSim::RefuseSearches(DaxoSim::kErrorRefused);
+    for (const Operation& operation : operations)
+    {
+        SCOPED_TRACE(operation.name);
+        auto controller = operation.make();
+        CSearchSignals seen(*controller);
+        EXPECT_FALSE(operation.start(*controller));
+        EXPECT_FALSE(controller->IsSearching());
+        EXPECT_EQ(seen.Names(),
+                  Cleared(operation.clearsFirst, operation.signalsRefusal ? std::vector<std::string>{"Start", "Failed"}
+                                                                          : std::vector<std::string>{}));
+        EXPECT_EQ(controller->GetCamera(), operation.keepsCamera ? &Camera(2) : nullptr);
     }
     EXPECT_TRUE(VistrelSim::Notices().empty()) << "a refused picture search shows nothing";
 }
