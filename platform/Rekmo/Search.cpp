@@ -312,6 +312,7 @@ std::string CSearchFileCamera::GetQueltSession() const
 
 void CSearchFileCamera::FreeSession()
 {
+    Journal::Record("FreeSession");
     std::lock_guard<std::mutex> lock(m_pCore->mutex);
     m_pCore->queltSession.clear();
 }

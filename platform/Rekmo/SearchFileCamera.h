@@ -2,7 +2,7 @@
 // The record search of one camera over a span. The simulated device answers the segments of the channel's
 // recording schedule, cut at every whole hour, as record files of its kind (recorders: kind 1, network
 // recorders and cameras: kind 5), each with the segment's record type.
-// Journal: "SearchRecordFiles" (camera name, begin, end).
+// Journal: "SearchRecordFiles" (camera name, begin, end), "FreeSession".
 
 #include <Rekmo/BaseSearchFile.h>
 #include <Rekmo/SearchCameraRecordFilesParam.h>

@@ -17,11 +17,11 @@
 #include <Rekmo/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
-#include <QtTest/QSignalSpy>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
@@ -266,10 +266,12 @@ TEST_F(InstantPlaybackTest, StopFreesOnlyANonEmptyCloudSession)
     EXPECT_FALSE(m_pController->IsPlayback());
     EXPECT_EQ(m_pController->GetQueltSession(), "");
     EXPECT_EQ(m_pController->GetICamera(), nullptr);
+    EXPECT_TRUE(Calls("FreeSession").empty()) << "no session, nothing to free";
 
     m_pController->SetQueltSession("cloud-7");
     m_pController->StopInstantPlayback();
     EXPECT_EQ(m_pController->GetQueltSession(), "");
+    EXPECT_EQ(Calls("FreeSession").size(), 1u);
 }
 
 TEST_F(InstantPlaybackTest, NoCameraIsNoSearch)
