@@ -14,11 +14,13 @@ CInstantPlaybackController::CInstantPlaybackController(CPlaybackMenuManager* men
     auto* search = new CSearchCameraFileController(this);
     SetSearchCameraFile(search);
     connect(search, &CSearchCameraFileController::SignalSearchFileFailed, this,
-            &CInstantPlaybackController::SignalSearchCameraFileFailed);
+            &CInstantPlaybackController::OnSearchFileFailed);
     connect(search, &CSearchCameraFileController::SignalSearchFileInterrupt, this,
-            &CInstantPlaybackController::SignalSearchCameraFileFailed);
+            &CInstantPlaybackController::OnSearchFileFailed);
     connect(search, &CSearchCameraFileController::SignalSearchFileSucc, this,
             &CInstantPlaybackController::OnSearchFileSucc);
+    connect(search, &CSearchCameraFileController::SignalSearchFileComplete, this,
+            &CInstantPlaybackController::OnSearchFileComplete);
     connect(search, &CSearchCameraFileController::SignalQueltPlay, this,
             &CInstantPlaybackController::OnCameraQueltPlay);
     SetPlaybackMenuManager(menu);
@@ -56,7 +58,11 @@ bool CInstantPlaybackController::SearchRecordFiles(tessel::ICamera* camera, long
         return false;
     }
     InitCameraAbility(camera->ToStruct(), window);
-    return search->SearchRecordFiles(camera, begin, end);
+    // A refusal reports at once, inside the call: that report is this search's own.
+    m_bStartingSearch = true;
+    m_bSearchPending = search->SearchRecordFiles(camera, begin, end);
+    m_bStartingSearch = false;
+    return m_bSearchPending;
 }
 
 void CInstantPlaybackController::StopInstantPlayback()
@@ -92,6 +98,11 @@ bool CInstantPlaybackController::IsSearching() const
 
 void CInstantPlaybackController::Clear()
 {
+    if (m_bSearchPending)
+    {
+        m_bSearchPending = false;
+        ++m_iDroppedSearches;
+    }
     if (CSearchCameraFileController* search = GetCameraSearchFile())
     {
         search->Clear();
@@ -115,8 +126,38 @@ void CInstantPlaybackController::GetPlaybackTagFiles(std::vector<Rekmo::CPlaybac
     }
 }
 
+bool CInstantPlaybackController::IsDroppedSearchNotice() const
+{
+    // The library reports the ends of its searches in order: the next end due is the oldest dropped one's.
+    return !m_bStartingSearch && m_iDroppedSearches > 0;
+}
+
+void CInstantPlaybackController::OnSearchFileFailed()
+{
+    if (!IsDroppedSearchNotice())
+    {
+        emit SignalSearchCameraFileFailed();
+    }
+}
+
+void CInstantPlaybackController::OnSearchFileComplete()
+{
+    if (IsDroppedSearchNotice())
+    {
+        --m_iDroppedSearches;
+    }
+    else if (!m_bStartingSearch)
+    {
+        m_bSearchPending = false;
+    }
+}
+
 void CInstantPlaybackController::OnSearchFileSucc()
 {
+    if (IsDroppedSearchNotice())
+    {
+        return;
+    }
     CSearchCameraFileController* search = GetCameraSearchFile();
     if (search != nullptr)
     {

@@ -58,6 +58,16 @@ public slots:
     void OnCameraQueltPlay(int kind, int module, int code);
 
 private:
+    // The search's failure, interruption and end, less those of a search this controller dropped.
+    void OnSearchFileFailed();
+    void OnSearchFileComplete();
+    bool IsDroppedSearchNotice() const;
+
     long m_lStartTime = 0;
+    // A search given up by a new one or a stop still reports its end; that end must not pass for the
+    // current search's, or a stale failure would send the play window back to live view.
+    bool m_bSearchPending = false;
+    bool m_bStartingSearch = false;
+    int m_iDroppedSearches = 0;
 };
 } // namespace OxelPlayWindow

@@ -257,6 +257,54 @@ TEST_F(InstantPlaybackTest, ANewInstantPlaybackStopsTheRunningOneFirst)
     EXPECT_EQ(Calls("StartSequencePlayback").back().args, "Gate, " + std::to_string(At(14, 10)));
 }
 
+// The search a new instant playback or a stop gives up still reports its interruption: that report is not the
+// new search's failure, which would send the play window back to live view and drop the operator's choice.
+TEST_F(InstantPlaybackTest, ASearchGivenUpReportsNoFailure)
+{
+    RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
+    CSearchCameraFileController* search = m_pController->GetCameraSearchFile();
+    QSignalSpy ends(search, &CSearchCameraFileController::SignalSearchFileComplete);
+
+    // A second choice while the first search runs plays from its own moment.
+    RekmoSim::HoldSearches(true);
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 10)));
+    RekmoSim::HoldSearches(false);
+    ASSERT_TRUE(Seen("Started"));
+    ASSERT_TRUE(WaitFor([&] { return ends.size() == 2; }));
+    EXPECT_THAT(m_signals, ElementsAre("Ready", "SearchSucc", "Started"));
+    const std::vector<Journal::Entry> starts = Calls("StartSequencePlayback");
+    ASSERT_EQ(starts.size(), 1u);
+    EXPECT_EQ(starts[0].args, "Gate, " + std::to_string(At(14, 10)));
+
+    // A stop while searching: the interruption that follows is not reported.
+    m_signals.clear();
+    ends.clear();
+    RekmoSim::HoldSearches(true);
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    m_pController->StopInstantPlayback();
+    RekmoSim::HoldSearches(false);
+    ASSERT_TRUE(WaitFor([&] { return ends.size() == 1; }));
+    EXPECT_EQ(Count("SearchFailed"), 0);
+
+    // A refusal after a search given up is reported once, and the next search is reported in full again.
+    m_signals.clear();
+    ends.clear();
+    RekmoSim::HoldSearches(true);
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    RekmoSim::RefuseSearches(DaxoSim::kErrorConnect);
+    EXPECT_FALSE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    EXPECT_EQ(Count("SearchFailed"), 1) << "the refusal is reported at once";
+    RekmoSim::RefuseSearches(0);
+    RekmoSim::HoldSearches(false);
+    ASSERT_TRUE(WaitFor([&] { return ends.size() == 2; }));
+    EXPECT_EQ(Count("SearchFailed"), 1);
+    RekmoSim::FailSearches(1, static_cast<int>(DaxoSim::kErrorConnect));
+    ASSERT_TRUE(m_pController->StartInstantPlayback(m_pWindow.get(), &camera, At(14, 8), At(14, 12), At(14, 9)));
+    ASSERT_TRUE(Seen("SearchFailed", 2));
+    RekmoSim::FailSearches(0, 0);
+}
+
 TEST_F(InstantPlaybackTest, StopFreesOnlyANonEmptyCloudSession)
 {
     RekmoTest::CFakeCamera& camera = Camera(1, "Gate");
