@@ -97,6 +97,8 @@ TEST(BaseFileModelTest, RowsAreRenumberedOnceTheEventLoopHasRun)
 
     model.item(1, 0)->setCheckState(Qt::Checked);
     EXPECT_EQ(model.GetFirstCheckStateIndex(), model.index(1, 0));
+    model.item(0, 0)->setCheckState(Qt::PartiallyChecked);
+    EXPECT_EQ(model.GetFirstCheckStateIndex(), model.index(0, 0)) << "a partly checked row counts as checked";
     model.SetCheckBoxEnable(false);
     EXPECT_FALSE(model.headerData(0, Qt::Horizontal, 386).toBool());
     EXPECT_FALSE(model.item(0, 0)->isCheckable());
