@@ -65,6 +65,12 @@ CStreamKeyConfigWindow::~CStreamKeyConfigWindow()
 
 void CStreamKeyConfigWindow::SetCamera(tessel::IQueltCamera* camera)
 {
+    // An open pop-up was opened for the camera before: it closes rather than store a key in that one.
+    if (m_pPopup != nullptr && camera != m_pCamera)
+    {
+        m_pPopup->hide();
+        m_pPopup->SetCamera(camera);
+    }
     m_pCamera = camera;
     if (m_pUi == nullptr)
     {
@@ -159,6 +165,16 @@ void CStreamKeyConfigWindow::OnStreamKeyBtnClicked()
     }
     m_pPopup->move(x, y);
     m_pPopup->show();
+}
+
+void CStreamKeyConfigWindow::hideEvent(QHideEvent* event)
+{
+    // The pop-up is a window of its own: it goes with the overlay the play window takes away.
+    if (m_pPopup != nullptr)
+    {
+        m_pPopup->hide();
+    }
+    QFrame::hideEvent(event);
 }
 
 void CStreamKeyConfigWindow::ShowTip(const QString& text)

@@ -42,6 +42,9 @@ public slots:
     void OnOKBtnClicked();
     void OnStreamKeyBtnClicked();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void ShowTip(const QString& text);
 

@@ -275,6 +275,51 @@ TEST_F(StreamKeyPopupTest, AKeyAcceptedInThePopupClosesItHidesTheOverlayAndIsRep
     popup->hide();
 }
 
+// The play window hides the overlay when the live view stops or starts again, and gives it another camera
+// when that one asks for a key too: an open pop-up must not stay behind with the camera it was opened for.
+TEST_F(StreamKeyPopupTest, ThePopupFollowsTheOverlaysCameraAndVisibility)
+{
+    CStreamKeyConfigWindow* popup = OpenPopup(QPoint(10, 10));
+    ASSERT_NE(popup, nullptr);
+    m_pOverlay->SetCamera(&m_camera);
+    EXPECT_TRUE(popup->isVisible()) << "the same camera asking again keeps what the operator types";
+
+    m_pOverlay->hide();
+    EXPECT_FALSE(popup->isVisible());
+
+    CFakeStreamKeyCamera other{"Other2"};
+    m_pOverlay->show();
+    Child<QPushButton>("m_pBtnStreamKey")->click();
+    ASSERT_TRUE(popup->isVisible());
+    m_pOverlay->SetCamera(&other);
+    EXPECT_FALSE(popup->isVisible());
+    popup->findChild<QLineEdit*>("m_pLineEditStreamKey")->setText("Right1");
+    popup->findChild<QPushButton*>("m_pBtnOK")->click();
+    EXPECT_THAT(m_camera.m_vecAsked, IsEmpty()) << "the first camera is not asked any more";
+    EXPECT_THAT(m_camera.m_vecStored, IsEmpty());
+
+    Child<QPushButton>("m_pBtnStreamKey")->click();
+    ASSERT_TRUE(popup->isVisible());
+    popup->findChild<QLineEdit*>("m_pLineEditStreamKey")->setText("Other2");
+    popup->findChild<QPushButton*>("m_pBtnOK")->click();
+    EXPECT_THAT(other.m_vecStored, ElementsAre(Pair("Other2", true)));
+    EXPECT_FALSE(m_pOverlay->isVisible());
+}
+
+// A refused key is told at the key field's top left corner.
+TEST_F(StreamKeyConfigWindowTest, TheTipShowsAtTheKeyField)
+{
+    m_pOverlay->SetCamera(&m_camera);
+    m_pOverlay->AdjustGeometry();
+    m_pOverlay->show();
+    Confirm("wrong1");
+    const auto shown = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].place, KeyField()->mapToGlobal(QPoint(0, 0)));
+    EXPECT_TRUE(KeyField()->hasFocus() || QApplication::focusWidget() == KeyField() ||
+                m_pOverlay->focusWidget() == KeyField());
+}
+
 TEST_F(StreamKeyConfigWindowTest, TheKeyFieldNeverCopiesItsTextOut)
 {
     CFakeStreamKeyCamera camera("k", "Secret7");
