@@ -288,4 +288,29 @@ TEST_F(EditTagDialogTest, TheCellsRenameDeleteAndLocateTags)
     EXPECT_EQ(VistrelSim::Notices().back().title, QStringLiteral("Hall"));
     EXPECT_EQ(VistrelSim::Notices().back().text, QStringLiteral("delete label failed!"));
 }
+
+TEST_F(EditTagDialogTest, ARenameTheLibraryRefusesKeepsTheNameAndTellsTheError)
+{
+    CPlaybackEditTag dialog(m_pTags.get());
+    ASSERT_TRUE(SearchTags());
+    ASSERT_EQ(m_pTags->InsertLabelFile(At(14, 1, 15), -1, "Door"), 0u);
+    auto* view = dialog.findChild<OxelGUIToolkit::CTableView*>("m_pViewLog");
+    ASSERT_NE(view, nullptr);
+    view->setCurrentIndex(view->model()->index(0, 3));
+    VistrelSim::Reset();
+
+    // The dialog itself sets no rule on the name: the library refuses an empty one.
+    dialog.OnModifyName(QStringLiteral("2026-12-14 01:15:00"), QString());
+
+    EXPECT_EQ(Column(*view->model(), 1), QStringList({"Door"}));
+    const auto notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    const VistrelSim::Notice& notice = notices.front();
+    EXPECT_EQ(notice.kind, VistrelSim::NoticeKind::LastError);
+    EXPECT_EQ(notice.title, QStringLiteral("Hall"));
+    EXPECT_EQ(notice.text, QStringLiteral("modify label failed!"));
+    EXPECT_FALSE(notice.detail.isEmpty()) << "the library's error text";
+    EXPECT_EQ(notice.parent, &dialog);
+    EXPECT_EQ(RekmoSim::Tags(kAddress, kPort, 1).front().name, "Door");
+}
 } // namespace
