@@ -564,14 +564,23 @@ bool CBaseCameraPlaybackController::RevertPlayback(const PlaybackStatus& status)
         m_bRestorePending = true;
         const long time = static_cast<long>(status.tOSDTime);
         const bool started = status.bReverse ? StartReversePlayback(time, false) : StartSequencePlayback(time);
-        if (!started && !m_pPlayback->IsPlaybacking() && !m_pPlayback->IsAbortToPlayback())
+        if (!started && !m_pPlayback->IsAbortToPlayback())
         {
             // No start will be reported: a restore left pending would pause, clip or speed up the operator's
-            // next playback instead.
-            m_bRestorePending = false;
-            m_stRestoreStatus = PlaybackStatus();
+            // next playback instead. One already running in the saved direction takes the status now.
+            const bool runsAsSaved =
+                m_pPlayback->IsPlaybacking() && m_pPlayback->IsReversePlaybacking() == status.bReverse;
+            if (!runsAsSaved)
+            {
+                m_bRestorePending = false;
+                m_stRestoreStatus = PlaybackStatus();
+                SetRecordAbility(status.stRecordAbility);
+                return false;
+            }
+            SetPlaybackTime(time);
+            RunRestoreSteps(false);
             SetRecordAbility(status.stRecordAbility);
-            return false;
+            return true;
         }
         SetPlaybackTime(time);
     }

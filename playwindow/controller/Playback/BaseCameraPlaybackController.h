@@ -187,6 +187,7 @@ public:
     // ---- Status save and restore, stream key
     void GetLastPlaybackStatus(PlaybackStatus& status) const;
     // False also when the saved playback cannot be started again: nothing is left to restore onto it later.
+    // A playback already running in the saved direction is not started again and takes the status at once.
     bool RevertPlayback(const PlaybackStatus& status);
     // True when the device rejects the stream key configured for the camera.
     bool GetCheckInfo(const tessel::ICamera* camera);

@@ -80,6 +80,14 @@ std::string Log(int type, unsigned int cameraID)
     return std::to_string(type) + ", " + std::to_string(cameraID);
 }
 
+// Forward from `time` at the slowest speed, so that the files do not end while the test looks, once the
+// controller has handled the start.
+bool PlaysSlowlyFrom(CBaseCameraPlaybackController& controller, const CControllerReports& reports, long time)
+{
+    return controller.StartSequencePlayback(time) && controller.SetSpeedTo(-4) &&
+           WaitFor([&] { return reports.Has(CPlaybackRemoteEvent::PLAYBACK_STARTED); });
+}
+
 TEST_F(CPlaybackControllerTest, OneReversePlaybackInTheClientAndTheRegisterIsEmptiedOnEveryWayOut)
 {
     CPlaybackAbilityManager* reverseRegister = CPlaybackAbilityManager::Instance();
@@ -283,9 +291,7 @@ TEST_F(CPlaybackControllerTest, TwoSnapshotsInQuickSuccessionAreLoggedOnceEach)
 {
     auto controller = Controller();
     CControllerReports reports(*controller);
-    ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin));
-    ASSERT_TRUE(controller->SetSpeedTo(-4));
-    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STARTED));
+    ASSERT_TRUE(PlaysSlowlyFrom(*controller, reports, m_tBegin));
     Journal::Clear();
     ASSERT_TRUE(controller->Snapshot());
     ASSERT_TRUE(controller->Snapshot());
@@ -430,6 +436,42 @@ TEST_F(CPlaybackControllerTest, ARestoreTheLibraryRefusesToStartIsDroppedAndSays
     EXPECT_THAT(Calls("ZUX_Sleep"), IsEmpty());
     EXPECT_THAT(Calls("Pause"), IsEmpty());
     EXPECT_THAT(Calls("SetSpeedTo"), IsEmpty());
+    controller->StopPlayback();
+}
+
+// A playback already running as saved reports no new start: the status is applied to it at once. A turn the
+// library refuses restores nothing, and leaves nothing for the operator's own next start.
+TEST_F(CPlaybackControllerTest, ARestoreOntoARunningPlaybackTakesEffectAtOnceOrNotAtAll)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(PlaysSlowlyFrom(*controller, reports, m_tBegin));
+    Journal::Clear();
+    ASSERT_TRUE(controller->RevertPlayback(PausedAt(m_tBegin + 1, 2)));
+    EXPECT_TRUE(controller->IsPause());
+    EXPECT_EQ(controller->GetPlaybackSpeed(), 2);
+    EXPECT_THAT(Calls("SetPlaybackTime"), ElementsAre(std::to_string(m_tBegin + 1)));
+    EXPECT_THAT(Calls("StartSequencePlayback"), IsEmpty());
+
+    auto other = Controller();
+    ASSERT_TRUE(other->StartReversePlayback(kFromTheEnd, false));
+    ASSERT_TRUE(other->SetSpeedTo(-4));
+    PlaybackStatus reverse = PausedAt(m_tBegin + 2, 3);
+    reverse.bReverse = true;
+    reverse.bClips = true;
+    VistrelSim::Reset();
+    Journal::Clear();
+    EXPECT_FALSE(controller->RevertPlayback(reverse)) << "another window plays in reverse";
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::Notice), ElementsAre("No more reverse play allowed."));
+    EXPECT_THAT(Calls("SetPlaybackTime"), IsEmpty());
+    other->StopPlayback();
+
+    ASSERT_TRUE(controller->StartReversePlayback(kFromTheEnd, false));
+    ASSERT_TRUE(controller->SetSpeedTo(-4));
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
+    EXPECT_FALSE(controller->IsPause());
+    EXPECT_FALSE(controller->IsClips());
+    EXPECT_EQ(controller->GetPlaybackSpeed(), -4);
     controller->StopPlayback();
 }
 
