@@ -439,6 +439,57 @@ TEST_F(CPlaybackControllerTest, ARestoreTheLibraryRefusesToStartIsDroppedAndSays
     controller->StopPlayback();
 }
 
+// What a playing controller saves comes back when the saved playback starts again: its speed, clip, sound
+// and volume, its step with other windows, and single frames.
+TEST_F(CPlaybackControllerTest, ASavedPlaybackComesBackAsItWasWhenItStartsAgain)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    ASSERT_TRUE(PlaysSlowlyFrom(*controller, reports, m_tBegin));
+    ASSERT_TRUE(controller->OpenSound());
+    ASSERT_TRUE(controller->SetVolume(777));
+    ASSERT_TRUE(controller->StartClips());
+    controller->Synchronize(true);
+    PlaybackStatus saved;
+    controller->GetLastPlaybackStatus(saved);
+    EXPECT_TRUE(saved.bPlaying);
+    EXPECT_FALSE(saved.bReverse);
+    EXPECT_TRUE(saved.bSynchronize);
+    EXPECT_TRUE(saved.bClips);
+    EXPECT_TRUE(saved.bOpenSound);
+    EXPECT_EQ(saved.usVolume, 777);
+    EXPECT_EQ(saved.iPlaySpeed, -4);
+    EXPECT_GE(saved.tOSDTime, m_tBegin);
+
+    controller->StopPlayback();
+    controller->Synchronize(false);
+    ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_STOPPED));
+    ASSERT_TRUE(controller->RevertPlayback(saved));
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 2; }));
+    EXPECT_EQ(controller->GetPlaybackSpeed(), -4);
+    EXPECT_TRUE(controller->IsClips());
+    EXPECT_TRUE(controller->IsOpenSound());
+    EXPECT_EQ(controller->GetVolume(), 777);
+    EXPECT_TRUE(controller->IsSynchronize());
+    EXPECT_FALSE(controller->IsFrame());
+    controller->StopClips();
+    controller->StopPlayback();
+    controller->Synchronize(false);
+
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STOPPED) == 2; }));
+    PlaybackStatus frame;
+    frame.bPlaying = true;
+    frame.bFrame = true;
+    frame.tOSDTime = m_tBegin + 1;
+    ASSERT_TRUE(controller->RevertPlayback(frame));
+    ASSERT_TRUE(WaitFor([&] { return reports.Count(CPlaybackRemoteEvent::PLAYBACK_STARTED) == 3; }));
+    EXPECT_TRUE(controller->IsFrame());
+    EXPECT_FALSE(controller->IsSynchronize());
+    EXPECT_FALSE(controller->IsClips());
+    EXPECT_FALSE(controller->IsOpenSound());
+    controller->StopPlayback();
+}
+
 // A playback already running as saved reports no new start: the status is applied to it at once. A turn the
 // library refuses restores nothing, and leaves nothing for the operator's own next start.
 TEST_F(CPlaybackControllerTest, ARestoreOntoARunningPlaybackTakesEffectAtOnceOrNotAtAll)
