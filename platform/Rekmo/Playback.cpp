@@ -215,6 +215,7 @@ std::string Text(const QString& text)
 
 std::mutex g_requestMutex;
 PlaybackParam g_lastRequest;
+std::string g_lastSession;
 
 // True, with the injected error as the last error, while the call is refused.
 bool Refused(const char* call)
@@ -503,6 +504,10 @@ struct PlaybackCore
         {
             std::lock_guard<std::mutex> lock(mutex);
             Journal::Record(name, camera.record.strCameraName, param.lStartTime);
+            {
+                std::lock_guard<std::mutex> requestLock(g_requestMutex);
+                g_lastSession = session;
+            }
             if (!hasCamera || files.empty())
             {
                 return Fail(DaxoSim::kErrorParameter);
@@ -1386,6 +1391,12 @@ Rekmo::PlaybackParam LastStartRequest()
 {
     std::lock_guard<std::mutex> lock(Rekmo::details::g_requestMutex);
     return Rekmo::details::g_lastRequest;
+}
+
+std::string LastStartSession()
+{
+    std::lock_guard<std::mutex> lock(Rekmo::details::g_requestMutex);
+    return Rekmo::details::g_lastSession;
 }
 
 void NotifyPlaybacks(int state)

@@ -65,6 +65,8 @@ void NotifyPlaybacks(int state);
 
 // The request of the last forward or reverse start of any playback, refused ones included.
 Rekmo::PlaybackParam LastStartRequest();
+// The cloud session the playback held at the last start the library took up (empty: none).
+std::string LastStartSession();
 
 // Bytes a second of recording in the found files' sizes (main stream; the sub-stream a quarter).
 constexpr unsigned long long kBytesPerSecond = 256 * 1024;

@@ -678,7 +678,60 @@ TEST_F(CPlaybackControllerTest, TheStartRequestCarriesTimeRotationSynchronyAndTh
     ASSERT_TRUE(controller->StartSequencePlayback(m_tBegin)) << "a converted playback becomes a plain one";
     EXPECT_FALSE(controller->IsConvertPlaybacking());
     controller->StopPlayback();
+
+    // Reverse playback plays alone, turned as the camera is, without the wide-angle view.
+    Hall().rotation = Stream::ROTATE_RIGHT;
+    ASSERT_TRUE(controller->StartReversePlayback(kFromTheEnd, false));
+    EXPECT_EQ(RekmoSim::LastStartRequest().lStartTime, kFromTheEnd);
+    EXPECT_FALSE(RekmoSim::LastStartRequest().bSynchronized);
+    EXPECT_FALSE(RekmoSim::LastStartRequest().bKestrovaPlayback);
+    EXPECT_EQ(RekmoSim::LastStartRequest().iRotation, 1);
+    controller->StopPlayback();
     controller->Synchronize(false);
+
+    // Only a cloud device's forward playback takes the cloud session.
+    auto plain = Controller();
+    plain->SetQueltSession("session-a");
+    ASSERT_TRUE(plain->StartSequencePlayback(m_tBegin));
+    EXPECT_EQ(RekmoSim::LastStartSession(), "");
+    plain->StopPlayback();
+    Hall().category = Device::QUELT_DEVICE;
+    plain->SetQueltSession("session-b");
+    ASSERT_TRUE(plain->StartSequencePlayback(m_tBegin));
+    EXPECT_EQ(RekmoSim::LastStartSession(), "session-b");
+    plain->StopPlayback();
+
+    // A greyed-out Sequence Play starts nothing.
+    plain->SetMappedValue(3, false);
+    Journal::Clear();
+    EXPECT_FALSE(plain->StartSequencePlayback(m_tBegin));
+    EXPECT_THAT(Calls("StartSequencePlayback"), IsEmpty());
+}
+
+TEST_F(CPlaybackControllerTest, ASeekByFileGoesToThatFilesBeginningAndAnUnknownFileIsTold)
+{
+    auto controller = Controller();
+    CControllerReports reports(*controller);
+    EXPECT_FALSE(controller->SetPlaybackByFile(1)) << "nothing plays";
+    ASSERT_TRUE(PlaysSlowlyFrom(*controller, reports, m_tBegin));
+    ASSERT_TRUE(controller->Pause(true));
+    int changes = 0;
+    QObject receiver;
+    QObject::connect(controller.get(), &CBaseCameraPlaybackController::SignalPlayStateChanged, &receiver,
+                     [&] { ++changes; });
+    ASSERT_TRUE(controller->SetPlaybackByFile(1));
+    EXPECT_EQ(changes, 1);
+    EXPECT_GE(controller->GetOSDTime(), m_tBegin + 10);
+
+    VistrelSim::Reset();
+    EXPECT_FALSE(controller->SetPlaybackByFile(2));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::LastError), ElementsAre("Playback failed!"));
+    EXPECT_EQ(changes, 1);
+    m_rights.Refuse(7);
+    VistrelSim::Reset();
+    EXPECT_FALSE(controller->SetPlaybackByFile(0));
+    EXPECT_THAT(TextsOf(VistrelSim::NoticeKind::LastError), IsEmpty());
+    controller->StopPlayback();
 }
 
 TEST_F(CPlaybackControllerTest, TheOSDTickReportsTheTimeOnlyWhileThereIsOne)
