@@ -20,6 +20,7 @@
 #include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/MultiPairData.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Rekmo/AdditionDataInfo.h>
 #include <Rekmo/PlaybackCamera.h>
@@ -33,6 +34,7 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFileInfo>
 #include <QtCore/QPointer>
+#include <QtWidgets/QLineEdit>
 
 #include <atomic>
 #include <functional>
@@ -884,11 +886,29 @@ TEST_F(CPlaybackControllerTest, ACustomSnapshotIsRenamedAsTheOperatorTypesAndLog
     ASSERT_TRUE(controller->Pause(true));
     ASSERT_TRUE(Handled(reports, CPlaybackRemoteEvent::PLAYBACK_PAUSED)); // the start's log is written
     OxelGUIToolkitSim::Reset();
-    OxelGUIToolkitSim::PushAction([](QDialog& dialog)
-                                  { static_cast<OxelPlayWindow::CCustomCaptureDialog&>(dialog).SetText("Dock view"); });
+    QString offered;
+    int validatorKind = 0;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            auto& capture = static_cast<OxelPlayWindow::CCustomCaptureDialog&>(dialog);
+            offered = capture.GetText();
+            const auto* edit = capture.findChild<QLineEdit*>();
+            if (const auto* kind = edit != nullptr ? qobject_cast<const OxelGUIToolkit::CRegExpValidator*>(
+                                                         edit->validator())
+                                                   : nullptr)
+            {
+                validatorKind = kind->GetNumber();
+            }
+            capture.SetText("Dock view");
+        });
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     Journal::Clear();
     ASSERT_TRUE(controller->CustomSnapshot());
+    const std::vector<std::string> taken = Calls("Snapshot");
+    ASSERT_EQ(taken.size(), 1u);
+    EXPECT_EQ(offered, QFileInfo(QString::fromStdString(taken[0])).fileName()) << "the picture's own name is offered";
+    EXPECT_EQ(validatorKind, 64);
     const std::vector<OxelGUIToolkitSim::Shown> dialogs =
         OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
     ASSERT_EQ(dialogs.size(), 1u);
