@@ -578,6 +578,19 @@ bool CBaseCameraPlaybackController::RevertPlayback(const PlaybackStatus& status)
                 return false;
             }
             SetPlaybackTime(time);
+            // First as a new start leaves it: playing on at normal speed, then the saved states on top.
+            if (m_pPlayback->IsFrame())
+            {
+                Normal();
+            }
+            if (m_pPlayback->IsPause())
+            {
+                Pause(false);
+            }
+            if (status.iPlaySpeed == 0 && m_pPlayback->GetSpeed() != 0)
+            {
+                SetSpeedTo(0);
+            }
             RunRestoreSteps(false);
             SetRecordAbility(status.stRecordAbility);
             return true;

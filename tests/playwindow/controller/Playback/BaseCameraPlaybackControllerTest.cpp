@@ -505,6 +505,12 @@ TEST_F(CPlaybackControllerTest, ARestoreOntoARunningPlaybackTakesEffectAtOnceOrN
     EXPECT_EQ(controller->GetPlaybackSpeed(), 2);
     EXPECT_THAT(Calls("SetPlaybackTime"), ElementsAre(std::to_string(m_tBegin + 1)));
     EXPECT_THAT(Calls("StartSequencePlayback"), IsEmpty());
+    PlaybackStatus playing = PausedAt(m_tBegin + 1, 0);
+    playing.bPause = false;
+    ASSERT_TRUE(controller->RevertPlayback(playing));
+    EXPECT_FALSE(controller->IsPause()) << "the saved playback was not paused";
+    EXPECT_EQ(controller->GetPlaybackSpeed(), 0);
+    ASSERT_TRUE(controller->Pause(true));
 
     auto other = Controller();
     ASSERT_TRUE(other->StartReversePlayback(kFromTheEnd, false));
