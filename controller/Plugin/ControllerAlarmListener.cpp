@@ -53,7 +53,8 @@ void CControllerAlarmListener::Publish(const IAlarm* alarm, int kind)
         linkCameraName = QString::fromStdString(camera->GetCameraName());
     }
     // The record is the alarm centre's: everything is copied before the call returns.
-    m_controller.PostAlarmEvent(
-        ClientAlarmEventReader::Read(*alarm, static_cast<CClientAlarmEventPool::Kind>(kind), linkCameraName));
+    m_controller.PostAlarmEvent(ClientAlarmEventReader::Read(*alarm, static_cast<CClientAlarmEventPool::Kind>(kind),
+                                                             linkCameraName,
+                                                             m_controller.GetAlarmTypeName(alarm->GetAlarmType())));
 }
 } // namespace tessel

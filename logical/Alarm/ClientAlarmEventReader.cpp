@@ -10,12 +10,15 @@ namespace tessel
 {
 using Vistrel::CClientAlarmEventPool;
 
-std::unique_ptr<CClientAlarmEventPool>
-ClientAlarmEventReader::Read(const IAlarm& alarm, CClientAlarmEventPool::Kind kind, const QString& linkCameraName)
+std::unique_ptr<CClientAlarmEventPool> ClientAlarmEventReader::Read(const IAlarm& alarm,
+                                                                    CClientAlarmEventPool::Kind kind,
+                                                                    const QString& linkCameraName,
+                                                                    const QString& alarmName)
 {
     CClientAlarmEventPool::Record record;
     record.m_uiAlarmID = alarm.GetAlarmID();
     record.m_iAlarmType = static_cast<int>(alarm.GetAlarmType());
+    record.m_strAlarmName = alarmName;
     record.m_iObjectType = static_cast<int>(alarm.GetObjectType());
     record.m_uiObjectID = alarm.GetObjectID();
     record.m_strObjectGUID = alarm.GetObjectGUID();

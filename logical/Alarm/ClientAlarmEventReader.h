@@ -1,6 +1,6 @@
 #pragma once
 // Copies an alarm centre's record into the UI data controller's event on the caller's thread: the event then outlives
-// the record. The linked camera's name is the caller's to look up.
+// the record. The linked camera's name and the alarm type's text are the caller's to look up.
 
 #include <Vistrel/ClientAlarmEventPool.h>
 
@@ -14,7 +14,9 @@ class IAlarm;
 
 struct ClientAlarmEventReader
 {
-    static std::unique_ptr<Vistrel::CClientAlarmEventPool>
-    Read(const IAlarm& alarm, Vistrel::CClientAlarmEventPool::Kind kind, const QString& linkCameraName);
+    static std::unique_ptr<Vistrel::CClientAlarmEventPool> Read(const IAlarm& alarm,
+                                                                Vistrel::CClientAlarmEventPool::Kind kind,
+                                                                const QString& linkCameraName,
+                                                                const QString& alarmName = QString());
 };
 } // namespace tessel

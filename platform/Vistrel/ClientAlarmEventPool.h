@@ -47,6 +47,7 @@ public:
     {
         unsigned int m_uiAlarmID = 0xFFFFFFFF;
         int m_iAlarmType = -1;
+        QString m_strAlarmName;
         int m_iObjectType = 0;
         unsigned int m_uiObjectID = 0xFFFFFFFF;
         std::string m_strObjectGUID;
@@ -83,8 +84,8 @@ public:
 
     unsigned int GetAlarmID() const { return m_record.m_uiAlarmID; }
     int GetAlarmType() const { return m_record.m_iAlarmType; }
-    // Alarm type texts belong to the translation records of the logic layer: empty here.
-    QString GetAlarmName() const { return QString(); }
+    // The display text of the alarm type, as the client names it; empty when it names none.
+    QString GetAlarmName() const { return m_record.m_strAlarmName; }
     int GetObjectType() const { return m_record.m_iObjectType; }
     unsigned int GetObjectID() const { return m_record.m_uiObjectID; }
     std::string GetObjectGUID() const { return m_record.m_strObjectGUID; }

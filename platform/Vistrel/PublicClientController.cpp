@@ -58,6 +58,7 @@
 #include <ctime>
 #include <functional>
 #include <mutex>
+#include <utility>
 
 namespace Vistrel
 {
@@ -536,6 +537,22 @@ void CPublicClientController::PostAlarmEvent(std::shared_ptr<Vistrel::CClientAla
             }
         },
         Qt::QueuedConnection);
+}
+
+void CPublicClientController::SetAlarmNameSource(std::function<QString(tessel::Alarm::AlarmType)> source)
+{
+    std::lock_guard<std::mutex> lock(m_alarmNameMutex);
+    m_alarmNameSource = std::move(source);
+}
+
+QString CPublicClientController::GetAlarmTypeName(tessel::Alarm::AlarmType type) const
+{
+    std::function<QString(tessel::Alarm::AlarmType)> source;
+    {
+        std::lock_guard<std::mutex> lock(m_alarmNameMutex);
+        source = m_alarmNameSource;
+    }
+    return source ? source(type) : QString();
 }
 
 void CPublicClientController::PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,

@@ -32,8 +32,10 @@
 
 #include <atomic>
 #include <ctime>
+#include <functional>
 #include <list>
 #include <memory>
+#include <mutex>
 #include <string>
 
 class QRect;
@@ -115,6 +117,11 @@ public:
     void SetAlarmListener(std::shared_ptr<tessel::IAlarmListener> listener);
     // From the alarm listener, on any thread: delivered on the GUI thread while listening.
     void PostAlarmEvent(std::shared_ptr<Vistrel::CClientAlarmEventPool> pool);
+    // The display texts of alarm types are the client's: it gives their source at start-up, and the events
+    // published carry the text of their type as alarm name. Without a source the names are empty.
+    void SetAlarmNameSource(std::function<QString(tessel::Alarm::AlarmType)> source);
+    // Safe from any thread.
+    QString GetAlarmTypeName(tessel::Alarm::AlarmType type) const;
     void PostAlarmUrl(unsigned int alarmID, unsigned int pulseNo, const std::string& channelGUID,
                       const std::string& url, long time, unsigned int urlType);
     void InitController(tessel::ISystemManager* systemManager, tessel::ILocalDataManager* localData,
@@ -330,6 +337,8 @@ private:
     std::unique_ptr<Vistrel::CControllerLookups> m_pLookups;
     std::unique_ptr<Vistrel::CSupportFlags> m_pSupport;
     std::shared_ptr<tessel::IAlarmListener> m_pAlarmListener;
+    mutable std::mutex m_alarmNameMutex;
+    std::function<QString(tessel::Alarm::AlarmType)> m_alarmNameSource;
     // After the look-ups: it goes first.
     std::unique_ptr<Vistrel::CControllerRemovalWatch> m_pRemovalWatch;
 

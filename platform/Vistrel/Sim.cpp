@@ -144,6 +144,7 @@ std::unique_ptr<Vistrel::CClientAlarmEventPool> MakeAlarmEvent(const AlarmEventV
     CClientAlarmEventPool::Record record;
     record.m_uiAlarmID = v.uiAlarmID;
     record.m_iAlarmType = v.iAlarmType;
+    record.m_strAlarmName = v.strAlarmName;
     record.m_iObjectType = v.iObjectType;
     record.m_uiObjectID = v.uiObjectID;
     record.m_strObjectGUID = v.strObjectGUID;
@@ -182,9 +183,14 @@ bool EmitAlarmEvent(const AlarmEventValues& values)
     {
         return false;
     }
-    const auto emitNow = [facade, values]
+    AlarmEventValues named = values;
+    if (named.strAlarmName.isEmpty())
     {
-        const std::unique_ptr<Vistrel::CClientAlarmEventPool> event = MakeAlarmEvent(values);
+        named.strAlarmName = facade->GetAlarmTypeName(static_cast<tessel::Alarm::AlarmType>(values.iAlarmType));
+    }
+    const auto emitNow = [facade, named]
+    {
+        const std::unique_ptr<Vistrel::CClientAlarmEventPool> event = MakeAlarmEvent(named);
         emit facade->SignalClientAlarmEvent(event.get());
     };
     if (QThread::currentThread() == facade->thread())

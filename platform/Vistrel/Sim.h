@@ -89,6 +89,8 @@ struct AlarmEventValues
     Kind kind = Start;
     unsigned int uiAlarmID = 0xFFFFFFFF;
     int iAlarmType = -1;
+    // Empty: EmitAlarmEvent gives the facade's name of the type.
+    QString strAlarmName;
     int iObjectType = 0;
     unsigned int uiObjectID = 0xFFFFFFFF;
     std::string strObjectGUID;

@@ -20,6 +20,7 @@
 #include "logical/InterfaceSet.h"
 #include "logical/System/SystemConfig.h"
 #include "logical/System/SystemManager.h"
+#include "ui/LocalLog/AlarmTypeText.h"
 #include "ui/MainWindow/ClientReaderProperty.h"
 #include "ui/MainWindow/ClientRestoreManager.h"
 #include "ui/MainWindow/MainWindowManager.h"
@@ -484,6 +485,7 @@ void COxelApplication::InitPlugin()
 
     CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(this);
     tessel::CControllerAlarmListener::Attach(*facade);
+    facade->SetAlarmNameSource(&com::AlarmTypeToString);
     // The login ran before the facade existed; its log entries waited for it.
     CUserLogin::WritePendingLogs();
     // The update check asks the cloud service named in the upgrade server's configuration.
