@@ -266,7 +266,8 @@ bool CDigitalZoomDelegate::eventFilter(QObject* watched, QEvent* event)
     {
         const auto* wheel = static_cast<QWheelEvent*>(event);
         const QPoint angle = wheel->angleDelta();
-        if (std::abs(angle.x()) <= std::abs(angle.y()))
+        // A touchpad's scroll begins and ends with events that did not turn: no step out of those.
+        if (std::abs(angle.x()) <= std::abs(angle.y()) && angle.y() != 0)
         {
             OnWheel(wheel->position(), angle.y());
         }
