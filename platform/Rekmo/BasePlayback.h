@@ -113,7 +113,7 @@ public:
     bool ClearAllBuffer();
     // -1 upright, 0 to 2 the three turns; while playing only.
     bool Rotate(int type);
-    // Recordings of simulated devices hold no temperatures: always false.
+    // Recordings of simulated devices hold no temperatures: false unless a test reads them (RekmoSim).
     bool GetTemperatureData(Medrion::TemperatureData& data, int x, int y, float width, float height);
     // Where the channel's PTZ head looks; false while not playing.
     bool GetPTZInfo(Medrion::PTZInfo& info) const;

@@ -56,6 +56,8 @@ int RecordFileKind();
 // The cloud session a record search opens (empty: none).
 std::string QueltSession();
 
+RekmoSim::TemperatureReader CurrentTemperatureReader();
+
 // Stream handles of the playbacks, for tags inserted on a playback stream.
 int NewStreamHandle();
 void BindStream(int handle, const CameraSource& source);

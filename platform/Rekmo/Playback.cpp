@@ -1075,9 +1075,14 @@ bool CBasePlayback::RegisterDrawFun(void (*function)(int, void*, void*), void* u
     return true;
 }
 
-bool CBasePlayback::GetTemperatureData(Medrion::TemperatureData&, int, int, float, float)
+bool CBasePlayback::GetTemperatureData(Medrion::TemperatureData& data, int x, int y, float width, float height)
 {
-    return details::Fail(DaxoSim::kErrorParameter);
+    const RekmoSim::TemperatureReader reader = details::CurrentTemperatureReader();
+    if (!reader)
+    {
+        return details::Fail(DaxoSim::kErrorParameter);
+    }
+    return reader(data, x, y, width, height);
 }
 
 bool CBasePlayback::SetKestrovaPlayBackParam(const KestrovaPlayBackParam& param)

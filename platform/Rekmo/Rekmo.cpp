@@ -34,6 +34,7 @@ struct State
     int recordFileKind = 0;
     std::string queltSession;
     std::map<std::string, unsigned int> refusedPlaybackCalls;
+    RekmoSim::TemperatureReader temperatureReader;
     int nextStreamHandle = 1;
     std::map<int, Rekmo::details::CameraSource> streams;
     std::map<Key, std::vector<RekmoSim::Tag>> tags;
@@ -200,6 +201,11 @@ bool SearchesHeld()
     return Sim::Get(&State::holdSearches);
 }
 
+RekmoSim::TemperatureReader CurrentTemperatureReader()
+{
+    return Sim::Get(&State::temperatureReader);
+}
+
 unsigned int SearchRefusal()
 {
     return Sim::Get(&State::refuseSearchCode);
@@ -351,6 +357,11 @@ void SetCameraReader(CameraReader reader)
 void SetFolderReader(FolderReader reader)
 {
     Sim::Set(&State::folderReader, std::move(reader));
+}
+
+void SetTemperatureReader(TemperatureReader reader)
+{
+    Sim::Set(&State::temperatureReader, std::move(reader));
 }
 
 void HoldSearches(bool hold)

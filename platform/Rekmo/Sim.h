@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+namespace Medrion
+{
+struct TemperatureData;
+}
+
 namespace tessel
 {
 class ICamera;
@@ -62,6 +67,11 @@ void RefusePlaybackCall(const std::string& call, unsigned int code);
 // Every playback that has a camera reports this library state from its own thread, as the library does for
 // what the device tells it (27 an encrypted stream, 26 a new picture size, 9 a synchronous pause, ...).
 void NotifyPlaybacks(int state);
+
+// Answers the playbacks' temperature at a point (display width and height, then the point as fractions of
+// them); without a reader a recording holds no temperatures and every playback refuses.
+using TemperatureReader = std::function<bool(Medrion::TemperatureData&, int, int, float, float)>;
+void SetTemperatureReader(TemperatureReader reader);
 
 // The request of the last forward or reverse start of any playback, refused ones included.
 Rekmo::PlaybackParam LastStartRequest();

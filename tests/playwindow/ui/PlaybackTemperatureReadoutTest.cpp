@@ -9,6 +9,7 @@
 #include "playwindow/controller/Playback/PlaybackThermometricData.h"
 
 #include <Medrion/MedrionDefine.h>
+#include <Rekmo/Sim.h>
 
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
@@ -16,6 +17,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <iterator>
 
 namespace
 {
@@ -149,7 +151,7 @@ protected:
     }
 
     // The tool tip a left press at `at` leaves: its last text, or "(none)" when nothing was shown or hidden.
-    QString PressAt(const QPoint& at)
+    QString PressAt(const QPoint& at, std::vector<OxelGUIToolkitSim::Shown>* shown = nullptr)
     {
         ResetDialogs();
         QMouseEvent press(QEvent::MouseButtonPress, at, m_pWindow->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -157,6 +159,10 @@ protected:
         QApplication::sendEvent(m_pWindow.get(), &press);
         const std::vector<OxelGUIToolkitSim::Shown> tips =
             OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        if (shown != nullptr)
+        {
+            *shown = tips;
+        }
         return tips.empty() ? QStringLiteral("(none)") : tips.back().text;
     }
 
@@ -212,6 +218,91 @@ TEST_F(PlaybackTemperatureReadoutTest, APressShowsTheReadingOfTheRuleHitFirstByI
         EXPECT_EQ(PressAt(test.at), QString::fromLatin1(test.tip));
     }
     EXPECT_EQ(m_watcher.m_iPresses, static_cast<int>(cases.size())) << "every press goes on to the base handler";
+}
+
+TEST_F(PlaybackTemperatureReadoutTest, TheLibrarysReadingAtThePointComesBeforeTheRules)
+{
+    Command(PlaybackMenuParam::ActionTemperatureDisplay);
+    QMap<int, QPolygon> rules;
+    rules.insert(1, Outline({QPoint(100, 75)}));
+    m_pController->OnRealRects(rules);
+    Deliver(0, {{1, {3, 36.5f, 0, 0, 0}}});
+
+    struct Asked
+    {
+        int width;
+        int height;
+        float x;
+        float y;
+        bool cleared;
+    };
+    std::vector<Asked> asked;
+    bool answer = true;
+    Medrion::TemperatureData reading;
+    RekmoSim::SetTemperatureReader(
+        [&](Medrion::TemperatureData& data, int width, int height, float x, float y)
+        {
+            asked.push_back({width, height, x, y,
+                             !data.bValid && data.iRuleType == 0 && data.iUnit == 0 && data.fCurTemperature == 0});
+            data = reading;
+            return answer;
+        });
+    const CScopeGuard noReader([] { RekmoSim::SetTemperatureReader(nullptr); });
+
+    struct Case
+    {
+        const char* name;
+        bool answer;
+        bool valid;
+        int kind;
+        int unit;
+        const char* tip; // %U the Celsius sign, %F the Fahrenheit sign
+    };
+    const Case cases[] = {
+        {"a point reading", true, true, 3, 0, "Current Temperature:37.25%U"},
+        {"an area reading with its difference", true, true, 1, 1,
+         "Average Temperature:36.5%F\nMaximum Temperature:38.25%F\nMinimum Temperature:35%F\n"
+         "Temperature Difference:3.25%F"},
+        {"a reading the library flags as none hides the tip, rule or not", true, false, 3, 0, ""},
+        {"no reading at the point: the rule's", false, true, 3, 0, "Current Temperature:36.5degreeC"},
+    };
+    for (const Case& test : cases)
+    {
+        SCOPED_TRACE(test.name);
+        asked.clear();
+        answer = test.answer;
+        reading = Medrion::TemperatureData();
+        reading.bValid = test.valid;
+        reading.iRuleType = test.kind;
+        reading.iUnit = test.unit;
+        reading.fCurTemperature = 37.25f;
+        reading.fAverageTemperature = 36.5f;
+        reading.fMaxTemperature = 38.25f;
+        reading.fMinTemperature = 35.0f;
+        reading.fDiffTemperature = 3.25f;
+        QString expected = QString::fromUtf8(test.tip);
+        expected.replace(QStringLiteral("%U"), kCelsius).replace(QStringLiteral("%F"), kFahrenheit);
+
+        std::vector<OxelGUIToolkitSim::Shown> tips;
+        EXPECT_EQ(PressAt({100, 75}, &tips), expected);
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].width, 400);
+        EXPECT_EQ(asked[0].height, 300);
+        EXPECT_FLOAT_EQ(asked[0].x, 0.25f);
+        EXPECT_FLOAT_EQ(asked[0].y, 0.25f);
+        EXPECT_TRUE(asked[0].cleared) << "the record is cleared before the library fills it";
+        ASSERT_FALSE(tips.empty());
+        if (!expected.isEmpty())
+        {
+            EXPECT_EQ(tips.back().place, m_pWindow->mapToGlobal(QPoint(100, 75)));
+            EXPECT_EQ(tips.back().widget, m_pWindow.get());
+        }
+        else
+        {
+            EXPECT_EQ(tips.back().widget, nullptr);
+        }
+    }
+    EXPECT_EQ(m_watcher.m_iPresses, static_cast<int>(std::size(cases)));
 }
 
 TEST_F(PlaybackTemperatureReadoutTest, KelvinAndAnUnknownUnitShowAsGiven)
