@@ -226,7 +226,12 @@ void CBasePlayDisplayWnd::OnSetDisplayRegion(float left, float top, float right,
     if (zoom != nullptr && !m_pDisplayController.isNull())
     {
         zoom->ClearDraw();
-        m_pDisplayController->SetDisplayRegion(-1, -1, -1, -1);
+        // A refused whole picture asked for again would only show the same error twice.
+        const bool whole = left == -1 && top == -1 && right == -1 && bottom == -1;
+        if (!whole)
+        {
+            m_pDisplayController->SetDisplayRegion(-1, -1, -1, -1);
+        }
     }
 }
 

@@ -303,6 +303,22 @@ TEST_F(BasePlayDisplayWndTest, ARefusedRegionShowsTheWholePictureAgain)
     EXPECT_EQ(m_pController->m_regions.size(), 1u);
 }
 
+TEST_F(BasePlayDisplayWndTest, ARefusedWholePictureIsNotAskedForASecondTime)
+{
+    auto* zoom = new CCountingZoom(m_pFrame.get());
+    ASSERT_TRUE(m_pFrame->AddDelegate(zoom));
+    const int clearsAtStart = zoom->m_iClears;
+    // Each refusal shows the library's error: the same request again would only show it twice.
+    m_pController->m_answer = [](const Region&) { return false; };
+    m_pFrame->OnSetDisplayRegion(-1, -1, -1, -1);
+    EXPECT_THAT(m_pController->m_regions, ElementsAre(kWhole));
+    EXPECT_EQ(zoom->m_iClears, clearsAtStart + 1);
+
+    m_pController->m_regions.clear();
+    m_pFrame->OnSetDisplayRegion(0.25f, 0.25f, 0.75f, 0.75f);
+    EXPECT_THAT(m_pController->m_regions, ElementsAre(Region{0.25f, 0.25f, 0.75f, 0.75f}, kWhole));
+}
+
 TEST_F(BasePlayDisplayWndTest, TheZoomModeShowsInTheMenu)
 {
     auto* zoom = new CCountingZoom(m_pFrame.get());
