@@ -110,13 +110,20 @@ void CDigitalZoomDelegate::CloseDraw()
     m_pTarget = nullptr;
     // A drag cut short by closing must not carry over into the next opening.
     m_bPressed = false;
+    bool banded = false;
     {
         QMutexLocker lock(&m_mutex);
+        banded = m_dBandStartX != -1 || m_dBandStartY != -1 || m_dBandEndX != -1 || m_dBandEndY != -1;
         m_rcFrame = QRect();
     }
     emit SignalDigitalZoomRegion(-1, -1, -1, -1);
     emit SignalDigitalZoomChanged(false);
     ClearDraw();
+    // The overlay of a band cut short would stay over the video with no release to take it away.
+    if (banded)
+    {
+        emit SignalDrawDigitalZoom(QVector<Medrion::Sharp>());
+    }
 }
 
 bool CDigitalZoomDelegate::IsDrawing() const

@@ -312,8 +312,13 @@ TEST_F(DigitalZoomDelegateTest, OpeningAndClosingAnnounceTheMode)
     Run(first());
     Press({100, 100});
     Move({300, 250});
+    ASSERT_FALSE(m_shapes.empty());
+    ASSERT_FALSE(m_shapes.back().isEmpty());
     m_pZoom->CloseDraw();
     EXPECT_FALSE(m_pZoom->IsDrawing());
+    // A band cut short by closing leaves no rectangle over the video.
+    ASSERT_FALSE(m_shapes.empty());
+    EXPECT_TRUE(m_shapes.back().isEmpty());
     EXPECT_THAT(m_changes, ElementsAre(true, false));
     EXPECT_THAT(m_regions, ElementsAre(RegionNear(kFirst), RegionNear(kWhole)));
     m_pZoom->Draw(0, nullptr, 0);
