@@ -344,3 +344,29 @@ TEST_F(DigitalZoomScreenshotTest, TheMouseZoomsIntoThePictureAndBack)
     ASSERT_FALSE(Expect("ZoomClosed.png", {{{50, 37}, Cell(0, 0)}, {{350, 262}, Cell(3, 3)}}).isNull());
 }
 } // namespace
+
+namespace
+{
+TEST_F(DigitalZoomScreenshotTest, ClosingTheModeInTheMiddleOfADragLeavesNoBandOverThePicture)
+{
+    ChooseZoomFromTheMenu();
+    ASSERT_TRUE(m_pFrame->IsDrawing(CAbstractDrawDelegate::DigitalZoom));
+    QTest::mousePress(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(130, 100));
+    QTest::mouseMove(Window(), QPoint(330, 250));
+    ASSERT_FALSE(GrabScreenWhen([&](const QImage& shot) { return BandPixels(shot, QRect(128, 95, 5, 160)) > 140; })
+                     .isNull())
+        << "no rubber band";
+
+    // The right-click menu closes the mode before the button comes up.
+    EXPECT_EQ(ChooseZoomFromTheMenu(), "Close Digital Zoom");
+    ASSERT_FALSE(m_pFrame->IsDrawing(CAbstractDrawDelegate::DigitalZoom));
+    const QImage closed = GrabScreenWhen(
+        [&](const QImage& shot)
+        {
+            return Near(shot.pixelColor(Global({50, 37})), Cell(0, 0)) && BandPixels(shot, QRect(0, 0, 400, 300)) == 0;
+        });
+    ASSERT_FALSE(closed.isNull()) << "the band stays over the picture";
+    closed.save(QDir::current().filePath("ZoomClosedMidDrag.png"));
+    QTest::mouseRelease(Window(), Qt::LeftButton, Qt::NoModifier, QPoint(330, 250));
+}
+} // namespace
