@@ -13,12 +13,14 @@
 #include "playwindow/ui/PlaybackEditTag.h"
 
 #include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/Action.h>
 #include <OxelGUIToolkit/GraphicsSim.h>
 #include <OxelGUIToolkit/PrintManagerSim.h>
 #include <OxelGUIToolkit/TagEditDialog.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Rekmo/PlaybackFile.h>
 #include <Rekmo/Sim.h>
+#include <Tamber/Error.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/SendEmailDlg.h>
@@ -29,6 +31,7 @@
 #include <QtGui/QScreen>
 #include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QApplication>
 
@@ -699,5 +702,118 @@ TEST_F(PlaybackDisplayCommandsTest, TheDownloadWidgetIsOnlyKept)
     EXPECT_EQ(m_pWindow->GetAbstractDownloadWidget(), widget.get());
     widget.reset();
     EXPECT_EQ(m_pWindow->GetAbstractDownloadWidget(), nullptr);
+}
+} // namespace
+
+namespace
+{
+TEST_F(PlaybackDisplayCommandsTest, ConvertedPlaybackStartsAtTheShownTimeAndTheCustomSnapshotAsksForAName)
+{
+    ASSERT_TRUE(Play());
+    const long shown = m_pController->GetOSDTime();
+    Journal::Clear();
+    PlaybackMenuParam param;
+    param.actionType = PlaybackMenuParam::ActionConvertPlay;
+    param.resolution = 3;
+    param.bitrate = 1;
+    param.frameRate = 2;
+    emit m_pMenu->SignalPlaybackMenuTriggered(param);
+    EXPECT_LE(std::labs(StartedAt("StartSequencePlayback") - shown), 2);
+    EXPECT_TRUE(WaitFor([&] { return m_pController->IsConvertPlaybacking(); }));
+
+    ResetDialogs();
+    Command(PlaybackMenuParam::ActionCustomSnapshot);
+    const std::vector<OxelGUIToolkitSim::Shown> asked = Modal();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].title, QStringLiteral("Custom Snap Name"));
+}
+
+// The menu makes no temperature entry; an owner that adds one sees it name what the next command does.
+TEST_F(PlaybackDisplayCommandsTest, TheTemperatureDisplayTurnsOverAndTheOwnersEntrySaysWhatComesNext)
+{
+    OxelGUIToolkit::CAction temperature(QStringLiteral("Temperature"));
+    temperature.InsertPairData(QVariant(256), QVariant(static_cast<int>(PlaybackMenuParam::ActionTemperatureDisplay)));
+    m_pMenu->AddExternalAction(&temperature);
+    ASSERT_TRUE(Play());
+    for (const bool on : {true, false})
+    {
+        SCOPED_TRACE(on ? "on" : "off");
+        Command(PlaybackMenuParam::ActionTemperatureDisplay);
+        EXPECT_EQ(m_pController->IsEnableUploadData(), on);
+        EXPECT_EQ(temperature.text(),
+                  on ? QStringLiteral("Disable Temperature Display") : QStringLiteral("Enable Temperature Display"));
+    }
+    m_pMenu->removeAction(&temperature);
+}
+
+TEST_F(PlaybackDisplayCommandsTest, AReplacedMenuOrControllerNoLongerDrivesTheWindow)
+{
+    ASSERT_TRUE(Play());
+    OxelPlayWindow::CPlaybackMenuManager* first = m_pMenu;
+    auto* second = new OxelPlayWindow::CPlaybackMenuManager(m_pWindow.get());
+    second->CreateMenu({PlaybackMenuParam::ActionPause});
+    m_pWindow->SetPlaybackMenu(second);
+    m_pWindow->SetPlaybackMenu(nullptr);
+    EXPECT_EQ(m_pWindow->GetPlaybackMenu(), second);
+    EXPECT_EQ(m_pWindow->GetPlayMenu(), second);
+    Command(PlaybackMenuParam::ActionPause);
+    EXPECT_FALSE(m_pController->IsPause()) << "the former menu's command";
+    m_pMenu = second;
+    Command(PlaybackMenuParam::ActionPause);
+    EXPECT_TRUE(m_pController->IsPause());
+    m_pMenu = first;
+
+    // Only the controller in place closes the zoom when its playback stops.
+    CInstantPlaybackController other(second, nullptr);
+    m_pWindow->SetDisplayController(&other);
+    tessel::test::CScopeGuard restore([&] { m_pWindow->SetDisplayController(m_pController.get()); });
+    m_pMenu = second;
+    Command(PlaybackMenuParam::ActionDigitalZoom);
+    m_pMenu = first;
+    ASSERT_TRUE(m_pWindow->IsDrawing(OxelPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    emit m_pController->SignalPlaybackStopped();
+    EXPECT_TRUE(m_pWindow->IsDrawing(OxelPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+    emit other.SignalPlaybackStopped();
+    EXPECT_FALSE(m_pWindow->IsDrawing(OxelPlayWindow::CAbstractDrawDelegate::DigitalZoom));
+}
+
+// Counts the paint events a widget gets.
+class CPaintCounter : public QObject
+{
+public:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        m_iPaints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int m_iPaints = 0;
+};
+
+TEST_F(PlaybackDisplayCommandsTest, APaintAsksForTheLastPictureOnlyWhilePlayingBack)
+{
+    constexpr unsigned int kRefused = 4711;
+    CPaintCounter counter;
+    m_pWindow->installEventFilter(&counter);
+    tessel::test::CScopeGuard uninstall([&] { m_pWindow->removeEventFilter(&counter); });
+    m_pWindow->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pWindow.get()));
+    ASSERT_TRUE(Play());
+    // A refused refresh leaves its code as the thread's last error: the only trace of the call.
+    RekmoSim::RefusePlaybackCall("RefreshPlay", kRefused);
+    tessel::test::CScopeGuard accept([] { RekmoSim::RefusePlaybackCall("RefreshPlay", 0); });
+    const auto paintOnce = [&]
+    {
+        Tamber::Error::SetLastError(0, 0);
+        const int before = counter.m_iPaints;
+        m_pWindow->update();
+        return WaitFor([&] { return counter.m_iPaints > before; });
+    };
+    ASSERT_TRUE(paintOnce());
+    EXPECT_EQ(Tamber::Error::GetLastError().code, static_cast<int>(kRefused));
+
+    m_pController->StopPlayback();
+    ASSERT_FALSE(m_pController->IsPlayback());
+    ASSERT_TRUE(paintOnce());
+    EXPECT_EQ(Tamber::Error::GetLastError().code, 0);
 }
 } // namespace

@@ -10,6 +10,8 @@
 #include <OxelGUIToolkit/CalendarTimeWidget.h>
 
 #include <QtCore/QFile>
+#include <QtGui/QIcon>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QComboBox>
@@ -19,6 +21,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 namespace
@@ -233,6 +236,42 @@ TEST_F(PlaybackMenuManagerTest, TheStateSettersChangeTextsTipsAndIcons)
     menu.SetTemperatureState(true);
     EXPECT_FALSE(menu.GetActionEnable(PlaybackMenuParam::ActionTemperatureDisplay));
     EXPECT_THAT(Describe(&menu), ::testing::Contains("22 Stop Recording"));
+}
+
+// The picture an action shows, as the picture of its resource file.
+QImage Picture(const QIcon& icon)
+{
+    return icon.pixmap(16, 16).toImage();
+}
+
+TEST_F(PlaybackMenuManagerTest, TheRecordAndSoundEntriesShowThePictureOfTheirState)
+{
+    CPlaybackMenuManager& menu = Menu(AllTypes());
+    const struct
+    {
+        const char* name;
+        std::function<void(bool)> set;
+        Type type;
+        const char* offIcon;
+        const char* onIcon;
+    } cases[] = {
+        {"record", [&](bool on) { menu.SetRecordState(on); }, PlaybackMenuParam::ActionRecord,
+         ":/Tessel/Toolbar/Images/Public/Control/Toolbar/Record.png",
+         ":/Tessel/Toolbar/Images/Public/Control/Toolbar/Recording.png"},
+        {"sound", [&](bool on) { menu.SetSoundState(on); }, PlaybackMenuParam::ActionSound,
+         ":/OxelGUIToolkit/Volume/Images/Volume/CloseSound.png",
+         ":/OxelGUIToolkit/Volume/Images/Volume/OpenSound.png"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(Picture(QIcon(c.offIcon)), Picture(QIcon(c.onIcon))) << "two pictures to tell apart";
+        EXPECT_EQ(Picture(menu.GetAction(c.type)->icon()), Picture(QIcon(c.offIcon))) << "at creation";
+        c.set(true);
+        EXPECT_EQ(Picture(menu.GetAction(c.type)->icon()), Picture(QIcon(c.onIcon)));
+        c.set(false);
+        EXPECT_EQ(Picture(menu.GetAction(c.type)->icon()), Picture(QIcon(c.offIcon)));
+    }
 }
 
 TEST_F(PlaybackMenuManagerTest, LookUpsSearchDepthFirstAndSkipActionsWithoutAType)
