@@ -261,6 +261,8 @@ TEST_F(PlaybackMenuManagerTest, TheRecordAndSoundEntriesShowThePictureOfTheirSta
         {"sound", [&](bool on) { menu.SetSoundState(on); }, PlaybackMenuParam::ActionSound,
          ":/OxelGUIToolkit/Volume/Images/Volume/CloseSound.png",
          ":/OxelGUIToolkit/Volume/Images/Volume/OpenSound.png"},
+        {"panoramic view", [&](bool on) { menu.SetKestrovaExpandState(on); }, PlaybackMenuParam::ActionKestrovaExpand,
+         ":/Tessel/Icon/Images/Public/Icon/KestrovaExpand.png", ":/Tessel/Icon/Images/Public/Icon/Kestrova.png"},
     };
     for (const auto& c : cases)
     {
@@ -271,6 +273,26 @@ TEST_F(PlaybackMenuManagerTest, TheRecordAndSoundEntriesShowThePictureOfTheirSta
         EXPECT_EQ(Picture(menu.GetAction(c.type)->icon()), Picture(QIcon(c.onIcon)));
         c.set(false);
         EXPECT_EQ(Picture(menu.GetAction(c.type)->icon()), Picture(QIcon(c.offIcon)));
+    }
+}
+
+// Commands that play differently never look alike beside each other in the menu and the tool bar.
+TEST_F(PlaybackMenuManagerTest, ThePlayCommandsShowPicturesOfTheirOwn)
+{
+    CPlaybackMenuManager& menu = Menu(AllTypes());
+    const Type play[] = {PlaybackMenuParam::ActionReversePlay, PlaybackMenuParam::ActionSequencePlay,
+                         PlaybackMenuParam::ActionReverseFrame, PlaybackMenuParam::ActionForwardFrame,
+                         PlaybackMenuParam::ActionConvertPlay};
+    for (const Type one : play)
+    {
+        for (const Type other : play)
+        {
+            if (one < other)
+            {
+                EXPECT_NE(Picture(menu.GetAction(one)->icon()), Picture(menu.GetAction(other)->icon()))
+                    << one << " and " << other;
+            }
+        }
     }
 }
 
