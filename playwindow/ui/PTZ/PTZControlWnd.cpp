@@ -330,11 +330,7 @@ bool CPTZControlWnd::SetCamera(tessel::ICamera* camera, const std::string& cloud
             m_pUi->m_pBtnPresetAdd->show();
             // No ability is read for a cloud camera: what the former camera's abilities and states said must not
             // steer its presets (a device name read, a validator) or its buttons.
-            m_track = Cravel::Track();
-            m_preset = Cravel::Preset();
-            m_patrol = Cravel::Patrol();
-            m_pattern = Cravel::Pattern();
-            m_removeWiperStatus = Cravel::OptElement<std::string>();
+            ResetAbilities();
             m_bManualFaceSnap = false;
             GetPresetInfo();
             emit UpdateBtnsStateSig();
@@ -470,6 +466,15 @@ bool CPTZControlWnd::IsNeedGetAbilityFromDevice(tessel::ICamera* camera)
              Cravel::PTZAbility::GetRemoveWiperStatusAbility(wiper, key.serial, key.version, key.channel));
 }
 
+void CPTZControlWnd::ResetAbilities()
+{
+    m_track = Cravel::Track();
+    m_preset = Cravel::Preset();
+    m_patrol = Cravel::Patrol();
+    m_pattern = Cravel::Pattern();
+    m_removeWiperStatus = Cravel::OptElement<std::string>();
+}
+
 bool CPTZControlWnd::GetAbilityFromCache(tessel::ICamera* camera)
 {
     if (camera == nullptr || !m_bUseAbilityCache)
@@ -477,11 +482,7 @@ bool CPTZControlWnd::GetAbilityFromCache(tessel::ICamera* camera)
         return false;
     }
     const AbilityKey key = KeyOf(camera);
-    m_track = Cravel::Track();
-    m_preset = Cravel::Preset();
-    m_patrol = Cravel::Patrol();
-    m_pattern = Cravel::Pattern();
-    m_removeWiperStatus = Cravel::OptElement<std::string>();
+    ResetAbilities();
     // Every record is read: a miss leaves only that one at its default.
     const bool track = Cravel::EventAbility::GetTrackAbility(m_track, key.serial, key.version, key.channel);
     const bool preset = Cravel::PTZAbility::GetPresetAbility(m_preset, key.serial, key.version, key.channel);
@@ -1016,12 +1017,23 @@ bool CPTZControlWnd::eventFilter(QObject* watched, QEvent* event)
     if ((bPress || bRelease) && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton &&
         (m_pPTZControl->IsFishEye() || m_pPTZControl->IsCameraValid(m_pPTZControl->GetControlHandle())))
     {
-        const int code = GetPTZCommand(watched);
+        int code = GetPTZCommand(watched);
+        if (bRelease)
+        {
+            if (code <= 0 && watched == m_pHeldButton)
+            {
+                code = m_iHeldCode;
+            }
+            m_pHeldButton = nullptr;
+            m_iHeldCode = -1;
+        }
         if (code > 0)
         {
             const int speed = SliderSpeed();
             if (bPress)
             {
+                m_pHeldButton = watched;
+                m_iHeldCode = code;
                 if (m_bFishEyePTZ)
                 {
                     emit SignalPTZControlStart(code, speed);

@@ -239,6 +239,8 @@ protected:
 
 private:
     void InitWidgetUi(bool fishEyeLayout, bool fishEyePTZ);
+    // The track, preset, patrol, pattern and wiper abilities at their defaults.
+    void ResetAbilities();
     // The device code of a direction, zoom, focus or iris button; -1 for a disabled button or any other object.
     int GetPTZCommand(QObject* pButton) const;
     bool CallPtzBasicFunc(int code, int stop, int speed);
@@ -288,6 +290,10 @@ private:
     bool m_bUseAbilityCache = false;
     std::string m_strCloudSession;
     bool m_bCloudDevice = false;
+    // The button whose press started a movement, and its code: its release stops it even when the panel was
+    // disabled meanwhile.
+    QObject* m_pHeldButton = nullptr;
+    int m_iHeldCode = -1;
 };
 
 Q_DECLARE_METATYPE(CPTZControlWnd::PtzControlType)

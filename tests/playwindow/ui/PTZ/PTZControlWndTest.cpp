@@ -420,6 +420,28 @@ TEST_F(PTZControlWndTest, HeldButtonsAndArrowKeysStartAndStopAtTheSliderSpeed)
     EXPECT_EQ(errors[0].detail, m_pFacade->GetErrorInfoByCode(1, 23));
 }
 
+TEST_F(PTZControlWndTest, AButtonHeldWhileThePanelIsDisabledStillStopsTheHeadOnRelease)
+{
+    CPTZCamera& dome = Dome();
+    CPTZControlWnd panel;
+    panel.SetCamera(&dome);
+    panel.SetEnableControl(true);
+    QAbstractButton* up = Button(panel, "m_pBtnUp");
+    QAbstractButton* left = Button(panel, "m_pBtnLeft");
+    ASSERT_TRUE(up != nullptr && left != nullptr);
+    Journal::Clear();
+    Mouse(up, QEvent::MouseButtonPress);
+    // A lost connection or a refused right disables the panel under the operator's finger.
+    panel.SetEnableControl(false);
+    ASSERT_FALSE(up->isEnabled());
+    Mouse(up, QEvent::MouseButtonRelease);
+    Mouse(left, QEvent::MouseButtonPress);
+    Mouse(left, QEvent::MouseButtonRelease);
+    Mouse(up, QEvent::MouseButtonRelease);
+    EXPECT_THAT(PTZCalls(), ElementsAre("Control 21, 0, 4", "Control 21, 1, 4"))
+        << "the held start is stopped once; a button disabled before its press sends nothing";
+}
+
 TEST_F(PTZControlWndTest, TheSpeedSliderStepsWithinOneToSeven)
 {
     CPTZControlWnd panel;
