@@ -4,6 +4,7 @@
 
 #include "playwindow/ui/PTZ/PTZControlWnd.h"
 
+#include "playwindow/ui/OverlayPosition.h"
 #include "playwindow/ui/PTZ/InputPresetInfoDlg.h"
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "playwindow/ui/PTZ/PTZMgr.h"
@@ -509,7 +510,5 @@ void CPTZControlWnd::MoveWndAtSuitedPos(QWidget* pAnchor, QWidget* pWindow)
     const int iX = iFreeRight >= iWindowWidth + kDialogGap ? anchorPoint.x() + iAnchorWidth + kDialogGap
                                                            : anchorPoint.x() - kDialogGap - iWindowWidth;
     // A window's position is global; mapping through the window itself would subtract where it stands now.
-    const QPoint target(iX, anchorPoint.y());
-    QWidget* pParent = pWindow->parentWidget();
-    pWindow->move(pWindow->isWindow() || pParent == nullptr ? target : pParent->mapFromGlobal(target));
+    pWindow->move(OverlayPosition(pWindow, QPoint(iX, anchorPoint.y())));
 }
