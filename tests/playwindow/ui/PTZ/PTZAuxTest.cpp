@@ -406,5 +406,49 @@ TEST_F(PTZAuxTest, OneTouchFlagsFollowTheClicksWhateverTheDeviceAnswers)
     }
     EXPECT_THAT(Journal::Entries(), IsEmpty()) << "without a camera the buttons do nothing";
 }
+
+TEST_F(PTZAuxTest, TheMenuEndsARunningPatternAndPatrolOnlyWhenTheCameraOpensIt)
+{
+    CPTZCamera& camera = PTZCamera(11, 1, true);
+    CPTZControlWnd& panel = Open(&camera);
+    IAbstractPTZ& state = DomeState();
+    state.SetRunPattern(true);
+    state.SetRunPatrol(true);
+    PendraSim::SetPTZFailure("Control", PendraSim::kErrorNotSupported);
+    PendraSim::SetPTZFailure("Preset", PendraSim::kErrorNotSupported);
+    Button(panel, "m_pBtnMenu")->click();
+    EXPECT_TRUE(state.IsRunPattern()) << "a menu the camera refused ends nothing";
+    EXPECT_TRUE(state.IsRunPatrol());
+
+    PendraSim::SetPTZFailure("Control", 0);
+    PendraSim::SetPTZFailure("Preset", 0);
+    Button(panel, "m_pBtnMenu")->click();
+    EXPECT_FALSE(state.IsRunPattern());
+    EXPECT_FALSE(state.IsRunPatrol());
+}
+
+TEST_F(PTZAuxTest, FaceSnapshotFollowsTheDeviceAndOpensTheRectangleMode)
+{
+    CPTZCamera& camera = PTZCamera(11, 1, true);
+    CPTZControlWnd& panel = Open(&camera);
+    QSignalSpy opened(&panel, &CPTZControlWnd::SignalOpen3DPos);
+    QPushButton* button = Button(panel, "m_pBtnManualFaceSnap");
+
+    PendraSim::SetPTZFailure("SetManualFaceSnap", PendraSim::kErrorNotSupported);
+    button->click();
+    EXPECT_FALSE(Active(button)) << "a refused switch keeps the mode off";
+    EXPECT_EQ(opened.size(), 0);
+
+    PendraSim::SetPTZFailure("SetManualFaceSnap", 0);
+    button->click();
+    EXPECT_TRUE(Active(button));
+    button->click();
+    EXPECT_FALSE(Active(button));
+    ASSERT_EQ(opened.size(), 2);
+    EXPECT_TRUE(opened[0][0].toBool());
+    EXPECT_FALSE(opened[1][0].toBool());
+    EXPECT_FALSE(panel.Is3DPosition()) << "the face snapshot is a mode of its own";
+    EXPECT_TRUE(panel.ChangeManualFaceSnap());
+}
 } // namespace
 } // namespace tessel::test

@@ -15,6 +15,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel::test
@@ -295,6 +296,29 @@ TEST_F(PTZPresetTest, ACloudCameraHas300RowsAndAddsUnderTheNumberTheServiceAssig
     EXPECT_EQ(PresetName(11), "Till");
     EXPECT_EQ(cloud.GetAbstractPTZ()->GetPresetName(12), "Till");
     EXPECT_THAT(NoticesOf(VistrelSim::NoticeKind::NoticeAndEvent), ElementsAre("Index12 Add success."));
+}
+
+TEST_F(PTZPresetTest, TheNameDialogModifiesANamedPresetOrAnyCloudPresetAndAddsOtherwise)
+{
+    CPTZCamera& dome = Dome();
+    ASSERT_TRUE(dome.GetAbstractPTZ()->SetPresetName("Gate", 3));
+    Bind(dome);
+    for (const auto& [row, title] : {std::pair<int, const char*>{2, "Modify Preset"}, {3, "Add Preset"}})
+    {
+        SCOPED_TRACE(row);
+        OxelGUIToolkitSim::Reset();
+        Presets().setCurrentCell(row, 1);
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+        Button("m_pBtnPresetEdit").click();
+        EXPECT_THAT(Shown(Kind::Dialog), ElementsAre(title));
+    }
+
+    Bind(CloudCamera());
+    OxelGUIToolkitSim::Reset();
+    Presets().setCurrentCell(3, 1);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Button("m_pBtnPresetEdit").click();
+    EXPECT_THAT(Shown(Kind::Dialog), ElementsAre("Modify Preset"));
 }
 
 TEST_F(PTZPresetTest, ACloudCameraBoundAfterADomeTakesNothingOfTheDomesAbilitiesOrStates)
