@@ -249,6 +249,8 @@ void CStreamPlayWindow::SetViewWindowSize(bool bLive, bool bPlayback)
                            playbackHeight);
         m_pInstantPlaybackWnd->resize(playbackWidth, playbackHeight);
         m_pInstantPlaybackWnd->move((innerWidth - playbackWidth) / 2 + 1, (innerHeight - playbackHeight) / 2 + 1);
+        // The playback temperature read-outs place their rules by the picture's size; the frame has no other source.
+        m_pInstantPlaybackWnd->SetPlaybackDisplayWndSize(playbackWidth, playbackHeight);
         // The regions are drawn over the picture that shows: a hidden playback picture must not rescale the live
         // one's outlines.
         if (m_pThermometricData != nullptr && m_pCurrentDisplayWnd == m_pInstantPlaybackWnd)

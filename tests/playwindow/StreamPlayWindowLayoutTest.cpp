@@ -177,6 +177,11 @@ TEST_F(PlayWindowLayout, TheHiddenPlaybackPictureIsFittedLikeTheLiveOne)
     EXPECT_EQ(playback->geometry(), QRect(1, 38, 400, 225));
     m_pWindow->resize(502, 302);
     EXPECT_EQ(playback->geometry(), QRect(1, 10, 500, 281));
+    // The playback temperature read-outs scale by the displayed picture's size, which only the window knows.
+    int width = 0;
+    int height = 0;
+    playback->GetPlaybackDisplayWndSize(width, height);
+    EXPECT_EQ(QSize(width, height), QSize(500, 281));
 }
 
 // A real-time temperature frame of one point region with the corners given in thousandths of the picture.
