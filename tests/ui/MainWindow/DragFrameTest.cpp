@@ -617,6 +617,35 @@ TEST_F(DragFrameTest, AFrameThatStillHasTabsStaysAfterADragAndDeletingAFrameLeav
     EXPECT_EQ(Restore()->GetWndByIndex(1), nullptr);
 }
 
+// The open event's plug-in key may be absent, which names a built-in module, and the additional-frame flag
+// changes nothing of how a frame opens the module.
+TEST_F(DragFrameTest, AnOpenEventWithoutItsPluginKeyOpensTheBuiltInModuleAndTheFrameFlagChangesNothing)
+{
+    SortTabs({});
+    Tessel::CMainDragFrame frame;
+    const auto send = [&frame](const QString& frameID, bool withFlag)
+    {
+        Tessel::CCustomEvent open(Tessel::CCustomEvent::SHOW_FRAME);
+        open.InsertPairData(static_cast<int>(Tessel::CCustomEvent::KEY_FRAME_ID), frameID);
+        if (withFlag)
+        {
+            open.InsertPairData(2358, true);
+        }
+        QApplication::sendEvent(&frame, &open);
+    };
+    send("LocalLog", false);
+    EXPECT_EQ(Tabs(&frame), std::vector<QString>({"LocalLog"}));
+    // A plug-in's module is not found under the empty plug-in ID.
+    send("Attendance", false);
+    EXPECT_EQ(Tabs(&frame), std::vector<QString>({"LocalLog"}));
+    EXPECT_EQ(Entry("Attendance")->showView, 0);
+    send("ResourceManagement", true);
+    EXPECT_EQ(Tabs(&frame), std::vector<QString>({"ResourceManagement", "LocalLog"}));
+    EXPECT_EQ(CurrentTab(&frame), "ResourceManagement");
+    EXPECT_EQ(Restore()->GetWndByValue("ResourceManagement", QString()), &frame);
+    EXPECT_TRUE(frame.isAncestorOf(Entry("ResourceManagement")->Page()));
+}
+
 TEST_F(DragFrameTest, TheSelectEventPicksATabAndAModuleCanBeTakenOutWithoutAQuestion)
 {
     SortTabs({});
