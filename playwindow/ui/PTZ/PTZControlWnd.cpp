@@ -345,6 +345,10 @@ bool CPTZControlWnd::SetCamera(tessel::ICamera* camera, const std::string& cloud
             }
             else if (IsNeedGetAbilityFromDevice(camera))
             {
+                // Until the host reads the device, the pages and buttons show what any camera starts with, none
+                // of the former camera's patterns, routes or functions.
+                ResetAbilities();
+                OnUpdateAfterGetAbility();
                 emit SignalNeedGetAbilityFromDevice();
             }
             else
@@ -359,6 +363,15 @@ bool CPTZControlWnd::SetCamera(tessel::ICamera* camera, const std::string& cloud
     CPTZMgr::Instance()->RemoveList(this);
     emit SetDefaultTableSig();
     return true;
+}
+
+void CPTZControlWnd::ResetAbilities()
+{
+    m_track = Cravel::Track();
+    m_preset = Cravel::Preset();
+    m_patrol = Cravel::Patrol();
+    m_pattern = Cravel::Pattern();
+    m_removeWiperStatus = Cravel::OptElement<std::string>();
 }
 
 bool CPTZControlWnd::GetAbilityFromDevice(tessel::ICamera* camera)
@@ -464,15 +477,6 @@ bool CPTZControlWnd::IsNeedGetAbilityFromDevice(tessel::ICamera* camera)
              Cravel::PTZAbility::GetPatrolAbility(patrol, key.serial, key.version, key.channel) &&
              Cravel::PTZAbility::GetPatternAbility(pattern, key.serial, key.version, key.channel) &&
              Cravel::PTZAbility::GetRemoveWiperStatusAbility(wiper, key.serial, key.version, key.channel));
-}
-
-void CPTZControlWnd::ResetAbilities()
-{
-    m_track = Cravel::Track();
-    m_preset = Cravel::Preset();
-    m_patrol = Cravel::Patrol();
-    m_pattern = Cravel::Pattern();
-    m_removeWiperStatus = Cravel::OptElement<std::string>();
 }
 
 bool CPTZControlWnd::GetAbilityFromCache(tessel::ICamera* camera)

@@ -239,7 +239,7 @@ protected:
 
 private:
     void InitWidgetUi(bool fishEyeLayout, bool fishEyePTZ);
-    // The track, preset, patrol, pattern and wiper abilities at their defaults.
+    // The five ability records back to the capability library's defaults.
     void ResetAbilities();
     // The device code of a direction, zoom, focus or iris button; -1 for a disabled button or any other object.
     int GetPTZCommand(QObject* pButton) const;

@@ -624,6 +624,62 @@ TEST_F(PTZControlWndTest, WithTheCacheFlagACachedCameraReadsNothingFromTheDevice
     EXPECT_FALSE(plain.IsNeedGetAbilityFromDevice(nullptr));
 }
 
+TEST_F(PTZControlWndTest, ACameraWaitingForItsDeviceReadShowsNoneOfTheFormerCamerasAbilities)
+{
+    CPTZCamera& dome = Dome();
+    CPTZCamera& yard = PTZCamera(12, 2, false);
+    CPTZControlWnd panel(nullptr, false, false, true);
+    QComboBox* patterns = panel.findChild<QComboBox*>("combPatternID");
+    ASSERT_NE(patterns, nullptr);
+    int needs = 0;
+    QObject::connect(&panel, &CPTZControlWnd::SignalNeedGetAbilityFromDevice, &panel, [&needs] { ++needs; });
+    panel.SetCamera(&dome);
+    ASSERT_TRUE(panel.GetAbilityFromDevice(&dome));
+    ASSERT_EQ(patterns->count(), 4) << "the dome's patterns 1 to 4";
+    ASSERT_FALSE(Button(panel, "btnClearAllPattern")->isHidden());
+
+    // Nothing of the yard camera is cached: the host is asked, and meanwhile the panel holds the defaults.
+    panel.SetCamera(&yard);
+    EXPECT_EQ(needs, 2);
+    EXPECT_EQ(patterns->count(), 1);
+    EXPECT_EQ(patterns->currentData().toInt(), 1);
+    EXPECT_TRUE(Button(panel, "btnClearCurrentPattern")->isHidden());
+    EXPECT_TRUE(Button(panel, "btnClearAllPattern")->isHidden());
+}
+
+TEST_F(PTZControlWndTest, RebindingTheBoundCameraChangesOnlyItsSession)
+{
+    CPTZCamera& cloud = PTZCamera(60, 1, false);
+    cloud.m_record.iUserID = -1;
+    cloud.m_record.eDeviceCategory = Device::QUELT_DEVICE;
+    CPTZCamera& dome = Dome();
+    CPTZControlWnd panel;
+    QTabWidget* tabs = panel.findChild<QTabWidget*>("m_pTabWidget");
+    ASSERT_NE(tabs, nullptr);
+    int updates = 0;
+    QObject::connect(&panel, &CPTZControlWnd::SignalUpdateAbility, &panel, [&updates] { ++updates; });
+    ASSERT_TRUE(panel.SetCamera(&dome));
+    ASSERT_EQ(updates, 1);
+    tabs->setCurrentIndex(2);
+    // A device read now would fail and be shown.
+    SetDomeEntry(QJsonObject{{"eventAbility", 47}, {"ptzAbility", 47}});
+    VistrelSim::Reset();
+    EXPECT_TRUE(panel.SetCamera(&dome, "session-1"));
+    EXPECT_EQ(updates, 1) << "no ability is read again";
+    EXPECT_THAT(LastErrors(), IsEmpty());
+    EXPECT_EQ(tabs->currentIndex(), 2);
+    EXPECT_TRUE(CPTZMgr::Instance()->Contains(&panel));
+
+    panel.SetCamera(&cloud);
+    panel.SetEnableControl(true);
+    EXPECT_TRUE(panel.SetCamera(&cloud, "session-7"));
+    Journal::Clear();
+    Mouse(Button(panel, "m_pBtnUp"), QEvent::MouseButtonPress);
+    Mouse(Button(panel, "m_pBtnUp"), QEvent::MouseButtonRelease);
+    EXPECT_THAT(PTZCalls(), ElementsAre("Control session, 21, 0, 4", "Control session, 21, 1, 4"))
+        << "held buttons carry the new session";
+}
+
 TEST_F(PTZControlWndTest, AFailedAbilityReadIsShownOnceWithTheCameraName)
 {
     SetDomeEntry(QJsonObject{{"eventAbility", 47}});
