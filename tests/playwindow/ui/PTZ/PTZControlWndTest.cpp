@@ -6,6 +6,7 @@
 #include "playwindow/ui/PTZ/PTZControl.h"
 #include "playwindow/ui/PTZ/PTZMgr.h"
 #include "tests/playwindow/ui/PTZ/PTZWorld.h"
+#include "tests/support/Wait.h"
 
 #include <Cravel/BasicCapability.h>
 #include <Cravel/DynChannelAbility.h>
@@ -14,6 +15,7 @@
 #include <Cravel/Sim.h>
 #include <DaxoSDK/DaxoPTZ.h>
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/WidgetChoosen.h>
 #include <Pendra/PTZSim.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -731,6 +733,7 @@ TEST_F(PTZControlWndTest, BindingAndReleasingACamera)
 
     CPTZCamera& unknown = PTZCamera(0xFFFFFFFF, 2, false);
     EXPECT_TRUE(panel.SetCamera(&unknown));
+    EXPECT_EQ(panel.GetCamera(), &unknown) << "the command layer holds it, unusable";
     EXPECT_EQ(defaults, 2);
     EXPECT_FALSE(CPTZMgr::Instance()->Contains(&panel));
 
@@ -793,6 +796,67 @@ TEST_F(PTZControlWndTest, HostSettersChangeOnlyWhatTheyName)
     EXPECT_EQ(Button(panel, "m_pBtn3D")->toolTip(), "3D Positioning");
     EXPECT_EQ(panel.findChild<QComboBox*>("combPatternID")->currentData().toInt(), 1);
 }
+TEST_F(PTZControlWndTest, TheStripHoldsTenFunctionsInOrderAndEveryButtonSaysWhatItDoes)
+{
+    CPTZControlWnd panel;
+    auto* strip = panel.findChild<OxelGUIToolkit::CWidgetChoosen*>("pChoosenWidget");
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Count(), 10) << "the manual track button is never added";
+    panel.resize(800, 453);
+    panel.show();
+    const std::vector<std::pair<const char*, const char*>> stripOrder = {
+        {"m_pBtn3D", "3D Positioning"},
+        {"m_pBtnKeyFocus", "One-Touch Focus"},
+        {"m_pBtnResetPos", "Lens Initialization"},
+        {"m_pBtnLight", "Light"},
+        {"m_pBtnWiper", "Wiper"},
+        {"m_pBtnMenu", "Menu"},
+        {"m_pBtnCurise", "One-touch Patrol"},
+        {"m_pBtnLighthouse", "One-touch Park"},
+        {"m_pBtnDeicing", "Deicing"},
+        {"m_pBtnManualFaceSnap", "Manual Face Snap"},
+    };
+    ASSERT_TRUE(WaitFor([&] { return strip->IsInView(Button(panel, stripOrder.back().first)); }));
+    int left = -1;
+    for (const auto& [name, tip] : stripOrder)
+    {
+        QAbstractButton* button = Button(panel, name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(strip->IsInView(button)) << name;
+        EXPECT_GT(button->x(), left) << name << " stands after the one before it";
+        left = button->x();
+        EXPECT_EQ(button->toolTip().toStdString(), tip);
+    }
+    const std::vector<std::pair<const char*, const char*>> tips = {
+        {"m_pBtnManualTrack", "Manual Track"},
+        {"m_pBtnFocusDistanceAdd", "Zoom In"},
+        {"m_pBtnFocusDistanceSub", "Zoom Out"},
+        {"m_pBtnFocusPointAdd", "Focus Near"},
+        {"m_pBtnFocusPointSub", "Focus Far"},
+        {"m_pBtnApertureAdd", "Iris Open"},
+        {"m_pBtnApertureSub", "Iris Close"},
+        {"m_pBtnPresetRun", "Call Preset"},
+        {"m_pBtnPresetEdit", "Setting Preset Position Information and Name"},
+        {"m_pBtnPresetRemove", "Remove Preset Position Information and Name"},
+        {"m_pBtnPatternRun", "Call Pattern"},
+        {"m_pBtnPatternStop", "Stop Pattern"},
+        {"m_pBtnPatternStart", "Start Recording Pattern"},
+        {"m_pBtnPatternEnd", "Stop Recording Pattern"},
+        {"btnClearCurrentPattern", "Clear current pattern"},
+        {"btnClearAllPattern", "Clear all patterns"},
+        {"m_pBtnPatrolRun", "Call Patrol"},
+        {"m_pBtnPatrolStop", "Stop Patrol"},
+        {"m_pBtnPatrolEdit", "Modify patrol point"},
+    };
+    for (const auto& [name, tip] : tips)
+    {
+        QAbstractButton* button = Button(panel, name);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->toolTip().toStdString(), tip) << name;
+    }
+    EXPECT_FALSE(Button(panel, "m_pBtnManualTrack")->isVisible());
+}
+
 TEST_F(PTZControlWndTest, APresetNameRefreshRewritesItsRowFromTheDeviceOrTheChannel)
 {
     CPTZCamera& dome = Dome();
