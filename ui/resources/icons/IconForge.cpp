@@ -799,6 +799,14 @@ bool Render(const Entry& entry, const QString& file, const QString& root, const 
     if (source.kind == QLatin1String("breeze") || source.kind == QLatin1String("breeze-dark")) {
         const QByteArray svg = ThemeSvg(themes, source);
         PaintBackground(painter, QRectF(QPointF(0, 0), entry.size), source);
+        // A turned icon, as the diagonal directions are the theme's straight arrows turned by 45 degrees.
+        const QString turn = source.options.value(QStringLiteral("rotate"));
+        if (!turn.isEmpty()) {
+            const QPointF centre(entry.size.width() / 2.0, entry.size.height() / 2.0);
+            painter.translate(centre);
+            painter.rotate(turn.toDouble());
+            painter.translate(-centre);
+        }
         ok = !svg.isEmpty() && RenderSvg(painter, svg, IconRect(entry.size, source));
         if (!ok)
             Fail(QStringLiteral("line %1: no icon %2").arg(entry.line).arg(entry.source));

@@ -21,6 +21,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtGui/QImage>
 #include <QtGui/QKeyEvent>
 #include <QtGui/QMouseEvent>
 #include <QtWidgets/QAbstractButton>
@@ -855,6 +856,26 @@ TEST_F(PTZControlWndTest, TheStripHoldsTenFunctionsInOrderAndEveryButtonSaysWhat
         EXPECT_EQ(button->toolTip().toStdString(), tip) << name;
     }
     EXPECT_FALSE(Button(panel, "m_pBtnManualTrack")->isVisible());
+}
+
+TEST_F(PTZControlWndTest, EveryDirectionButtonShowsAPictureOfItsOwn)
+{
+    CPTZControlWnd panel;
+    const char* const pad[] = {"m_pBtnLeftUp", "m_pBtnUp",       "m_pBtnRightUp", "m_pBtnLeft",
+                               "m_pBtnRight",  "m_pBtnLeftDown", "m_pBtnDown",    "m_pBtnRightDown"};
+    std::vector<QImage> pictures;
+    for (const char* name : pad)
+    {
+        QAbstractButton* button = Button(panel, name);
+        ASSERT_NE(button, nullptr);
+        const QImage picture = button->icon().pixmap(32, 32).toImage();
+        ASSERT_FALSE(picture.isNull()) << name;
+        for (std::size_t k = 0; k < pictures.size(); ++k)
+        {
+            EXPECT_NE(picture, pictures[k]) << name << " looks like " << pad[k];
+        }
+        pictures.push_back(picture);
+    }
 }
 
 TEST_F(PTZControlWndTest, APresetNameRefreshRewritesItsRowFromTheDeviceOrTheChannel)
