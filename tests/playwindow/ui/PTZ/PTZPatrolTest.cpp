@@ -11,6 +11,7 @@
 
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
 
 #include <gmock/gmock.h>
 
@@ -86,6 +87,25 @@ TEST_F(PTZPatrolTest, RoutePointsAreNamedAfterThePresetTableRows)
     EXPECT_THAT(PointRows(), ElementsAre("1 Dock 10s 20 5", "2 Ramp 15s 25 7", "3 Mast 3s 9 0"));
     EXPECT_TRUE(EndsWithAddRow());
     EXPECT_THAT(Sent("GetCruise"), ElementsAre("1"));
+}
+
+TEST_F(PTZPatrolTest, OnlyOpeningThePatrolPageReadsTheRouteAgain)
+{
+    CPTZCamera& dome = Dome();
+    SetDeviceNames(dome, {{5, "Dock"}});
+    Bind(dome);
+    QTabWidget* tabs = m_pPanel->findChild<QTabWidget*>("m_pTabWidget");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->currentIndex(), 0);
+    // A point another operator stored after the binding.
+    Point(1, 1, 5, 10, 20);
+    Journal::Clear();
+    tabs->setCurrentIndex(1);
+    EXPECT_THAT(Sent("GetCruise"), IsEmpty()) << "the pattern page";
+
+    tabs->setCurrentIndex(2);
+    EXPECT_THAT(Sent("GetCruise"), ElementsAre("1"));
+    EXPECT_THAT(PointRows(), ElementsAre("1 Dock 10s 20 5"));
 }
 
 TEST_F(PTZPatrolTest, PresetNumbersBeyondAShortPresetTableGetDefaultNames)
