@@ -11,6 +11,7 @@
 #include "ui/MainWindow/Title/ResolutionMenu.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/OxelApplication/InitGuiObject.h"
+#include "ui/Public/PublicWidget/CustomEvent.h"
 #include <PluginAPI/Plugin/ISystemManager.h>
 #include <PluginAPI/System/IUserConfig.h>
 
@@ -159,6 +160,30 @@ TEST_F(MainWindowPlacementTest, AFirstStartCentresTheWindowWithTheControlPanelAn
     EXPECT_TRUE(alarm->isVisible());
     EXPECT_EQ(alarm->geometry(), QRect(0, 768 - 35, 1024, 35));
     EXPECT_TRUE(AuxiliaryFrames().empty());
+}
+
+// The window's show-active request takes a raised alarm panel down and leaves a docked one as it is.
+TEST_F(MainWindowPlacementTest, TheShowActiveRequestHidesOnlyARaisedAlarmPanel)
+{
+    Tessel::CMainWindow& window = Start(2);
+    QWidget* alarm = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()
+                         ->GetAbstractWidget("AlarmEvent", "")
+                         ->GetOperatorView();
+    ASSERT_NE(alarm, nullptr);
+    ASSERT_TRUE(alarm->isVisible());
+    const auto sendShowActive = [&window]
+    {
+        Tessel::CCustomEvent showActive(Tessel::CCustomEvent::SHOW_ACTIVE_STATUS);
+        QApplication::sendEvent(&window, &showActive);
+    };
+    sendShowActive();
+    EXPECT_TRUE(alarm->isVisible());
+    EXPECT_FALSE(alarm->isWindow());
+
+    QMetaObject::invokeMethod(alarm, "OnShowHideContent");
+    ASSERT_TRUE(WaitFor([&] { return alarm->isWindow() && alarm->isVisible(); }));
+    sendShowActive();
+    EXPECT_FALSE(alarm->isVisible());
 }
 
 // One saved window of "ClientRestore.xml" on screen 0, its tabs given as frame ID and plug-in ID.
