@@ -344,13 +344,14 @@ void CPTZControlWnd::AddPatrolPath(const QModelIndex& miIndex)
     dialog.resize(kDialogWidth, kDialogHeight);
     dialog.SetCloseBtnVisible(true);
     m_pPatrolPathUi->setupUi(dialog.GetSetUpUiWidget());
+    dialog.SetTitle(tr("Add patrol point"));
+    MoveWndAtSuitedPos(this, &dialog);
+    InitPatrolPathCfgDlg(m_pPatrolPathUi.get());
+    // The defaults follow the head's own ranges: set before them, the form's narrower ranges would clip them.
     m_pPatrolPathUi->m_pEditTime->setValue(m_patrol.stDwellDefault.bExist ? m_patrol.stDwellDefault.tValue
                                                                           : kDefaultPatrolDwell);
     m_pPatrolPathUi->m_pEditSpeed->setValue(m_patrol.stSpeedDefault.bExist ? m_patrol.stSpeedDefault.tValue
                                                                            : kDefaultPatrolSpeed);
-    dialog.SetTitle(tr("Add patrol point"));
-    MoveWndAtSuitedPos(this, &dialog);
-    InitPatrolPathCfgDlg(m_pPatrolPathUi.get());
     m_pPatrolPathUi->m_pEditTime->setFocus();
 
     PatrolPoint point;
@@ -763,8 +764,7 @@ void CPTZControlWnd::OnClickBtnPatternRun()
     if (m_pPTZControl->IsRecordPattern())
     {
         OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowMessageInfo(
-            QCoreApplication::translate("QFrame", "Information"),
-            QCoreApplication::translate("QFrame", "Please stop recording pattern!"), this);
+            tr("Information"), tr("Please stop recording pattern!"), this);
         return;
     }
     OnClickBtnPatternEnd();

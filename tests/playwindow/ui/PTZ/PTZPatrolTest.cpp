@@ -3,6 +3,7 @@
 // patrols and patterns run and stopped, and a fisheye view's cruise points.
 
 #include "tests/playwindow/ui/PTZ/PTZPanelWorld.h"
+#include "tests/ui/TestTranslator.h"
 
 #include <Pendra/FishEyeDefine.h>
 #include <Pendra/FishEyePTZCtrlStream.h>
@@ -234,6 +235,33 @@ TEST_F(PTZPatrolTest, AnAddedPointIsWrittenBetween41And42AndBecomesARow)
     EXPECT_EQ(offered[32], "Preset 45");
 }
 
+TEST_F(PTZPatrolTest, TheNewPointStartsOnTheHeadsDefaultsWithinItsOwnRanges)
+{
+    // Both defaults lie beyond the form's own ranges (1 to 120 s, 1 to 40) but within the head's.
+    SetDomePTZ(R"({"presets": {"count": 256},
+                   "patrol": {"dwell": [1, 300], "dwellDefault": 180, "speed": [1, 100], "speedDefault": 60}})");
+    Bind(Dome());
+    ASSERT_TRUE(m_pPanel->GetPatrolInfo());
+    Journal::Clear();
+    int dwell = 0;
+    int speed = 0;
+    OxelGUIToolkitSim::PushAction(
+        [&dwell, &speed](QDialog& dialog)
+        {
+            dwell = dialog.findChild<QSpinBox*>("m_pEditTime")->value();
+            speed = dialog.findChild<QSpinBox*>("m_pEditSpeed")->value();
+        });
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+
+    Click(0);
+
+    EXPECT_EQ(dwell, 180);
+    EXPECT_EQ(speed, 60);
+    EXPECT_THAT(Sent("Cruise"), ElementsAre("41, 1, 1, 1", "30, 1, 1, 1", "31, 1, 1, 180", "32, 1, 1, 60",
+                                            "42, 1, 1, 1"));
+    EXPECT_THAT(PointRows(), ElementsAre("1 Preset 1 180s 60 1"));
+}
+
 struct EmptiedFieldCase
 {
     const char* name;
@@ -376,6 +404,15 @@ TEST_F(PTZPatrolTest, PatternsRecordRunStopAndClearWithTheirCommands)
     m_pPanel->OnClickBtnPatternRun();
     ASSERT_EQ(VistrelSim::Notices().size(), 1u);
     EXPECT_EQ(VistrelSim::Notices()[0].text, "Please stop recording pattern!");
+    {
+        // The refusal's texts are the panel's own.
+        CTestTranslator translator("CPTZControlWnd", true);
+        translator.Install();
+        m_pPanel->OnClickBtnPatternRun();
+        ASSERT_EQ(VistrelSim::Notices().size(), 2u);
+        EXPECT_EQ(VistrelSim::Notices()[1].title.toStdString(), Marked("Information"));
+        EXPECT_EQ(VistrelSim::Notices()[1].text.toStdString(), Marked("Please stop recording pattern!"));
+    }
     Button("m_pBtnPatternEnd").click();
     Button("m_pBtnPatternRun").click();
     EXPECT_TRUE(Button("m_pBtnPatternStop").isEnabled());
