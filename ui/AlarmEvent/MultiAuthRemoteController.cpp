@@ -466,6 +466,12 @@ void CMultiAuthRemoteController::OnUpdateEventState(const CMultiAuthEventMgrObse
         }
         else
         {
+            // An earlier request gone moves the shown one up the list.
+            const int position = events->GetCurEventPos(m_pCurEvent->GetEventGuid());
+            if (position > 0)
+            {
+                m_iCurPos = position;
+            }
             UpdateUI(m_pCurEvent);
         }
         break;

@@ -415,6 +415,20 @@ TEST_F(MultiAuthRemoteControllerTest, EscapeAndTheWindowsCloseAskAsTheCloseButto
     }
 }
 
+TEST_F(MultiAuthRemoteControllerTest, AnEarlierRequestRemovedMovesTheShownOneUpThePages)
+{
+    TwoRequests();
+    Button("pNextBtn")->click();
+    ASSERT_EQ(Text("m_pLabelPage"), QStringLiteral("2/2"));
+
+    Events()->RemoveEvent(m_first->GetEventGuid());
+    Settle();
+    EXPECT_EQ(Text("m_pLabelDoorName"), QStringLiteral("Door 2"));
+    EXPECT_EQ(Text("m_pLabelPage"), QStringLiteral("1/1"));
+    EXPECT_FALSE(Button("pPreviousBtn")->isEnabled());
+    EXPECT_FALSE(Button("pNextBtn")->isEnabled());
+}
+
 TEST_F(MultiAuthRemoteControllerTest, ADestroyedDialogHearsNothingMore)
 {
     m_first = Request(kDoor1);
