@@ -101,6 +101,12 @@ tessel::IAbstractDevice* DeviceOf(const std::string& guid)
     return facade != nullptr ? facade->GetIDeviceByGUID(guid) : nullptr;
 }
 
+// "1976" is the one code of its own kind; "1129" and every other code are the common call.
+AlarmForHelpMgr::EnumEmergenceType EmergenceTypeOf(const QString& cid)
+{
+    return cid == QLatin1String("1976") ? AlarmForHelpMgr::EMERGENCE_TYPE_1976 : AlarmForHelpMgr::EMERGENCE_TYPE_1129;
+}
+
 // The camera the play window previews now, else null.
 tessel::ICamera* PreviewedCamera(const CStreamPlayWindow* pPlayWindow)
 {
@@ -143,10 +149,7 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
     }
     const QString source = m_pItem->data(kRoleAlarmSource).toString();
     const QString cid = m_pItem->data(kRoleCIDCode).toString();
-    if (cid == QLatin1String("1976"))
-    {
-        m_enumEmergenceType = AlarmForHelpMgr::EMERGENCE_TYPE_1976;
-    }
+    m_enumEmergenceType = EmergenceTypeOf(cid);
     TLOG_INFO(kLogCategory, "AlarmForHelpDlg::AlarmForHelpDlg>>>AlarmSource:%s, CID Code:%s",
               source.toLocal8Bit().constData(), cid.toLocal8Bit().constData());
 
@@ -334,6 +337,8 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     }
     const QString source = m_pItem->data(kRoleAlarmSource).toString();
     TLOG_INFO(kLogCategory, "AlarmForHelpDlg::ReInit>>>AlarmSource:%s", source.toLocal8Bit().constData());
+    // The terminal may call by the other code this time: refuse and call wait must name this call's kind.
+    m_enumEmergenceType = EmergenceTypeOf(m_pItem->data(kRoleCIDCode).toString());
     m_pUi->m_pLabelArea->setText(source);
     m_pUi->m_pLabelState->setStyleSheet(kStyleStateWait);
     m_pUi->m_pAnswerBtn->setIcon(SharedIcon(kIconAnswer));

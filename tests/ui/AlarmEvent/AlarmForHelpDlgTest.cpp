@@ -573,6 +573,71 @@ TEST_F(AlarmForHelpDlgTest, ACallThatRingsAgainKeepsItsRowsIcon)
     }
 }
 
+// A timed-out window rings again for the terminal's next call, which may come by the other code.
+TEST_F(AlarmForHelpDlgTest, ATimedOutWindowRingsAgainForTheNextCallAndRefusesItByItsOwnCode)
+{
+    AlarmForHelpDlg* window = Open(1, "1129");
+    ASSERT_NE(window, nullptr);
+    auto* tools = Child<QFrame>(window, "m_pFrameTool");
+    window->SetTimeout();
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_TIMED_OUT);
+    EXPECT_EQ(CallState(), CCallListModel::CallTimeout);
+    EXPECT_FALSE(m_pItem->IsEnabled());
+    EXPECT_FALSE(tools->isEnabled());
+
+    AddAlarm(2, kAlarmTime + 60, 0, 102, m_uiBooth);
+    OxelGUIToolkit::CStandardItem* next = Call(2, m_strTerminal, m_uiBooth, "1976");
+    window->ReInit(next);
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    EXPECT_EQ(next->data(CCallListModel::CallStateRole).toInt(), CCallListModel::CallRinging);
+    EXPECT_TRUE(next->IsEnabled());
+    EXPECT_TRUE(tools->isEnabled());
+    EXPECT_EQ(window->GetPlaybackPlugin()->m_iAlarmTime, kAlarmTime + 60) << "the new call's alarm";
+
+    Journal::Clear();
+    window->OnRefuse();
+    EXPECT_EQ(m_pCell->GetAlarmForHelpDlg(), nullptr);
+    EXPECT_THAT(Refusals(), ElementsAre(std::to_string(m_iLogin) + ", 2223, 1, 1"));
+}
+
+// A refuse or call wait the terminal turns down leaves the window as it was and tells why.
+TEST_F(AlarmForHelpDlgTest, ACallCommandTheTerminalRefusesKeepsTheWindowAndShowsTheDevicesError)
+{
+    struct Case
+    {
+        const char* name;
+        void (AlarmForHelpDlg::*press)();
+        const char* notice;
+    };
+    const Case cases[] = {{"refuse", &AlarmForHelpDlg::OnRefuse, "Refuse operate failed!"},
+                          {"call wait", &AlarmForHelpDlg::OnWaitBtnClicked, "Call wait operate failed!"}};
+    unsigned int index = 0;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_pCell.reset();
+        AlarmForHelpDlg* window = Open(++index);
+        ASSERT_NE(window, nullptr);
+        DaxoSim::FailConfig(DAXO_EMERGENCE_ALARM_CONTROL, DaxoSim::kErrorRefused);
+        const std::size_t before = NoticeTexts().size();
+        QSignalSpy answered(window, &AlarmForHelpDlg::SignalAnwserHelpAlarm);
+        (window->*c.press)();
+        ASSERT_EQ(m_pCell->GetAlarmForHelpDlg(), window);
+        EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+        EXPECT_EQ(answered.count(), 0);
+        EXPECT_TRUE(Child<QWidget>(window, "m_pWaitBtn")->isEnabled());
+        const std::vector<QString> notices = NoticeTexts();
+        ASSERT_EQ(notices.size(), before + 1);
+        EXPECT_TRUE(notices.back().startsWith(QString::fromLatin1(c.notice))) << notices.back().toStdString();
+        EXPECT_GT(notices.back().size(), QString::fromLatin1(c.notice).size()) << "with the device's error";
+        DaxoSim::SucceedConfig(DAXO_EMERGENCE_ALARM_CONTROL);
+    }
+    AlarmForHelpDlg* window = m_pCell->GetAlarmForHelpDlg();
+    window->OnWaitBtnClicked();
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_ON_HOLD);
+    EXPECT_FALSE(Child<QWidget>(window, "m_pWaitBtn")->isEnabled());
+}
+
 TEST_F(AlarmForHelpDlgTest, TheVolumesAreReadWhenShownAndOnlyTheOperatorsChangesAreWritten)
 {
     std::vector<unsigned char> volume = Block(kTerminal, DAXO_GET_AUDIOOUT_VOLUME_CFG);
