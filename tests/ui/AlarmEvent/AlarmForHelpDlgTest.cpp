@@ -600,6 +600,23 @@ TEST_F(AlarmForHelpDlgTest, ATimedOutWindowRingsAgainForTheNextCallAndRefusesItB
     EXPECT_THAT(Refusals(), ElementsAre(std::to_string(m_iLogin) + ", 2223, 1, 1"));
 }
 
+// The camera already shown keeps its stream; another camera replaces it.
+TEST_F(AlarmForHelpDlgTest, ShowingTheCameraAlreadyShownKeepsItsStream)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    Journal::Clear();
+    window->SetStream(m_uiBooth);
+    EXPECT_THAT(Calls("CBasePreview::StartPreview"), IsEmpty());
+    EXPECT_THAT(Calls("CBasePreview::StopPreview"), IsEmpty());
+    const unsigned int other = CameraID("Yard_Plain Camera");
+    window->SetStream(other);
+    const std::vector<std::string> started = Calls("CBasePreview::StartPreview");
+    ASSERT_EQ(started.size(), 1u);
+    EXPECT_EQ(started.front().rfind(std::to_string(other) + ", ", 0), 0u) << started.front();
+    EXPECT_EQ(window->GetCameraID(), other);
+}
+
 // A refuse or call wait the terminal turns down leaves the window as it was and tells why.
 TEST_F(AlarmForHelpDlgTest, ACallCommandTheTerminalRefusesKeepsTheWindowAndShowsTheDevicesError)
 {
