@@ -547,6 +547,7 @@ void CEventAreaController::LinePress(const QPoint& point)
         tagOXEL_LINE_EX& line = m_vLines[m_iOperateID];
         line.struStart = at;
         line.struEnd = at;
+        m_bLineStarted = true;
         m_pTraversePlaneHandler->SetID(m_iOperateID);
         EmitSelectedLine();
     }
@@ -611,7 +612,7 @@ void CEventAreaController::LineMove(const QPoint& point)
         m_fOriginY = at.fY;
         EmitSelectedLine();
     }
-    else if (m_iOperateType == 0)
+    else if (m_iOperateType == 0 && m_bLineStarted)
     {
         line.struEnd = Normalise(point);
         m_pTraversePlaneHandler->SetPoint(line);
@@ -625,7 +626,10 @@ void CEventAreaController::LineMove(const QPoint& point)
 
 void CEventAreaController::LineRelease(const QPoint& point)
 {
-    if (m_iOperateType != 0 || !InArea(point) || !IsSlot(m_iOperateID))
+    const bool started = m_bLineStarted;
+    m_bLineStarted = false;
+    // A press outside the picture started no line: its release must not end one from the old start.
+    if (!started || m_iOperateType != 0 || !InArea(point) || !IsSlot(m_iOperateID))
     {
         return;
     }

@@ -127,4 +127,6 @@ private:
     bool m_bMotionStatus = false;
     bool m_bButtonHeld = false;
     int m_iDrawModeType = 2;
+    // The draw press began the line inside the picture; a drag or release without it changes no line.
+    bool m_bLineStarted = false;
 };
