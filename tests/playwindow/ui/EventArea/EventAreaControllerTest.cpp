@@ -348,6 +348,74 @@ const Case kCases[] = {
      {0},
      1,
      0},
+    {"ADrawPressOutsideThePictureStartsNoLine",
+     Kind::EventAreaPlane,
+     0,
+     0,
+     {},
+     {},
+     {{Event::Press, {360, 90}}, {Event::Move, {176, 99}}, {Event::Release, {176, 99}}},
+     {{}},
+     {},
+     0,
+     0},
+    {"ADrawPressOutsideThePictureLeavesTheLineThere",
+     Kind::EventAreaPlane,
+     0,
+     0,
+     {},
+     {LineRule({110, 90}, {220, 180}, 1), {}, {}, {}},
+     {{Event::Press, {360, 90}}, {Event::Move, {176, 99}}, {Event::Release, {176, 99}}},
+     {{Marker({110, 90}), Line(4, {110, 90}, {220, 180})}},
+     {},
+     0,
+     0},
+    {"ADragMovesTheLineWhole",
+     Kind::EventAreaPlane,
+     1,
+     0,
+     {},
+     {LineRule({110, 90}, {220, 180}, 2), {}, {}, {}},
+     {{Event::Press, {165, 135}}, {Event::Move, {176, 144}}, {Event::Release, {176, 144}}},
+     {{Marker({110, 90}), Line(5, {110, 90}, {220, 180})}, {Marker({121, 99}), Line(5, {121, 99}, {231, 189})}},
+     {0},
+     1,
+     0},
+    {"ALineDragStopsAtTheBorder",
+     Kind::EventAreaPlane,
+     1,
+     0,
+     {},
+     {LineRule({242, 90}, {341, 171}, 0), {}, {}, {}},
+     {{Event::Press, {286, 126}}, {Event::Move, {297, 135}}, {Event::Move, {308, 144}}},
+     {{Marker({242, 90}), Line(6, {242, 90}, {341, 171})},
+      {Marker({253, 99}), Line(6, {253, 99}, {352, 180})},
+      {Marker({253, 99}), Line(6, {253, 99}, {352, 180})}},
+     {0},
+     1,
+     0},
+    {"ALineFromTheLeftEdgeIsNotHit",
+     Kind::EventAreaPlane,
+     1,
+     1,
+     {},
+     {LineRule({0, 90}, {110, 90}, 1), LineRule({110, 180}, {220, 180}, 2), {}, {}},
+     Concat({Click({55, 90}), {{Event::Press, {55, 90}}}}),
+     {{Marker({110, 180}), Line(5, {110, 180}, {220, 180})}, {Marker({110, 180}), Line(5, {110, 180}, {220, 180})}},
+     {1, 1},
+     1,
+     1},
+    {"AnIdleMoveRedrawsTheSelectedPolygon",
+     Kind::EventAreaPolygon,
+     -1,
+     0,
+     {PolygonRule(kSquare), {}, {}, {}},
+     {},
+     {{Event::Move, {33, 27}}, {Event::Move, {360, 27}}},
+     {{Marker(kSquare[0]), Polygon(kSquare)}},
+     {},
+     -1,
+     0},
 };
 
 TEST_P(EventAreaEditing, EmitsTheShapesOfTheRuleEdited)
@@ -391,6 +459,26 @@ TEST_F(EventAreaControllerTest, APolygonIsKeptInFractionsOfThePicture)
     EXPECT_EQ(polygons[1].dwPointNum, 4u);
     EXPECT_FLOAT_EQ(polygons[1].struPos[2].fX, 0.625f);
     EXPECT_FLOAT_EQ(polygons[1].struPos[2].fY, 0.625f);
+}
+
+TEST_F(EventAreaControllerTest, ThePagesGetPolygonsInsideThePictureAndEmptyOnesAtTheOrigin)
+{
+    m_editor.SetEventAreaType(Kind::EventAreaPolygon);
+    QVector<tagOXEL_POLYGON_EX> polygons{PolygonRule(kSquare), {}, {}, {}};
+    polygons[0].struPos[1].fX = 1.25f;
+    polygons[0].struPos[3].fY = -0.5f;
+    m_editor.SetPolygonArea(polygons);
+    // The rubber band of an empty slot leaves a vertex behind the count.
+    m_editor.SetEventOperateID(1);
+    m_editor.SetEventOperateType(0);
+    Play({{Event::Move, {33, 27}}});
+    const QVector<tagOXEL_POLYGON_EX> given = Polygons();
+    ASSERT_EQ(given.size(), 4);
+    EXPECT_EQ(given[0].struPos[1].fX, 1.0f);
+    EXPECT_EQ(given[0].struPos[3].fY, 0.0f);
+    EXPECT_EQ(given[0].struPos[2].fX, 0.625f);
+    EXPECT_EQ(given[1].struPos[0].fX, 0.0f);
+    EXPECT_EQ(given[1].struPos[0].fY, 0.0f);
 }
 
 TEST_F(EventAreaControllerTest, ALineIsNeverFlatterThanTheMinimumSlope)
