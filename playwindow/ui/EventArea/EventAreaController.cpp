@@ -343,6 +343,7 @@ void CEventAreaController::EmitSelectedLine()
 void CEventAreaController::MouseLeftButtonPress(QPoint point, QCursor& cursor)
 {
     m_bButtonHeld = true;
+    m_bRuleTaken = false;
     switch (m_eAreaType)
     {
     case EventAreaMotion:
@@ -395,6 +396,7 @@ void CEventAreaController::MouseMove(QPoint point, QCursor& cursor)
 void CEventAreaController::MouseLeftButtonRelease(QPoint point, QCursor& cursor)
 {
     m_bButtonHeld = false;
+    m_bRuleTaken = false;
     switch (m_eAreaType)
     {
     case EventAreaMotion:
@@ -445,6 +447,7 @@ void CEventAreaController::PolygonPress(const QPoint& point)
             m_pEnterRegionHandler->SetID(k);
             m_fOriginX = at.fX;
             m_fOriginY = at.fY;
+            m_bRuleTaken = true;
             emit SignalSelectAreaID(k);
         }
     }
@@ -458,7 +461,7 @@ void CEventAreaController::PolygonMove(const QPoint& point)
         return;
     }
     tagOXEL_POLYGON_EX& polygon = m_vPolygons[m_iOperateID];
-    if (m_iOperateType == 1 && m_eMouseType == EventMousePress)
+    if (m_iOperateType == 1 && m_eMouseType == EventMousePress && m_bRuleTaken)
     {
         if (!PolygonPixels(polygon).containsPoint(point, Qt::WindingFill))
         {
@@ -564,6 +567,7 @@ void CEventAreaController::LinePress(const QPoint& point)
             if (m_pTraversePlaneHandler->CheckPointInLine(pixel, segment))
             {
                 m_iOperateID = i;
+                m_bRuleTaken = true;
             }
         }
         m_fOriginX = at.fX;
@@ -580,7 +584,7 @@ void CEventAreaController::LineMove(const QPoint& point)
         return;
     }
     tagOXEL_LINE_EX& line = m_vLines[m_iOperateID];
-    if (m_iOperateType == 1 && m_eMouseType == EventMousePress)
+    if (m_iOperateType == 1 && m_eMouseType == EventMousePress && m_bRuleTaken)
     {
         QPoint pixel = point;
         tagOXEL_LINE_SEGMENT segment = Segment(line);

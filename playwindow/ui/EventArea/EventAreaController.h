@@ -129,4 +129,6 @@ private:
     int m_iDrawModeType = 2;
     // The draw press began the line inside the picture; a drag or release without it changes no line.
     bool m_bLineStarted = false;
+    // The select press hit a rule; only then does the drag move it, from that press and not an older origin.
+    bool m_bRuleTaken = false;
 };
