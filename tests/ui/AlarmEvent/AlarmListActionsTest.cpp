@@ -9,6 +9,7 @@
 #include "ui/AlarmEvent/AlarmInfoEvent.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/EventModel.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
 
 #include "logical/System/EmailConfig.h"
@@ -27,11 +28,16 @@
 #include <Zebo/Sim.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDateTime>
+#include <QtCore/QTimer>
 #include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QScreen>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QMenu>
 
 #include <gmock/gmock.h>
 
@@ -294,6 +300,131 @@ TEST_F(AlarmListActionsTest, ClearingAsksAndAnEmptyListOnlyClearsTheCentre)
 
     m_panel->OnClear();
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 2u) << "no question";
+}
+
+// Whatever column is double-clicked, a row with something to preview opens the pop-up on its alarm; the
+// TV-wall cell passes the row's alarm type with its camera.
+TEST_F(AlarmListActionsTest, ADoubleClickAnywhereOnAPreviewableRowOpensThePopUpOnItsAlarm)
+{
+    Model().SetAutoPreview(false);
+    Alarm(7, Kind::Start, std::string(), true);
+    Alarm(8, Kind::Start, std::string(), true);
+    for (int column : {0, 2, kNotes})
+    {
+        SCOPED_TRACE(column);
+        PopUp().hide();
+        PopUp().SetAlarmShowCur(true);
+        const unsigned int serial = Cell(7, 0, kPreview).data(CAlarmModel::ROLE_SERIAL).toUInt();
+        m_panel->OnDoubleClickAction(Cell(7, 0, column));
+        EXPECT_TRUE(PopUp().isVisible());
+        EXPECT_FALSE(PopUp().GetAlarmShowCur());
+        EXPECT_EQ(PopUp().GetAlarmId(), serial);
+    }
+
+    QSignalSpy wall(m_panel.get(), &CAlarmEvent::SignalShowAlarmVideoOnTvWall);
+    m_panel->OnClickAction(Cell(8, 0, kTvWall));
+    ASSERT_EQ(wall.count(), 1);
+    EXPECT_EQ(wall[0][0].toUInt(), 108u);
+    EXPECT_EQ(static_cast<int>(*static_cast<const tessel::Alarm::AlarmType*>(wall[0][1].constData())),
+              Cell(8, 0, kPreview).data(CAlarmModel::ROLE_ALARM_TYPE).toInt());
+}
+
+// Each list asks before it is cleared; a refusal leaves the rows, the pop-up and the last line as they were.
+TEST_F(AlarmListActionsTest, ClearingEitherListAsksAndOnlyAConfirmationEmptiesIt)
+{
+    auto* label = m_panel->findChild<QLabel*>(QStringLiteral("m_pInformationLabel"));
+    ASSERT_NE(label, nullptr);
+    auto* events = m_panel->findChild<Tessel::CEventModel*>();
+    ASSERT_NE(events, nullptr);
+    struct Case
+    {
+        const char* name;
+        bool alarms;
+        OxelGUIToolkitSim::Answer answer;
+        bool cleared;
+    };
+    const std::vector<Case> cases = {
+        {"alarm list declined", true, OxelGUIToolkitSim::Answer::Cancel, false},
+        {"alarm list confirmed", true, OxelGUIToolkitSim::Answer::Confirm, true},
+        {"event list declined", false, OxelGUIToolkitSim::Answer::Cancel, false},
+        {"event list confirmed", false, OxelGUIToolkitSim::Answer::Confirm, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        OxelGUIToolkitSim::Reset();
+        Model().SetAutoPreview(false);
+        Alarm(7, Kind::Start, std::string(), true);
+        const int before = events->rowCount();
+        events->AddEvent(QStringLiteral("a notice"), QDateTime::currentDateTime());
+        ASSERT_TRUE(WaitFor([&] { return events->rowCount() > before; }));
+        m_panel->OnAlarmbtnClicked();
+        m_panel->OnClickAction(Cell(7, 0, kPreview));
+        ASSERT_TRUE(PopUp().isVisible());
+        if (!c.alarms)
+        {
+            m_panel->OnEventbtnClicked();
+        }
+        label->setText(QStringLiteral("last line"));
+        const int alarmRows = Model().rowCount();
+        const int eventRows = events->rowCount();
+
+        OxelGUIToolkitSim::PushAnswer(c.answer);
+        m_panel->OnClear();
+        const auto questions = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question);
+        ASSERT_EQ(questions.size(), 1u);
+        EXPECT_EQ(questions[0].text, c.alarms ? QStringLiteral("Are you sure you want to clear alarm information?")
+                                              : QStringLiteral("Are you sure you want to clear event information?"));
+        EXPECT_EQ(Model().rowCount(), c.alarms && c.cleared ? 0 : alarmRows);
+        EXPECT_EQ(events->rowCount(), !c.alarms && c.cleared ? 0 : eventRows);
+        EXPECT_EQ(PopUp().isVisible(), !(c.alarms && c.cleared)) << "only clearing the alarms closes the pop-up";
+        EXPECT_EQ(label->text(), c.cleared ? QString() : QStringLiteral("last line"));
+    }
+
+    // An empty event list is not asked about.
+    OxelGUIToolkitSim::Reset();
+    events->removeRows(0, events->rowCount());
+    m_panel->OnClear();
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+}
+
+// The list's context menu holds the one action "Clear", made once and kept.
+TEST_F(AlarmListActionsTest, TheContextMenuClearsTheListShownAndIsMadeOnce)
+{
+    Alarm(7, Kind::Start);
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    QList<QMenu*> seen;
+    const auto choose = [&seen]
+    {
+        QTimer::singleShot(0,
+                           [&seen]
+                           {
+                               auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                               if (menu == nullptr)
+                               {
+                                   return;
+                               }
+                               seen.append(menu);
+                               const QList<QAction*> actions = menu->actions();
+                               if (actions.size() == 1 && actions[0]->text() == QStringLiteral("Clear") &&
+                                   actions[0]->shortcut().isEmpty())
+                               {
+                                   actions[0]->trigger();
+                               }
+                               menu->close();
+                           });
+    };
+    choose();
+    m_panel->RightMouseResponse(QPoint());
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(Model().rowCount(), 0);
+
+    Alarm(8, Kind::Start);
+    choose();
+    m_panel->RightMouseResponse(QPoint());
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0], seen[1]) << "the menu is kept";
+    EXPECT_EQ(Model().rowCount(), 0);
 }
 
 // ---- Notes
