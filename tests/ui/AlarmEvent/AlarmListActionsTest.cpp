@@ -12,6 +12,11 @@
 #include "ui/AlarmEvent/EventModel.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
 
+#include "logical/Common/DBSchema.h"
+#include "logical/Common/LocalDBConn.h"
+#include "logical/Local/AlarmLogSession.h"
+#include "logical/Local/LocalDataManager.h"
+#include "logical/Local/MessageLoopForLog.h"
 #include "logical/System/EmailConfig.h"
 #include "logical/System/SystemManager.h"
 #include "tests/platform/DaxoUtils/SmtpTestServer.h"
@@ -21,7 +26,10 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableView.h>
+#include <Quarro/SQLite3.h>
+#include <Tamber/Interrupted.h>
 #include <Tamber/Singleton.h>
+#include <Tamber/Task.h>
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
@@ -457,6 +465,47 @@ TEST_F(AlarmListActionsTest, ANoteOfABegunAlarmIsParkedForItsEndRowAcrossAClear)
     QCoreApplication::processEvents();
     EXPECT_EQ(NoteOf(7, 1), QStringLiteral("at the gate")) << "the second note replaced the first";
     EXPECT_EQ(NoteOf(8, 1), QString()) << "an empty note is parked but not written";
+}
+
+// The note is stored with the alarm's log entry, found by alarm ID, pulse number and alarm time.
+TEST_F(AlarmListActionsTest, ANoteIsStoredWithTheAlarmsLogEntry)
+{
+    ASSERT_TRUE(
+        DBSchema::CreateMissingTables(*Tamber::CSingleton<CLocalDBConn>::Instance(), DBSchema::Database::Local));
+    CLocalDataManager* local = Tamber::CSingleton<CLocalDataManager>::Instance();
+    local->InitManager();
+    CScopeGuard uninit([local] { local->UninitManager(); });
+    for (unsigned int alarmID : {7U, 8U})
+    {
+        AlarmLogStruct entry;
+        entry.ID = alarmID;
+        entry.AlarmID = alarmID;
+        entry.PulseNo = 0;
+        entry.OccurTime = 1000;
+        entry.UserID = 5;
+        AlarmLogSession::Insert(entry);
+    }
+    Alarm(7, Kind::Start);
+    Alarm(8, Kind::Start);
+    Note(7, 0, QStringLiteral("guard sent"));
+
+    class CWake : public Tamber::CTask
+    {
+    public:
+        explicit CWake(std::shared_ptr<Tamber::CInterrupted> done) : m_done(std::move(done)) {}
+        void Exec() override { m_done->Wakeup(); }
+
+    private:
+        std::shared_ptr<Tamber::CInterrupted> m_done;
+    };
+    auto done = std::make_shared<Tamber::CInterrupted>();
+    ASSERT_TRUE(Tamber::CSingleton<CMessageLoopForLog>::Instance()->PostTask(new CWake(done)));
+    ASSERT_TRUE(done->Wait(static_cast<int>(kWaitLimit.count())));
+    std::vector<std::string> comments;
+    Tamber::CSingleton<CLocalDBConn>::Instance()->ForEachRow(
+        "SELECT AlarmID || ':' || Comment FROM AlarmLog ORDER BY AlarmID", {},
+        [&comments](const Quarro::CSQLite3Recordset& row) { comments.push_back(row.GetString(0)); });
+    EXPECT_THAT(comments, ::testing::ElementsAre("7:guard sent", "8:"));
 }
 
 // ---- E-mail
