@@ -35,6 +35,7 @@
 #include <QtGui/QIcon>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
+#include <QtGui/QStandardItem>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -51,6 +52,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel::test
@@ -1166,6 +1168,33 @@ TEST_F(AlarmEventPanelTest, WhileTheMainWindowIsMinimisedEachAlarmAlertsOnceAndO
     EXPECT_EQ(alerts, 1);
     EXPECT_FALSE(mainWindow.isMinimized());
     EXPECT_FALSE(popUp->isMinimized());
+}
+
+// An announcement without an alarm index previews the oldest alarm that has something to preview, not the newest
+// row nor a row without a preview.
+TEST_F(AlarmEventPanelTest, AnAnnouncementWithoutAnIndexPreviewsTheOldestPreviewableAlarm)
+{
+    CAlarmEvent panel(nullptr);
+    CAlarmPreviewDlg* popUp = PopUp(panel);
+    ASSERT_NE(popUp, nullptr);
+    CScopeGuard closed([popUp] { popUp->hide(); });
+    CAlarmModel* model = Model(panel);
+    // Rows come at the top, newest first: 9 (previewable), 4 (nothing to preview), 7 and 8 (previewable).
+    for (const auto& [serial, previewable] : std::vector<std::pair<unsigned int, bool>>{
+             {8u, true}, {7u, true}, {4u, false}, {9u, true}})
+    {
+        QList<QStandardItem*> row;
+        for (int column = 0; column < CAlarmModel::COLUMN_COUNT; ++column)
+        {
+            row.append(new QStandardItem());
+        }
+        row[CAlarmModel::COLUMN_PREVIEW]->setData(previewable, CAlarmModel::ROLE_USER);
+        row[CAlarmModel::COLUMN_PREVIEW]->setData(serial, CAlarmModel::ROLE_SERIAL);
+        model->insertRow(0, row);
+    }
+    panel.OnAutoPreview(0);
+    EXPECT_TRUE(popUp->isVisible());
+    EXPECT_EQ(popUp->GetAlarmId(), 7u);
 }
 } // namespace
 } // namespace tessel::test

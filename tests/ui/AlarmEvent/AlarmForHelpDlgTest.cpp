@@ -150,6 +150,15 @@ protected:
         return texts;
     }
 
+    // The one notice shown since the last reset: the text with the device's error after it.
+    void ExpectNoticeWithError(const QString& text) const
+    {
+        const std::vector<QString> notices = NoticeTexts();
+        ASSERT_EQ(notices.size(), 1u);
+        EXPECT_TRUE(notices.front().startsWith(text)) << notices.front().toStdString();
+        EXPECT_GT(notices.front().size(), text.size()) << "with the device's error";
+    }
+
     int m_iLogin = -1;
     std::string m_strTerminal;
     unsigned int m_uiBooth = kNone;
@@ -670,15 +679,106 @@ TEST_F(AlarmForHelpDlgTest, TheVolumesAreReadWhenShownAndOnlyTheOperatorsChanges
     auto* out = Child<OxelGUIToolkit::CVolumeButton>(window, "m_pVolumnOut");
     EXPECT_EQ(out->GetVolumeValue(), 7);
     EXPECT_EQ(in->GetVolumeValue(), 10) << "the unread 65535 within the button's range";
-    const std::vector<QString> notices = NoticeTexts();
-    ASSERT_EQ(notices.size(), 1u);
-    EXPECT_TRUE(notices.front().startsWith(QStringLiteral("Get volumn in failed!"))) << notices.front().toStdString();
-    EXPECT_GT(notices.front().size(), QStringLiteral("Get volumn in failed!").size()) << "with the device's error";
+    ExpectNoticeWithError(QStringLiteral("Get volumn in failed!"));
     EXPECT_THAT(Calls("DAXO_SetDVRConfig"), IsEmpty());
 
     out->GetSlider()->triggerAction(QAbstractSlider::SliderSingleStepSub);
     EXPECT_THAT(Calls("DAXO_SetDVRConfig"), ElementsAre(std::to_string(m_iLogin) + ", 6370, 1, 52"));
     EXPECT_EQ(Block(kTerminal, DAXO_GET_AUDIOOUT_VOLUME_CFG)[4], 6);
+}
+
+// A terminal that refuses to switch an output leaves the button as it was, so that the next press asks for the
+// same state again, and says why with the device's error after the text.
+TEST_F(AlarmForHelpDlgTest, ARefusedOutputKeepsItsButtonAndTellsWhyWithTheDevicesError)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    struct Output
+    {
+        const char* button;
+        const char* offTip;
+        const char* onTip;
+        const char* failedOn;
+        const char* failedOff;
+        const char* command;
+    };
+    const std::vector<Output> outputs = {
+        {"m_pElecLockerBtn", "Open Elec", "Close Elec", "Open elec locker failed!", "Close elec locker failed!", "1"},
+        {"m_pSirenBtn", "Open Siren", "Close Siren", "Open siren failed!", "Close siren failed!", "4"},
+        {"m_pAlarmLampBtn", "Open Lamp", "Close Lamp", "Open alarm lamp failed!", "Close alarm lamp failed!", "5"},
+    };
+    CScopeGuard succeed([] { DaxoSim::Succeed(DaxoSim::Call::AlarmHostAssistantControl); });
+    const std::string login = std::to_string(m_iLogin);
+    for (const Output& output : outputs)
+    {
+        SCOPED_TRACE(output.button);
+        auto* button = Child<OxelGUIToolkit::CPushButton>(window, output.button);
+        ASSERT_NE(button, nullptr);
+        for (const bool on : {true, false})
+        {
+            SCOPED_TRACE(on ? "switching on" : "switching off");
+            const QString before = button->toolTip();
+            const qint64 iconBefore = button->icon().cacheKey();
+            DaxoSim::Fail(DaxoSim::Call::AlarmHostAssistantControl);
+            VistrelSim::Reset();
+            Journal::Clear();
+            button->click();
+            const std::string wanted = login + ", " + output.command + ", 1, " + (on ? "1" : "0");
+            EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), ElementsAre(wanted));
+            EXPECT_EQ(button->toolTip(), before);
+            EXPECT_EQ(button->icon().cacheKey(), iconBefore);
+            ExpectNoticeWithError(QString::fromLatin1(on ? output.failedOn : output.failedOff));
+
+            // The same press again, now taken: the state asked for is the one refused before.
+            DaxoSim::Succeed(DaxoSim::Call::AlarmHostAssistantControl);
+            Journal::Clear();
+            button->click();
+            EXPECT_THAT(Calls("DAXO_AlarmHostAssistantControl"), ElementsAre(wanted));
+            EXPECT_EQ(button->toolTip(), QString::fromLatin1(on ? output.onTip : output.offTip));
+        }
+    }
+}
+
+// An answer while the play window already talks tells so and leaves the call ringing: the answer button still
+// answers once that talk has ended.
+TEST_F(AlarmForHelpDlgTest, AnAnswerWhileThePlayWindowTalksLeavesTheCallRinging)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->GetPlayWindow()->StartVoiceTalkCtrl());
+    ASSERT_TRUE(window->GetPlayWindow()->IsVoiceTalk());
+    auto* answer = Child<OxelGUIToolkit::CPushButton>(window, "m_pAnswerBtn");
+    VistrelSim::Reset();
+    answer->click();
+    EXPECT_THAT(NoticeTexts(), ElementsAre(QStringLiteral("Start voice talk failed! The voice is talk.")));
+    EXPECT_FALSE(window->IsTalking());
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    EXPECT_EQ(CallState(), CCallListModel::CallRinging);
+    EXPECT_EQ(answer->toolTip(), QStringLiteral("Answer"));
+    EXPECT_TRUE(Child<QWidget>(window, "m_pBtnRefuse")->isEnabled());
+    EXPECT_TRUE(Child<QWidget>(window, "m_pWaitBtn")->isEnabled());
+
+    ASSERT_TRUE(window->GetPlayWindow()->StopVoiceTalkCtrl());
+    answer->click();
+    EXPECT_TRUE(window->IsTalking());
+    EXPECT_EQ(CallState(), CCallListModel::CallAnswered);
+}
+
+// A volume the terminal refuses to take says so with the device's error; the button keeps the operator's value.
+TEST_F(AlarmForHelpDlgTest, ARefusedVolumeTellsWhyAndTheButtonKeepsTheNewValue)
+{
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    m_pHost->show();
+    auto* out = Child<OxelGUIToolkit::CVolumeButton>(window, "m_pVolumnOut");
+    const int shown = out->GetVolumeValue();
+    DaxoSim::FailConfig(DAXO_SET_AUDIOOUT_VOLUME_CFG, DaxoSim::kErrorRefused);
+    CScopeGuard succeed([] { DaxoSim::SucceedConfig(DAXO_SET_AUDIOOUT_VOLUME_CFG); });
+    VistrelSim::Reset();
+    out->GetSlider()->triggerAction(shown > 0 ? QAbstractSlider::SliderSingleStepSub
+                                              : QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(out->GetVolumeValue(), shown > 0 ? shown - 1 : shown + 1);
+    ExpectNoticeWithError(QStringLiteral("Set volumn out failed!"));
 }
 } // namespace
 } // namespace tessel::test
