@@ -23,6 +23,7 @@
 #include <QtGui/QDropEvent>
 #include <QtGui/QPainter>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
@@ -588,6 +589,35 @@ TEST_F(AlarmForHelpPreviewDlgTest, TheTitleButtonSwitchesBetweenFullScreenAndThe
     EXPECT_FALSE(m_pDialog->IsMaximized());
     EXPECT_TRUE(button->styleSheet().contains(QStringLiteral("Dialog/FullScreen.png")));
     EXPECT_EQ(preview->minimumWidth(), static_cast<int>(1024 * 977.0 / 1242.0));
+}
+
+// A reported output reaches only the windows of the login it was read from, and every act in a window reaches the
+// dialog's signal once, also after the window registered again.
+TEST_F(AlarmForHelpPreviewDlgTest, AReportedOutputReachesOnlyItsLoginsWindowsAndEachActIsRelayedOnce)
+{
+    Call(1);
+    Call(2);
+    AlarmForHelpDlg* first = Cell(0)->GetAlarmForHelpDlg();
+    AlarmForHelpDlg* second = Cell(1)->GetAlarmForHelpDlg();
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    first->m_iUserID = 11;
+    second->m_iUserID = 12;
+    auto* firstSiren = first->findChild<QWidget*>(QStringLiteral("m_pSirenBtn"));
+    auto* secondSiren = second->findChild<QWidget*>(QStringLiteral("m_pSirenBtn"));
+    ASSERT_NE(firstSiren, nullptr);
+    ASSERT_NE(secondSiren, nullptr);
+    const QString untouched = secondSiren->toolTip();
+    m_pDialog->OnSetOtherStatus(11, Tessel::AlarmForHelpMgr::OTHER_STATUS_SIREN, true);
+    EXPECT_EQ(firstSiren->toolTip(), QStringLiteral("Close Siren"));
+    EXPECT_EQ(secondSiren->toolTip(), untouched);
+
+    QSignalSpy acted(m_pDialog.get(), &AlarmForHelpPreviewDlg::SignalAnwserHelpAlarm);
+    m_pDialog->InsertIntoAlarmForHelpDlgSet(first);
+    emit first->SignalAnwserHelpAlarm();
+    EXPECT_EQ(acted.count(), 1);
+    emit second->SignalAnwserHelpAlarm();
+    EXPECT_EQ(acted.count(), 2);
 }
 
 TEST(CallListModelTest, AnswersForItsCallsWhileTheTesterWatches)
