@@ -103,6 +103,13 @@ protected:
                               QStringLiteral("1129"));
     }
 
+    // Calls of terminals 1 and 2, ringing in cells 0 and 1: their windows.
+    std::pair<AlarmForHelpDlg*, AlarmForHelpDlg*> TwoCalls()
+    {
+        Call(1);
+        Call(2);
+        return {Cell(0)->GetAlarmForHelpDlg(), Cell(1)->GetAlarmForHelpDlg()};
+    }
     CCallListModel& Calls() { return *m_pDialog->GetCallListModel(); }
     CStandardItem* Row(int i) { return Calls().CallItems().at(i); }
     SplitWidget* Cell(int k) { return m_pDialog->GetSplitWidgets().at(k); }
@@ -299,10 +306,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, ARestoreFinishesAndDisablesAWaitingRowAndTime
 
 TEST_F(AlarmForHelpPreviewDlgTest, SixteenSplitKeepsTheWindowsInTheFirstRowAndABusyCellRefusesEveryShrink)
 {
-    Call(1);
-    Call(2);
-    AlarmForHelpDlg* first = Cell(0)->GetAlarmForHelpDlg();
-    AlarmForHelpDlg* second = Cell(1)->GetAlarmForHelpDlg();
+    const auto [first, second] = TwoCalls();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
 
@@ -595,10 +599,7 @@ TEST_F(AlarmForHelpPreviewDlgTest, TheTitleButtonSwitchesBetweenFullScreenAndThe
 // dialog's signal once, also after the window registered again.
 TEST_F(AlarmForHelpPreviewDlgTest, AReportedOutputReachesOnlyItsLoginsWindowsAndEachActIsRelayedOnce)
 {
-    Call(1);
-    Call(2);
-    AlarmForHelpDlg* first = Cell(0)->GetAlarmForHelpDlg();
-    AlarmForHelpDlg* second = Cell(1)->GetAlarmForHelpDlg();
+    const auto [first, second] = TwoCalls();
     ASSERT_NE(first, nullptr);
     ASSERT_NE(second, nullptr);
     first->m_iUserID = 11;
