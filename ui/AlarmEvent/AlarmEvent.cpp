@@ -733,19 +733,30 @@ void CAlarmEvent::OnAutoHide()
 
 // ---- Title, filter, sorting, marking
 
-int CAlarmEvent::NewestRow(int first, int last) const
+int CAlarmEvent::NewestRow(const QSortFilterProxyModel& proxy, int first, int last)
 {
-    const QHeaderView* header = m_ui.m_pAlarmView->header();
-    if (header->sortIndicatorSection() != 0)
+    // The lists keep their order as rows come, so an inserted row is where it sorts: an end row lands beside its
+    // start row, under the rows that came since. The models put the newest row first; rows a filter admits again
+    // are older than the one shown unless the newest is among them.
+    const QAbstractItemModel* source = proxy.sourceModel();
+    for (int row = 0; source != nullptr && row < source->rowCount(); ++row)
     {
-        return first;
+        const QModelIndex shown = proxy.mapFromSource(source->index(row, 0));
+        if (shown.isValid())
+        {
+            return shown.row() >= first && shown.row() <= last ? shown.row() : -1;
+        }
     }
-    return header->sortIndicatorOrder() == Qt::DescendingOrder ? 0 : last;
+    return -1;
 }
 
 void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, int last)
 {
-    const int row = NewestRow(first, last);
+    if (m_bAlarmListShown)
+    {
+        QueueFitColumns();
+    }
+    const int row = NewestRow(*m_pAlarmProxy, first, last);
     const QModelIndex preview = m_pAlarmProxy->index(row, kPreviewColumn);
     if (!preview.isValid())
     {
@@ -762,10 +773,6 @@ void CAlarmEvent::OnAlarmRowInserted(const QModelIndex& /*parent*/, int first, i
     }
     m_strLastAlarm = m_pAlarmProxy->index(row, kContentColumn).data().toString();
     SetTitle(m_strLastAlarm);
-    if (m_bAlarmListShown)
-    {
-        QueueFitColumns();
-    }
 }
 
 void CAlarmEvent::WriteParkedNote(const QPersistentModelIndex& preview)
@@ -783,17 +790,17 @@ void CAlarmEvent::WriteParkedNote(const QPersistentModelIndex& preview)
 
 void CAlarmEvent::OnEventRowInserted(const QModelIndex& /*parent*/, int first, int last)
 {
-    const QModelIndex description = m_pEventProxy->index(NewestRow(first, last), 1);
+    if (!m_bAlarmListShown)
+    {
+        QueueFitColumns();
+    }
+    const QModelIndex description = m_pEventProxy->index(NewestRow(*m_pEventProxy, first, last), 1);
     if (!description.isValid())
     {
         return;
     }
     m_strLastEvent = description.data().toString();
     SetTitle(m_strLastEvent);
-    if (!m_bAlarmListShown)
-    {
-        QueueFitColumns();
-    }
 }
 
 void CAlarmEvent::OnStateChanged(int /*state*/)

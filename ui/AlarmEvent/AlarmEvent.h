@@ -173,7 +173,7 @@ private:
     void ApplyAutoPreview(bool on);
     void ApplyVoiceLook(bool on);
     // The proxy row holding the newest of the inserted rows.
-    int NewestRow(int first, int last) const;
+    static int NewestRow(const QSortFilterProxyModel& proxy, int first, int last);
     void StopBlinking();
     void ShowAlarmIcon(bool lit);
     // Moves the window to the centre of the panel's screen.

@@ -277,6 +277,17 @@ TEST_F(AlarmEventPanelTest, TheTitleShowsTheNewestAlarmWhateverTheSortOrder)
             AddAlarm(*Model(panel), type);
             EXPECT_EQ(label->text(), Model(panel)->index(0, 4).data().toString()) << type;
         }
+        // An end row sorts beside its start row, under the rows that came since: still the newest alarm.
+        Announce(*Model(panel), 3, 7, 0, QStringLiteral("Hall"));
+        const QString motion = label->text();
+        Announce(*Model(panel), 2, 8, 0, QStringLiteral("Yard"));
+        ASSERT_NE(label->text(), motion);
+        Announce(*Model(panel), 3, 7, 1, QStringLiteral("Hall"));
+        EXPECT_EQ(label->text(), motion) << "the motion alarm ended last";
+        // Older rows a box admits again leave the title to the newest alarm.
+        Child<QCheckBox>(panel, "m_pVideoChBox")->setChecked(false);
+        Child<QCheckBox>(panel, "m_pVideoChBox")->setChecked(true);
+        EXPECT_EQ(label->text(), motion);
     }
 }
 
@@ -660,6 +671,30 @@ struct BlinkCase
     std::string steps;
     std::string blinking; // after each step: '1' running, '0' stopped
 };
+
+// The pop-up's alarm becomes the one whole selected row of the list, wherever the order put it; the event list
+// has no alarm rows to select.
+TEST_F(AlarmEventPanelTest, ThePopUpsAlarmIsSelectedInTheList)
+{
+    CAlarmEvent panel(nullptr);
+    for (unsigned int id : {1U, 2U, 3U})
+    {
+        AddAlarm(*Model(panel), 3, id);
+    }
+    View(panel)->header()->setSortIndicator(0, Qt::AscendingOrder);
+    QItemSelectionModel* selection = View(panel)->selectionModel();
+    selection->select(Shown(panel)->index(2, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    const QModelIndex alarm = Model(panel)->index(0, 0);
+    emit PopUp(panel)->SignalUpdateCurAlarmFocus(alarm);
+    const QModelIndexList rows = selection->selectedRows(0);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(Shown(panel)->mapToSource(rows.front()), alarm);
+    EXPECT_EQ(selection->selectedIndexes().size(), Shown(panel)->columnCount());
+
+    ListButton(panel, "Event")->click();
+    emit PopUp(panel)->SignalUpdateCurAlarmFocus(Model(panel)->index(1, 0));
+    EXPECT_TRUE(View(panel)->selectionModel()->selectedIndexes().isEmpty());
+}
 
 TEST_F(AlarmEventPanelTest, TheIconBlinksWhileAlarmsAreActive)
 {
