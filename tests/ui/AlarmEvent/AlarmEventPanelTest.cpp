@@ -792,15 +792,25 @@ struct SwitchCase
     bool (CAlarmModel::*model)() const;
     const char* tipOn;
     const char* tipOff;
+    const char* iconOn;
+    const char* iconOff;
 };
+
+// The button shows the picture of the file named.
+bool ShowsIcon(const QAbstractButton& button, const char* file)
+{
+    const QIcon expected(QStringLiteral(":/Tessel/Alarm/Images/Alarm/") + QString::fromLatin1(file));
+    const QImage wanted = expected.pixmap(button.iconSize()).toImage();
+    return !wanted.isNull() && button.icon().pixmap(button.iconSize()).toImage() == wanted;
+}
 
 TEST_F(AlarmEventPanelTest, EachSwitchIsStoredAndComesBackAfterAReload)
 {
     const std::vector<SwitchCase> cases = {
         {"sound", "m_pVoiceBtn", &CSystemConfig::IsEnableAlarmVoice, &CAlarmModel::IsVoiceOpened, "Close Sound",
-         "Open Sound"},
+         "Open Sound", "VolumeOpen.png", "VolumeOff.png"},
         {"auto preview", "m_pAlarmAutoPreviewBtn", &CSystemConfig::IsEnableFlipAlarmPic, &CAlarmModel::IsAutoPreview,
-         "Close AutoPreview", "Open AutoPreview"},
+         "Close AutoPreview", "Open AutoPreview", "AlarmImageOn.png", "AlarmImageOff.png"},
     };
     for (const SwitchCase& c : cases)
     {
@@ -813,6 +823,7 @@ TEST_F(AlarmEventPanelTest, EachSwitchIsStoredAndComesBackAfterAReload)
             button->click();
             EXPECT_TRUE((Model(panel)->*c.model)());
             EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOn));
+            EXPECT_TRUE(ShowsIcon(*button, c.iconOn));
         }
         Settings()->UninitManager();
         Settings()->InitManager();
@@ -822,9 +833,11 @@ TEST_F(AlarmEventPanelTest, EachSwitchIsStoredAndComesBackAfterAReload)
             auto* button = Child<QToolButton>(panel, c.button);
             EXPECT_TRUE((Model(panel)->*c.model)());
             EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOn));
+            EXPECT_TRUE(ShowsIcon(*button, c.iconOn)) << "as stored";
             button->click();
             EXPECT_FALSE((Model(panel)->*c.model)());
             EXPECT_EQ(button->toolTip(), QString::fromLatin1(c.tipOff));
+            EXPECT_TRUE(ShowsIcon(*button, c.iconOff));
         }
         Settings()->UninitManager();
         Settings()->InitManager();
