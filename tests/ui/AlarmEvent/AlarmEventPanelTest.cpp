@@ -192,6 +192,30 @@ protected:
     CPublicClientController* m_controller = nullptr;
 };
 
+// ---- Module entry
+
+TEST_F(AlarmEventPanelTest, TheModuleEntryNamesThePanelAndItsPictures)
+{
+    CAlarmEvent panel(nullptr);
+    EXPECT_EQ(panel.GetFrameID(), QStringLiteral("AlarmEvent"));
+    for (const QString& name : {panel.GetPanelName(), panel.GetTabName(), panel.GetMenuName()})
+    {
+        EXPECT_EQ(name, QStringLiteral("Alarm Event"));
+    }
+    EXPECT_EQ(panel.GetPanelDescription(), QStringLiteral("Display the alarm event."));
+    const QImage panelIcon = panel.GetPanelIcon().toImage();
+    const QImage tabIcon = panel.GetTabIcon().toImage();
+    EXPECT_EQ(panelIcon, QPixmap(QStringLiteral(":/Tessel/ControlPanel/Images/ControlPanel/AlarmEvent.png")).toImage());
+    EXPECT_EQ(tabIcon,
+              QPixmap(QStringLiteral(":/Tessel/Navigate/Images/Public/Component/Navigate/AlarmEvent.png")).toImage());
+    EXPECT_FALSE(panelIcon.isNull());
+    EXPECT_FALSE(tabIcon.isNull());
+    EXPECT_TRUE(panel.GetMenuIcon().isNull());
+    EXPECT_EQ(panel.GetOperatorView(), &panel);
+    EXPECT_FALSE(panel.IsWorking());
+    EXPECT_TRUE(panel.GetWorkInfomation().isEmpty());
+}
+
 // ---- Filter
 
 struct FilterCase
@@ -862,7 +886,6 @@ TEST_F(AlarmEventPanelTest, TheFacadesAnnouncementSwitchesAutoPreviewWithoutStor
 }
 
 // ---- Supported device kinds
-
 
 struct KindsCase
 {
