@@ -5,14 +5,18 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 
 #include "logical/Entity/DatabaseSession/CustomSplitSession.h"
+#include "logical/System/SystemConfig.h"
+#include "logical/System/SystemManager.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 #include "tests/playwindow/controller/LiveView/LiveViewWorld.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/WidgetLayoutMgr.h>
 #include <Pendra/PreviewICamera.h>
+#include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
 #include <QtWidgets/QWidget>
@@ -396,6 +400,43 @@ TEST_F(AlarmMWControllerTest, AFreeFormDivisionIsShownAsGivenAndTheOperatorsDivi
     EXPECT_EQ(saved.keys(), (QList<int>{400, 401}));
     EXPECT_EQ(saved.value(400).cells.size(), 3);
     EXPECT_EQ(saved.value(401).cells.size(), 9);
+}
+// The windows' live-view and sound reports reach the owner from every window; a play-type change only from the
+// selected one; with streams of hidden windows cut, a division change names the window selected after it.
+TEST_F(AlarmMWControllerTest, WindowReportsAreRelayedAndTheSelectedWindowIsNamedAfterADivisionChange)
+{
+    Make(4);
+    std::vector<unsigned int> liveView;
+    std::vector<int> hidden;
+    QObject::connect(m_pController.get(), &Tessel::CAlarmMWController::SignalUpdateLiveViewState,
+                     m_pController.get(), [&](const OxelPlayWindow::CLiveViewEvent& event)
+                     { liveView.push_back(event.GetCameraID()); });
+    QObject::connect(m_pController.get(), &Tessel::CAlarmMWController::SignalUpdateHideWnd, m_pController.get(),
+                     [&](int index) { hidden.push_back(index); });
+    m_pController->SelectPlayWindow(Window(2));
+    m_log.clear();
+
+    emit Window(3)->SignalUpdateLiveViewState(OxelPlayWindow::CLiveViewEvent(1, 33, std::string(), 0, 0));
+    EXPECT_EQ(liveView, std::vector<unsigned int>{33});
+    emit Window(1)->SignalUpdatePlaybackSoundState();
+    EXPECT_EQ(m_log, Log{"sound"});
+    m_log.clear();
+    emit Window(1)->SignalPlayTypeChanged(true);
+    EXPECT_TRUE(m_log.empty()) << "not the selected window";
+    emit Window(2)->SignalPlayTypeChanged(true);
+    EXPECT_EQ(m_log, Log{"sound"});
+
+    CSystemConfig* config = Tamber::CSingleton<CSystemManager>::Instance()->GetSystemConfig();
+    ASSERT_NE(config, nullptr);
+    const bool cut = config->IsEnableDisconnectMultiStreams();
+    const CScopeGuard restore([&] { config->SetEnableDisconnectMultiStreams(cut); });
+    ASSERT_TRUE(config->SetEnableDisconnectMultiStreams(false));
+    ASSERT_TRUE(m_pController->LayoutPlayWindow(struSplitTypeData::SPLIT_4));
+    EXPECT_TRUE(hidden.empty());
+    ASSERT_TRUE(config->SetEnableDisconnectMultiStreams(true));
+    ASSERT_TRUE(m_pController->LayoutPlayWindow(struSplitTypeData::SPLIT_4));
+    ASSERT_TRUE(m_pController->LayoutPlayWindow(struSplitTypeData::SPLIT_1));
+    EXPECT_EQ(hidden, (std::vector<int>{2, 0}));
 }
 } // namespace
 } // namespace tessel::test
