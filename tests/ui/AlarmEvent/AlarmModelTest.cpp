@@ -26,6 +26,7 @@
 #include <chrono>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tessel::test
@@ -507,6 +508,49 @@ TEST(AlarmCategories, FilterTagsAndDefaultSounds)
     }
     EXPECT_EQ(CAlarmModel::VectorConvertToQString({}), QString());
     EXPECT_EQ(CAlarmModel::VectorConvertToQString({"a", "b", "c"}), QStringLiteral("a##b##c"));
+}
+// Every run of the category table, its first and last type and the types just outside it when they are in no run.
+TEST(AlarmCategories, EveryRunOfTheTableHoldsToItsEnds)
+{
+    const std::vector<std::pair<int, const char*>> table = {
+        {1, "3, 15, 801, 901, 904, 1001, 1103-1110, 100102, 205000, 205003-205005, 205009-205017"},
+        {2, "2, 6, 9, 1101, 1102, 1201-1203, 205001, 205002, 205006-205008"},
+        {3, "0, 802, 803"},
+        {4, "1, 4, 5, 7, 8, 10, 12, 13, 16-18, 24-26, 28, 300-308, 400-425, 2000-2006, 2009-2011, 2100, 110000"},
+        {5, "1002-1004, 100001-100018, 100020-100025, 100029-100040, 100101, 100103-100110, 100201, 100202, "
+            "100301-100305, 100401-100411, 100501-100506, 100700, 100801-100803, 100901, 100902"},
+        {6, "800, 1300-1302, 1400-1408, 1500, 1601, 1700-1703, 1800, 1900, 1901, 2007, 2008, 100600-100614, "
+            "100804-100808"},
+        {7, "200000-200049, 200052-200057, 200060-200108, 200500-200511, 201000-201045, 201058-201080, "
+            "201083-201095, 202000-202119"},
+        {8, "1600"},
+        {9, "205500, 206000"},
+    };
+    std::map<long, int> listed;
+    std::vector<std::pair<long, long>> runs;
+    for (const auto& [category, text] : table)
+    {
+        for (const QString& run : QString::fromLatin1(text).split(QStringLiteral(", ")))
+        {
+            const QStringList ends = run.split(QLatin1Char('-'));
+            const long first = ends.front().toLong();
+            const long last = ends.back().toLong();
+            runs.emplace_back(first, last);
+            for (long type = first; type <= last; ++type)
+            {
+                listed[type] = category;
+            }
+        }
+    }
+    const auto categoryOf = [](long type) { return CAlarmModel::AlarmCategoryOf(static_cast<Alarm::AlarmType>(type)); };
+    for (const auto& [first, last] : runs)
+    {
+        for (const long type : {first - 1, first, last, last + 1})
+        {
+            const auto found = listed.find(type);
+            EXPECT_EQ(categoryOf(type), found != listed.end() ? found->second : 0) << type;
+        }
+    }
 }
 } // namespace
 } // namespace tessel::test
