@@ -115,6 +115,7 @@ void CSMSConfigDlg::SetCamerasSelectStatu()
                                              nullptr, Vistrel::NO_PRIVILEGE_SILENT);
             if (!allowed)
             {
+                m_setNoRight.insert(camera->GetCameraID());
                 HideRow(m_pCheckedModel->index(i, 0, group));
                 continue;
             }
@@ -158,6 +159,11 @@ void CSMSConfigDlg::GetGroupChannel()
         {
             const QModelIndex child = m_pCheckedModel->index(n, 0, group);
             const unsigned int cameraID = child.data(kCameraIDRole).toUInt();
+            if (m_setNoRight.contains(cameraID))
+            {
+                // A hidden row can still be made current through the locate bar and ticked by a key.
+                continue;
+            }
             if (child.data(Qt::CheckStateRole).toInt() == Qt::Checked)
             {
                 m_mapCameraChecked[cameraID] = true;

@@ -5,6 +5,7 @@
 #include <OxelGUIToolkit/BaseDialogWithBottom.h>
 
 #include <QtCore/QMap>
+#include <QtCore/QSet>
 
 class CCheckedEncodeGroupModel;
 
@@ -40,6 +41,8 @@ private:
     Ui::SMSConfigUi* m_pUi;
     unsigned int m_uSMSID;
     QMap<unsigned int, bool> m_mapCameraChecked;
+    // Cameras the user may not operate: hidden, and their ticks never count.
+    QSet<unsigned int> m_setNoRight;
     CCheckedEncodeGroupModel* m_pCheckedModel;
     OxelGUIToolkit::CSortFilterModel* m_pMakerProxy;
     OxelGUIToolkit::CSortFilterModel* m_pKindProxy;

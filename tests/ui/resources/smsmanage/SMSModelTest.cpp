@@ -295,5 +295,23 @@ TEST_F(SMSConfigDlgTest, ACameraWithoutTheRightIsHiddenAndKeepsItsServer)
     const unsigned int id = m_server->GetID();
     EXPECT_THAT(SMSIDs(), ElementsAre(id, kNone, id, m_other->GetID(), kNone));
 }
+
+TEST_F(SMSConfigDlgTest, AHiddenCameraTickedAnywayKeepsItsServer)
+{
+    // The locate bar can still make a hidden row current, and a key then ticks it: the tick must not count.
+    m_users.m_refusedCameras = {static_cast<int>(m_cameras[3]->GetID()), static_cast<int>(m_cameras[2]->GetID())};
+    CSMSConfigDlg dialog(m_server->GetID(), nullptr);
+    QTreeView* tree = Tree(dialog);
+    const QModelIndex part = GroupRow(dialog, "Part");
+    ASSERT_TRUE(tree->isRowHidden(0, part) && tree->isRowHidden(1, part));
+    QAbstractItemModel* model = tree->model();
+    ASSERT_TRUE(model->setData(model->index(1, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(model->index(0, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(model->index(2, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
+    dialog.OnSignalClickedOKBtn();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const unsigned int id = m_server->GetID();
+    EXPECT_THAT(SMSIDs(), ElementsAre(id, id, id, m_other->GetID(), id));
+}
 } // namespace
 } // namespace tessel::test
