@@ -1,6 +1,8 @@
 // The group combo box's model: a "Clear" row first, then the page's own models.
 #include "ui/resources/CombinationModelWithClearItem.h"
 
+#include "tests/ui/TestTranslator.h"
+
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
 
@@ -34,5 +36,15 @@ TEST(CombinationModelWithClearItemTest, TheClearRowComesFirstAndTheAddedModelFol
     EXPECT_EQ(model.rowCount(), 3);
     groups.clear();
     EXPECT_EQ(model.rowCount(), 1);
+}
+
+TEST(CombinationModelWithClearItemTest, TheClearRowIsShownTranslatedAndKnownByItsUntranslatedText)
+{
+    tessel::test::CTestTranslator translator("CCombinationModelWithClearItem", false);
+    translator.Add("Clear", QStringLiteral("Effacer")).Install();
+    CCombinationModelWithClearItem model;
+    const QModelIndex clear = model.index(0, 0);
+    EXPECT_EQ(clear.data().toString(), "Effacer");
+    EXPECT_EQ(clear.data(Qt::UserRole + 1).toString(), "Clear");
 }
 } // namespace

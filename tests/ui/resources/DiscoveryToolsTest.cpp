@@ -381,6 +381,19 @@ TEST_F(QuickConfigTest, AStopThatComesAfterTheSuccessKeepsTheSuccess)
     EXPECT_THAT(outcome.results, ElementsAre("Config successful."));
 }
 
+TEST_F(QuickConfigTest, AStopBeforeTheFirstPollStillOpensAndClosesTheConfiguration)
+{
+    DaxoSim::ScriptRemoteConfig(kQuickConfig, {{1003, 1000}, -1, {}});
+    const Outcome outcome = Run({}, [](CQuickConfigThread& thread) { thread.OnStopConfig(); });
+    EXPECT_THAT(outcome.progress, IsEmpty());
+    EXPECT_EQ(outcome.stops, 0);
+    EXPECT_THAT(outcome.results, ElementsAre("Config stopped."));
+    const auto names = Journal::Names();
+    EXPECT_THAT(names, ::testing::Contains("DAXO_StartRemoteConfig"));
+    EXPECT_THAT(names, ::testing::Contains("DAXO_StopRemoteConfig"));
+    EXPECT_THAT(names, Not(::testing::Contains("DAXO_GetRemoteConfigState")));
+}
+
 TEST_F(QuickConfigTest, AFailedReadEndsTheRunAsFailed)
 {
     DaxoSim::ScriptRemoteConfig(kQuickConfig, {{1003}, 1, {}});

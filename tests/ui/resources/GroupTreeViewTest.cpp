@@ -5,6 +5,8 @@
 #include "ui/resources/DragableTableView.h"
 #include "ui/resources/TreeViewWidget.h"
 
+#include <OxelGUIToolkit/LocationViewWidget.h>
+
 #include <QtCore/QMimeData>
 #include <QtCore/QTimer>
 #include <QtGui/QDrag>
@@ -530,5 +532,31 @@ TEST_F(CTreeViewWidgetTest, ADoubleClickIsPassedOnForOneSelectedResourceOnly)
     Tree()->selectionModel()->select(m_model.index(0, 0, m_model.index(1, 0)), QItemSelectionModel::Select);
     m_widget.GroupDoubleClicked(resource);
     EXPECT_EQ(twice.count(), 1);
+}
+
+TEST_F(CTreeViewWidgetTest, TheTreesDoubleClicksAndIndexListsReachThePageAndTheSearchLineClears)
+{
+    m_widget.SetModel(&m_model);
+    QSignalSpy twice(&m_widget, &CTreeViewWidget::SignalItemDoubleClicked);
+    std::vector<std::pair<QModelIndexList, tessel::Stream::StreamType>> lists;
+    QObject::connect(&m_widget, &CTreeViewWidget::SignelModelIndexList, &m_widget,
+                     [&lists](const QModelIndexList& indexes, tessel::Stream::StreamType stream)
+                     { lists.emplace_back(indexes, stream); });
+    const QModelIndex resource = m_model.index(1, 0, m_model.index(1, 0));
+    m_widget.SetCurrentGroupViewIndex(resource);
+    emit Tree()->SignalDoubleClicked(resource);
+    ASSERT_EQ(twice.count(), 1);
+    EXPECT_EQ(twice.at(0).at(0).toModelIndex(), resource);
+
+    emit Tree()->SignelModelIndexList(QModelIndexList{resource, m_model.index(0, 0)}, tessel::Stream::SUB_STREAM);
+    ASSERT_EQ(lists.size(), 1U);
+    EXPECT_EQ(lists[0].first, (QModelIndexList{resource, m_model.index(0, 0)}));
+    EXPECT_EQ(lists[0].second, tessel::Stream::SUB_STREAM);
+
+    auto* search = m_widget.findChild<OxelGUIToolkit::CLocationViewWidget*>(QStringLiteral("m_pLocationViewWidget"));
+    ASSERT_NE(search, nullptr);
+    search->SetFilterText(QStringLiteral("Camera"));
+    m_widget.ClearLocationView();
+    EXPECT_TRUE(search->GetFilterText().isEmpty());
 }
 } // namespace
