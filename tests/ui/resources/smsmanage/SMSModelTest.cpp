@@ -10,10 +10,12 @@
 #include "tests/ui/resources/smsmanage/SMSWorld.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/LocationViewWidget.h>
 #include <Vistrel/StreamMediaServerMgrModel.h>
 
 #include <QtGui/QPixmap>
 #include <QtTest/QAbstractItemModelTester>
+#include <QtTest/QTest>
 #include <QtWidgets/QTreeView>
 
 #include <gmock/gmock.h>
@@ -298,14 +300,21 @@ TEST_F(SMSConfigDlgTest, ACameraWithoutTheRightIsHiddenAndKeepsItsServer)
 
 TEST_F(SMSConfigDlgTest, AHiddenCameraTickedAnywayKeepsItsServer)
 {
-    // The locate bar can still make a hidden row current, and a key then ticks it: the tick must not count.
     m_users.m_refusedCameras = {static_cast<int>(m_cameras[3]->GetID()), static_cast<int>(m_cameras[2]->GetID())};
     CSMSConfigDlg dialog(m_server->GetID(), nullptr);
+    dialog.show();
     QTreeView* tree = Tree(dialog);
     const QModelIndex part = GroupRow(dialog, "Part");
     ASSERT_TRUE(tree->isRowHidden(0, part) && tree->isRowHidden(1, part));
     QAbstractItemModel* model = tree->model();
-    ASSERT_TRUE(model->setData(model->index(1, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
+    // The locate bar still finds the hidden row and makes it current, and the space key ticks it.
+    const QModelIndex hidden = model->index(1, 0, part);
+    auto* search = dialog.findChild<OxelGUIToolkit::CLocationViewWidget*>(QStringLiteral("m_pLocationViewWidget"));
+    ASSERT_NE(search, nullptr);
+    search->SetFilterText(hidden.data().toString());
+    ASSERT_EQ(tree->currentIndex(), hidden);
+    QTest::keyClick(tree, Qt::Key_Space);
+    ASSERT_EQ(hidden.data(Qt::CheckStateRole).toInt(), Qt::Checked);
     ASSERT_TRUE(model->setData(model->index(0, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
     ASSERT_TRUE(model->setData(model->index(2, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
     dialog.OnSignalClickedOKBtn();
