@@ -202,6 +202,7 @@ struct LanguageCase
     int language;
     bool bCalvorOn;
     std::vector<std::string> rows;
+    bool bAddNodeAfterGuide; // with every other family on
 };
 
 // The case's name stands for it in test names.
@@ -219,7 +220,7 @@ TEST_P(CDeviceTypeLanguageTest, TheAlarmPanelFamilyIsOfferedOnlyOutsideLanguageO
     const LanguageCase& param = GetParam();
     ASSERT_TRUE(
         Config()->SaveConfigXml(Vistrel::CClientConfigManager::ClientLanguage, QString::number(param.language), true));
-    Start({"FakeManagerNorv.so", "FakeManagerCalvor.so"});
+    Start({"FakeManagerNorv.so", "FakeManagerCalvor.so"}, true);
     if (param.bCalvorOn)
     {
         SwitchOn({104});
@@ -231,14 +232,21 @@ TEST_P(CDeviceTypeLanguageTest, TheAlarmPanelFamilyIsOfferedOnlyOutsideLanguageO
     CAddDeviceTypeDlg dialog;
     auto* calvor = dialog.findChild<QCheckBox*>(QStringLiteral("m_pCheckBoxCalvor"));
     EXPECT_EQ(!calvor->isHidden(), param.language != 1);
+
+    // After a guide the alarm-panel family asks for the add node, except when it is on in language 1.
+    model.ShowAddDeviceTypeNode(false);
+    model.ShowAddDeviceTypeNode(true);
+    const std::vector<std::string> rows = Texts(model, Qt::DisplayRole);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back() == "Add Device Type", param.bAddNodeAfterGuide);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, CDeviceTypeLanguageTest,
-    ::testing::Values(LanguageCase{"OffInLanguageZero", 0, false, {"norv-plugin devices", "Add Device Type"}},
-                      LanguageCase{"OnInLanguageZero", 0, true, {"calvor-plugin devices", "norv-plugin devices"}},
-                      LanguageCase{"OffInLanguageOne", 1, false, {"norv-plugin devices"}},
-                      LanguageCase{"OnInLanguageOne", 1, true, {"norv-plugin devices"}}),
+    ::testing::Values(LanguageCase{"OffInLanguageZero", 0, false, {"norv-plugin devices", "Add Device Type"}, true},
+                      LanguageCase{"OnInLanguageZero", 0, true, {"calvor-plugin devices", "norv-plugin devices"}, true},
+                      LanguageCase{"OffInLanguageOne", 1, false, {"norv-plugin devices"}, true},
+                      LanguageCase{"OnInLanguageOne", 1, true, {"norv-plugin devices"}, false}),
     [](const ::testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CDeviceTypeTreeTest, APluginOfNoFamilyGetsNoNode)

@@ -115,6 +115,11 @@ TEST_F(GroupTabTest, TheTableShowsNameAddressAndSerialNumberWithoutIconsAndSorts
     EXPECT_EQ(table.headerData(0, Qt::Horizontal).toString(), "Nick Name");
     EXPECT_EQ(table.headerData(1, Qt::Horizontal).toString(), "IP");
     EXPECT_EQ(table.headerData(2, Qt::Horizontal).toString(), "Serial No.");
+    for (int column = 0; column < 3; ++column)
+    {
+        EXPECT_EQ(table.headerData(column, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                  static_cast<int>(Qt::AlignLeft | Qt::AlignVCenter));
+    }
     EXPECT_EQ(table.index(0, 1).data().toString(), "10.0.0.10");
     EXPECT_EQ(table.index(0, 2).data().toString(), "SN-NVR");
     EXPECT_FALSE(table.index(0, 0).data(Qt::DecorationRole).isValid());
