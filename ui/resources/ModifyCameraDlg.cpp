@@ -6,6 +6,7 @@
 #include "ui/resources/ChanPicFrame.h"
 #include "ui/resources/CheckedEncodeGroupModel.h"
 #include "ui/resources/GroupMgrInterface.h"
+#include "ui/resources/SMSManage.h"
 
 #include "ui_ModifyCameraDlg.h"
 #include "ui_ModifyCameraNoPictureDlg.h"
@@ -857,6 +858,7 @@ void CModifyCameraDlg::OnSMSMgrBtnClicked()
     OxelGUIToolkit::CBaseDialog dialog(this);
     dialog.SetTitle(tr("Stream Media Server Management"));
     dialog.SetCloseBtnVisible(true);
+    dialog.SetContentWnd(new CSMSManage(&dialog));
     dialog.setFixedSize(800, 600);
     dialog.exec();
 }

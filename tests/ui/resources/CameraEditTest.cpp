@@ -3,18 +3,22 @@
 #include "ui/resources/ChanPicFrame.h"
 #include "ui/resources/GroupMgrInterface.h"
 #include "ui/resources/ModifyCameraDlg.h"
+#include "ui/resources/SMSManage.h"
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/CameraEditWorld.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/BaseDialog.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QFile>
+#include <QtCore/QTimer>
 #include <QtGui/QPixmap>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
@@ -568,6 +572,45 @@ TEST_F(CameraEditTest, ASnapshotReportedFromAnotherThreadIsPaintedAndOtherReport
 
     report(4);
     EXPECT_TRUE(WaitFor([&] { return CentreOf(*label) == QColor(Qt::green); }));
+}
+
+TEST_F(CameraEditTest, TheServerManagementDialogHoldsTheStreamMediaServerPage)
+{
+    CameraRef camera = AddCamera(1);
+    ASSERT_TRUE(camera);
+    CModifyCameraDlg dialog(camera);
+    QString title;
+    QSize size;
+    bool page = false;
+    QTimer closer;
+    closer.setInterval(10);
+    QObject::connect(&closer, &QTimer::timeout,
+                     [&]
+                     {
+                         OxelGUIToolkit::CBaseDialog* shown = nullptr;
+                         for (QWidget* widget : QApplication::topLevelWidgets())
+                         {
+                             auto* candidate = qobject_cast<OxelGUIToolkit::CBaseDialog*>(widget);
+                             if (candidate != nullptr && candidate != &dialog && candidate->isVisible())
+                             {
+                                 shown = candidate;
+                             }
+                         }
+                         if (shown == nullptr)
+                         {
+                             return;
+                         }
+                         closer.stop();
+                         title = shown->GetTitle();
+                         size = shown->size();
+                         page = shown->findChild<CSMSManage*>() != nullptr;
+                         shown->reject();
+                     });
+    closer.start();
+    ASSERT_TRUE(QMetaObject::invokeMethod(&dialog, "OnSMSMgrBtnClicked"));
+    EXPECT_EQ(title, QStringLiteral("Stream Media Server Management"));
+    EXPECT_EQ(size, QSize(800, 600));
+    EXPECT_TRUE(page);
 }
 
 TEST_F(CameraEditTest, TheShownDialogAsksForAPictureAgainAfterItOpens)
