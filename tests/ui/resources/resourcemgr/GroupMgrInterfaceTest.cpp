@@ -306,6 +306,18 @@ TEST_F(GroupMgrInterfaceTest, AGroupDeleteIsLoggedUnderItsNameAndAMissingGroupGi
     EXPECT_THAT(Logs(), IsEmpty());
 }
 
+TEST_F(GroupMgrInterfaceTest, AGroupDeleteTheStoreRefusesKeepsTheGroupAndShowsItsName)
+{
+    const GroupRef other = NewGroup("Other");
+    ASSERT_TRUE(other);
+    Execute("CREATE TRIGGER RefuseGroupDelete BEFORE DELETE ON Grouping BEGIN SELECT RAISE(ABORT, 'refused'); END");
+    Forget();
+    EXPECT_FALSE(m_interface.DeleteGroup(other->GetID()));
+    EXPECT_TRUE(Groups()->FindGroupByID(other->GetID()));
+    EXPECT_THAT(Notices(), ElementsAre("Other|delete group failed!|error"));
+    EXPECT_THAT(Logs(), IsEmpty());
+}
+
 TEST_F(GroupMgrInterfaceTest, AReorderToItsOwnPlaceChangesNothingAndARefusalShowsOnlyTheErrorText)
 {
     const GroupRef second = NewGroup("Second");
