@@ -255,7 +255,9 @@ QPixmap CAlarmPictureWnd::CutPicture(const QPixmap& picture, const tessel::Alarm
 
 void CAlarmPictureWnd::resizeEvent(QResizeEvent* event)
 {
-    if (!m_pLabelAlarmPicture->pixmap(Qt::ReturnByValue).isNull() && m_pPicBuffer != nullptr)
+    // Stored bytes always belong to the shown picture (a tip, a new URL or a failure frees them), so a picture
+    // that had no room when it came appears once the window has some.
+    if (m_pPicBuffer != nullptr)
     {
         QPixmap picture;
         if (!Decode(picture, m_pPicBuffer.get(), m_uiPicBufferLength))

@@ -224,6 +224,11 @@ TEST_F(AlarmPictureWndTest, ABufferIsCutReencodedAndScaledByTheWindowsRules)
         window->ShowPictureByBuffer(reinterpret_cast<const unsigned char*>(picture.constData()),
                                     static_cast<unsigned int>(picture.size()), {0.0F, 0.0F, 1.0F, 1.0F});
         EXPECT_TRUE(Picture(*window)->pixmap(Qt::ReturnByValue).isNull()) << c.scaleWindow << " " << c.keepAspect;
+
+        // Given room again, the stored picture shows.
+        window->setGeometry(0, 0, 200, 200);
+        ASSERT_TRUE(test::WaitFor([&] { return Picture(*window)->size() == QSize(200, 200); }));
+        EXPECT_EQ(Picture(*window)->pixmap(Qt::ReturnByValue).size(), c.shown) << c.scaleWindow << " " << c.keepAspect;
     }
 
     // Bytes that are no picture change nothing.
