@@ -4,6 +4,8 @@
 #include "ui/resources/TableViewWithStatus.h"
 
 #include <QtCore/QMimeData>
+#include <QtCore/QTimer>
+#include <QtGui/QDrag>
 #include <QtGui/QDragEnterEvent>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
@@ -61,6 +63,55 @@ TEST(TableViewDragTest, ShiftAndLeftClickAddsTheRowsBetweenAndKeepsTheCurrentRow
     // A right click drops the earlier selection before the view's own handling selects the clicked row.
     QTest::mouseClick(view.viewport(), Qt::RightButton, Qt::NoModifier, CellCentre(view, 2));
     EXPECT_THAT(SelectedRows(view), ElementsAre(2));
+}
+
+// Whether a left press at `press` and a move to `to` with `modifiers` start a drag; a started drag is cancelled
+// from inside its own loop.
+bool StartsDrag(CTableViewDrag& view, QPoint press, QPoint to, Qt::KeyboardModifiers modifiers)
+{
+    const auto drags = [&view] { return view.findChildren<QDrag*>(QString(), Qt::FindDirectChildrenOnly).size(); };
+    const int before = drags();
+    QTimer::singleShot(0, &view, [] { QDrag::cancel(); });
+    QTest::mousePress(view.viewport(), Qt::LeftButton, Qt::NoModifier, press);
+    QMouseEvent move(QEvent::MouseMove, to, view.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, modifiers);
+    QApplication::sendEvent(view.viewport(), &move);
+    const bool started = drags() > before;
+    QTest::mouseRelease(view.viewport(), Qt::LeftButton, Qt::NoModifier, to);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return started;
+}
+
+TEST(TableViewDragTest, ADragStartsOnlyFromARowBeyondTheStartDistanceWithoutModifiers)
+{
+    QStandardItemModel model;
+    Fill(model, 2);
+    CTableViewDrag view;
+    view.setModel(&model);
+    view.resize(300, 400);
+    view.show();
+    const QPoint row = CellCentre(view, 0);
+    const QPoint belowRows(row.x(), view.viewport()->height() - 5);
+    ASSERT_FALSE(view.indexAt(belowRows).isValid());
+    const int distance = QApplication::startDragDistance();
+    struct Case
+    {
+        const char* name;
+        QPoint press;
+        QPoint to;
+        Qt::KeyboardModifiers modifiers;
+        bool drag;
+    } cases[] = {
+        {"far enough", row, row + QPoint(distance, 0), Qt::NoModifier, true},
+        {"too short", row, row + QPoint(distance - 1, 0), Qt::NoModifier, false},
+        {"outside the rows", belowRows, belowRows - QPoint(0, 200), Qt::NoModifier, false},
+        {"with Ctrl", row, row + QPoint(3 * distance, 0), Qt::ControlModifier, false},
+        {"with Shift", row, row + QPoint(3 * distance, 0), Qt::ShiftModifier, false},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(StartsDrag(view, c.press, c.to, c.modifiers), c.drag) << c.name;
+    }
 }
 
 TEST(TableViewWithStatusTest, DragsFromOutsideOrOfAnotherKindAreRefused)
