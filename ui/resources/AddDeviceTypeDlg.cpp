@@ -148,7 +148,7 @@ void CAddDeviceTypeDlg::OnAddDevice()
     bool saved = true;
     if (controller != nullptr)
     {
-        const auto enable = [controller, &saved](QCheckBox* box, tessel::Device::DeviceCategory category)
+        const auto enable = [this, controller, &saved](QCheckBox* box, tessel::Device::DeviceCategory category)
         {
             if (!box->isEnabled() || !box->isChecked())
             {
@@ -158,6 +158,7 @@ void CAddDeviceTypeDlg::OnAddDevice()
             {
                 // On now, like a family that was on when the dialog opened.
                 box->setEnabled(false);
+                m_bSwitchedOn = true;
                 return;
             }
             saved = false;

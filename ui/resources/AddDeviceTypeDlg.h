@@ -23,10 +23,14 @@ public:
     explicit CAddDeviceTypeDlg(QWidget* parent = nullptr);
     ~CAddDeviceTypeDlg() override;
 
+    // True once a family was switched on, even when a later one failed and the dialog was then cancelled.
+    bool HasSwitchedOn() const { return m_bSwitchedOn; }
+
 public slots:
     void OnAddDevice();
     void OnShowHideBtnClicked(bool checked);
 
 private:
     std::unique_ptr<Ui::CAddDeviceTypeDlg> m_pUi;
+    bool m_bSwitchedOn = false;
 };

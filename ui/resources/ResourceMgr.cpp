@@ -326,7 +326,8 @@ void CResourceMgr::OnSignalShowDeviceFram(const QModelIndex* index)
     if (marker.isValid() && marker.type() == QVariant::Int && marker.toInt() == 0)
     {
         CAddDeviceTypeDlg dialog(this);
-        if (dialog.exec() == QDialog::Accepted)
+        // A family saved before a failed one is on even when the dialog is then cancelled.
+        if (dialog.exec() == QDialog::Accepted || dialog.HasSwitchedOn())
         {
             tree->ReFreshDeviceTypeNode();
         }

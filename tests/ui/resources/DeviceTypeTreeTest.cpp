@@ -407,20 +407,7 @@ TEST_F(CDeviceTypeTreeTest, AFamilyThatCannotBeSavedKeepsTheDialogOpenWithANotic
     const auto box = [&dialog](const char* name) { return dialog.findChild<QCheckBox*>(QString::fromLatin1(name)); };
     box("m_pCheckBoxQuelt")->setChecked(true);
     box("m_pCheckBoxTransportThirdPartyDevice")->setChecked(true);
-    // The settings file turns unwritable once the first family is saved.
-    const QString setup = QString::fromStdString(PathOf("Setup.xml"));
-    int saves = 0;
-    const QMetaObject::Connection breaker =
-        QObject::connect(m_pFacade, &CPublicClientController::SignalSupportDeviceTypeUpdated,
-                         [&]
-                         {
-                             if (saves++ == 0)
-                             {
-                                 QFile::remove(setup);
-                                 QDir().mkpath(setup);
-                             }
-                         });
-    CScopeGuard undo([&] { QObject::disconnect(breaker); });
+    const std::unique_ptr<CScopeGuard> undo = BreakSetupAfterFirstSave(m_pFacade);
     QSignalSpy accepted(&dialog, &QDialog::accepted);
     VistrelSim::Reset();
     Journal::Clear();

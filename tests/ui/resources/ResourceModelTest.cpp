@@ -4,13 +4,16 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
 #include <QtCore/QFile>
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 namespace
 {
@@ -76,6 +79,23 @@ void CResourceModelTest::ProcessEvents()
     DrainNotifications();
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
+}
+
+std::unique_ptr<CScopeGuard> CResourceModelTest::BreakSetupAfterFirstSave(CPublicClientController* facade) const
+{
+    const QString setup = QString::fromStdString(PathOf("Setup.xml"));
+    auto saves = std::make_shared<int>(0);
+    const QMetaObject::Connection breaker =
+        QObject::connect(facade, &CPublicClientController::SignalSupportDeviceTypeUpdated,
+                         [setup, saves]
+                         {
+                             if ((*saves)++ == 0)
+                             {
+                                 QFile::remove(setup);
+                                 QDir().mkpath(setup);
+                             }
+                         });
+    return std::make_unique<CScopeGuard>([breaker] { QObject::disconnect(breaker); });
 }
 
 std::vector<std::string> Texts(const QAbstractItemModel& model, int role, const QModelIndex& parent)

@@ -7,12 +7,16 @@
 #include "tests/fakes/FakeTransportThirdPartyDeviceManager.h"
 #include "tests/fakes/FakeUpgradeServerManager.h"
 #include "tests/logical/Groups/GroupTreeTest.h"
+#include "tests/support/ScopeGuard.h"
 
 #include <QtCore/QAbstractItemModel>
 #include <QtTest/QAbstractItemModelTester>
 
+#include <memory>
 #include <string>
 #include <vector>
+
+class CPublicClientController;
 
 namespace tessel::test
 {
@@ -38,6 +42,9 @@ protected:
     void StartAllFamilies();
     // Runs the GUI thread's queued work (the models follow their managers on the next turn).
     static void ProcessEvents();
+    // Turns the settings file unwritable once the facade has saved its first family switch, so that the next
+    // save fails; the guard stops watching.
+    std::unique_ptr<CScopeGuard> BreakSetupAfterFirstSave(CPublicClientController* facade) const;
 
     CFakeTransportThirdPartyDeviceManager m_transport{kTransportPlugin};
     CFakeCalvorDeviceManager m_calvor{kCalvorPlugin};

@@ -13,6 +13,7 @@
 
 #include "tests/fakes/FakeUserConfig.h"
 #include "tests/fakes/FakeUsersSystemManager.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
 #include <Journal/Journal.h>
@@ -310,6 +311,28 @@ TEST_F(ModulePagesTest, TheAddNodeOpensTheAddDialogAndTheTreeSelectsItsFirstRowW
     EXPECT_EQ(Texts(*model, Qt::DisplayRole),
               (std::vector<std::string>{"norv-plugin devices", "quelt-plugin devices"}));
     EXPECT_EQ(view->currentIndex().row(), 0);
+}
+
+TEST_F(ModulePagesTest, AFamilySavedBeforeAFailedSaveIsInTheTreeAfterTheDialogIsCancelled)
+{
+    Start({"FakeManagerNorv.so", "FakeManagerQuelt.so", "FakeManagerTransport.so"}, {});
+    CDeviceResourceModel* model = Tree()->GetModel();
+    const QModelIndex add = model->index(model->rowCount() - 1, 0);
+    ASSERT_EQ(add.data(Qt::UserRole + 1), QVariant(0));
+    const std::unique_ptr<CScopeGuard> undo = BreakSetupAfterFirstSave(m_pFacade);
+    OxelGUIToolkitSim::PushAction(
+        [](QDialog& dialog)
+        {
+            dialog.findChild<QCheckBox*>("m_pCheckBoxQuelt")->setChecked(true);
+            dialog.findChild<QCheckBox*>("m_pCheckBoxTransportThirdPartyDevice")->setChecked(true);
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    Choose(add);
+    ASSERT_TRUE(m_pFacade->IsSupportQuelt());
+    ASSERT_FALSE(m_pFacade->IsSupportTransportThirdPartyDevice());
+    EXPECT_THAT(Texts(*model, Qt::DisplayRole), ::testing::Contains("quelt-plugin devices"));
+    EXPECT_EQ(Tree()->findChild<QTreeView*>()->currentIndex().row(), 0);
 }
 
 // No device type means no device plug-in loaded: over an empty tree that is a first setup and the page asks
