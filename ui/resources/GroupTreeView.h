@@ -7,6 +7,7 @@
 #include <Vistrel/ExpandTreeView.h>
 
 #include <QtCore/QModelIndex>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QPoint>
 #include <QtCore/QString>
 
@@ -50,7 +51,8 @@ private:
     bool IsLowerHalf(const QModelIndex& index, int y) const;
 
     QPoint m_pressPos;
-    QModelIndex m_pressIndex;
+    // Persistent: the page may delete the pressed row's group before the next press.
+    QPersistentModelIndex m_pressIndex;
     bool m_bRootDragAllowed = true;
     QString m_strMimeType = kDefaultMimeType;
 };

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <set>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -196,6 +197,97 @@ TEST_F(CGroupTreeViewTest, ControlOnAResourceWhileAGroupIsCurrentStartsAFreshSel
     Press(CentreOf(Group(0)));
     Press(CentreOf(Child(1, 1)), Qt::ControlModifier);
     EXPECT_EQ(Selected(), (std::vector<std::string>{"d1"}));
+}
+
+namespace
+{
+// A group tree that fails the case when an index of a deleted item is asked for its parent: Qt's own models
+// read the freed item then, unseen by the leak checker.
+using LiveItems = std::set<const QStandardItem*>;
+
+// An item that is in the set while it lives; the set outlives the model, which deletes its items last.
+class CLiveItem : public QStandardItem
+{
+public:
+    CLiveItem(LiveItems& live, const QString& text) : QStandardItem(text), m_live(live) { m_live.insert(this); }
+    ~CLiveItem() override { m_live.erase(this); }
+
+private:
+    LiveItems& m_live;
+};
+
+class CDeadIndexModel : public QStandardItemModel
+{
+public:
+    explicit CDeadIndexModel(const LiveItems& live) : m_live(live) {}
+
+    QModelIndex parent(const QModelIndex& child) const override
+    {
+        auto* holder = static_cast<QStandardItem*>(child.internalPointer());
+        if (child.isValid() && holder != invisibleRootItem() && m_live.count(holder) == 0)
+        {
+            ADD_FAILURE() << "the parent of a deleted item's index was asked for";
+            return QModelIndex();
+        }
+        return QStandardItemModel::parent(child);
+    }
+
+private:
+    const LiveItems& m_live;
+};
+} // namespace
+
+TEST(CGroupTreeViewPressTest, ControlAfterThePressedResourcesGroupWasDeletedTogglesNothing)
+{
+    LiveItems live;
+    CDeadIndexModel model(live);
+    for (int g = 0; g < 2; ++g)
+    {
+        auto* group = new CLiveItem(live, QStringLiteral("G%1").arg(g));
+        group->setData(1, kNodeTypeRole);
+        for (int c = 0; c < 2; ++c)
+        {
+            auto* item = new CLiveItem(live, QStringLiteral("%1%2").arg(g).arg(c));
+            item->setData(6, kNodeTypeRole);
+            group->appendRow(item);
+        }
+        model.appendRow(group);
+    }
+    CGroupTreeView view;
+    view.setModel(&model);
+    view.SetMultiSelectEnabled(true);
+    view.resize(300, 400);
+    view.show();
+    view.expandAll();
+    auto press = [&view](const QModelIndex& index, Qt::KeyboardModifiers modifiers)
+    {
+        const QPoint pos = view.visualRect(index).center();
+        QTest::mousePress(view.viewport(), Qt::LeftButton, modifiers, pos);
+        QTest::mouseRelease(view.viewport(), Qt::LeftButton, modifiers, pos);
+    };
+    auto selected = [&view]
+    {
+        std::vector<std::string> names;
+        for (const QModelIndex& index : view.selectionModel()->selectedRows())
+        {
+            names.push_back(index.data().toString().toStdString());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    // A resource of G1 is pressed, G1 is deleted from the page, the keys move the current row into G0.
+    press(model.index(1, 0, model.index(1, 0)), Qt::NoModifier);
+    model.removeRow(1);
+    const QModelIndex g0 = model.index(0, 0);
+    view.setCurrentIndex(model.index(0, 0, g0));
+    // The press was in a group that is gone: there is no level to stay within.
+    press(model.index(1, 0, g0), Qt::ControlModifier);
+    EXPECT_EQ(selected(), (std::vector<std::string>{"00"}));
+    // A plain press gives the level again.
+    press(model.index(0, 0, g0), Qt::NoModifier);
+    press(model.index(1, 0, g0), Qt::ControlModifier);
+    EXPECT_EQ(selected(), (std::vector<std::string>{"00", "01"}));
+    QTest::keyRelease(&view, Qt::Key_Control);
 }
 
 TEST_F(CGroupTreeViewTest, ShiftSelectsTheGroupsInBetweenWithoutMovingTheCurrentGroup)
