@@ -308,7 +308,8 @@ void CGroupTreeView::dropEvent(QDropEvent* event)
         }
         return;
     }
-    const QModelIndex source = indexAt(m_pressPos);
+    // The row pressed, not the row now at the press position: a dragged group collapsed the tree.
+    const QModelIndex source = m_pressIndex;
     if (!source.isValid())
     {
         return;

@@ -454,6 +454,21 @@ TEST_F(CGroupTreeViewTest, AGroupDraggedInsideTheViewCollapsesTheTreeAndDropsUnd
     EXPECT_EQ(Pairs(own), (std::vector<Pair>{{3, -1}}));
 }
 
+TEST_F(CGroupTreeViewTest, AGroupDraggedFromBelowAnExpandedGroupStillDropsAsAGroup)
+{
+    if (!DragsRun())
+    {
+        GTEST_SKIP() << "drags need a display";
+    }
+    m_view.SetViewDragEnable(true);
+    QSignalSpy own(&m_view, &CGroupTreeView::SignalDrop);
+    // G1 sits below G0's two resources; the collapse moves it up, away from the press.
+    const QPoint from = CentreOf(Group(1));
+    QTest::mousePress(m_view.viewport(), Qt::LeftButton, Qt::NoModifier, from);
+    MoveWhilePressed(m_view.viewport(), from, [&] { Drop(LowerOf(Group(0))); });
+    EXPECT_EQ(Pairs(own), (std::vector<Pair>{{1, -1}}));
+}
+
 TEST_F(CGroupTreeViewTest, AResourceDraggedInsideTheViewDropsBesideAResourceOrIntoAGroup)
 {
     if (!DragsRun())
