@@ -342,6 +342,16 @@ const Row<Tessel::CStreamCfgBusiness> kStreamRows[] = {
     {"GetAuxAlarmInfo", 3209u, true, 3209u, kChannel, 15332u, Fail::MinusOne, SizeWord::None, false, false,
      [](Tessel::CStreamCfgBusiness& b, int login, int ch, void* r)
      { return b.GetAuxAlarmInfo(login, ch, static_cast<tagDAXO_IPC_AUX_ALARMCFG*>(r)); }},
+    {"GetStorageQuota", 1278u, true, 1278u, 255, 160u, Fail::MinusOne, SizeWord::None, false, false,
+     [](Tessel::CStreamCfgBusiness& b, int login, int, void* r)
+     { return b.GetStorageQuota(login, static_cast<tagDAXO_DISK_QUOTA_CFG*>(r)); }},
+    // The camera holiday pair takes its command from the caller (here the video loss pair).
+    {"GetCameraHolidayParameters", 1244u, true, 1244u, kChannel, 276u, Fail::MinusOne, SizeWord::None, false, true,
+     [](Tessel::CStreamCfgBusiness& b, int login, int ch, void* r)
+     { return b.GetCameraHolidayParameters(login, ch, 1244, static_cast<tagDAXO_HOLIDAY_HANDLE*>(r)); }},
+    {"SetCameraHolidayParameters", 1244u, false, 1245u, kChannel, 276u, Fail::Error, SizeWord::Set, false, true,
+     [](Tessel::CStreamCfgBusiness& b, int login, int ch, void* r)
+     { return b.SetCameraHolidayParameters(login, ch, 1245, static_cast<tagDAXO_HOLIDAY_HANDLE*>(r)); }},
 };
 
 std::uint32_t FirstWord(const std::vector<unsigned char>& bytes)

@@ -3,6 +3,8 @@
 
 #include <Tamber/Error.h>
 
+#include <QRegularExpression>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -201,6 +203,125 @@ TEST_F(DeviceCfgBusinessTest, AlarmRecordsWithoutSizeWordAreNotWritten)
     EXPECT_EQ(m_business.SetAlarmInputParameters(m_login, 4, input.get()), 0);
     EXPECT_THAT(Args("DAXO_SetDVRConfig"), ElementsAre(std::to_string(m_login) + ", 6182, 4, 31920"));
     EXPECT_EQ(DaxoSim::ChannelConfig(kAddress, kPort, 6181, 4), record);
+}
+
+TEST_F(DeviceCfgBusinessTest, AlarmWritesSendACopyWithTheirCommandAndNumber)
+{
+    using B = Tessel::CDeviceCfgBusiness;
+    struct Case
+    {
+        const char* name;
+        unsigned int readCommand;
+        unsigned int command;
+        std::size_t size;
+        std::function<int(B&, int, int, void*)> call;
+    };
+    const Case cases[] = {
+        {"SetAlarmInputSettings", 1024, 1025, 1020,
+         [](B& b, int l, int n, void* r) { return b.SetAlarmInputSettings(l, (DAXO_ALARMINCFG_V30*)r, n); }},
+        {"SetAlarmInputParameters", 6181, 6182, 31920,
+         [](B& b, int l, int n, void* r) { return b.SetAlarmInputParameters(l, n, (tagDAXO_ALARMINCFG_V40*)r); }},
+        {"SetAlarmInputHolidayParameters", 1248, 1249, 276,
+         [](B& b, int l, int n, void* r)
+         { return b.SetAlarmInputHolidayParameters(l, n, (tagDAXO_HOLIDAY_HANDLE*)r); }},
+        {"SetAlarmOutputSettings", 1026, 1027, 280,
+         [](B& b, int l, int n, void* r) { return b.SetAlarmOutputSettings(l, (DAXO_ALARMOUTCFG_V30*)r, n); }},
+        {"SetAlarmOutHolidaySettings", 1250, 1251, 276,
+         [](B& b, int l, int n, void* r) { return b.SetAlarmOutHolidaySettings(l, (tagDAXO_HOLIDAY_HANDLE*)r, n); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_login = FreshDevice();
+        std::vector<unsigned char> record(c.size, 0);
+        EXPECT_EQ(c.call(m_business, -1, 5, record.data()), -1);
+        EXPECT_EQ(c.call(m_business, m_login, 5, nullptr), -1);
+        EXPECT_EQ(c.call(m_business, m_login, 5, record.data()), 0); // no size word: nothing to write
+        EXPECT_THAT(Journal::Entries(), IsEmpty());
+
+        record = WithWord(c.size, 0, static_cast<std::uint32_t>(c.size));
+        const std::vector<unsigned char> sent = record;
+        CDebugCapture debug;
+        EXPECT_EQ(c.call(m_business, m_login, 5, record.data()), 0);
+        EXPECT_EQ(record, sent);
+        EXPECT_EQ(DaxoSim::ChannelConfig(kAddress, kPort, c.readCommand, 5), sent);
+        EXPECT_THAT(Args("DAXO_SetDVRConfig"),
+                    ElementsAre(std::to_string(m_login) + ", " + std::to_string(c.command) + ", 5, " +
+                                std::to_string(c.size)));
+        DaxoSim::FailConfig(c.command, 6);
+        EXPECT_EQ(c.call(m_business, m_login, 5, record.data()), -1);
+
+        // Only the alarm input settings say when their write starts and how it ended.
+        const QStringList lines = debug.Lines();
+        if (c.readCommand == 1024)
+        {
+            const QRegularExpression stamp("\\d\\d:\\d\\d\\.\\d\\d\\d$");
+            ASSERT_EQ(lines.size(), 4);
+            EXPECT_TRUE(lines[0].startsWith("alarm input 5 write starts at ")) << lines[0].toStdString();
+            EXPECT_TRUE(lines[1].startsWith("alarm input 5 written at ")) << lines[1].toStdString();
+            EXPECT_TRUE(lines[3].startsWith("alarm input 5 write failed at ")) << lines[3].toStdString();
+            for (const QString& line : lines)
+            {
+                EXPECT_TRUE(stamp.match(line).hasMatch()) << line.toStdString();
+            }
+        }
+        else
+        {
+            EXPECT_THAT(lines, IsEmpty());
+        }
+    }
+}
+
+TEST_F(DeviceCfgBusinessTest, OneAlarmInputIsReadWhateverItsInnerReadsGive)
+{
+    SetDevice(4, 0, 0);
+    auto input = std::make_unique<tagDAXO_ALARMINCFG_V40>();
+    auto ipList = std::make_unique<tagDAXO_IPALARMINCFG_V40>();
+    DaxoSim::SetChannelConfig(kAddress, kPort, 6181, 6, Pattern(sizeof(*input), 4));
+    std::memset(ipList.get(), 0xEE, sizeof(*ipList));
+    EXPECT_EQ(m_business.GetAlarmInputParameters(m_login, 6, input.get(), ipList.get()), 0);
+    EXPECT_EQ(Bytes(input.get(), sizeof(*input)), Pattern(sizeof(*input), 4));
+    EXPECT_EQ(Bytes(ipList.get(), sizeof(*ipList)), std::vector<unsigned char>(sizeof(*ipList), 0));
+    const std::string login = std::to_string(m_login);
+    EXPECT_THAT(Args("DAXO_GetDVRConfig"), ElementsAre(login + ", 1100, -1, 180", login + ", 6181, 6, 31920"));
+
+    // With IP channels the IP list is read too; a failed input read hands back zeroes with success.
+    m_login = FreshDevice();
+    SetDevice(4, 0, 2);
+    DaxoSim::SetChannelConfig(kAddress, kPort, 6183, 0, Pattern(sizeof(*ipList), 8));
+    DaxoSim::FailConfig(6181, 3);
+    EXPECT_EQ(m_business.GetAlarmInputParameters(m_login, 6, input.get(), ipList.get()), 0);
+    EXPECT_EQ(Bytes(input.get(), sizeof(*input)), std::vector<unsigned char>(sizeof(*input), 0));
+    EXPECT_EQ(Bytes(ipList.get(), sizeof(*ipList)), Pattern(sizeof(*ipList), 8));
+
+    // Without the device record nothing is handed back.
+    DaxoSim::FailConfig(1100, 3);
+    std::memset(input.get(), 0xEE, sizeof(*input));
+    EXPECT_EQ(m_business.GetAlarmInputParameters(m_login, 6, input.get(), ipList.get()), -1);
+    EXPECT_EQ(Bytes(input.get(), sizeof(*input)), std::vector<unsigned char>(sizeof(*input), 0xEE));
+    EXPECT_EQ(m_business.GetAlarmInputParameters(m_login, -1, input.get(), ipList.get()), -1);
+}
+
+TEST_F(DeviceCfgBusinessTest, AllAlarmOutputsComeWithTheirHolidaysAndTheIPList)
+{
+    SetDevice(0, 1, 2);
+    std::vector<unsigned char> ipOutputs(sizeof(DAXO_IPALARMOUTCFG));
+    ipOutputs[4 + 63 * 20] = 1; // output 95
+    DaxoSim::SetChannelConfig(kAddress, kPort, 1052, 0, ipOutputs);
+    DaxoSim::SetChannelConfig(kAddress, kPort, 1026, 95, Pattern(280, 6));
+    DaxoSim::SetChannelConfig(kAddress, kPort, 1250, 0, Pattern(276, 7));
+    auto outputs = std::make_unique<DAXO_ALARMOUTCFG_V30[]>(96);
+    auto holidays = std::make_unique<tagDAXO_HOLIDAY_HANDLE[]>(96);
+    auto ipList = std::make_unique<DAXO_IPALARMOUTCFG>();
+    EXPECT_EQ(m_business.GetAlarmOutputSettings(m_login, outputs.get(), ipList.get(), holidays.get()), 0);
+    const std::string login = std::to_string(m_login);
+    EXPECT_THAT(Args("DAXO_GetDVRConfig"),
+                ElementsAre(login + ", 1100, -1, 180", login + ", 1052, 0, 1284", login + ", 1026, 0, 280",
+                            login + ", 1250, 0, 276", login + ", 1026, 95, 280", login + ", 1250, 95, 276"));
+    EXPECT_EQ(Bytes(&outputs[95], 280), Pattern(280, 6));
+    EXPECT_EQ(Bytes(&holidays[0], 276), Pattern(276, 7));
+    EXPECT_EQ(Bytes(&holidays[95], 276), std::vector<unsigned char>(276, 0));
+    EXPECT_EQ(Bytes(ipList.get(), sizeof(*ipList)), ipOutputs);
 }
 
 TEST_F(DeviceCfgBusinessTest, UsersAreReadInPagesOfThirtyTwo)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <memory>
 
 namespace
@@ -189,6 +190,91 @@ TEST_F(StreamCfgBusinessTest, ChannelGroupStatusesFailTheWholeRequest)
     EXPECT_EQ(m_business.SetFaceDetectAlarm(m_login, &condition, face.get(), 1), -1);
     EXPECT_EQ(debug.Lines(), QStringList({"[stream config]----error GET_AUDIOEXCEPTIONPARAM[i], error code (23).",
                                           "[stream config]----error SET_FACE_DETECT, error code (17)."}));
+}
+
+TEST_F(StreamCfgBusinessTest, EveryChannelGroupOperationMovesItsRecordsWithItsCommandAndName)
+{
+    using B = Tessel::CStreamCfgBusiness;
+    using C = tagDAXO_CHANNEL_GROUP;
+    struct Case
+    {
+        bool read;
+        unsigned int readCommand;
+        unsigned int command;
+        std::size_t size;
+        const char* name;
+        std::function<int(B&, int, C*, void*, int)> call;
+    };
+    const Case cases[] = {
+        {true, 3352, 3352, 892, "GET_FACE_DETECT",
+         [](B& b, int l, C* c, void* r, int n) { return b.GetFaceDetectAlarm(l, c, (tagDAXO_DETECT_FACE*)r, n); }},
+        {false, 3352, 3353, 892, "SET_FACE_DETECT",
+         [](B& b, int l, C* c, void* r, int n) { return b.SetFaceDetectAlarm(l, c, (tagDAXO_DETECT_FACE*)r, n); }},
+        {true, 3356, 3356, 956, "GET_SceneChange",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.GetSceneChangeAlarm(l, c, (tagDAXO_SCENECHANGE_DETECTION*)r, n); }},
+        {false, 3356, 3357, 956, "SET_SceneChange",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.SetSceneChangeAlarm(l, c, (tagDAXO_SCENECHANGE_DETECTION*)r, n); }},
+        {true, 3360, 3360, 1440, "GET_TRAVERSE_PLANE_DETECTION",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.GetTraversePlaneAlarm(l, c, (tagDAXO_VCA_TRAVERSE_PLANEPARAM*)r, n); }},
+        {false, 3360, 3361, 1440, "SET_TRAVERSE_PLANE_DETECTION",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.SetTraversePlaneAlarm(l, c, (tagDAXO_VCA_TRAVERSE_PLANEPARAM*)r, n); }},
+        {true, 3362, 3362, 1696, "GET_FIELD_DETECTION",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.GetEnterRegionAlarm(l, c, (tagDAXO_VCA_FIELDDETECION*)r, n); }},
+        {false, 3362, 3363, 1696, "SET_FIELD_DETECTION",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.SetEnterRegionAlarm(l, c, (tagDAXO_VCA_FIELDDETECION*)r, n); }},
+        {true, 3364, 3364, 364, "GET_DEFOCUSPARAM",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.GetDefocusDetection(l, c, (tagDAXO_VCA_DEFOCUSPARAM*)r, n); }},
+        {false, 3364, 3365, 364, "SET_DEFOCUSPARAM",
+         [](B& b, int l, C* c, void* r, int n)
+         { return b.SetDefocusDetection(l, c, (tagDAXO_VCA_DEFOCUSPARAM*)r, n); }},
+        {true, 3366, 3366, 920, "GET_AUDIOEXCEPTIONPARAM",
+         [](B& b, int l, C* c, void* r, int n) { return b.GetAudioDetection(l, c, (tagDAXO_AUDIO_EXCEPTION*)r, n); }},
+        {false, 3366, 3367, 920, "SET_AUDIOEXCEPTIONPARAM",
+         [](B& b, int l, C* c, void* r, int n) { return b.SetAudioDetection(l, c, (tagDAXO_AUDIO_EXCEPTION*)r, n); }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        m_login = FreshDevice();
+        const std::string callName = c.read ? "DAXO_GetDeviceConfig" : "DAXO_SetDeviceConfig";
+        C condition;
+        condition.dwSize = sizeof(condition);
+        condition.dwChannel = kChannel;
+        std::vector<unsigned char> record(c.size, 0xEE);
+        EXPECT_EQ(c.call(m_business, -1, &condition, record.data(), 1), -1);
+        EXPECT_EQ(c.call(m_business, m_login, &condition, record.data(), 0), -1);
+        EXPECT_THAT(Journal::Entries(), IsEmpty());
+
+        const std::vector<unsigned char> pattern = Pattern(c.size, 11);
+        if (c.read)
+        {
+            DaxoSim::SetChannelConfig(kAddress, kPort, c.readCommand, kChannel, pattern);
+        }
+        else
+        {
+            record = pattern;
+        }
+        ASSERT_EQ(c.call(m_business, m_login, &condition, record.data(), 1), 0);
+        EXPECT_EQ(c.read ? record : Written(c.readCommand), pattern);
+        EXPECT_THAT(Args(callName), ElementsAre(std::to_string(m_login) + ", " + std::to_string(c.command) +
+                                                ", 1, 76, " + std::to_string(c.size)));
+
+        CDebugCapture debug;
+        DaxoSim::SetChannelStatus(c.command, kChannel, 23);
+        EXPECT_EQ(c.call(m_business, m_login, &condition, record.data(), 1), -1);
+        DaxoSim::FailConfig(c.command, 17);
+        EXPECT_EQ(c.call(m_business, m_login, &condition, record.data(), 1), -1);
+        EXPECT_EQ(debug.Lines(),
+                  QStringList({QString("[stream config]----error %1[i], error code (23).").arg(c.name),
+                               QString("[stream config]----error %1, error code (17).").arg(c.name)}));
+    }
 }
 
 TEST_F(StreamCfgBusinessTest, AnyEnabledHolidayCounts)
