@@ -92,6 +92,9 @@ TEST_F(StreamCfgBusinessTest, PictureBlockWritesChangeOnlyTheirPart)
         // A block that cannot be read is not written.
         m_login = FreshDevice();
         DaxoSim::FailConfig(6179, 3);
+        std::vector<unsigned char> kept(c.size, 0xEE);
+        EXPECT_EQ(c.get(m_business, m_login, kept.data()), -1);
+        EXPECT_EQ(kept, std::vector<unsigned char>(c.size, 0xEE));
         EXPECT_EQ(c.set(m_business, m_login, part.data()), -1);
         EXPECT_EQ(c.set(m_business, m_login, nullptr), -1);
         EXPECT_EQ(c.set(m_business, -1, part.data()), -1);
