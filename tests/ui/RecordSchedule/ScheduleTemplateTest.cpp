@@ -7,10 +7,13 @@
 #include <OxelGUIToolkit/ScheduleWidget.h>
 #include <OxelGUIToolkit/Sim.h>
 
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QWidget>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace Tessel::test
@@ -30,7 +33,9 @@ CScheduleDbMgr* Store()
 // What a scripted dialog showed first.
 struct Opened
 {
-    ScheduleWidget::Options option = ScheduleWidget::EventSchedule;
+    // The segment kinds its legend offers, and the days it edits.
+    QStringList offered;
+    int days = 0;
     int current = -1;
     WeekSchedule shown;
     int maxItems = 0;
@@ -75,6 +80,21 @@ protected:
                 auto* pSchedule = qobject_cast<ScheduleWidget*>(&dialog);
                 ASSERT_NE(pSchedule, nullptr);
                 Opened opened;
+                for (QLabel* pLabel : dialog.findChildren<QLabel*>())
+                {
+                    if (QStringList{"Continuous", "Event", "Command"}.contains(pLabel->text()))
+                    {
+                        opened.offered.append(pLabel->text());
+                    }
+                }
+                // The day choice is the longest list but the templates' (the segment rows offer their kinds).
+                for (QComboBox* pCombo : dialog.findChildren<QComboBox*>())
+                {
+                    if (pCombo->objectName() != QStringLiteral("m_pTemplateCombo"))
+                    {
+                        opened.days = std::max(opened.days, pCombo->count());
+                    }
+                }
                 opened.current = pSchedule->GetCurrentTemplate();
                 opened.shown = pSchedule->GetRecordParameters();
                 opened.maxItems = pSchedule->GetMaxItemNum();
@@ -113,6 +133,35 @@ TEST_F(ScheduleTemplateTest, OutOfRangeTypesAndIndexesOpenNothing)
     EXPECT_EQ(DialogsShown(), 0);
     EXPECT_EQ(Store()->CurrentScheduleType(), CScheduleDbMgr::MotionSchedule);
     EXPECT_TRUE(Store()->m_templateMaps.isEmpty());
+}
+
+// Recording offers its three segment kinds, snapshots two and every event schedule the event kind only; the
+// holiday flag adds the eighth day.
+TEST_F(ScheduleTemplateTest, TheDialogOffersTheSegmentKindsAndDaysOfItsSchedule)
+{
+    const struct
+    {
+        CScheduleDbMgr::ScheduleType type;
+        bool holiday;
+        QStringList offered;
+        int days;
+    } cases[] = {
+        {CScheduleDbMgr::RecordSchedule, true, {"Continuous", "Event", "Command"}, 8},
+        {CScheduleDbMgr::SnapshotSchedule, false, {"Continuous", "Event"}, 7},
+        {CScheduleDbMgr::MotionSchedule, true, {"Event"}, 8},
+        {CScheduleDbMgr::UnattendedBaggageSchedule, false, {"Event"}, 7},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.type);
+        m_opened.reset();
+        AnswerNext(Answer::Cancel);
+        m_controller->ShowScheduleTemplateDlg(c.type, 0, c.holiday, 8);
+        ASSERT_TRUE(m_opened.has_value());
+        EXPECT_EQ(m_opened->offered, c.offered);
+        EXPECT_EQ(m_opened->days, c.days);
+        EXPECT_EQ(m_opened->shown.size(), c.days);
+    }
 }
 
 TEST_F(ScheduleTemplateTest, TheDialogOpensOnTheGivenTemplateWithTheTypesTemplates)
