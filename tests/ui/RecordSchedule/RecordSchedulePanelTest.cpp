@@ -215,6 +215,41 @@ TEST_F(CRecordSchedulePanelTest, CustomOpensTheEditorOnTheDevicesScheduleAndTemp
     EXPECT_EQ(opened->maxItems, 8);
 }
 
+TEST_F(CRecordSchedulePanelTest, TheStorageServersCustomScheduleIsEditedAndKeptApartFromTheDevices)
+{
+    ASSERT_NO_FATAL_FAILURE(Choose("Lift Hall_Lobby NVR"));
+    const OxelGUIToolkit::WeekSchedule device = TemplateStore()->m_templateMaps.value(CScheduleDbMgr::RecordSchedule);
+    const OxelGUIToolkit::WeekSchedule server{{0, {OxelGUIToolkit::ScheduleData{QTime(5, 0), QTime(6, 0), 3, 0}}}};
+    TemplateStore()->SetTemplateMap(CScheduleDbMgr::StorageServerRecordSchedule, server);
+    const OxelGUIToolkit::WeekSchedule edited{{1, {OxelGUIToolkit::ScheduleData{QTime(7, 0), QTime(8, 0), 1, 0}}}};
+    std::optional<OpenedEditor> opened;
+    OxelGUIToolkitSim::PushAction(
+        [&opened, &edited](QDialog& dialog)
+        {
+            auto& editor = static_cast<OxelGUIToolkit::ScheduleWidget&>(dialog);
+            opened = OpenedEditor{editor.GetCurrentTemplate(), editor.GetRecordParameters(), editor.GetMaxItemNum()};
+            editor.SetRecordParameters(edited, OxelGUIToolkit::kCustomTemplate);
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    QComboBox* combo = Combo("m_pComboBoxNVRSchedule");
+    Activate(combo, combo->findData(1000));
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->current, 1000);
+    EXPECT_EQ(opened->shown, server);
+    EXPECT_EQ(TemplateStore()->m_templateMaps.value(CScheduleDbMgr::StorageServerRecordSchedule), edited);
+    EXPECT_EQ(TemplateStore()->m_templateMaps.value(CScheduleDbMgr::RecordSchedule), device);
+
+    // Its button (enabled once a storage server is chosen) opens the recording templates on the first one, and
+    // the next dialog keeps to the normal rules.
+    opened.reset();
+    RecordNextEditor(opened, OxelGUIToolkitSim::Answer::Confirm);
+    Button("m_pBtnTemplateNVRRecord")->setEnabled(true);
+    Button("m_pBtnTemplateNVRRecord")->click();
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->current, 0);
+    EXPECT_EQ(TemplateStore()->m_templateMaps.value(CScheduleDbMgr::StorageServerRecordSchedule), edited);
+}
+
 TEST_F(CRecordSchedulePanelTest, AConfirmedCustomScheduleIsAChangeOfTheCamera)
 {
     ASSERT_NO_FATAL_FAILURE(Choose("Entrance_Lobby NVR"));
