@@ -10,6 +10,7 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <Tamber/Error.h>
 #include <Vistrel/PublicClientController.h>
 
 namespace Tessel
@@ -17,6 +18,7 @@ namespace Tessel
 namespace
 {
 constexpr auto kModifyStream = tessel::OperationLogStruct::MODIFY_STREAM;
+constexpr int kOperationFailed = 1;
 
 // Refreshes each admitted resource; log(facade, resource) writes the success, name(resource) names a failure.
 template <class T, class Admit, class Log, class Name>
@@ -31,6 +33,9 @@ QString Update(const QVector<T*>& resources, const QString& heading, Admit admit
         {
             continue;
         }
+        // A resource without an element or a name to take fails without a reason of its own; it must not be
+        // reported with the reason of whatever failed before on this thread.
+        Tamber::Error::SetLastError(0, 0);
         if (resource->RefreshName())
         {
             if (facade != nullptr)
@@ -40,6 +45,10 @@ QString Update(const QVector<T*>& resources, const QString& heading, Admit admit
             continue;
         }
         failed = true;
+        if (Tamber::Error::GetLastError() == Tamber::Error::_ErrorCode{})
+        {
+            Tamber::Error::SetLastError(0, kOperationFailed);
+        }
         message += QStringLiteral("\n") + OxelGUIToolkit::ConvertToUnicode(name(*resource).c_str()) +
                    QStringLiteral(": ") + (facade != nullptr ? facade->GetErrorInfo() : QString());
     }

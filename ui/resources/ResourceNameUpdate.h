@@ -1,7 +1,8 @@
 #pragma once
 // Gives resources their names from their devices again: each resource rebuilds its name from the element it is
 // bound to. Every success is written to the operation log (alarm outputs have no log); every failure becomes one
-// line "<name>: <error text>" under the heading the caller gives. GUI thread only.
+// line "<name>: <error text>" under the heading the caller gives; a resource that fails without a reason of its own
+// is listed as "The operation failed.". GUI thread only.
 
 #include <QtCore/QString>
 #include <QtCore/QVector>

@@ -10,6 +10,7 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <Tamber/Error.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/LogicNodeParam.h>
 #include <Vistrel/SiteEvent.h>
@@ -650,6 +651,8 @@ TEST_F(GroupResourceMgrTest, TheCameraNameRefreshLogsEachSuccessAndListsTheFailu
     const std::string stuckName = Manager()->FindCameraByID(ids[1])->GetCameraName();
     Journal::Clear();
     VistrelSim::Reset();
+    // A refresh that fails without a reason of its own does not show the reason of an earlier refusal.
+    Tamber::Error::SetLastError(0, 210);
 
     m_pPanel->UpdateName(Folder(1, kCameraFolder));
 
@@ -658,9 +661,8 @@ TEST_F(GroupResourceMgrTest, TheCameraNameRefreshLogsEachSuccessAndListsTheFailu
     const auto notices = VistrelSim::Notices();
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::NoticeAndEvent);
-    EXPECT_TRUE(notices[0].text.startsWith(QStringLiteral("Update camera name failed! Failed list:\n") +
-                                           QString::fromStdString(stuckName) + ": "))
-        << notices[0].text.toStdString();
+    EXPECT_EQ(notices[0].text, QStringLiteral("Update camera name failed! Failed list:\n") +
+                                   QString::fromStdString(stuckName) + ": " + m_pFacade->GetErrorInfoByCode(0, 1));
     EXPECT_EQ(notices[0].text.count('\n'), 1) << "one line per failure";
     hall = GroupRef();
 }

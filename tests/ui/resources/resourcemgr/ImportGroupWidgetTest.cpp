@@ -16,6 +16,8 @@
 #include "tests/support/ScopeGuard.h"
 
 #include <OxelGUIToolkit/LocationViewWidget.h>
+#include <Tamber/Error.h>
+#include <Vistrel/ErrorTable.h>
 #include <Vistrel/LogicNodeParam.h>
 
 #include <QtTest/QAbstractItemModelTester>
@@ -839,6 +841,8 @@ TEST_F(ImportGroupWidgetTest, TheNameRefreshLogsEachSuccessAndListsTheFailuresIn
     UseCameras();
     Journal::Clear();
     Select({GroupRow(1)});
+    // An earlier operation's refusal is not the reason of a refresh that fails without one of its own.
+    Tamber::Error::SetLastError(0, 210);
     MenuAction("Update Camera Name")->trigger();
     EXPECT_THAT(Calls("WriteLog"), ElementsAre("104, " + std::to_string(ids[0])));
     const auto notices = NoticesOf(VistrelSim::NoticeKind::NoticeAndEvent);
@@ -846,8 +850,9 @@ TEST_F(ImportGroupWidgetTest, TheNameRefreshLogsEachSuccessAndListsTheFailuresIn
     const QStringList lines = notices[0].text.split('\n');
     ASSERT_EQ(lines.size(), 3) << notices[0].text.toStdString();
     EXPECT_EQ(lines[0], "Update camera name failed! Failed list:");
-    EXPECT_TRUE(lines[1].startsWith(QString::fromStdString(CameraName(ids[1])) + ": "));
-    EXPECT_TRUE(lines[2].startsWith(QString::fromStdString(CameraName(ids[2])) + ": "));
+    const QString failed = Vistrel::CErrorTable::Text(0, 1);
+    EXPECT_EQ(lines[1], QString::fromStdString(CameraName(ids[1])) + ": " + failed);
+    EXPECT_EQ(lines[2], QString::fromStdString(CameraName(ids[2])) + ": " + failed);
 
     // Nothing fails: no notice.
     VistrelSim::Reset();
