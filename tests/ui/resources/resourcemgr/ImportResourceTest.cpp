@@ -16,6 +16,11 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <OxelGUIToolkit/ChaseDialog.h>
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QTabWidget>
@@ -23,6 +28,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <future>
 #include <memory>
 
 namespace tessel::test
@@ -519,6 +525,113 @@ TEST_F(ImportResourceTest, AWholeDeviceGoesIntoTheGroupNamedAfterIt)
     Forget();
     Page().OnDeviceTreeItemRightImport(DeviceRow("ACS"));
     EXPECT_THAT(NoticeTexts(), ElementsAre("There is no resource to be imported."));
+}
+
+// The busy dialog's text while a device that is not logged in is logged in first: the login is held until the
+// dialog has been seen, then refused or let through as the device's data says.
+class CBusyDialogProbe
+{
+public:
+    explicit CBusyDialogProbe(FakeNorvDeviceData& device) : m_gate(m_release.get_future().share())
+    {
+        device.loginGate = m_gate;
+        QObject::connect(&m_poll, &QTimer::timeout,
+                         [this]
+                         {
+                             // A dialog that never shows fails the case instead of holding the login for ever.
+                             if (++m_polls > 6000)
+                             {
+                                 Release();
+                                 return;
+                             }
+                             for (QWidget* widget : QApplication::topLevelWidgets())
+                             {
+                                 auto* dialog = qobject_cast<OxelGUIToolkit::CChaseDialog*>(widget);
+                                 if (dialog != nullptr && dialog->isVisible() && m_text.isEmpty())
+                                 {
+                                     for (const QLabel* label : dialog->findChildren<QLabel*>())
+                                     {
+                                         m_text += label->text();
+                                     }
+                                     Release();
+                                 }
+                             }
+                         });
+        m_poll.start(5);
+    }
+    ~CBusyDialogProbe() { Release(); }
+    const QString& Text() const { return m_text; }
+
+private:
+    void Release()
+    {
+        m_poll.stop();
+        if (!m_released)
+        {
+            m_released = true;
+            m_release.set_value();
+        }
+    }
+
+    std::promise<void> m_release;
+    std::shared_future<void> m_gate;
+    QTimer m_poll;
+    QString m_text;
+    int m_polls = 0;
+    bool m_released = false;
+};
+
+// A whole-device import of a device that is not logged in logs it in first behind "Processing..."; a refused
+// login ends at "import group failed!" with the error text and creates no group.
+TEST_F(ImportResourceTest, AWholeDeviceImportLogsTheDeviceInFirstAndStopsAtARefusedLogin)
+{
+    const QModelIndex nvrRow = DeviceRow("NVR");
+    auto nvr = m_norv.Device("dev-guid");
+    nvr->stRecord.iUserID = -1;
+    nvr->bLoginFails = true;
+    {
+        CBusyDialogProbe busy(*nvr);
+        Page().OnDeviceTreeItemRightImport(nvrRow);
+        EXPECT_EQ(busy.Text(), "Processing...");
+    }
+    EXPECT_EQ(nvr->iLoginCount, 1);
+    EXPECT_FALSE(Manager()->FindGroupByName("NVR"));
+    EXPECT_THAT(Notices(), ElementsAre("|import group failed!|error"));
+}
+
+// The refresh icon: a logged-in device refreshes at once; one that is not logged in is logged in first and
+// refreshed, or, when the login is refused, not refreshed and "device login failed!" is shown.
+TEST_F(ImportResourceTest, TheRefreshIconRefreshesTheDeviceAfterLoggingItIn)
+{
+    struct Case
+    {
+        int loginID;
+        bool loginFails;
+        int refreshes;
+        std::vector<std::string> notices;
+    };
+    const Case cases[] = {
+        {5, false, 1, {}},
+        {-1, false, 1, {}},
+        {-1, true, 0, {"|device login failed!|error"}},
+    };
+    Child<QPushButton>("m_pBtnListView")->click();
+    Settle();
+    for (const Case& c : cases)
+    {
+        auto nvr = m_norv.Device("dev-guid");
+        nvr->stRecord.iUserID = c.loginID;
+        nvr->bLoginFails = c.loginFails;
+        nvr->iDeviceRefreshCount = 0;
+        Forget();
+        {
+            CBusyDialogProbe busy(*nvr);
+            Page().OnDeviceTreeItemRightClicked(DeviceRow("NVR"), static_cast<OxelGUIToolkit::CItemDataRole>(436));
+            EXPECT_EQ(busy.Text(), c.loginID == -1 ? "Processing..." : "") << c.loginID;
+        }
+        EXPECT_EQ(nvr->iDeviceRefreshCount, c.refreshes) << c.loginID << c.loginFails;
+        EXPECT_EQ(Notices(), c.notices) << c.loginID << c.loginFails;
+    }
 }
 
 // The device management page opens the import dialog on its own kind and current group.
