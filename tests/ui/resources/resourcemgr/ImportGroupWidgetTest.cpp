@@ -861,6 +861,32 @@ TEST_F(ImportGroupWidgetTest, TheNameRefreshLogsEachSuccessAndListsTheFailuresIn
     EXPECT_THAT(VistrelSim::Notices(), IsEmpty());
 }
 
+// A member selected on its own and again through its selected group is refreshed twice, the group's members
+// first; alarm outputs are refreshed without a log and without a notice.
+TEST_F(ImportGroupWidgetTest, TheNameRefreshTakesEachSelectedRowAndItsKindsLog)
+{
+    UseCameras();
+    Journal::Clear();
+    Select({Member(0, 1), GroupRow(0)});
+    MenuAction("Update Camera Name")->trigger();
+    std::vector<std::string> expected;
+    for (unsigned int id : {m_cameras[0], m_cameras[1], m_cameras[2], m_cameras[3], m_cameras[1]})
+    {
+        expected.push_back("104, " + std::to_string(id));
+    }
+    EXPECT_THAT(Calls("WriteLog"), ElementsAreArray(expected));
+    EXPECT_EQ(CameraName(m_cameras[1]), "Cam2_NVR");
+
+    Use(Type::RESOURCE_ALARM_OUTPUT, Model(&Vistrel::LogicNodeParam::bAlarmOutput));
+    Journal::Clear();
+    VistrelSim::Reset();
+    Select({GroupRow(0)});
+    MenuAction("Update Alarm Output Name")->trigger();
+    EXPECT_EQ(Manager()->FindAlarmOutputNodeByAlarmOutputID(m_output)->GetAlarmOutputName(), "Siren_Panel");
+    EXPECT_THAT(Calls("WriteLog"), IsEmpty());
+    EXPECT_THAT(VistrelSim::Notices(), IsEmpty());
+}
+
 TEST_F(ImportGroupWidgetTest, TheMenuOffersModifyForOneRowAndTheKindsNameRefresh)
 {
     AddChannel("ch5", 5)->stRecord.iChannelType = 2;
