@@ -592,9 +592,10 @@ TEST_F(GroupResourceMgrTest, ImportedCamerasAndAlarmInputsGetTheDefaultLinkageAn
     IGroupManagerObserver::Param param;
     param.stError.code = 0;
     param.strCreatedGroupName = "Gate";
-    param.vecCameraIDs = {m_cameras[0], m_cameras[1]};
-    param.vecAlarmInputIDs = {m_inputs[0]};
-    param.vecRegionIDs = {m_region};
+    // IDs the UI data controller does not know are left out of the logs and of the linkage.
+    param.vecCameraIDs = {m_cameras[0], 4242, m_cameras[1]};
+    param.vecAlarmInputIDs = {4243, m_inputs[0]};
+    param.vecRegionIDs = {m_region, 4244};
     Journal::Clear();
     emit m_pModel->SignalSiteEvent(Vistrel::CSiteEvent(7, param));
 
