@@ -45,6 +45,7 @@
 #include <Vistrel/SiteEvent.h>
 
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegExp>
 #include <QtGui/QCursor>
 #include <QtWidgets/QAction>
@@ -141,11 +142,24 @@ CGroupResourceMgr::CGroupResourceMgr(QWidget* parent) : QFrame(parent), m_pUi(st
     m_pGroupTreeView->SetViewDragEnable(m_bGroupRight);
 
     connect(m_pGroupTreeView, &CGroupTreeView::SignalDrop, this, &CGroupResourceMgr::OnDrop);
-    // Queued: the tree finishes its mouse event before the row may go.
-    connect(
-        m_pGroupTreeView, &CGroupTreeView::SignalClicked, this,
-        [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole) { OnGroupTreeItemDeleteRectClicked(index); },
-        Qt::QueuedConnection);
+    // Queued: the tree finishes its mouse event before the row may go. The row is held by a persistent index, so
+    // that rows the tree gains or loses meanwhile do not make it another group's.
+    connect(m_pGroupTreeView, &CGroupTreeView::SignalClicked, this,
+            [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole)
+            {
+                const QPersistentModelIndex clicked(index);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, clicked]
+                    {
+                        // A row that went before the click arrived was not the one now current.
+                        if (clicked.isValid())
+                        {
+                            OnGroupTreeItemDeleteRectClicked(clicked);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
     connect(m_pGroupTreeView, &CGroupTreeView::SignalItemRightClicked, this,
             &CGroupResourceMgr::OnGroupTreeItemRightClicked);
     connect(m_pGroupTreeView, &CGroupTreeView::SignalItemDoubleClicked, this,

@@ -16,6 +16,7 @@
 #include <Vistrel/SiteEvent.h>
 
 #include <QtCore/QTimer>
+#include <QtGui/QStandardItemModel>
 #include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
@@ -350,6 +351,34 @@ TEST_F(GroupResourceMgrTest, TheDeleteIconOfAGroupRowDeletesItAfterTheQuestionOn
     EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
     EXPECT_THAT(Groups(), ElementsAre("Gate"));
     EXPECT_EQ(View()->currentIndex(), GroupRow(0));
+}
+
+// The click reaches the page after the tree has handled its mouse event, and the tree's own update may be
+// waiting in the queue before it: rows the tree loses meanwhile do not turn it into a click on another group,
+// and a row that went meanwhile deletes nothing.
+TEST_F(GroupResourceMgrTest, TheDeleteIconDeletesTheClickedGroupEvenWhenRowsGoBeforeTheClickArrives)
+{
+    NewGroup("B");
+    NewGroup("C");
+    Settle();
+    ASSERT_EQ(Tree()->rowCount(), 3);
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Confirm);
+    auto* tree = qobject_cast<QStandardItemModel*>(Tree());
+    ASSERT_NE(tree, nullptr);
+
+    emit View()->SignalClicked(GroupRow(1), OxelGUIToolkit::RightPixmapRole);
+    tree->removeRow(0);
+    Settle();
+    EXPECT_THAT(Groups(), ElementsAre("Gate", "C")) << "B's icon was clicked";
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
+
+    Settle();
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    emit View()->SignalClicked(GroupRow(1), OxelGUIToolkit::RightPixmapRole);
+    tree->removeRow(1);
+    Settle();
+    EXPECT_THAT(Groups(), ElementsAre("Gate", "C")) << "the clicked row went before the click arrived";
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).size(), 1u);
 }
 
 TEST_F(GroupResourceMgrTest, ABatchDeleteAsksOnceAndDeletesFromTheBottomOfTheSelection)
