@@ -53,6 +53,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 using namespace Tessel::ResourceMgrDetail;
 
@@ -503,7 +504,12 @@ void CGroupResourceMgr::MoveCurGroup(int position)
     {
         return;
     }
-    m_pGroupMgrInterface->ChangeGroupOrder(GroupID(current), static_cast<unsigned int>(position));
+    const unsigned int groupID = GroupID(current);
+    if (m_pGroupMgrInterface->ChangeGroupOrder(groupID, static_cast<unsigned int>(position)) &&
+        position != current.row())
+    {
+        m_uiMovedGroup = groupID;
+    }
     if (QAbstractItemModel* tree = m_pGroupTreeView->model())
     {
         SetTreeCurrent(tree->index(position, 0));
@@ -562,7 +568,18 @@ void CGroupResourceMgr::OnRowsInserted(const QModelIndex& parent, int first, int
     {
         return;
     }
-    const QModelIndex inserted = m_pGroupTreeView->model()->index(first, 0);
+    QAbstractItemModel* tree = m_pGroupTreeView->model();
+    // The tree may move a group past its neighbour by moving the neighbour: the moved group is the one meant.
+    const unsigned int moved = std::exchange(m_uiMovedGroup, kNone);
+    for (int row = 0; moved != kNone && row < tree->rowCount(); ++row)
+    {
+        if (GroupID(tree->index(row, 0)) == moved)
+        {
+            SetTreeCurrent(tree->index(row, 0));
+            return;
+        }
+    }
+    const QModelIndex inserted = tree->index(first, 0);
     if (inserted.data(kGroupIDRole).isValid())
     {
         SetTreeCurrent(inserted);

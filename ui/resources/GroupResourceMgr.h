@@ -141,6 +141,8 @@ private:
     QMenu* m_pResourceMenu = nullptr;
     QAction* m_pUpdateNameAction = nullptr;
 
+    // The group a menu move put in place, made current when the tree next inserts a group row.
+    unsigned int m_uiMovedGroup = 0xFFFFFFFF;
     QList<tessel::ID> m_lstDeleteGroups;
     QList<OtherDevice> m_lstOtherDevices;
     QList<NorvDevice> m_lstNorvDevices;

@@ -494,6 +494,70 @@ TEST_F(GroupResourceMgrTest, ADoubleClickRenamesAGroupButNotAResourceRow)
     EXPECT_THAT(Groups(), ElementsAre("North Gate"));
 }
 
+// The module may hand the model in again: the page keeps its tree model and is bound to everything once.
+TEST_F(GroupResourceMgrTest, HandingTheModelInAgainBindsTheTreeAndTheResultsOnce)
+{
+    QAbstractItemModel* before = Tree();
+    m_pPanel->SetGroupMgrModel(nullptr);
+    m_pPanel->SetGroupMgrModel(m_pModel.get());
+    Settle();
+    EXPECT_EQ(Tree(), before);
+
+    m_pSpy->clear();
+    MakeCurrent(GroupRow(0));
+    EXPECT_EQ(m_pSpy->count(), 1) << "one selection signal per change";
+
+    IGroupManagerObserver::Param param;
+    param.vecCameraIDs = {1};
+    VistrelSim::Reset();
+    emit m_pModel->SignalSiteEvent(Vistrel::CSiteEvent(7, param));
+    EXPECT_EQ(VistrelSim::Notices().size(), 1u) << "one notice per import result";
+
+    QObject rows;
+    int inserted = 0;
+    QObject::connect(Tree(), &QAbstractItemModel::rowsInserted, &rows,
+                     [&inserted](const QModelIndex& parent) { inserted += parent.isValid() ? 0 : 1; });
+    NewGroup("B");
+    Settle();
+    ASSERT_EQ(inserted, 1);
+    EXPECT_EQ(View()->currentIndex(), GroupRow(1));
+}
+
+// Each entry of the group menu runs its own action on the current row. A moved group stays current, so that
+// moving it again moves it on rather than back.
+TEST_F(GroupResourceMgrTest, EachMenuEntryRunsItsActionOnTheCurrentRowAndAMovedGroupStaysCurrent)
+{
+    NewGroup("B");
+    NewGroup("C");
+    Settle();
+    MakeCurrent(GroupRow(0));
+    GroupAction("Move Down")->trigger();
+    Settle();
+    EXPECT_THAT(Groups(), ElementsAre("B", "Gate", "C"));
+    EXPECT_EQ(View()->currentIndex().data().toString(), "Gate");
+    GroupAction("Move Down")->trigger();
+    Settle();
+    EXPECT_THAT(Groups(), ElementsAre("B", "C", "Gate"));
+    EXPECT_EQ(View()->currentIndex().data().toString(), "Gate");
+    GroupAction("Move Up")->trigger();
+    Settle();
+    EXPECT_THAT(Groups(), ElementsAre("B", "Gate", "C"));
+    EXPECT_EQ(View()->currentIndex().data().toString(), "Gate");
+
+    OxelGUIToolkitSim::AnswerAllWith(OxelGUIToolkitSim::Answer::Cancel);
+    QString prefilled;
+    OxelGUIToolkitSim::PushAction([&prefilled](QDialog& dialog)
+                                  { prefilled = dialog.findChild<QLineEdit*>("m_pEditName")->text(); });
+    GroupAction("Rename")->trigger();
+    GroupAction("New")->trigger();
+    const auto dialogs = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
+    ASSERT_EQ(dialogs.size(), 2u);
+    EXPECT_EQ(dialogs[0].title, "Modify Group");
+    EXPECT_EQ(prefilled, "Gate");
+    EXPECT_EQ(dialogs[1].title, "Add Group");
+    EXPECT_THAT(Groups(), ElementsAre("B", "Gate", "C"));
+}
+
 struct ResourceMenuCase
 {
     int folder;
