@@ -741,7 +741,9 @@ bool CAlarmPreviewDlg::UpdateAlarmLocation(int /*iPreviewLocation*/)
     {
         if (m_slots[i].uiAlarmID == m_uiAlarmID)
         {
+            // The alarm's cameras are counted on from its own window, not from the window placed last.
             m_pSelectedPlayWindow = m_vecPlayWindows[i];
+            m_iLastWndIndex = i;
             return false;
         }
     }
@@ -1042,11 +1044,12 @@ void CAlarmPreviewDlg::ShowAlarm(const QModelIndex& alarm, bool placed)
     m_slots[m_iLastWndIndex].uiCameraID = UIntOf(alarm, CAlarmModel::ROLE_LINK_CAMERA_ID);
     const auto type = static_cast<tessel::Alarm::AlarmType>(UIntOf(alarm, CAlarmModel::ROLE_ALARM_TYPE));
     const unsigned int fireFlag = UIntOf(alarm, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    // Also for an alarm without cameras: the plug-in holds the period of the alarm displayed last.
+    UpdatePlaybackPeriod(alarm);
     if (cameras.isEmpty())
     {
         return;
     }
-    UpdatePlaybackPeriod(alarm);
     ApplyDivision(cameras.size());
     const unsigned int alarmID = UIntOf(alarm, CAlarmModel::ROLE_SERIAL);
     const int first = m_iLastWndIndex;

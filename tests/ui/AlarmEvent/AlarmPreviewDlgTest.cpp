@@ -10,12 +10,14 @@
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
+#include "ui/AlarmEvent/AlarmPictureWnd.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
 #include "logical/Entity/Camera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Plugin/ICamera.h>
 
 #include <Cravel/Sim.h>
@@ -39,6 +41,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <atomic>
 #include <string>
 #include <thread>
@@ -74,6 +77,28 @@ std::vector<std::string> Arguments(const std::string& name)
 }
 
 using AlarmPreviewDlgTest = CAlarmPreviewWorldTest;
+
+Row RowOf(unsigned int serial, unsigned int camera, std::int64_t time, int state, unsigned int centreID = kNone)
+{
+    Row row;
+    row.serial = serial;
+    row.camera = camera;
+    row.time = time;
+    row.state = state;
+    row.centreID = centreID;
+    return row;
+}
+
+// Latest first: the alarms reach the pop-up one after another as the centre hands them over.
+void HandOver(CAlarmPreviewDlg& dlg, CAlarmModel& model, std::initializer_list<unsigned int> serials)
+{
+    dlg.SetAlarmShowCur(true);
+    for (unsigned int serial : serials)
+    {
+        emit model.SignalUpdateAlarm(serial);
+        dlg.OnUpdateAlarmIndex(serial);
+    }
+}
 
 TEST_F(AlarmPreviewDlgTest, InLatestFirstModeTheOldestAssignmentWinsAndAShownAlarmIsNotRestarted)
 {
@@ -370,6 +395,72 @@ TEST_F(AlarmPreviewDlgTest, TheCamerasOfAnAlarmTakeWindowsOnFromTheLastAndChoose
     EXPECT_EQ(dlg.GetWindowSlot((v + 2) % 4).uiCameraID, m_cameras[2]);
 }
 
+TEST_F(AlarmPreviewDlgTest, AnAlarmShownAgainCountsItsCamerasFromItsOwnWindow)
+{
+    AddAlarms(2);
+    CAlarmPreviewDlg& dlg = Dlg();
+    HandOver(dlg, *m_pModel, {1u, 2u, 1u});
+    ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
+    EXPECT_EQ(dlg.GetLastWindowIndex(), 0);
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiCameraID, m_cameras[0]);
+    EXPECT_EQ(dlg.GetWindowSlot(1).uiCameraID, m_cameras[1]) << "the other alarm's window keeps naming its camera";
+
+    // Removing the second alarm's camera stops the window that plays it, and only that one.
+    Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();
+    ASSERT_NE(groups, nullptr);
+    const QModelIndex second = groups->GetCameraIndexByCameraID(m_cameras[1]);
+    ASSERT_TRUE(second.isValid());
+    dlg.OnGroupRowsAboutToBeRemoved(second.parent(), second.row(), second.row());
+    EXPECT_EQ(Previewed(1), kNone);
+    EXPECT_EQ(Previewed(0), m_cameras[0]);
+}
+
+TEST_F(AlarmPreviewDlgTest, AnAlarmWithoutCamerasStillLeavesItsPlaybackPeriodInThePlugIn)
+{
+    Add(RowOf(1, m_cameras[0], kNoon, 2));
+    Add(RowOf(2, 0, kNoon + 100, 2)); // no camera of its own, none linked
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    ASSERT_EQ(dlg.GetPlaybackPlugin()->m_iPlaybackBegin, kNoon);
+    dlg.SetAlarmId(2);
+    EXPECT_EQ(dlg.GetPlaybackPlugin()->m_iPlaybackBegin, kNoon + 100);
+    EXPECT_EQ(dlg.GetPlaybackPlugin()->m_iPlaybackEnd, kNoon + 105);
+    EXPECT_EQ(dlg.GetPlaybackPlugin()->m_iAlarmTime, kNoon + 100);
+}
+
+TEST_F(AlarmPreviewDlgTest, LeavingTheFourWindowDivisionStopsWindowsOneToThreeAndEnteringItStopsNothing)
+{
+    AddAlarms(4);
+    CAlarmPreviewDlg& dlg = Dlg();
+    HandOver(dlg, *m_pModel, {1u, 2u, 3u, 4u});
+    const auto allPlaying = [&]
+    {
+        for (int window = 0; window < 4; ++window)
+        {
+            if (Previewed(window) != m_cameras[static_cast<std::size_t>(window)])
+            {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(WaitFor(allPlaying));
+    dlg.OnCutBtnNumClicked(2);
+    EXPECT_TRUE(allPlaying()) << "the four-window division stops nothing";
+    EXPECT_EQ(dlg.GetWindowSlot(3).uiAlarmID, 4u);
+
+    dlg.OnCutBtnNumClicked(1);
+    EXPECT_EQ(Division(), static_cast<SplitType>(1));
+    EXPECT_EQ(Previewed(0), m_cameras[0]);
+    for (int window = 1; window < 4; ++window)
+    {
+        EXPECT_EQ(Previewed(window), kNone) << window;
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, kNone) << window;
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiCameraID, kNone) << window;
+    }
+}
+
 TEST_F(AlarmPreviewDlgTest, APlayingWindowKeepsItsCameraAndIsStoppedForAnother)
 {
     CAlarmPreviewDlg& dlg = Dlg();
@@ -457,12 +548,7 @@ TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
 {
     AddAlarms(3);
     CAlarmPreviewDlg& dlg = Dlg();
-    dlg.SetAlarmShowCur(true);
-    for (unsigned int serial : {1u, 2u, 3u})
-    {
-        emit m_pModel->SignalUpdateAlarm(serial);
-        dlg.OnUpdateAlarmIndex(serial);
-    }
+    HandOver(dlg, *m_pModel, {1u, 2u, 3u});
     ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
     Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();
     ASSERT_NE(groups, nullptr);
@@ -559,6 +645,57 @@ TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraS
     dlg.UpdateAlarmPic(9999, urls, static_cast<tessel::Device::DeviceCategory>(0), deviceUrls);
     EXPECT_FALSE(config->isHidden());
     EXPECT_EQ(offline(), 0);
+}
+
+TEST_F(AlarmPreviewDlgTest, DevicePicturesOfALoggedOutDeviceTellTheCameraIsOfflineAndAskNothing)
+{
+    CAlarmPreviewDlg& dlg = Dlg();
+    tessel::ICamera* camera = m_controller->GetICameraByID(m_cameras[0]);
+    ASSERT_NE(camera, nullptr);
+    auto* device =
+        dynamic_cast<tessel::IAbstractNorvDevice*>(m_controller->GetIDeviceByGUID(camera->ToStruct().strDeviceGUID));
+    ASSERT_NE(device, nullptr);
+    ASSERT_TRUE(device->Logout());
+    CScopeGuard login([device] { device->Login(); });
+    ASSERT_EQ(camera->GetUserID(), -1);
+    Journal::Clear();
+    const QString url = QStringLiteral("http://192.0.2.11:8000/picture/2.jpg");
+    dlg.UpdateAlarmPic(m_cameras[0], QVector<QString>{url}, static_cast<tessel::Device::DeviceCategory>(0),
+                       static_cast<tessel::AlarmPictureUrlType::enumAlarmPictureUrlType>(2));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(), [](const VistrelSim::Notice& notice)
+                            { return notice.text == QStringLiteral("Camera is offline."); }),
+              1);
+    for (const std::string& args : Arguments("NET_HTTPCLIENT_ShortLinkExchange"))
+    {
+        EXPECT_EQ(args.find(url.toStdString()), std::string::npos) << args;
+    }
+}
+
+TEST_F(AlarmPreviewDlgTest, ALateUrlIsLoadedOnlyForTheCurrentAlarmOfItsCentreAlarm)
+{
+    Add(RowOf(1, m_cameras[0], kNoon, 0, 500));
+    Add(RowOf(2, m_cameras[1], kNoon, 0, 600));
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(false);
+    dlg.SetAlarmId(1);
+    const auto shown = [&dlg](const QString& url)
+    {
+        const QList<CAlarmPictureWnd*> windows = dlg.findChildren<CAlarmPictureWnd*>();
+        return std::any_of(windows.begin(), windows.end(), [&url](const CAlarmPictureWnd* window)
+                           { return window->GetAlarmImageUrl() == url.toStdString(); });
+    };
+    const QString first = QStringLiteral("http://192.0.2.11:8000/picture/3.jpg");
+    const QString second = QStringLiteral("http://192.0.2.11:8000/picture/4.jpg");
+    m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW)->setData(first, CAlarmModel::ROLE_PICTURE_URL);
+    m_pModel->item(1, CAlarmModel::COLUMN_PREVIEW)->setData(second, CAlarmModel::ROLE_PICTURE_URL);
+
+    dlg.UpdateAlarmUrl(600, 0);
+    EXPECT_FALSE(shown(second)) << "not the current alarm";
+    dlg.UpdateAlarmUrl(501, 0);
+    EXPECT_FALSE(shown(first)) << "another centre alarm";
+    dlg.UpdateAlarmUrl(500, 0);
+    EXPECT_TRUE(shown(first));
 }
 
 TEST_F(AlarmPreviewDlgTest, ClosingHandsOverTheSettingsAndConfigPointsTheTreeAtTheCamera)
