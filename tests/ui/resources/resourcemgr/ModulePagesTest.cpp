@@ -17,6 +17,7 @@
 #include "tests/ui/resources/ResourceModelTest.h"
 
 #include <Journal/Journal.h>
+#include <OxelGUIToolkit/File.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
@@ -374,7 +375,10 @@ TEST_F(ModulePagesTest, TheSetUpGuidesHideAndShowTheTabBarAndSwitchTabsEvenToThe
     EXPECT_EQ(tabs->styleSheet(), "OxelGUIToolkit--CTabBar::tab{ height:0px; border:0px; }");
     EXPECT_TRUE(tabs->tabBar()->isHidden());
     m_pPage->ShowTabHeader();
-    EXPECT_NE(tabs->styleSheet(), "OxelGUIToolkit--CTabBar::tab{ height:0px; border:0px; }");
+    const QString toolkitStyle =
+        OxelGUIToolkit::CFile::ReadAll(QStringLiteral(":/OxelGUIToolKit/Qss/Qss/OxelGUIToolkit/Tab.qss"));
+    // The skin's tab rules live in the application's style; the page's own sheet is exactly the file.
+    EXPECT_EQ(tabs->styleSheet(), toolkitStyle);
     EXPECT_FALSE(tabs->tabBar()->isHidden());
     m_pPage->SetCurrentTabIndex(1);
     Stack()->setCurrentIndex(4);
