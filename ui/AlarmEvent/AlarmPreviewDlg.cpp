@@ -407,7 +407,9 @@ void CAlarmPreviewDlg::OnAlarmReadUpdate(unsigned int idAlarm)
 
 void CAlarmPreviewDlg::OnUpdateAlarmIndex(unsigned int id)
 {
-    if (id == kNone || m_pUi->m_pCheckBoxShowCur->checkState() != Qt::Checked)
+    // Only a shown window pushes alarms, but one handed over just before it closed still arrives: a closed window
+    // starts no video, marks nothing viewed and moves no list focus.
+    if (id == kNone || !isVisible() || m_pUi->m_pCheckBoxShowCur->checkState() != Qt::Checked)
     {
         return;
     }

@@ -103,7 +103,7 @@ void HandOver(CAlarmPreviewDlg& dlg, CAlarmModel& model, std::initializer_list<u
 TEST_F(AlarmPreviewDlgTest, InLatestFirstModeTheOldestAssignmentWinsAndAShownAlarmIsNotRestarted)
 {
     AddAlarms(5);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     dlg.SetAlarmShowCur(true);
     ASSERT_EQ(Division(), static_cast<SplitType>(2));
     for (unsigned int serial = 1; serial <= 5; ++serial)
@@ -148,7 +148,7 @@ TEST_F(AlarmPreviewDlgTest, AnAlarmChosenFromItsRowShowsItsInformationWhereverIt
     Row cameraless;
     cameraless.serial = 3;
     Add(cameraless);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     dlg.SetAlarmShowCur(true);
     dlg.OnUpdateAlarmIndex(1);
     dlg.OnUpdateAlarmIndex(2);
@@ -248,7 +248,7 @@ TEST_F(AlarmPreviewDlgTest, UncheckingKeepsTheSelectedWindowsAlarmOrShowsTheNewe
 {
     AddAlarms(3);
     {
-        CAlarmPreviewDlg& dlg = Dlg();
+        CAlarmPreviewDlg& dlg = ShownDlg();
         dlg.SetAlarmShowCur(true);
         for (unsigned int serial : {1u, 2u})
         {
@@ -311,7 +311,7 @@ TEST_F(AlarmPreviewDlgTest, TheUnreadTipCountsAlarmsNotViewed)
 TEST_F(AlarmPreviewDlgTest, TheCentresHandOverOnlyEmitsAndTheGuiThreadShowsTheAlarm)
 {
     AddAlarms(2);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     dlg.SetAlarmShowCur(true);
     emit m_pModel->SignalUpdateAlarm(2);
     std::thread loop([&dlg] { dlg.UpdateState(tessel::CPrioritizeDisplayLatestAlarmObserver::Param{0, 2}); });
@@ -328,6 +328,37 @@ TEST_F(AlarmPreviewDlgTest, TheCentresHandOverOnlyEmitsAndTheGuiThreadShowsTheAl
     EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 2u);
     QCoreApplication::processEvents();
     EXPECT_EQ(dlg.GetAlarmId(), 77u);
+}
+
+TEST_F(AlarmPreviewDlgTest, AnAlarmHandedOverAsTheWindowClosesIsNotShownInTheClosedWindow)
+{
+    AddAlarms(2);
+    CAlarmPreviewDlg& dlg = ShownDlg();
+    dlg.SetAlarmShowCur(true);
+    for (unsigned int serial : {1u, 2u})
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+    }
+    dlg.OnUpdateAlarmIndex(1);
+    ASSERT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 1u);
+    int focusMoves = 0;
+    QObject::connect(&dlg, &CAlarmPreviewDlg::SignalUpdateCurAlarmFocus, &dlg, [&] { ++focusMoves; });
+
+    // The centre released alarm 2 just before the operator closed the window; its queued call comes after.
+    std::thread loop([&dlg] { dlg.UpdateState(tessel::CPrioritizeDisplayLatestAlarmObserver::Param{0, 2}); });
+    loop.join();
+    Button("m_pExitBtn")->click();
+    ASSERT_FALSE(dlg.isVisible());
+    QCoreApplication::processEvents();
+
+    EXPECT_NE(dlg.GetAlarmId(), 2u);
+    EXPECT_EQ(focusMoves, 0) << "the alarm list keeps its focus";
+    EXPECT_FALSE(dlg.GetAlarmReadMap().value(2, true)) << "alarm 2 was never seen";
+    for (int window = 0; window < 4; ++window)
+    {
+        EXPECT_EQ(dlg.GetWindowSlot(window).uiAlarmID, kNone) << window;
+        EXPECT_EQ(Previewed(window), kNone) << window;
+    }
 }
 
 // Hears what the centre hands out, after the pop-up in its observer list.
@@ -398,7 +429,7 @@ TEST_F(AlarmPreviewDlgTest, TheCamerasOfAnAlarmTakeWindowsOnFromTheLastAndChoose
 TEST_F(AlarmPreviewDlgTest, AnAlarmShownAgainCountsItsCamerasFromItsOwnWindow)
 {
     AddAlarms(2);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     HandOver(dlg, *m_pModel, {1u, 2u, 1u});
     ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
     EXPECT_EQ(dlg.GetLastWindowIndex(), 0);
@@ -432,7 +463,7 @@ TEST_F(AlarmPreviewDlgTest, AnAlarmWithoutCamerasStillLeavesItsPlaybackPeriodInT
 TEST_F(AlarmPreviewDlgTest, LeavingTheFourWindowDivisionStopsWindowsOneToThreeAndEnteringItStopsNothing)
 {
     AddAlarms(4);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     HandOver(dlg, *m_pModel, {1u, 2u, 3u, 4u});
     const auto allPlaying = [&]
     {
@@ -547,7 +578,7 @@ TEST_F(AlarmPreviewDlgTest, ThePlaybackPeriodComesFromTheStateAndTheEndRow)
 TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
 {
     AddAlarms(3);
-    CAlarmPreviewDlg& dlg = Dlg();
+    CAlarmPreviewDlg& dlg = ShownDlg();
     HandOver(dlg, *m_pModel, {1u, 2u, 3u});
     ASSERT_TRUE(WaitFor([&] { return Previewed(0) == m_cameras[0] && Previewed(1) == m_cameras[1]; }));
     Vistrel::CLogicModel* groups = m_controller->GetEncodeGroupMgrModel();

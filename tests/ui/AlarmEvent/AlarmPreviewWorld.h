@@ -11,6 +11,7 @@
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 
+#include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
 #include "logical/Entity/Camera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
 #include "playwindow/ui/StreamPlayWindow.h"
@@ -18,6 +19,7 @@
 
 #include <OxelGUIToolkit/Sim.h>
 #include <Pendra/PreviewICamera.h>
+#include <Tamber/Singleton.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDateTime>
@@ -85,6 +87,8 @@ protected:
     void TearDown() override
     {
         m_pDlg.reset();
+        // Keys a shown window pushed must not reach the next case's window.
+        Tamber::CSingleton<tessel::CPrioritizeDisplayLatestAlarmCenter>::Instance()->ClearAlarm();
         CAlarmSiteTest::TearDown();
         VistrelSim::Reset();
         OxelGUIToolkitSim::Reset();
@@ -97,6 +101,16 @@ protected:
             m_pDlg = std::make_unique<CAlarmPreviewDlg>(0, m_pModel.get(), nullptr);
         }
         return *m_pDlg;
+    }
+
+    // The window shown, as the centre's hand-overs need it, with the centre's thread stopped: the case hands
+    // alarms over itself, in its own order.
+    CAlarmPreviewDlg& ShownDlg()
+    {
+        CAlarmPreviewDlg& dlg = Dlg();
+        dlg.show();
+        Tamber::CSingleton<tessel::CPrioritizeDisplayLatestAlarmCenter>::Instance()->UninitCenter();
+        return dlg;
     }
 
     void Add(const Row& row)
