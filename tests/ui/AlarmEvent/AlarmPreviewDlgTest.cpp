@@ -16,6 +16,7 @@
 #include "logical/Alarm/PrioritizeDisplayLatestAlarmCenter.h"
 #include "logical/Entity/Camera.h"
 #include "playwindow/controller/LiveView/LiveViewController.h"
+#include "playwindow/ui/PTZ/PTZControlWnd.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Plugin/ICamera.h>
@@ -587,6 +588,11 @@ TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
     const QModelIndex second = groups->GetCameraIndexByCameraID(m_cameras[1]);
     ASSERT_TRUE(first.isValid());
     ASSERT_EQ(second.parent(), first.parent());
+    CPTZControlWnd* ptz = dlg.GetPTZControlWnd();
+    ICamera* shown = m_controller->GetICameraByID(m_cameras[1]);
+    ASSERT_NE(shown, nullptr);
+    ptz->SetCamera(shown);
+    ASSERT_EQ(ptz->GetCamera(), shown);
     dlg.OnGroupRowsAboutToBeRemoved(first.parent(), std::min(first.row(), second.row()),
                                     std::max(first.row(), second.row()));
     for (int window : {0, 1})
@@ -594,8 +600,19 @@ TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
         EXPECT_EQ(dlg.GetWindowSlot(window).uiCameraID, kNone) << window;
         EXPECT_EQ(Previewed(window), kNone) << window;
     }
+    EXPECT_EQ(ptz->GetCamera(), nullptr) << "the PTZ panel forgets a removed camera a window showed";
     EXPECT_EQ(Previewed(2), m_cameras[2]) << "a camera that stays plays on";
     EXPECT_EQ(dlg.GetAlarmId(), 3u) << "the alarm stays current";
+
+    // A camera no window shows leaves the PTZ panel alone.
+    ICamera* unseen = m_controller->GetICameraByID(m_cameras[3]);
+    ASSERT_NE(unseen, nullptr);
+    ptz->SetCamera(unseen);
+    const QModelIndex fourth = groups->GetCameraIndexByCameraID(m_cameras[3]);
+    ASSERT_TRUE(fourth.isValid());
+    dlg.OnGroupRowsAboutToBeRemoved(fourth.parent(), fourth.row(), fourth.row());
+    EXPECT_EQ(ptz->GetCamera(), unseen);
+    EXPECT_EQ(Previewed(2), m_cameras[2]);
 }
 
 TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
