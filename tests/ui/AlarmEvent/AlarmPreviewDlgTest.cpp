@@ -362,6 +362,24 @@ TEST_F(AlarmPreviewDlgTest, AnAlarmHandedOverAsTheWindowClosesIsNotShownInTheClo
     }
 }
 
+TEST_F(AlarmPreviewDlgTest, OnlyAShownWindowPushesNewAlarmsAndTheCentreHandsThemBack)
+{
+    AddAlarms(2);
+    CAlarmPreviewDlg& dlg = Dlg();
+    dlg.SetAlarmShowCur(true);
+    emit m_pModel->SignalUpdateAlarm(1);
+    dlg.show();
+    emit m_pModel->SignalUpdateAlarm(2);
+    // The centre releases keys in the order they came: a pushed 1 would have been placed before 2.
+    ASSERT_TRUE(WaitFor([&] { return dlg.GetAlarmId() == 2u; }));
+    EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, 2u);
+    for (int window = 0; window < 4; ++window)
+    {
+        EXPECT_NE(dlg.GetWindowSlot(window).uiAlarmID, 1u) << "alarm 1 came while the window was hidden";
+    }
+    EXPECT_FALSE(dlg.GetAlarmReadMap().value(1, true));
+}
+
 // Hears what the centre hands out, after the pop-up in its observer list.
 class CLatestProbe : public tessel::CPrioritizeDisplayLatestAlarmObserver
 {
