@@ -10,7 +10,9 @@
 
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>
+#include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
+#include <Vistrel/InformationMgr.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -193,13 +195,20 @@ void CSMSConfigDlg::OnSignalClickedOKBtn()
     if (SharedGroupModel() != nullptr)
     {
         tessel::CGroupManager* groups = Tamber::CSingleton<tessel::CGroupManager>::Instance();
+        QStringList failed;
         for (auto entry = m_mapCameraChecked.cbegin(); entry != m_mapCameraChecked.cend(); ++entry)
         {
             const tessel::CGroupManager::CameraRef camera = groups->FindCameraByID(entry.key());
-            if (camera)
+            if (camera && !camera->SetSMSID(entry.value() ? m_uSMSID : kNoServer))
             {
-                camera->SetSMSID(entry.value() ? m_uSMSID : kNoServer);
+                failed << QString::fromStdString(camera->GetCameraName());
             }
+        }
+        // A write the database refused leaves that camera on its old server: the operator is told which.
+        if (!failed.isEmpty())
+        {
+            OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInfoAtRightBottomANDAddEvent(
+                tr("Failed to save the stream media server of these cameras:") + "\n" + failed.join("\n"), this);
         }
     }
     accept();

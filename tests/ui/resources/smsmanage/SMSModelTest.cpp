@@ -4,6 +4,7 @@
 #include "ui/resources/SMSMDeviceMgrModel.h"
 
 #include "controller/Plugin/SMSManagerDeletage.h"
+#include "logical/Common/EntityDBConn.h"
 
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
@@ -321,6 +322,28 @@ TEST_F(SMSConfigDlgTest, AHiddenCameraTickedAnywayKeepsItsServer)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     const unsigned int id = m_server->GetID();
     EXPECT_THAT(SMSIDs(), ElementsAre(id, id, id, m_other->GetID(), id));
+}
+TEST_F(SMSConfigDlgTest, ACameraWhoseServerTheDatabaseRefusesIsNamedAndKeepsItsServer)
+{
+    const CameraRef refused = m_cameras[1];
+    ASSERT_TRUE(Tamber::CSingleton<CEntityDBConn>::Instance()->Execute(
+        "CREATE TRIGGER RefuseServer BEFORE UPDATE OF SMSID ON Camera WHEN NEW.ID = " +
+        std::to_string(refused->GetID()) + " BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    CSMSConfigDlg dialog(m_server->GetID(), nullptr);
+    QAbstractItemModel* model = Tree(dialog)->model();
+    const QModelIndex full = GroupRow(dialog, "Full");
+    const QModelIndex part = GroupRow(dialog, "Part");
+    ASSERT_TRUE(model->setData(model->index(0, 0, full), static_cast<int>(Qt::Unchecked), Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(model->index(1, 0, full), static_cast<int>(Qt::Unchecked), Qt::CheckStateRole));
+    ASSERT_TRUE(model->setData(model->index(1, 0, part), static_cast<int>(Qt::Checked), Qt::CheckStateRole));
+    dialog.OnSignalClickedOKBtn();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    const unsigned int id = m_server->GetID();
+    EXPECT_THAT(SMSIDs(), ElementsAre(kNone, id, id, id, kNone)) << "the refused camera keeps its server";
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].text, "Failed to save the stream media server of these cameras:\n" +
+                                   QString::fromStdString(refused->GetCameraName()));
 }
 } // namespace
 } // namespace tessel::test
