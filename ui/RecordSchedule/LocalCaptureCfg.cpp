@@ -214,7 +214,8 @@ void CLocalCaptureCfg::SetScheduleTemplateData(const OxelGUIToolkit::WeekSchedul
 int CLocalCaptureCfg::GetTimeSlotNum() const
 {
     const Cravel::JpegCaptureAbility& ability = ParameterStore()->m_jpegCaptureAbility;
-    return ability.bTimeSegmentNumPresent ? ability.iTimeSegmentNum : 8;
+    // A count that allows no segment would leave the editor a single one and match no template.
+    return ability.bTimeSegmentNumPresent && ability.iTimeSegmentNum > 0 ? ability.iTimeSegmentNum : 8;
 }
 
 bool CLocalCaptureCfg::IsChanged(bool enabled, const OxelGUIToolkit::WeekSchedule& week) const

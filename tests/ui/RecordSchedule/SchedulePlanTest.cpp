@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace Tessel::test
@@ -136,8 +137,22 @@ TEST_F(LocalRecordCfgTest, OnlyAnEnabledScheduleCountsItsSegmentsAsChanges)
     config.SetEnableRecord(false);
     ASSERT_FALSE(config.IsEnableRecord());
     EXPECT_FALSE(config.IsChanged(false, other));
-    EXPECT_EQ(config.GetTimeSlotNum(),
-              Store()->m_recordAbility.iTimeSegmentNum > 0 ? Store()->m_recordAbility.iTimeSegmentNum : 8);
+}
+
+TEST_F(LocalRecordCfgTest, TheSlotsPerDayAreTheRecordCapabilitysCountOrEight)
+{
+    const Cravel::RecordAbility kept = Store()->m_recordAbility;
+    CLocalRecordCfg config;
+    Store()->m_recordAbility = Cravel::RecordAbility();
+    EXPECT_EQ(config.GetTimeSlotNum(), 8) << "no capability obtained";
+    for (const std::pair<int, int>& c : {std::make_pair(4, 4), std::make_pair(8, 8), std::make_pair(0, 8)})
+    {
+        SCOPED_TRACE(c.first);
+        Store()->m_recordAbility.bExist = true;
+        Store()->m_recordAbility.iTimeSegmentNum = c.first;
+        EXPECT_EQ(config.GetTimeSlotNum(), c.second);
+    }
+    Store()->m_recordAbility = kept;
 }
 
 // Segment slot `slot` of day `day`: start hour, start minute, stop hour, stop minute, type code.
@@ -220,6 +235,62 @@ TEST_F(LocalRecordCfgTest, WritingReplacesOnlyTheSegmentsAndLeavesEveryOtherByte
     EXPECT_EQ(after, before);
     EXPECT_EQ(std::vector<std::uint8_t>(Store()->m_holidayRecord.byData, Store()->m_holidayRecord.byData + 92),
               holidayBefore);
+}
+
+// The holiday plan: a 16-bit all-day flag at 4, its type at 6 and eight 8-byte segments from 8.
+TEST_F(LocalRecordCfgTest, TheHolidayKeepsTheDevicesAllDaySegmentsOnlyForAWholeDayAndFlagOne)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint16_t allDay;
+        std::vector<OxelGUIToolkit::ScheduleData> holiday;
+        std::uint16_t allDayAfter;
+        std::uint8_t typeAfter;
+        std::vector<std::uint8_t> firstSegmentAfter;
+    };
+    const QTime endOfDay(23, 59, 59);
+    const Case cases[] = {
+        {"whole day, flag 1", 1, {Segment(QTime(0, 0), endOfDay, 2)}, 1, 13, {3, 0, 4, 0, 1}},
+        {"whole day twice, flag 1", 1, {Segment(QTime(0, 0), endOfDay, 3), Segment(QTime(0, 0), endOfDay, 1)}, 1, 5,
+         {3, 0, 4, 0, 1}},
+        {"whole day, flag 2", 2, {Segment(QTime(0, 0), endOfDay, 2)}, 2, 9, {0, 0, 24, 0, 13}},
+        {"part of the day", 1, {Segment(QTime(8, 0), QTime(12, 0), 3)}, 0, 9, {8, 0, 12, 0, 5}},
+        {"whole day, then part", 1, {Segment(QTime(0, 0), endOfDay, 1), Segment(QTime(1, 0), QTime(2, 0), 1)}, 0, 9,
+         {0, 0, 24, 0, 0}},
+        {"no holiday segment", 1, {}, 0, 9, {0, 0, 0, 0, 0}},
+    };
+    Store()->m_bHolidayEnable = true;
+    std::uint8_t* holiday = Store()->m_holidayRecord.byData;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        for (std::size_t at = 0; at < sizeof(Store()->m_holidayRecord.byData); ++at)
+            holiday[at] = static_cast<std::uint8_t>(at + 1);
+        std::memcpy(holiday + 4, &c.allDay, sizeof(c.allDay));
+        holiday[6] = 9;
+        const std::uint8_t stored[] = {3, 0, 4, 0, 1};
+        std::memcpy(holiday + 8, stored, sizeof(stored));
+        const std::vector<std::uint8_t> before(holiday, holiday + 92);
+
+        OxelGUIToolkit::WeekSchedule week = Week(Segment(QTime(8, 0), QTime(9, 0), 1));
+        if (!c.holiday.empty())
+            week.insert(7, c.holiday);
+        CLocalRecordCfg config;
+        config.SetScheduleTemplateData(week);
+
+        std::uint16_t allDay = 0;
+        std::memcpy(&allDay, holiday + 4, sizeof(allDay));
+        EXPECT_EQ(allDay, c.allDayAfter);
+        EXPECT_EQ(holiday[6], c.typeAfter);
+        EXPECT_EQ(std::vector<std::uint8_t>(holiday + 8, holiday + 13), c.firstSegmentAfter);
+        EXPECT_EQ(std::vector<std::uint8_t>(holiday, holiday + 4), std::vector<std::uint8_t>(before.begin(), before.begin() + 4));
+        EXPECT_EQ(holiday[7], before[7]);
+        EXPECT_EQ(std::vector<std::uint8_t>(holiday + 72, holiday + 92),
+                  std::vector<std::uint8_t>(before.begin() + 72, before.end()))
+            << "the bytes past the segments stay as read";
+    }
+    Store()->m_bHolidayEnable = false;
 }
 
 // The snapshot plan: seven days of eight 8-byte segments from 36 with 4-byte all-day entries from 8, and the
@@ -345,9 +416,15 @@ TEST_F(LocalCaptureCfgTest, WithoutScheduleSupportNothingIsWrittenAndTheSlotsFol
     EXPECT_EQ(Plan()[4], 0);
 
     EXPECT_EQ(config.GetTimeSlotNum(), 8);
-    Store()->m_jpegCaptureAbility.bTimeSegmentNumPresent = true;
-    Store()->m_jpegCaptureAbility.iTimeSegmentNum = 4;
-    EXPECT_EQ(config.GetTimeSlotNum(), 4);
+    // A count the capability gives but that holds no segment leaves the plan's eight slots.
+    for (const std::pair<int, int>& c : {std::make_pair(4, 4), std::make_pair(8, 8), std::make_pair(0, 8),
+                                         std::make_pair(-1, 8)})
+    {
+        SCOPED_TRACE(c.first);
+        Store()->m_jpegCaptureAbility.bTimeSegmentNumPresent = true;
+        Store()->m_jpegCaptureAbility.iTimeSegmentNum = c.first;
+        EXPECT_EQ(config.GetTimeSlotNum(), c.second);
+    }
 }
 } // namespace
 } // namespace Tessel::test
