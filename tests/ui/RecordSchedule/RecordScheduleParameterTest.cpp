@@ -560,6 +560,70 @@ TEST_F(LocalRecordSaveTest, AnAdvancedChangeStaysPendingWhenTheDialogIsConfirmed
         << "the change reached the device";
 }
 
+// The device type, the basic capability's recording part and the channel's stream choice shape the dialog.
+TEST_F(LocalRecordSaveTest, TheAdvancedDialogFollowsTheDeviceTypeRedundancyAndStreamChoice)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint16_t deviceType;
+        bool recordPart;
+        bool redundant;
+        bool inputValid;
+        bool choosable;
+        bool audioShown;
+        bool noLimitOffered;
+        bool redundantShown;
+        bool streamEnabled;
+    };
+    const Case cases[] = {
+        {"plain device", 8, false, false, false, true, true, true, true, false},
+        {"device type 2301", 2301, false, false, true, true, false, false, true, true},
+        {"recording part without redundancy", 8, true, false, true, false, true, true, false, false},
+        {"recording part with redundancy", 8, true, true, false, true, true, true, true, false},
+    };
+    OxelGUIToolkitSim::Reset();
+    tessel::test::CScopeGuard reset([] { OxelGUIToolkitSim::Reset(); });
+    CLocalRecordCfg config;
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(config.GetChannelRecordParameter(Camera(1)));
+        RecordPlan::SetEnabled(Store()->m_recordV40, true);
+        ASSERT_TRUE(config.IsEnableRecord());
+        OxelGUIToolkit::WeekSchedule week;
+        config.GetScheduleTemplateData(week);
+        std::memcpy(Store()->m_deviceCfgV40.byData + 138, &c.deviceType, sizeof(c.deviceType));
+        Store()->m_basicCapability.bRecordExist = c.recordPart;
+        Store()->m_basicCapability.bSupportRedundantRecord = c.redundant;
+        Store()->m_channelInputAbility = Cravel::ChannelInputAbility();
+        Store()->m_channelInputAbility.bValid = c.inputValid;
+        Store()->m_channelInputAbility.bStreamTypeChoosable = c.choosable;
+
+        bool seen = false;
+        OxelGUIToolkitSim::PushAction(
+            [&c, &seen](QDialog& dialog)
+            {
+                seen = true;
+                auto* pre = dialog.findChild<QComboBox*>("m_pcomboBox_PreRecord");
+                auto* audio = dialog.findChild<QWidget*>("m_pcomboBox_AudioRecord");
+                auto* redundant = dialog.findChild<QWidget*>("m_pcomboBox_Redundant");
+                auto* stream = dialog.findChild<QWidget*>("m_pComboxRecordType");
+                ASSERT_TRUE(pre && audio && redundant && stream);
+                EXPECT_EQ(!audio->isHidden(), c.audioShown);
+                EXPECT_EQ(pre->findText("No Limit") >= 0, c.noLimitOffered);
+                EXPECT_EQ(!redundant->isHidden(), c.redundantShown);
+                EXPECT_EQ(stream->isEnabled(), c.streamEnabled);
+                // A choice the operator then cancels.
+                pre->setCurrentIndex((pre->currentIndex() + 1) % pre->count());
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+        config.AdvanceParamCfg(nullptr);
+        EXPECT_TRUE(seen);
+        EXPECT_FALSE(config.IsChanged(true, week)) << "a cancelled dialog changes nothing";
+    }
+}
+
 // A camera channel whose capture parameters are read, edited in the advanced dialog and written back.
 class LocalCaptureAdvanceTest : public LocalRecordSaveTest
 {
@@ -681,6 +745,22 @@ TEST_F(LocalCaptureAdvanceTest, AChannelWhoseCapabilityReadFailsLoadsWithBothFla
     Journal::Clear();
     EXPECT_TRUE(config.SaveParameter(Camera(65)));
     EXPECT_THAT(ConfigCalls(), IsEmpty());
+}
+
+TEST_F(LocalCaptureAdvanceTest, CopyingGoesOnPastAFailedCameraAndListsItsLine)
+{
+    CLocalCaptureCfg config;
+    ASSERT_TRUE(config.GetChannelCaptureParameter(Camera(1)));
+    DaxoSim::FailConfigChannel(1281, 2, DaxoSim::kErrorRefused);
+    Journal::Clear();
+    EXPECT_FALSE(config.CopyParameter({Camera(1), Camera(2), Camera(64)}));
+    EXPECT_TRUE(config.GetLastError().startsWith("\nCamera 2: "));
+    EXPECT_EQ(config.GetLastError().count('\n'), 1);
+    EXPECT_THAT(ConfigCalls(), ElementsAre("Set 1281 1", "Set 1283 1", "Set 1281 2", "Set 1281 64", "Set 1283 64"));
+
+    DaxoSim::SucceedConfig(1281);
+    EXPECT_TRUE(config.CopyParameter({Camera(2)}));
+    EXPECT_TRUE(config.GetLastError().isEmpty());
 }
 } // namespace
 } // namespace Tessel::test
