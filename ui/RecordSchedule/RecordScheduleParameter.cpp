@@ -234,6 +234,8 @@ bool CRecordScheduleParameter::GetServerChannelRecordParameter(const int& loginI
     {
         return false;
     }
+    // A capability that cannot be read must not leave the stream choices of the channel read before.
+    m_serverChannelInputAbility = Cravel::ChannelInputAbility();
     unsigned int status = 0;
     Cravel::ChannelInputAbility::GetChannelInputAbility(m_serverChannelInputAbility, status, loginID, iChannel,
                                                         std::string());

@@ -216,6 +216,16 @@ TEST_F(RecordScheduleParameterTest, AServerChannelUsesTheChannelGroupOfSixtyFour
     EXPECT_THAT(ConfigCalls(), ElementsAre("Get 1008 2"));
 }
 
+TEST_F(RecordScheduleParameterTest, AServerChannelWithoutACapabilityKeepsNoneOfTheChannelReadBefore)
+{
+    ASSERT_TRUE(Store()->GetServerChannelRecordParameter(m_login, 1, true));
+    ASSERT_TRUE(Store()->m_serverChannelInputAbility.bValid);
+    // Channel 65 is no channel of the device: its capability cannot be read, though its record can.
+    ASSERT_TRUE(Store()->GetServerChannelRecordParameter(m_login, 65, true));
+    EXPECT_FALSE(Store()->m_serverChannelInputAbility.bValid);
+    EXPECT_TRUE(Store()->m_serverChannelInputAbility.stStreamType.vecOptions.empty());
+}
+
 TEST_F(RecordScheduleParameterTest, AHolidayWriteAnsweringTwentyThreeCountsAsSuccess)
 {
     const struct
