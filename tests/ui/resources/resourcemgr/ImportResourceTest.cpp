@@ -19,6 +19,7 @@
 #include <OxelGUIToolkit/ChaseDialog.h>
 
 #include <QtCore/QTimer>
+#include <QtTest/QSignalSpy>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -61,9 +62,12 @@ protected:
         }
         m_gas = m_norv.AddAlarmInput("panel-guid", "input-Gas", 3);
         m_gas->stRecord.strAlarmInputName = "Gas";
-        m_norv.AddAlarmOutput("panel-guid", "output-Bell", 2)->stRecord.strAlarmOutputName = "Bell";
-        m_norv.AddRegion(kAcs, "region-Hall", 2)->stRecord.strRegionName = "Hall";
-        m_norv.AddDoor(kAcs, "door-Back", 2)->stRecord.strDoorName = "Back";
+        m_bell = m_norv.AddAlarmOutput("panel-guid", "output-Bell", 2);
+        m_bell->stRecord.strAlarmOutputName = "Bell";
+        m_hall = m_norv.AddRegion(kAcs, "region-Hall", 2);
+        m_hall->stRecord.strRegionName = "Hall";
+        m_back = m_norv.AddDoor(kAcs, "door-Back", 2);
+        m_back->stRecord.strDoorName = "Back";
         m_norv.AddController(kAcs, "controller-Gate", 2)->stRecord.strControllerName = "Gate";
         m_empty = NewGroup("Empty");
         Settle();
@@ -201,6 +205,9 @@ protected:
     GroupRef m_empty;
     std::vector<std::shared_ptr<FakeChannelData>> m_newChannels;
     std::shared_ptr<FakeAlarmInputData> m_gas;
+    std::shared_ptr<FakeAlarmOutputData> m_bell;
+    std::shared_ptr<FakeRegionData> m_hall;
+    std::shared_ptr<FakeACSDoorData> m_back;
 };
 
 // Three cameras go after the requested place in list order, or to the end; a camera already present only
@@ -363,6 +370,86 @@ TEST_F(ImportResourceTest, EveryKindImportsItsRowsAndHandsRefusedCopiesBack)
     ASSERT_EQ(input->mapEvents.count(0), 1u);
     EXPECT_EQ(input->mapEvents.at(0).TriggerSoundID, 3u);
     EXPECT_EQ(input->mapEvents.at(0).TriggerCameraID, 0xFFFFFFFFu);
+}
+
+// The total camera limit ends the call with its own text; the camera made before it stays.
+TEST_F(ImportResourceTest, TheTotalCameraLimitListsTheRowThatMetItAndEveryLaterOne)
+{
+    auto* limits = Tamber::CSingleton<CCustomConfig>::Instance();
+    limits->Init(kKeep, m_cameras.size() + 1, kKeep, kKeep, kKeep, kKeep, nullptr);
+    CScopeGuard restore([limits] { limits->Init(kKeep, 1024, kKeep, kKeep, kKeep, kKeep, nullptr); });
+    Page().ImportEncodeChannelsToGroup(Rows("NVR", {"Cam5", "Cam6", "Cam7"}), m_empty->GetID(), kAtEnd);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("event: Import failed! Already has maximum cameras. Failed list:\n"
+                                           "NVR Cam6\nNVR Cam7\n"));
+    EXPECT_THAT(CameraNames(m_empty), ElementsAre("Cam5_NVR"));
+}
+
+// Only a new region is linked, for event 400 with its five actions, no camera and sound 6; alarm outputs and
+// doors get no linkage.
+TEST_F(ImportResourceTest, OnlyCamerasAlarmInputsAndRegionsGetADefaultLinkage)
+{
+    const struct
+    {
+        CImportResource::ResourceType type;
+        const char* device;
+        const char* row;
+    } imports[] = {{CImportResource::ALARM_OUTPUT, "Panel", "Bell"},
+                   {CImportResource::ARMING_REGION, "ACS", "Hall"},
+                   {CImportResource::DOOR, "ACS", "Back"}};
+    for (const auto& import : imports)
+    {
+        ShowTab(import.type);
+        Page().ImportToGroup(Rows(import.device, {import.row}), m_empty->GetID(), kAtEnd);
+    }
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Import succeed!", "Import succeed!", "Import succeed!"));
+    EXPECT_THAT(m_bell->mapEvents, IsEmpty());
+    EXPECT_THAT(m_back->mapEvents, IsEmpty());
+    ASSERT_EQ(m_hall->mapEvents.size(), 1u);
+    ASSERT_EQ(m_hall->mapEvents.count(400), 1u);
+    const TriggerMultiCameraActionStruct& action = m_hall->mapEvents.at(400);
+    EXPECT_TRUE(action.TriggerAlarmSound && action.TriggerSendEmail && action.TriggerEMap && action.TriggerVideo &&
+                action.TriggerTVWall);
+    EXPECT_THAT(action.TriggerCameraIDs, IsEmpty());
+    EXPECT_EQ(action.TriggerSoundID, 6u);
+}
+
+// One channel imported while the pictures are shown is announced, also when it was there already; two channels,
+// a channel from the device tree and an alarm input are not. A selection leaves the group tree's row as it was.
+TEST_F(ImportResourceTest, OneChannelImportedFromThePicturesIsAnnounced)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> rows;
+        bool pictures;
+        int announced;
+    };
+    const std::vector<Case> cases = {
+        {"new", {"Cam5"}, true, 1},
+        {"present", {"Cam1"}, true, 1},
+        {"two", {"Cam6", "Cam7"}, true, 0},
+        {"tree", {"Cam8"}, false, 0},
+    };
+    auto* stack = Child<QStackedWidget>("m_pStackWidget");
+    SelectGroupRows({GroupRowOf(m_empty)});
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        const QList<QModelIndex> rows = Rows("NVR", c.rows);
+        stack->setCurrentIndex(c.pictures ? 0 : 1);
+        QSignalSpy announced(&Page(), &CImportResource::SignalImportOneSucceed);
+        Page().ImportToGroup(rows, m_gate->GetID(), kAtEnd);
+        EXPECT_EQ(announced.count(), c.announced);
+        EXPECT_EQ(CurrentGroup(), m_empty->GetID());
+    }
+    ShowTab(CImportResource::ALARM_INPUT);
+    const QList<QModelIndex> gas = Rows("Panel", {"Gas"});
+    stack->setCurrentIndex(0);
+    QSignalSpy announced(&Page(), &CImportResource::SignalImportOneSucceed);
+    Page().ImportToGroup(gas, m_gate->GetID(), kAtEnd);
+    EXPECT_EQ(announced.count(), 0);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Import succeed!", "The selected channel(s) are already existed in the group.",
+                                           "Import succeed!", "Import succeed!", "Import succeed!"));
 }
 
 // The tabs follow the edition; a kind without a tab opens the last one; the current tab has its hover icon.
