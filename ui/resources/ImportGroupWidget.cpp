@@ -36,6 +36,7 @@
 #include <Vistrel/LogicModel.h>
 
 #include <QtCore/QItemSelectionModel>
+#include <QtCore/QPersistentModelIndex>
 #include <QtCore/QRegExp>
 #include <QtGui/QCursor>
 #include <QtGui/QPixmap>
@@ -118,9 +119,23 @@ CImportGroupWidget::CImportGroupWidget(QWidget* parent)
     m_pUi->m_pModifyGroupBtn->hide();
     m_pUi->m_pRemoveGroupBtn->hide();
     qRegisterMetaType<OxelGUIToolkit::CItemDataRole>("OxelGUIToolkit::CItemDataRole");
-    // Queued: the tree finishes its mouse event before a dialog opens or rows go.
-    connect(view, &CGroupTreeView::SignalClicked, this, &CImportGroupWidget::OnGroupTreeItemRightClicked,
-            Qt::QueuedConnection);
+    // Queued: the tree finishes its mouse event before a dialog opens or rows go. The row is kept as a persistent
+    // index meanwhile, so a change that reaches the tree first cannot put another row under the click.
+    connect(view, &CGroupTreeView::SignalClicked, this,
+            [this](const QModelIndex& index, OxelGUIToolkit::CItemDataRole role)
+            {
+                const QPersistentModelIndex clicked(index);
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, clicked, role]
+                    {
+                        if (clicked.model() == m_pUi->m_pGroupView->model())
+                        {
+                            OnGroupTreeItemRightClicked(clicked, role);
+                        }
+                    },
+                    Qt::QueuedConnection);
+            });
     connect(view, &CGroupTreeView::SignalItemDoubleClicked, this, &CImportGroupWidget::OnTreeItemDoubleClicked);
     connect(view, &CGroupTreeView::SignalDrop, this, &CImportGroupWidget::OnDrop);
     view->CloseDefaultContextMenu(true);

@@ -781,6 +781,20 @@ TEST_F(ImportGroupWidgetTest, DeletingMembersMovesTheCurrentRowToANeighbourWitho
     EXPECT_THAT(Groups(), ElementsAre("Gate", "Hall"));
 }
 
+// A row's delete icon clicked while a change to its group is on its way acts on the row clicked, not on the row
+// that the change moves into its place.
+TEST_F(ImportGroupWidgetTest, ARowIconClickedAsItsGroupChangesActsOnTheRowClicked)
+{
+    UseCameras();
+    // Another operator's change: the tree learns of it with its next events.
+    ASSERT_TRUE(m_gate->DeleteCamera(m_cameras[0]));
+    DrainNotifications();
+    ASSERT_EQ(IDOf(Member(0, 1), kCameraIDRole), m_cameras[1]);
+    emit View()->SignalClicked(Member(0, 1), OxelGUIToolkit::RightPixmapRole);
+    Settle();
+    EXPECT_EQ(Cameras("Gate"), (IDs{m_cameras[2], m_cameras[3]}));
+}
+
 TEST_F(ImportGroupWidgetTest, AGroupRowFirstAsksAndThenEmptiesTheGroupsFromTheLastSelectedRowUp)
 {
     GroupRef hall = NewGroup("Hall");
