@@ -330,6 +330,16 @@ TEST_F(ImportGroupWidgetTest, AnAddedGroupBecomesCurrentWhenItsOwnRowArrives)
     View()->setCurrentIndex(GroupRow(0));
     Settle();
     EXPECT_EQ(View()->currentIndex(), GroupRow(0));
+
+    // Under other makers' channels the group is added for them, and shown there.
+    Use(Type::RESOURCE_TRANSPORT_CHANNEL, Model(&Vistrel::LogicNodeParam::bCamera));
+    AnswerInput(QStringLiteral("Transit"));
+    AddButton()->click();
+    const GroupRef transit = Manager()->FindGroupByName("Transit");
+    ASSERT_TRUE(transit);
+    EXPECT_TRUE(transit->IsThirdParty());
+    Settle();
+    EXPECT_EQ(IDOfRow(View()->currentIndex()), transit->GetID());
 }
 
 TEST_F(ImportGroupWidgetTest, AnIndexOfTheSourceModelSelectsTheSameGroupInTheTree)
@@ -916,6 +926,26 @@ TEST_F(ImportGroupWidgetTest, TheMenuOffersModifyForOneRowAndTheKindsNameRefresh
         << "a camera of channel type 2 has no name refresh";
     EXPECT_THAT(MenuAfterRightClick(GroupRow(0)),
                 ElementsAre("All Expand:1", "All Shrink:1", "-", "Modify:0", "Delete:1", "Update Camera Name:1"));
+
+    // Alarm inputs of types 0 and 1 have a name refresh, others not.
+    for (const auto& [name, type] : {std::pair<std::string, int>{"Pump", 2}, {"Hatch", 1}})
+    {
+        auto input = m_norv.AddAlarmInput("panel-guid", "input-" + name, 3);
+        input->stRecord.strAlarmInputName = name;
+        input->stRecord.iAlarmInputType = type;
+        std::vector<unsigned int> ids;
+        ASSERT_TRUE(m_gate->CreateAlarmInputs(ids, {m_norv.FindAlarmInputByGUID("input-" + name)}));
+    }
+    Use(Type::RESOURCE_ALARM_INPUT, Model(&Vistrel::LogicNodeParam::bAlarmInput));
+    ASSERT_EQ(Tree()->rowCount(GroupRow(0)), 4);
+    std::vector<std::string> inputs;
+    for (int row = 0; row < 4; ++row)
+    {
+        Select({Member(0, row)});
+        inputs.push_back(MenuAfterRightClick(Member(0, row)).back());
+    }
+    EXPECT_THAT(inputs, ElementsAre("Update Alarm Input Name:1", "Update Alarm Input Name:1",
+                                    "Update Alarm Input Name:0", "Update Alarm Input Name:1"));
 
     Use(Type::RESOURCE_ALARM_OUTPUT, Model(&Vistrel::LogicNodeParam::bAlarmOutput));
     Select({Member(0, 0)});
