@@ -8,10 +8,16 @@
 
 #include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
+#include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
+
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PictureGroup.h>
+#include <OxelGUIToolkit/SnapShotDialog.h>
+#include <Vistrel/Sim.h>
 
+#include <QtCore/QDir>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
@@ -61,12 +67,28 @@ protected:
         device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
     }
 
-    // The model and the list over it, after the test has laid out the world.
-    void Open()
+    void AddTransport(unsigned int id, const std::string& name)
     {
-        StartPlugins({"FakeManagerNorv.so"});
+        AbstractDeviceStruct& device = m_transport.AddDevice(id);
+        device.strDeviceName = name;
+        device.eDeviceCategory = Device::TRANSPORT_THIRD_PARTY_DEVICE;
+        m_transport.AddChannel(id, static_cast<int>(id) * 10 + 1, 1);
+    }
+
+    // The model and the list over it, after the test has laid out the world.
+    void Open(bool withTransport = false)
+    {
         CEncodeDeviceCombinationModel::EncodeDeviceCombinationModelParam param;
         param.bNorv = true;
+        param.bTransport = withTransport;
+        if (withTransport)
+        {
+            StartPlugins({"FakeManagerNorv.so", "FakeManagerTransport.so"});
+        }
+        else
+        {
+            StartPlugins({"FakeManagerNorv.so"});
+        }
         m_pModel = std::make_unique<CEncodeDeviceCombinationModel>(nullptr, param);
         m_pTester = std::make_unique<QAbstractItemModelTester>(m_pModel.get(),
                                                                QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -125,6 +147,17 @@ protected:
             counts.push_back(label->GetWaitingCount());
         }
         return counts;
+    }
+
+    OxelGUIToolkit::CSnapShotDialog* Viewer() const { return m_pList->findChild<OxelGUIToolkit::CSnapShotDialog*>(); }
+    static std::vector<QString> NoticeTexts()
+    {
+        std::vector<QString> texts;
+        for (const auto& notice : VistrelSim::Notices())
+        {
+            texts.push_back(notice.text);
+        }
+        return texts;
     }
 
     std::unique_ptr<CEncodeDeviceCombinationModel> m_pModel;
@@ -303,6 +336,118 @@ TEST_F(ChannelCaptureListTest, ARefreshDuringWhichTheDeviceRowGoesCapturesNothin
     EXPECT_EQ(channel->iCaptureCount, 0);
     EXPECT_TRUE(QFile::exists(QString::fromStdString(channel->strCapturePath)));
     EXPECT_FALSE(TimerRunning());
+}
+
+TEST_F(ChannelCaptureListTest, ADoubleClickShowsTheSelectedPictureThePlaceholderForNoneOrTellsOfAMissingFile)
+{
+    auto shot = Channel("dev-guid", 1, true);
+    Channel("dev-guid", 2, false, false);
+    Open();
+    VistrelSim::Reset();
+    const unsigned int group = GroupOf("Hall");
+    const QList<OxelGUIToolkit::CPicBaseLabel*> labels = Pictures().GetPicLabels(group);
+    ASSERT_EQ(labels.size(), 2);
+
+    // Nothing selected: nothing opens and nothing is said.
+    m_pList->OnLabelDbClicked(group);
+    EXPECT_EQ(Viewer(), nullptr);
+    EXPECT_TRUE(NoticeTexts().empty());
+
+    labels.at(0)->SetSelected(true);
+    m_pList->OnLabelDbClicked(group);
+    ASSERT_NE(Viewer(), nullptr);
+    EXPECT_TRUE(Viewer()->isVisible());
+    EXPECT_EQ(Viewer()->GetSnapFile(), QString::fromStdString(shot->strCapturePath));
+    OxelGUIToolkit::CSnapShotDialog* viewer = Viewer();
+
+    // The file went since: the operator is told and the viewer keeps what it showed.
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(shot->strCapturePath)));
+    m_pList->OnLabelDbClicked(group);
+    EXPECT_THAT(NoticeTexts(), ElementsAre("Snapshot File does not exist."));
+    EXPECT_EQ(Viewer()->GetSnapFile(), QString::fromStdString(shot->strCapturePath));
+
+    // A picture without a path opens the placeholder, in the same viewer.
+    const std::string placeholder = PathOf(kPlaceholder);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(QString::fromStdString(placeholder)).path()));
+    Picture(kPlaceholder);
+    labels.at(0)->SetSelected(false);
+    labels.at(1)->SetSelected(true);
+    m_pList->OnLabelDbClicked(group);
+    EXPECT_EQ(Viewer(), viewer);
+    EXPECT_EQ(Viewer()->GetSnapFile(), QString::fromStdString(placeholder));
+    EXPECT_EQ(NoticeTexts().size(), 1u);
+}
+
+TEST_F(ChannelCaptureListTest, OtherMakersDevicesGetNoGroupAtTheBuildNorWhenTheyComeLater)
+{
+    AddTransport(9, "Transit");
+    Channel("dev-guid", 1, true);
+    Open(true);
+    ASSERT_TRUE(Row("Transit").isValid());
+    EXPECT_EQ(Pictures().GetGroups().size(), 1);
+    EXPECT_NE(GroupOf("Hall"), OxelGUIToolkit::CPictureGroup::kNoGroup);
+
+    AddTransport(10, "Transit 2");
+    m_pModel->GetTransportThirdPartyDeviceMgrModel()->Refresh();
+    ProcessEvents();
+    ASSERT_TRUE(Row("Transit 2").isValid());
+    EXPECT_EQ(Pictures().GetGroups().size(), 1);
+    EXPECT_EQ(GroupOf("Transit 2"), OxelGUIToolkit::CPictureGroup::kNoGroup);
+}
+
+TEST_F(ChannelCaptureListTest, AChannelAddedToAPendingDeviceIsShownAndWaitedForButNotCaptured)
+{
+    auto waiting = Channel("dev-guid", 1, false);
+    Open();
+    ASSERT_TRUE(TimerRunning());
+    auto added = Channel("dev-guid", 2, true);
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_CHANGED, "dev-guid");
+    ProcessEvents();
+    ASSERT_EQ(m_pModel->rowCount(Row("Hall")), 2);
+    EXPECT_THAT(Shown(GroupOf("Hall")), ElementsAre("", "dev-guid-2.jpg"));
+    EXPECT_EQ(added->iCaptureCount, 0);
+
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_TRUE(TimerRunning());
+    waiting->strCapturePath = Picture("fresh.jpg");
+    waiting->Report(4);
+    ASSERT_TRUE(WaitFor([&] { return m_pModel->index(0, 0, Row("Hall")).data(kCapturePathRole).isValid(); }));
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Hall")), ElementsAre("fresh.jpg", "dev-guid-2.jpg"));
+    EXPECT_FALSE(TimerRunning());
+    EXPECT_EQ(waiting->iCaptureCount, 1);
+    EXPECT_EQ(added->iCaptureCount, 0);
+}
+
+TEST_F(ChannelCaptureListTest, ASecondModelTakesThePlaceOfTheFirstWithItsOwnGroups)
+{
+    Channel("dev-guid", 1, true);
+    Open();
+    ASSERT_EQ(Pictures().GetGroups().size(), 1);
+    CEncodeDeviceCombinationModel::EncodeDeviceCombinationModelParam param;
+    param.bNorv = true;
+    auto second = std::make_unique<CEncodeDeviceCombinationModel>(nullptr, param);
+    m_pList->SetDeviceModel(second.get());
+    EXPECT_EQ(Pictures().GetGroups().size(), 1);
+    EXPECT_NE(GroupOf("Hall"), OxelGUIToolkit::CPictureGroup::kNoGroup);
+    // And back: each model is connected once at most.
+    m_pList->SetDeviceModel(m_pModel.get());
+    EXPECT_EQ(Pictures().GetGroups().size(), 1);
+
+    // Both models list the new device; only the current one's row makes a group, once.
+    AddDevice("dev-2", "Yard");
+    Channel("dev-2", 1, true);
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, "dev-2");
+    ProcessEvents();
+    ASSERT_EQ(m_pModel->rowCount(), 2);
+    ASSERT_EQ(second->rowCount(), 2);
+    std::vector<std::string> titles;
+    for (unsigned int group : Pictures().GetGroups())
+    {
+        titles.push_back(Pictures().GetGroupTitle(group).toStdString());
+    }
+    EXPECT_THAT(titles, ElementsAre("Hall", "Yard"));
+    m_pList.reset();
 }
 } // namespace
 } // namespace tessel::test
