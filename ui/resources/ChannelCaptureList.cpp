@@ -283,6 +283,10 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
     {
         return -1;
     }
+    if (!m_bImportAllowed)
+    {
+        m_pPictureGroup->UpdateTitleBtn(kImportButton, false, group);
+    }
     if (!requested.isEmpty())
     {
         m_makerPending.insert(GuidOf(device), requested);
@@ -762,8 +766,8 @@ void CChannelCaptureList::UpdateStatus()
     {
         return;
     }
-    const bool allowed = controller->CheckOtherOperRight(kGroupManagementRight, this, Vistrel::NO_PRIVILEGE_SILENT);
-    m_pPictureGroup->UpdateTitleBtn(kImportButton, allowed, OxelGUIToolkit::CPictureGroup::kAllGroups);
+    m_bImportAllowed = controller->CheckOtherOperRight(kGroupManagementRight, this, Vistrel::NO_PRIVILEGE_SILENT);
+    m_pPictureGroup->UpdateTitleBtn(kImportButton, m_bImportAllowed, OxelGUIToolkit::CPictureGroup::kAllGroups);
 }
 
 void CChannelCaptureList::resizeEvent(QResizeEvent* event)

@@ -44,7 +44,7 @@ public:
     // Only that device's group; a maker device without a group shows all, a row of another kind none.
     void ShowDevice(const QModelIndex& device);
     void SetPicListFolded(bool fold);
-    // "Import to Group" follows the group management right.
+    // "Import to Group" follows the group management right, on the groups shown and on those added later.
     void UpdateStatus();
     // Appends the channel rows of the selected pictures, the lower group number first; false when nothing is
     // selected or a selected group belongs to no device.
@@ -97,6 +97,8 @@ private:
     OxelGUIToolkit::CPictureGroup* m_pPictureGroup = nullptr;
     QTimer* m_pLoadCaptureTimer = nullptr;
     int m_nWaitCount = 0;
+    // The last answer of UpdateStatus, for groups added after it.
+    bool m_bImportAllowed = true;
     OxelGUIToolkit::CSnapShotDialog* m_pSnapShotDlg = nullptr;
     QHash<CloudKey, unsigned int> m_cloudGroups;
     QMap<CloudKey, QList<unsigned int>> m_cloudPending;

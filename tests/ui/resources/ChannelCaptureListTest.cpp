@@ -3,6 +3,10 @@
 #include "ui/resources/ChannelCaptureList.h"
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 
+#include "controller/Plugin/GroupManagerDeletage.h"
+
+#include "tests/fakes/FakeUserConfig.h"
+#include "tests/fakes/FakeUsersSystemManager.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/resources/ResourceModelTest.h"
 
@@ -10,9 +14,12 @@
 
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 
+#include <Journal/Journal.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PictureGroup.h>
 #include <OxelGUIToolkit/SnapShotDialog.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDir>
@@ -21,8 +28,11 @@
 #include <QtCore/QTimer>
 #include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
+#include <QtWidgets/QAbstractButton>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 
 #include <thread>
 
@@ -448,6 +458,85 @@ TEST_F(ChannelCaptureListTest, ASecondModelTakesThePlaceOfTheFirstWithItsOwnGrou
     }
     EXPECT_THAT(titles, ElementsAre("Hall", "Yard"));
     m_pList.reset();
+}
+
+// The list over a UI data controller whose user holds the rights the test chooses.
+class ChannelCaptureListRightsTest : public ChannelCaptureListTest
+{
+protected:
+    void SetUp() override
+    {
+        ChannelCaptureListTest::SetUp();
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+        m_pFacade->InitController(&m_system, nullptr, nullptr, &m_groups);
+        Journal::Clear();
+    }
+    void TearDown() override
+    {
+        m_pList.reset();
+        m_pFacade->UninitController();
+        delete m_pFacade;
+        ChannelCaptureListTest::TearDown();
+    }
+
+    // Whether "Import to Group" can be pressed on each group, in group order.
+    std::vector<bool> ImportEnabled() const
+    {
+        std::vector<bool> enabled;
+        for (const QAbstractButton* button : Pictures().findChildren<QAbstractButton*>())
+        {
+            if (button->toolTip().contains(">Import to Group<"))
+            {
+                enabled.push_back(button->isEnabled());
+            }
+        }
+        return enabled;
+    }
+    static long Logs(int type)
+    {
+        const auto entries = Journal::Entries();
+        const std::string written = std::to_string(type) + ", -1";
+        return std::count_if(entries.begin(), entries.end(),
+                             [&](const auto& entry) { return entry.name == "WriteLog" && entry.args == written; });
+    }
+
+    CFakeUserConfig m_users{1, "op", UserRole::OPERATOR};
+    CUsersSystemManager m_system{&m_users};
+    CGroupManagerDeletage m_groups;
+    CPublicClientController* m_pFacade = nullptr;
+};
+
+TEST_F(ChannelCaptureListRightsTest, ImportToGroupFollowsTheGroupRightOnEveryGroupAlsoOnesThatComeLater)
+{
+    Channel("dev-guid", 1, true);
+    Open();
+    m_pList->UpdateStatus();
+    EXPECT_THAT(ImportEnabled(), ElementsAre(false));
+
+    AddDevice("dev-2", "Yard");
+    Channel("dev-2", 1, true);
+    m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, "dev-2");
+    ProcessEvents();
+    ASSERT_NE(GroupOf("Yard"), OxelGUIToolkit::CPictureGroup::kNoGroup);
+    EXPECT_THAT(ImportEnabled(), ElementsAre(false, false));
+    m_pList->ShowChannelPictureList();
+    EXPECT_THAT(ImportEnabled(), ElementsAre(false, false));
+
+    m_users.m_rights = {301};
+    m_pList->UpdateStatus();
+    EXPECT_THAT(ImportEnabled(), ElementsAre(true, true));
+}
+
+TEST_F(ChannelCaptureListRightsTest, OpeningAPictureIsLoggedAndAMissingFileIsNot)
+{
+    auto shot = Channel("dev-guid", 1, true);
+    Open();
+    Pictures().GetPicLabels(GroupOf("Hall")).at(0)->SetSelected(true);
+    m_pList->OnLabelDbClicked(GroupOf("Hall"));
+    EXPECT_EQ(Logs(900), 1);
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(shot->strCapturePath)));
+    m_pList->OnLabelDbClicked(GroupOf("Hall"));
+    EXPECT_EQ(Logs(900), 1);
 }
 } // namespace
 } // namespace tessel::test
