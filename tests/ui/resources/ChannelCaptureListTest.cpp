@@ -18,6 +18,7 @@
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/PictureGroup.h>
+#include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/SnapShotDialog.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
@@ -69,9 +70,9 @@ protected:
         EXPECT_TRUE(image.save(QString::fromStdString(path), "JPG"));
         return path;
     }
-    void AddDevice(const std::string& guid, const std::string& name)
+    void AddDevice(const std::string& guid, const std::string& name, int loginId = 6)
     {
-        auto device = m_norv.AddDevice(guid, 6);
+        auto device = m_norv.AddDevice(guid, loginId);
         device->stRecord.strDeviceGUID = guid;
         device->stRecord.strDeviceName = name;
         device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
@@ -476,6 +477,7 @@ protected:
         m_pList.reset();
         m_pFacade->UninitController();
         delete m_pFacade;
+        OxelGUIToolkitSim::Reset();
         ChannelCaptureListTest::TearDown();
     }
 
@@ -537,6 +539,31 @@ TEST_F(ChannelCaptureListRightsTest, OpeningAPictureIsLoggedAndAMissingFileIsNot
     ASSERT_TRUE(QFile::remove(QString::fromStdString(shot->strCapturePath)));
     m_pList->OnLabelDbClicked(GroupOf("Hall"));
     EXPECT_EQ(Logs(900), 1);
+}
+
+TEST_F(ChannelCaptureListRightsTest, ARefreshWhoseLoginFailsSaysSoAndStillCapturesTheChannels)
+{
+    AddDevice("dev-3", "Gate", -1);
+    auto channel = Channel("dev-3", 1, true);
+    Open();
+    VistrelSim::Reset();
+    OxelGUIToolkitSim::Reset();
+    // Closes the failure message.
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    m_pList->RefreshDeviceChannelsCaptures(Row("Gate"));
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    std::vector<QString> failures;
+    for (const auto& notice : VistrelSim::Notices())
+    {
+        if (notice.kind == VistrelSim::NoticeKind::LastError)
+        {
+            failures.push_back(notice.text);
+        }
+    }
+    EXPECT_THAT(failures, ElementsAre("device login failed!"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(channel->strCapturePath)));
+    EXPECT_EQ(channel->iCaptureCount, 1);
+    EXPECT_TRUE(TimerRunning());
 }
 } // namespace
 } // namespace tessel::test
