@@ -207,9 +207,19 @@ void CImportGroupWidget::SetModel(ResourceType type, Vistrel::CLogicModel* model
         disconnect(shown, &QAbstractItemModel::rowsInserted, this, &CImportGroupWidget::OnRowsInserted);
     }
     m_pModel = model;
+    // Each switch makes a new proxy; the one it replaces would go on following its group model for nothing.
+    QAbstractItemModel* replaced = view->model();
+    const auto shownModel = [this, view, replaced](QAbstractItemModel* next)
+    {
+        view->setModel(next);
+        if (replaced != nullptr && replaced->parent() == this)
+        {
+            replaced->deleteLater();
+        }
+    };
     if (model == nullptr)
     {
-        view->setModel(new QStandardItemModel(this));
+        shownModel(new QStandardItemModel(this));
         m_pUi->m_pAddGroupBtn->setEnabled(false);
         return;
     }
@@ -219,7 +229,7 @@ void CImportGroupWidget::SetModel(ResourceType type, Vistrel::CLogicModel* model
     proxy->setFilterRole(kGroupKindRole);
     proxy->setFilterRegExp(QRegExp(type == RESOURCE_TRANSPORT_CHANNEL ? QStringLiteral("^1$") : QStringLiteral("^0$")));
     proxy->setSourceModel(model);
-    view->setModel(proxy);
+    shownModel(proxy);
     connect(proxy, &QAbstractItemModel::rowsInserted, this, &CImportGroupWidget::OnRowsInserted);
     view->setCurrentIndex(proxy->index(0, 0));
 }

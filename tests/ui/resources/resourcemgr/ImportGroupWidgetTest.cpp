@@ -20,6 +20,7 @@
 #include <Vistrel/ErrorTable.h>
 #include <Vistrel/LogicNodeParam.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QLineEdit>
@@ -278,6 +279,26 @@ TEST_F(ImportGroupWidgetTest, TheSameKindAgainOnlyClearsTheSearchAndANullModelEm
     EXPECT_TRUE(AddButton()->isEnabled());
     m_pWidget->OnUpdate(false);
     EXPECT_FALSE(AddButton()->isEnabled());
+}
+
+// The page switches kinds at every tab change: the tree's former models go, so no old proxy follows its group
+// model on for nothing.
+TEST_F(ImportGroupWidgetTest, SwitchingKindsKeepsOnlyTheShownModel)
+{
+    Tessel::CImportGroupResModel* cameras = Model(&Vistrel::LogicNodeParam::bCamera);
+    Tessel::CImportGroupResModel* inputs = Model(&Vistrel::LogicNodeParam::bAlarmInput);
+    for (int round = 0; round < 3; ++round)
+    {
+        Use(Type::RESOURCE_ENCODE_CHANNEL, cameras);
+        Use(Type::RESOURCE_ALARM_INPUT, inputs);
+        Use(Type::RESOURCE_ALARM_OUTPUT, nullptr);
+    }
+    Use(Type::RESOURCE_ENCODE_CHANNEL, cameras);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const QList<QAbstractItemModel*> owned =
+        m_pWidget->findChildren<QAbstractItemModel*>(QString(), Qt::FindDirectChildrenOnly);
+    EXPECT_THAT(owned, ElementsAre(Tree()));
+    EXPECT_GT(Tree()->rowCount(), 0);
 }
 
 TEST_F(ImportGroupWidgetTest, CreateGroupFindsAGroupOfTheKindAndCreatesTheOthersWithTheKindsFlag)
