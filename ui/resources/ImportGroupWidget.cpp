@@ -656,6 +656,8 @@ void CImportGroupWidget::OnDelSelectedRows()
     }
     else
     {
+        // Rows may come and go while the question is open; the row is followed, not its place.
+        const QPersistentModelIndex last(rows.last());
         if (OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
                 tr("Information"),
                 tr("The operation will only delete resources in the group, the group will be kept. Are you sure want "
@@ -664,7 +666,10 @@ void CImportGroupWidget::OnDelSelectedRows()
         {
             return;
         }
-        m_pUi->m_pGroupView->setCurrentIndex(rows.last());
+        if (last.isValid())
+        {
+            m_pUi->m_pGroupView->setCurrentIndex(last);
+        }
     }
     // Each refusal is reported by the interface; the others still go.
     for (const auto& [groupID, memberID] : members)

@@ -870,6 +870,39 @@ TEST_F(ImportGroupWidgetTest, AGroupRowFirstAsksAndThenEmptiesTheGroupsFromTheLa
     EXPECT_THAT(Groups(), ElementsAre("Gate", "Hall", "Yard"));
 }
 
+TEST_F(ImportGroupWidgetTest, AGroupAddedWhileTheQuestionIsOpenLeavesTheLastSelectedRowCurrent)
+{
+    GroupRef hall = NewGroup("Hall");
+    GroupRef yard = NewGroup("Yard");
+    GroupRef porch;
+    CScopeGuard release(
+        [&]
+        {
+            hall = GroupRef();
+            yard = GroupRef();
+            porch = GroupRef();
+        });
+    UseCameras();
+    ASSERT_EQ(Tree()->rowCount(), 3);
+
+    // A group put in front of the others while the operator reads the question moves every row down by one.
+    Select({GroupRow(0), GroupRow(1)});
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog&)
+        {
+            porch = NewGroup("Porch", 0);
+            Settle();
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    MenuAction("Delete")->trigger();
+    ASSERT_TRUE(porch);
+    ASSERT_EQ(Tree()->rowCount(), 4);
+    EXPECT_EQ(IDOfRow(View()->currentIndex()), hall->GetID()) << "the last selected row, wherever it went";
+    Settle();
+    EXPECT_EQ(Cameras("Gate"), IDs{});
+    EXPECT_THAT(Groups(), ElementsAre("Porch", "Gate", "Hall", "Yard"));
+}
+
 // ---- Name refresh and the menu
 
 TEST_F(ImportGroupWidgetTest, TheNameRefreshLogsEachSuccessAndListsTheFailuresInOneNotice)
