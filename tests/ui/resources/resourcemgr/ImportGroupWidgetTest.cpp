@@ -617,6 +617,8 @@ struct KindCase
     int member;
     std::function<IDs(CGroup&)> members;
     bool logged;
+    // What a move into a group that holds the member already shows.
+    const char* duplicate;
 };
 
 void PrintTo(const KindCase& kind, std::ostream* os)
@@ -643,6 +645,42 @@ protected:
         return members[kind.member];
     }
     IDs Members(const std::string& group) const { return GetParam().members(*Manager()->FindGroupByName(group)); }
+    // Drags the member's row of the first group onto the second group's row.
+    void DropOnTheSecondGroup(unsigned int id)
+    {
+        int row = 0;
+        while (row < Tree()->rowCount(GroupRow(0)) && IDOf(Member(0, row), GetParam().idRole) != id)
+        {
+            ++row;
+        }
+        ASSERT_LT(row, Tree()->rowCount(GroupRow(0)));
+        Select({Member(0, row)});
+        emit View()->SignalDrop(0, 1);
+    }
+    // A node of the member's own element in the group.
+    bool AddAgain(CGroup& group)
+    {
+        std::vector<unsigned int> ids;
+        switch (GetParam().member)
+        {
+        case 0:
+            group.CreateAlarmInputs(ids, {m_norv.FindAlarmInputByGUID("input-Smoke")});
+            break;
+        case 1:
+            group.CreateAlarmOutputs(ids, {m_norv.FindAlarmOutputByGUID("output-Siren")});
+            break;
+        case 2:
+            group.CreateRegions(ids, {m_norv.FindRegionByGUID("region-Zone A")});
+            break;
+        case 3:
+            group.CreateDoors(ids, {m_norv.FindDoorByGUID("door-Front door")});
+            break;
+        default:
+            group.CreateChannelControllers(ids, {m_norv.FindControllerByGUID("controller-Lift")});
+            break;
+        }
+        return ids.size() == 1 && ids.front() != kNone;
+    }
 };
 
 TEST_P(ImportGroupWidgetKindTest, MembersMoveToAnotherGroupAndAreDeletedThere)
@@ -653,14 +691,7 @@ TEST_P(ImportGroupWidgetKindTest, MembersMoveToAnotherGroupAndAreDeletedThere)
     Use(kind.type, Model(kind.flag));
     ASSERT_EQ(Tree()->rowCount(), 2);
     const unsigned int id = MemberOf(kind);
-    int row = 0;
-    while (row < Tree()->rowCount(GroupRow(0)) && IDOf(Member(0, row), kind.idRole) != id)
-    {
-        ++row;
-    }
-    ASSERT_LT(row, Tree()->rowCount(GroupRow(0)));
-    Select({Member(0, row)});
-    emit View()->SignalDrop(0, 1);
+    ASSERT_NO_FATAL_FAILURE(DropOnTheSecondGroup(id));
     Settle();
     EXPECT_EQ(Members("Hall"), IDs{id});
     EXPECT_THAT(Members("Gate"), ::testing::Not(::testing::Contains(id)));
@@ -676,6 +707,22 @@ TEST_P(ImportGroupWidgetKindTest, MembersMoveToAnotherGroupAndAreDeletedThere)
                 kind.logged ? ElementsAreArray(LogsOf(105, {id})) : ElementsAreArray(LogsOf(105, {})));
 }
 
+TEST_P(ImportGroupWidgetKindTest, AMoveIntoAGroupHoldingTheMemberShowsOnlyTheKindsDuplicateNotice)
+{
+    const KindCase& kind = GetParam();
+    GroupRef hall = NewGroup("Hall");
+    CScopeGuard release([&hall] { hall = GroupRef(); });
+    ASSERT_TRUE(AddAgain(*hall));
+    Use(kind.type, Model(kind.flag));
+    const IDs hallBefore = Members("Hall");
+    const unsigned int id = MemberOf(kind);
+    ASSERT_NO_FATAL_FAILURE(DropOnTheSecondGroup(id));
+    Settle();
+    EXPECT_THAT(Notices(), ElementsAre(kind.duplicate));
+    EXPECT_EQ(Members("Hall"), hallBefore);
+    EXPECT_THAT(Members("Gate"), ::testing::Contains(id));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ImportGroupWidgetKindTest,
     ::testing::Values(KindCase{"AlarmInputs", Type::RESOURCE_ALARM_INPUT, &Vistrel::LogicNodeParam::bAlarmInput,
@@ -686,7 +733,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllAlarmInputs(nodes, true);
                                    return IDsOf(nodes);
                                },
-                               true},
+                               true, "Alarm input has already existed."},
                       KindCase{"AlarmOutputs", Type::RESOURCE_ALARM_OUTPUT, &Vistrel::LogicNodeParam::bAlarmOutput, 701,
                                1,
                                [](CGroup& group)
@@ -695,7 +742,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllAlarmOutputs(nodes);
                                    return IDsOf(nodes);
                                },
-                               false},
+                               false, "Alarm output has already existed."},
                       KindCase{"Regions", Type::RESOURCE_REGION, &Vistrel::LogicNodeParam::bRegion, 821, 2,
                                [](CGroup& group)
                                {
@@ -703,7 +750,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllRegions(nodes);
                                    return IDsOf(nodes);
                                },
-                               true},
+                               true, "Region has already existed."},
                       KindCase{"Doors", Type::RESOURCE_DOOR, &Vistrel::LogicNodeParam::bDoor, 824, 3,
                                [](CGroup& group)
                                {
@@ -711,7 +758,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllDoors(nodes);
                                    return IDsOf(nodes);
                                },
-                               true},
+                               true, "Door has already existed."},
                       KindCase{"ChannelControllers", Type::RESOURCE_CHANNEL_CONTROLLER,
                                &Vistrel::LogicNodeParam::bChannelController, 827, 4,
                                [](CGroup& group)
@@ -720,7 +767,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllChannelControllers(nodes);
                                    return IDsOf(nodes);
                                },
-                               true}),
+                               true, "Controller has already existed."}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImportGroupWidgetTest, AlarmInputsReorderInTheirGroup)
