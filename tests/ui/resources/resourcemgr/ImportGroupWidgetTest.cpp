@@ -619,6 +619,7 @@ struct KindCase
     bool logged;
     // What a move into a group that holds the member already shows.
     const char* duplicate;
+    const char* renameTitle;
 };
 
 void PrintTo(const KindCase& kind, std::ostream* os)
@@ -645,17 +646,41 @@ protected:
         return members[kind.member];
     }
     IDs Members(const std::string& group) const { return GetParam().members(*Manager()->FindGroupByName(group)); }
+    // The member's row in the first group; invalid when it has none.
+    QModelIndex RowOf(unsigned int id) const
+    {
+        for (int row = 0; row < Tree()->rowCount(GroupRow(0)); ++row)
+        {
+            if (IDOf(Member(0, row), GetParam().idRole) == id)
+            {
+                return Member(0, row);
+            }
+        }
+        return {};
+    }
     // Drags the member's row of the first group onto the second group's row.
     void DropOnTheSecondGroup(unsigned int id)
     {
-        int row = 0;
-        while (row < Tree()->rowCount(GroupRow(0)) && IDOf(Member(0, row), GetParam().idRole) != id)
-        {
-            ++row;
-        }
-        ASSERT_LT(row, Tree()->rowCount(GroupRow(0)));
-        Select({Member(0, row)});
+        const QModelIndex row = RowOf(id);
+        ASSERT_TRUE(row.isValid());
+        Select({row});
         emit View()->SignalDrop(0, 1);
+    }
+    static std::string NameOf(int member, unsigned int id)
+    {
+        switch (member)
+        {
+        case 0:
+            return Manager()->FindAlarmInputNodeByID(id)->GetAlarmInputName();
+        case 1:
+            return Manager()->FindAlarmOutputNodeByAlarmOutputID(id)->GetAlarmOutputName();
+        case 2:
+            return Manager()->FindRegionNodeByRegionID(id)->GetRegionName();
+        case 3:
+            return Manager()->FindDoorNodeByDoorID(id)->GetDoorName();
+        default:
+            return Manager()->FindChannelControllerNodeByChannelControllerID(id)->GetChannelControllerName();
+        }
     }
     // A node of the member's own element in the group.
     bool AddAgain(CGroup& group)
@@ -723,6 +748,24 @@ TEST_P(ImportGroupWidgetKindTest, AMoveIntoAGroupHoldingTheMemberShowsOnlyTheKin
     EXPECT_THAT(Members("Gate"), ::testing::Contains(id));
 }
 
+TEST_P(ImportGroupWidgetKindTest, ModifyRenamesTheMemberInTheNameDialogOfItsKind)
+{
+    const KindCase& kind = GetParam();
+    Use(kind.type, Model(kind.flag));
+    const unsigned int id = MemberOf(kind);
+    const QModelIndex row = RowOf(id);
+    ASSERT_TRUE(row.isValid());
+    const QString shown = row.data().toString();
+    View()->setCurrentIndex(row);
+    AnswerInput(QStringLiteral(" Renamed "));
+    MenuAction("Modify")->trigger();
+    Settle();
+    ASSERT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog).size(), 1u);
+    EXPECT_EQ(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog)[0].title, kind.renameTitle);
+    EXPECT_EQ(m_strShown, shown) << "the row's text";
+    EXPECT_EQ(NameOf(kind.member, id), "Renamed");
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ImportGroupWidgetKindTest,
     ::testing::Values(KindCase{"AlarmInputs", Type::RESOURCE_ALARM_INPUT, &Vistrel::LogicNodeParam::bAlarmInput,
@@ -733,7 +776,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllAlarmInputs(nodes, true);
                                    return IDsOf(nodes);
                                },
-                               true, "Alarm input has already existed."},
+                               true, "Alarm input has already existed.", "Modify Alarm Input"},
                       KindCase{"AlarmOutputs", Type::RESOURCE_ALARM_OUTPUT, &Vistrel::LogicNodeParam::bAlarmOutput, 701,
                                1,
                                [](CGroup& group)
@@ -742,7 +785,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllAlarmOutputs(nodes);
                                    return IDsOf(nodes);
                                },
-                               false, "Alarm output has already existed."},
+                               false, "Alarm output has already existed.", "Modify Alarm Output"},
                       KindCase{"Regions", Type::RESOURCE_REGION, &Vistrel::LogicNodeParam::bRegion, 821, 2,
                                [](CGroup& group)
                                {
@@ -750,7 +793,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllRegions(nodes);
                                    return IDsOf(nodes);
                                },
-                               true, "Region has already existed."},
+                               true, "Region has already existed.", "Modify Region"},
                       KindCase{"Doors", Type::RESOURCE_DOOR, &Vistrel::LogicNodeParam::bDoor, 824, 3,
                                [](CGroup& group)
                                {
@@ -758,7 +801,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllDoors(nodes);
                                    return IDsOf(nodes);
                                },
-                               true, "Door has already existed."},
+                               true, "Door has already existed.", "Modify Door"},
                       KindCase{"ChannelControllers", Type::RESOURCE_CHANNEL_CONTROLLER,
                                &Vistrel::LogicNodeParam::bChannelController, 827, 4,
                                [](CGroup& group)
@@ -767,7 +810,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    group.GetAllChannelControllers(nodes);
                                    return IDsOf(nodes);
                                },
-                               true, "Controller has already existed."}),
+                               true, "Controller has already existed.", "Modify Channel Controller"}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ImportGroupWidgetTest, AlarmInputsReorderInTheirGroup)
