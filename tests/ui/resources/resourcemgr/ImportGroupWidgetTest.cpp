@@ -993,6 +993,34 @@ TEST_F(ImportGroupWidgetTest, AGroupAddedWhileTheQuestionIsOpenLeavesTheLastSele
     EXPECT_THAT(Groups(), ElementsAre("Porch", "Gate", "Hall", "Yard"));
 }
 
+TEST_F(ImportGroupWidgetTest, TheCurrentRowGoesBelowAboveToTheParentOrToTheSecondGroupAndAGroupIsDeletedWhole)
+{
+    GroupRef hall = NewGroup("Hall");
+    CScopeGuard release([&hall] { hall = GroupRef(); });
+    AddChannel("ch5", 5);
+    const unsigned int only = Create(hall, "ch5")->GetID();
+    UseCameras();
+    ASSERT_EQ(Tree()->rowCount(), 2);
+    m_pWidget->SetCurrentSelItem({Member(0, 1), Member(0, 2)});
+    EXPECT_EQ(View()->currentIndex(), Member(0, 3));
+    m_pWidget->SetCurrentSelItem({Member(0, 2), Member(0, 3)});
+    EXPECT_EQ(View()->currentIndex(), Member(0, 1));
+    m_pWidget->SetCurrentSelItem({Member(1, 0)});
+    EXPECT_EQ(View()->currentIndex(), GroupRow(1));
+    m_pWidget->SetCurrentSelItem({GroupRow(0), GroupRow(1)});
+    EXPECT_EQ(View()->currentIndex(), GroupRow(1)) << "no neighbour and no parent";
+    View()->setCurrentIndex(GroupRow(0));
+    m_pWidget->SetCurrentSelItem({});
+    EXPECT_EQ(View()->currentIndex(), GroupRow(0));
+
+    m_pWidget->DeleteAreaItem(GroupRow(1));
+    Settle();
+    EXPECT_THAT(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+    EXPECT_THAT(Groups(), ElementsAre("Gate"));
+    EXPECT_FALSE(Manager()->FindCameraByID(only));
+    EXPECT_EQ(Cameras("Gate"), m_cameras);
+}
+
 // ---- Name refresh and the menu
 
 TEST_F(ImportGroupWidgetTest, TheNameRefreshLogsEachSuccessAndListsTheFailuresInOneNotice)
