@@ -298,7 +298,10 @@ bool CServerRecordCfg::SaveParameter(const std::string& guid, const CameraParame
         }
         bool changed = false;
         if (!AddChannel(camera, channel, changed))
+        {
+            m_strErrorInfo = ServerRecord::ErrorText(ServerRecord::kErrorNoFreeChannel);
             return false;
+        }
         if (changed && !WriteGroupOf(server.iUserID, channel))
             return false;
     }

@@ -596,8 +596,16 @@ bool CServerRecordCfg::AddChannel(const CameraParameterStruct& record, int& chan
         entry.byGetStreamType = 0;
         if (kind == Kind::Other && scan.deviceRecord >= 0)
             SetID(entry, kind, IDOfRecord(kind, group, scan.deviceRecord), camera.channel);
-        else if (UseFreeRecord(working, kind, group, index, scan, camera) && kind != Kind::Other)
-            entry.uGetStream.struChanInfo.byEnable = 1;
+        else if (UseFreeRecord(working, kind, group, index, scan, camera))
+        {
+            if (kind != Kind::Other)
+                entry.uGetStream.struChanInfo.byEnable = 1;
+        }
+        else
+        {
+            // No device record can name the camera: an entry without an ID would not record it.
+            return false;
+        }
     }
     changed = std::memcmp(&working, &groups[group], sizeof(working)) != 0;
     groups[group] = working;
@@ -832,7 +840,11 @@ bool CServerRecordCfg::CopyParameter(const QList<CameraParameterStruct>& cameras
         }
         bool changed = false;
         if (!AddChannel(targets[i], channel, changed))
+        {
+            // No entry or device record is free for it: the server has no room, whatever its count says.
+            refused[i] = true;
             continue;
+        }
         channels[i] = channel;
         if (changed && !writer.Change(server.iUserID, ServerRecord::TableGroupOf(store, channel)))
         {

@@ -635,6 +635,60 @@ TEST_F(ServerRecordCfgTest, AFullServerRefusesANewCameraWithTheTextOfCode86)
     }
 }
 
+// A server that is never full by its count can still have no entry, or no device record, for a new camera: the
+// save and the copy say so, and nothing is written for the camera.
+TEST_F(ServerRecordCfgTest, ACameraThatFindsNoRoomOnAServerOfAnotherKindIsRefusedWithTheTextOfCode86)
+{
+    struct Case
+    {
+        const char* what;
+        std::function<void(Table&)> fill;
+    };
+    const Case cases[] = {
+        {"every entry is in use",
+         [](Table& t)
+         {
+             for (int e = 0; e < 64; ++e)
+                 Occupy(t, e);
+         }},
+        {"every device record names another device",
+         [](Table& t)
+         {
+             for (int r = 0; r < 64; ++r)
+                 PutDevice(t, r, "10.9.1." + std::to_string(r + 1));
+         }},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Server server = NextServer(8);
+        Edit(server, 0, c.fill);
+        const Table before = GetTable(server, 0);
+        const CameraParameterStruct camera = Camera("10.9.0.1", 1, "Lobby");
+
+        CServerRecordCfg config;
+        ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+        EXPECT_FALSE(config.CheckStorageServerMaxChannels(8));
+        int channel = -1;
+        EXPECT_FALSE(config.AddChannelToStorageServer(camera, channel));
+        EXPECT_EQ(std::memcmp(&before, &Store()->m_vecGroupIPParaCfg[0], sizeof(Table)), 0);
+
+        ASSERT_TRUE(config.GetChannelRecordParameter(camera));
+        config.SetEnableRecord(true);
+        Journal::Clear();
+        EXPECT_FALSE(config.SaveParameter(server.guid, camera));
+        EXPECT_EQ(config.m_strErrorInfo, m_facade->GetErrorInfoByCode(1, 86));
+        EXPECT_THAT(Writes(), IsEmpty());
+
+        CameraParameterStruct target = Camera("10.9.0.2", 1, "Gate");
+        Journal::Clear();
+        EXPECT_FALSE(config.CopyParameter({target}, server.guid));
+        EXPECT_EQ(config.m_strErrorInfo, "\nGate: " + m_facade->GetErrorInfoByCode(1, 86));
+        EXPECT_THAT(Writes(), IsEmpty());
+        EXPECT_EQ(ChannelOn(server, target), -1);
+    }
+}
+
 TEST_F(ServerRecordCfgTest, AChannelIsRemovedWithTheDeviceRecordItAloneNames)
 {
     const std::string cam = "10.7.0.4";
