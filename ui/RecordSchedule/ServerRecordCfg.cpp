@@ -74,6 +74,8 @@ bool CServerRecordCfg::LoadServer(const std::string& guid, const tessel::Abstrac
 
 bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
 {
+    if (guid != m_strFailedLoadGUID)
+        m_strFailedLoadGUID.clear();
     if (guid == m_strServerGUID)
         return true;
     m_strServerGUID.clear();
@@ -88,6 +90,7 @@ bool CServerRecordCfg::GetStorageServerParameter(const std::string& guid)
     }
     m_strUnreadGUID = guid;
     m_strReadError = m_strErrorInfo;
+    m_strFailedLoadGUID = guid;
     return false;
 }
 
@@ -103,6 +106,12 @@ bool CServerRecordCfg::GetChannelRecordParameter(const CameraParameterStruct& ca
     m_iServerChannel = -1;
     m_iStatusGroup = -1;
 
+    // A server that could not be loaded is no server without the camera.
+    if (m_strServerGUID.empty() && !m_strFailedLoadGUID.empty())
+    {
+        m_strErrorInfo = m_strReadError;
+        return false;
+    }
     tessel::AbstractNorvDeviceStruct server;
     if (!GetStorageServer(m_strServerGUID, server))
         return true;

@@ -87,6 +87,8 @@ private:
     // A server whose read failed is not written until a read succeeds: the store holds zeros for it.
     std::string m_strUnreadGUID;
     QString m_strReadError;
+    // The server the last load failed for, until another one is asked for.
+    std::string m_strFailedLoadGUID;
 
     RecordAdvanceParam AdvanceValues() const;
     void SetAdvanceValues(const RecordAdvanceParam& values);

@@ -595,5 +595,26 @@ TEST_F(RecordScheduleServerTest, ChoosingACVROffersItsDisksAndSavingPutsTheCamer
     EXPECT_THAT(ServerWrites(), Not(Contains(HasSubstr(", 1063, "))));
 }
 
+TEST_F(RecordScheduleServerTest, AStorageServerThatCannotBeReadIsReportedWhenTheCameraIsShown)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+    Forget();
+    PressSave();
+    ASSERT_THAT(Notices(), ElementsAre("Save successful."));
+
+    // A new page reads the camera's server again, and its table cannot be read.
+    DaxoSim::FailConfig(1062, 23);
+    tessel::test::CScopeGuard succeed([] { DaxoSim::SucceedConfig(1062); });
+    MakePage();
+    Forget();
+    ASSERT_TRUE(Choose(kCamera));
+    const std::vector<std::string> notices = Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_THAT(notices.front(), HasSubstr("Get parameter failed.\nStorage server: " +
+                                           m_controller->GetErrorInfoByCode(1, 23).toStdString()));
+}
+
 } // namespace
 } // namespace Tessel::test

@@ -250,6 +250,45 @@ TEST_F(ServerRecordCfgTest, LoadingTheLoadedServerAgainSendsNothingAndNoServerLe
     EXPECT_FALSE(config.GetStorageServerParameter("no-such-server"));
 }
 
+// A server that could not be loaded is not read as a server without the camera: the reading says why.
+TEST_F(ServerRecordCfgTest, ReadingAfterAFailedLoadOfTheServerGivesTheLoadsErrorText)
+{
+    const CameraParameterStruct camera = Camera("10.1.5.1", 1);
+    {
+        SCOPED_TRACE("the table cannot be read");
+        const Server server = NextServer(202);
+        CServerRecordCfg config;
+        DaxoSim::FailConfig(1062, DaxoSim::kErrorRefused);
+        EXPECT_FALSE(config.GetStorageServerParameter(server.guid));
+        DaxoSim::SucceedConfig(1062);
+        const QString loadError = config.m_strErrorInfo;
+        EXPECT_EQ(loadError, m_facade->GetErrorInfoByCode(1, DaxoSim::kErrorRefused));
+        config.m_strErrorInfo.clear();
+        EXPECT_FALSE(config.GetChannelRecordParameter(camera));
+        EXPECT_EQ(config.m_strErrorInfo, loadError);
+        EXPECT_FALSE(config.IsEnableRecord());
+
+        // Loaded again, the server reads; without a server there is nothing to fail.
+        ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+        EXPECT_TRUE(config.GetChannelRecordParameter(camera));
+        DaxoSim::FailConfig(1062, DaxoSim::kErrorRefused);
+        CServerRecordCfg other;
+        EXPECT_FALSE(other.GetStorageServerParameter(server.guid));
+        DaxoSim::SucceedConfig(1062);
+        EXPECT_TRUE(other.GetStorageServerParameter(std::string())) << "nothing loaded, nothing to load";
+        EXPECT_TRUE(other.GetChannelRecordParameter(camera));
+    }
+    {
+        SCOPED_TRACE("the server is not logged in");
+        m_norv.AddDevice("offline-cvr", -1)->stRecord.iDeviceType = 203;
+        CServerRecordCfg config;
+        EXPECT_FALSE(config.GetStorageServerParameter("offline-cvr"));
+        config.m_strErrorInfo.clear();
+        EXPECT_FALSE(config.GetChannelRecordParameter(camera));
+        EXPECT_EQ(config.m_strErrorInfo, "Login failed!");
+    }
+}
+
 TEST_F(ServerRecordCfgTest, TheCameraIsFoundByItsEntrysFormAndTheServerKindsIDRule)
 {
     const std::string cam = "10.2.0.7";
