@@ -69,6 +69,7 @@ bool CServerRecordCfg::LoadServer(const std::string& guid, const tessel::Abstrac
         return false;
     }
     m_strServerGUID = guid;
+    m_strFailedLoadGUID.clear();
     return true;
 }
 

@@ -277,6 +277,15 @@ TEST_F(ServerRecordCfgTest, ReadingAfterAFailedLoadOfTheServerGivesTheLoadsError
         DaxoSim::SucceedConfig(1062);
         EXPECT_TRUE(other.GetStorageServerParameter(std::string())) << "nothing loaded, nothing to load";
         EXPECT_TRUE(other.GetChannelRecordParameter(camera));
+
+        // A copy loads the server after all; the camera then leaves it and reads as on no server.
+        DaxoSim::FailConfig(1062, DaxoSim::kErrorRefused);
+        CServerRecordCfg copying;
+        EXPECT_FALSE(copying.GetStorageServerParameter(server.guid));
+        DaxoSim::SucceedConfig(1062);
+        EXPECT_TRUE(copying.CopyParameter({Camera("10.1.5.2", 1)}, server.guid));
+        EXPECT_TRUE(copying.SaveParameter(std::string(), camera));
+        EXPECT_TRUE(copying.GetChannelRecordParameter(camera));
     }
     {
         SCOPED_TRACE("the server is not logged in");
