@@ -737,6 +737,88 @@ TEST_F(ServerRecordCfgTest, ACameraThatFindsNoRoomOnAServerOfAnotherKindIsRefuse
     }
 }
 
+// A camera saved onto a server in each form: its entry describes it until what the entry holds of it changes; the
+// save then refills that entry in place and writes its table once.
+TEST_F(ServerRecordCfgTest, AChangedCameraIsRefilledOnItsOwnChannelInEachForm)
+{
+    const auto viaSMS = [](CameraParameterStruct& c)
+    {
+        c.nSMSID = 3;
+        c.stStreamMediaServer.strAddress = "10.13.9.9";
+        c.stStreamMediaServer.usPort = 554;
+    };
+    const auto ipServer = [](CameraParameterStruct& c)
+    {
+        c.stLoginParam.iLoginMode = 2;
+        c.stLoginParam.strDeviceIdentify = "SERIAL-13";
+    };
+    const auto password = [](CameraParameterStruct& c) { c.stLoginParam.strPassword = "other-secret"; };
+    const auto protocol = [](CameraParameterStruct& c) { c.stCamera.eProtocolType = tessel::Stream::PROTOCOL_UDP; };
+    struct Case
+    {
+        const char* what;
+        std::function<void(CameraParameterStruct&)> camera;
+        int form;
+        std::function<void(CameraParameterStruct&)> change;
+        bool changed;
+    };
+    const auto none = [](CameraParameterStruct&) {};
+    const auto ddns = [](CameraParameterStruct& c)
+    {
+        c.stLoginParam.iLoginMode = 3;
+        c.stLoginParam.strAddress = "ddns.example";
+        c.stLoginParam.strDeviceIdentify = "alias-13";
+    };
+    const auto both = [&](CameraParameterStruct& c) { viaSMS(c), ipServer(c); };
+    const Case cases[] = {
+        {"direct, password", none, 0, password, true},
+        {"direct, protocol only", none, 0, protocol, false},
+        {"direct, now through a stream media server", none, 0, viaSMS, true},
+        {"stream media, password", viaSMS, 1, password, true},
+        {"stream media, protocol", viaSMS, 1, protocol, true},
+        {"IP server, password", ipServer, 2, password, true},
+        {"IP server, protocol only", ipServer, 2, protocol, false},
+        {"both, protocol", both, 3, protocol, true},
+        {"both, stream media port", both, 3, [](CameraParameterStruct& c) { c.stStreamMediaServer.usPort = 555; },
+         true},
+        {"dynamic DNS, password", ddns, 5, password, true},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        const Server server = NextServer(202);
+        Edit(server, 0, [](Table& t) { Occupy(t, 0); });
+        CameraParameterStruct camera = Camera("10.13.0.1", 2);
+        c.camera(camera);
+        {
+            CServerRecordCfg saving;
+            ASSERT_TRUE(saving.GetStorageServerParameter(server.guid));
+            ASSERT_TRUE(saving.GetChannelRecordParameter(camera));
+            ASSERT_TRUE(saving.SaveParameter(server.guid, camera));
+        }
+        ASSERT_EQ(GetTable(server, 0).struStreamMode[1].byGetStreamType, c.form);
+
+        CServerRecordCfg config;
+        ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+        ASSERT_TRUE(config.GetChannelRecordParameter(camera));
+        EXPECT_FALSE(config.IsCameraInfoChanged(camera));
+        CameraParameterStruct changed = camera;
+        c.change(changed);
+        EXPECT_EQ(config.IsCameraInfoChanged(changed), c.changed);
+        if (!c.changed)
+            continue;
+        Journal::Clear();
+        ASSERT_TRUE(config.SaveParameter(server.guid, changed));
+        EXPECT_EQ(Writes().count({server.login, 1063, 0}), 1u);
+        EXPECT_EQ(ChannelOn(server, changed), 2);
+        EXPECT_EQ(GetTable(server, 0).struStreamMode[0].byGetStreamType, 1) << "the neighbour stays";
+        CServerRecordCfg again;
+        ASSERT_TRUE(again.GetStorageServerParameter(server.guid));
+        ASSERT_TRUE(again.GetChannelRecordParameter(changed));
+        EXPECT_FALSE(again.IsCameraInfoChanged(changed));
+    }
+}
+
 TEST_F(ServerRecordCfgTest, AChannelIsRemovedWithTheDeviceRecordItAloneNames)
 {
     const std::string cam = "10.7.0.4";
