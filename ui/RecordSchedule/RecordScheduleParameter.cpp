@@ -218,6 +218,8 @@ bool CRecordScheduleParameter::GetServerChannelRecordParameter(const int& loginI
 {
     Zero(m_serverRecordV40);
     Zero(m_chanGroupRecordStatus);
+    // The stream choices of the channel read before must not reach this channel's advanced settings.
+    m_serverChannelInputAbility = Cravel::ChannelInputAbility();
     if (iChannel < 0 || loginID == kNoLogin)
     {
         return true;
@@ -234,8 +236,6 @@ bool CRecordScheduleParameter::GetServerChannelRecordParameter(const int& loginI
     {
         return false;
     }
-    // A capability that cannot be read must not leave the stream choices of the channel read before.
-    m_serverChannelInputAbility = Cravel::ChannelInputAbility();
     unsigned int status = 0;
     Cravel::ChannelInputAbility::GetChannelInputAbility(m_serverChannelInputAbility, status, loginID, iChannel,
                                                         std::string());

@@ -226,6 +226,33 @@ TEST_F(RecordScheduleParameterTest, AServerChannelWithoutACapabilityKeepsNoneOfT
     EXPECT_TRUE(Store()->m_serverChannelInputAbility.stStreamType.vecOptions.empty());
 }
 
+TEST_F(RecordScheduleParameterTest, AServerChannelReadLeavesNoCapabilityOfTheChannelReadBefore)
+{
+    // A read that stops early or fails must not leave the previous channel's stream choices behind.
+    const struct
+    {
+        const char* name;
+        int login;
+        int channel;
+        bool failRead;
+    } cases[] = {{"negative channel", 0, -1, false}, {"no login", -1, 2, false}, {"failed read", 0, 2, true}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        DaxoSim::SucceedConfig(1008);
+        ASSERT_TRUE(Store()->GetServerChannelRecordParameter(m_login, 2, true));
+        ASSERT_TRUE(Store()->m_serverChannelInputAbility.bValid);
+        ASSERT_FALSE(Store()->m_serverChannelInputAbility.stStreamType.vecOptions.empty());
+        if (c.failRead)
+        {
+            DaxoSim::FailConfig(1008, DaxoSim::kErrorRefused);
+        }
+        Store()->GetServerChannelRecordParameter(c.login == -1 ? -1 : m_login, c.channel, true);
+        EXPECT_FALSE(Store()->m_serverChannelInputAbility.bValid);
+        EXPECT_THAT(Store()->m_serverChannelInputAbility.stStreamType.vecOptions, IsEmpty());
+    }
+}
+
 TEST_F(RecordScheduleParameterTest, AHolidayWriteAnsweringTwentyThreeCountsAsSuccess)
 {
     const struct
