@@ -10,6 +10,7 @@
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <DaxoSDK/Sim.h>
+#include <OxelGUIToolkit/BaseDialogWithBottom.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
@@ -614,6 +615,99 @@ TEST_F(RecordScheduleServerTest, AStorageServerThatCannotBeReadIsReportedWhenThe
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_THAT(notices.front(), HasSubstr("Get parameter failed.\nStorage server: " +
                                            m_controller->GetErrorInfoByCode(1, 23).toStdString()));
+}
+
+TEST_F(RecordScheduleServerTest, TheQuotaLabelsShowTheChosenServersRatiosAndNoneWithoutAServer)
+{
+    std::vector<unsigned char> quota(160, 0);
+    quota[28] = 11;
+    quota[76] = 37;
+    quota[124] = 5;
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(kServerAddress, 8000, 1278, 255, quota));
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+    EXPECT_EQ(Widget<QLabel>("m_pLabelStorageQuota")->text(), "Storage Quota:");
+    EXPECT_EQ(Widget<QLabel>("m_pLabelRecordQuota")->text(), "Quota Ratio For Record:37%");
+    EXPECT_EQ(Widget<QLabel>("m_pLabelPicQuota")->text(), "Quota Ratio For Picture:11%");
+    EXPECT_EQ(Widget<QLabel>("m_pLabelAddInfoQuota")->text(), "Quota Ratio For AddInfo:5%");
+
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(std::string()));
+    EXPECT_EQ(Widget<QLabel>("m_pLabelRecordQuota")->text(), "Quota Ratio For Record:0%");
+    EXPECT_EQ(Widget<QLabel>("m_pLabelPicQuota")->text(), "Quota Ratio For Picture:0%");
+    EXPECT_EQ(Widget<QLabel>("m_pLabelAddInfoQuota")->text(), "Quota Ratio For AddInfo:0%");
+    EXPECT_FALSE(Widget<QWidget>("m_pCheckBoxNVR")->isEnabled());
+}
+
+TEST_F(RecordScheduleServerTest, AdvancedSettingsOfAnotherServerThanTheCamerasAskToSaveFirst)
+{
+    const QString question = "Linkage storage server has been modified. Must save to use advanced configuration. "
+                             "Do you want to save?";
+    QStringList opened;
+    const auto answerAdvanced = [&opened]
+    {
+        OxelGUIToolkitSim::PushAction(
+            [&opened](QDialog& dialog)
+            {
+                auto* advanced = qobject_cast<OxelGUIToolkit::CBaseDialogWithBottom*>(&dialog);
+                opened << (advanced != nullptr ? advanced->GetTitle() : QString());
+            });
+        OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
+    };
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+
+    // Declined: nothing is saved and no dialog opens.
+    Forget();
+    OxelGUIToolkitSim::PushAnswer(Answer::Cancel);
+    QMetaObject::invokeMethod(m_pPage, "OnServerRecordAdvance");
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Question), ElementsAre(question));
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Dialog), IsEmpty());
+    EXPECT_THAT(ServerWrites(), IsEmpty());
+    EXPECT_TRUE(CameraNamed(kCamera)->GetStorageServerGUID().empty());
+
+    // Accepted: the camera is saved onto the server, then the server's advanced settings open.
+    Forget();
+    OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+    answerAdvanced();
+    QMetaObject::invokeMethod(m_pPage, "OnServerRecordAdvance");
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), m_strServerGUID);
+    EXPECT_THAT(opened, ElementsAre("Advanced Settings"));
+
+    // Now on that server: the dialog opens without a question.
+    Forget();
+    opened.clear();
+    answerAdvanced();
+    QMetaObject::invokeMethod(m_pPage, "OnServerRecordAdvance");
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::Question), IsEmpty());
+    EXPECT_THAT(opened, ElementsAre("Advanced Settings"));
+}
+
+TEST_F(RecordScheduleServerTest, OnlyACopyOfTheStorageServerScheduleMovesTheTargetsToTheChosenServer)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+    PressSave();
+    ASSERT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), m_strServerGUID);
+
+    // The device schedules alone: the target keeps its storage server.
+    AnswerCopy({CameraID(kTarget)}, {true, false, false});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_TRUE(CameraNamed(kTarget)->GetStorageServerGUID().empty());
+
+    AnswerCopy({CameraID(kTarget)}, {false, false, true});
+    QMetaObject::invokeMethod(m_pPage, "OnCopyto");
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_EQ(CameraNamed(kTarget)->GetStorageServerGUID(), m_strServerGUID);
+    EXPECT_THAT(LoggedCameras(), Contains(CameraID(kTarget)));
 }
 
 } // namespace
