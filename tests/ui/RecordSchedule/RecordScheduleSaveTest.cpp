@@ -617,6 +617,38 @@ TEST_F(RecordScheduleServerTest, AStorageServerThatCannotBeReadIsReportedWhenThe
                                            m_controller->GetErrorInfoByCode(1, 23).toStdString()));
 }
 
+TEST_F(RecordScheduleServerTest, AFailedServerWriteKeepsTheCameraOffTheServerAndTheChangePending)
+{
+    MakePage();
+    ASSERT_TRUE(Choose(kCamera));
+    ASSERT_NO_FATAL_FAILURE(ChooseServer(m_strServerGUID));
+    Forget();
+    // The recorder refuses the camera's recording and the server its channel table: the camera is listed twice.
+    ChooseOtherTemplate();
+    DaxoSim::FailConfigChannel(kRecordWrite, ChannelOf(kCamera), kRefused);
+    DaxoSim::FailConfig(1063, kRefused);
+    PressSave();
+    ASSERT_THAT(Notices(), SizeIs(1));
+    const QStringList lines = QString::fromStdString(Notices()[0]).split('\n');
+    ASSERT_EQ(lines.size(), 3) << Notices()[0];
+    EXPECT_EQ(lines[0], "Save failed! Failed camera list:");
+    EXPECT_EQ(lines[1], QString::fromStdString(kCamera) +
+                            ": Save DVR record parameters failed! Record Schedule: " + DeviceError(kRefused));
+    EXPECT_TRUE(lines[2].startsWith(QString::fromStdString(kCamera) + ": Storage server: ")) << lines[2].toStdString();
+    EXPECT_TRUE(CameraNamed(kCamera)->GetStorageServerGUID().empty());
+    EXPECT_THAT(LoggedCameras(), IsEmpty());
+    EXPECT_TRUE(m_pPage->IsChanged());
+
+    // The next save takes the change up again.
+    DaxoSim::SucceedConfig(kRecordWrite);
+    DaxoSim::SucceedConfig(1063);
+    Forget();
+    PressSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_EQ(CameraNamed(kCamera)->GetStorageServerGUID(), m_strServerGUID);
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
 TEST_F(RecordScheduleServerTest, TheQuotaLabelsShowTheChosenServersRatiosAndNoneWithoutAServer)
 {
     std::vector<unsigned char> quota(160, 0);
