@@ -5,7 +5,11 @@
 #include "ui/RecordSchedule/RecordScheduleDialog.h"
 #include "ui/RecordSchedule/RecordScheduleInterface.h"
 
+#include <QtGui/QImage>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
+
+#include <utility>
 
 namespace tessel::test
 {
@@ -21,6 +25,18 @@ TEST(RecordScheduleEntryTest, TheEntryNamesTheModuleAndMakesItsPageOnceInInitUi)
     EXPECT_EQ(entry.GetTabName(), "Record Schedule");
     EXPECT_EQ(entry.GetMenuName(), "Record Schedule");
     EXPECT_EQ(entry.GetPanelDescription(), "Configure the recording schedule and related parameters.");
+    // Each picture is the module's own file of its folder.
+    const std::pair<QPixmap, const char*> pictures[] = {
+        {entry.GetPanelIcon(), ":/Tessel/ControlPanel/Images/ControlPanel/RecordSchedule.png"},
+        {entry.GetTabIcon(), ":/Tessel/Navigate/Images/Public/Component/Navigate/RecordSchedule.png"},
+        {entry.GetMenuIcon(), ":/Tessel/Menu/Images/System/Menu/RecordSchedule.png"}};
+    for (const auto& picture : pictures)
+    {
+        SCOPED_TRACE(picture.second);
+        const QPixmap expected(QString::fromLatin1(picture.second));
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(picture.first.toImage(), expected.toImage());
+    }
     EXPECT_TRUE(entry.GetWorkInfomation().isEmpty());
     EXPECT_TRUE(entry.ShowView());
     EXPECT_EQ(entry.GetOperatorView(), nullptr);
