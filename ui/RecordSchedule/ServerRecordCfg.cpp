@@ -104,6 +104,8 @@ bool CServerRecordCfg::GetChannelRecordParameter(const CameraParameterStruct& ca
     Zero(store->m_serverRecordV40);
     Zero(store->m_chanGroupRecordStatus);
     Zero(store->m_storageServerSwitchCfg);
+    // A camera without a channel on the server must not offer the stream choices of the camera read before.
+    store->m_serverChannelInputAbility = Cravel::ChannelInputAbility();
     m_iServerChannel = -1;
     m_iStatusGroup = -1;
 

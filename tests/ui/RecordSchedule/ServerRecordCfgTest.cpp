@@ -524,6 +524,32 @@ TEST_F(ServerRecordCfgTest, ReadingGivesTheServersRecordOfTheCameraAndACameraNot
     }
 }
 
+// The advanced dialog of a CVR offers the stream choices held in the store: a camera that is not on the server
+// reads none, not those of the camera read before.
+TEST_F(ServerRecordCfgTest, ACameraNotOnTheServerReadsNoStreamChoicesOfTheCameraReadBefore)
+{
+    const std::string cam = "10.4.0.3";
+    const Server server = NextServer(203);
+    // The camera on the server is read first.
+    Edit(server, 0,
+         [&](Table& t)
+         {
+             PutDevice(t, 0, cam);
+             PutDevice(t, 1, cam);
+             PutEntry(t, 1, 1, 5);
+         });
+    CServerRecordCfg config;
+    ASSERT_TRUE(config.GetStorageServerParameter(server.guid));
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera(cam, 5)));
+    // As the camera read before left it.
+    Store()->m_serverChannelInputAbility.bValid = true;
+    Store()->m_serverChannelInputAbility.bStreamTypeChoosable = true;
+    Store()->m_serverChannelInputAbility.stStreamType.vecOptions = {"main"};
+    ASSERT_TRUE(config.GetChannelRecordParameter(Camera("10.4.0.4", 1)));
+    EXPECT_FALSE(Store()->m_serverChannelInputAbility.bValid);
+    EXPECT_TRUE(Store()->m_serverChannelInputAbility.stStreamType.vecOptions.empty());
+}
+
 TEST_F(ServerRecordCfgTest, ChangesCountAgainstTheLoadedServerAndTheScheduleGoesIntoTheServersRecord)
 {
     const Server server = NextServer(202);
