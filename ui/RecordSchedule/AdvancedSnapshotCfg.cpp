@@ -370,7 +370,8 @@ void CAdvancedSnapshotCfg::ShowValues(const Section& section, int iResolution, i
     if (bRange)
     {
         section.pSwitch->setChecked(iInterval != 0);
-        section.SetEnabled(iInterval != 0);
+        // Without a check box nothing could enable the section again, nor confirm its empty interval.
+        section.SetEnabled(iInterval != 0 || !bSwitch);
         if (iInterval != 0)
         {
             section.pEdit->setText(QString::number(iInterval));

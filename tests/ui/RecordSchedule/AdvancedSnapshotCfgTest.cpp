@@ -14,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,6 +93,17 @@ protected:
     {
         OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
         return dialog.exec() == 1;
+    }
+    // Confirms and gives the record the dialog hands back; nothing when it stays open.
+    static std::optional<CaptureAdvanceParam> Confirmed(CAdvancedSnapshotCfg& dialog)
+    {
+        if (!Confirm(dialog))
+        {
+            return std::nullopt;
+        }
+        CaptureAdvanceParam out;
+        dialog.GetSnapshotParam(out);
+        return out;
     }
 };
 
@@ -399,6 +411,94 @@ TEST_F(AdvancedSnapshotCfgTest, AShownCountOutOfRangeKeepsTheDialogOpen)
     const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
     ASSERT_EQ(tips.size(), 1u);
     EXPECT_EQ(tips[0].text, "Count ranges from 1 to 9.");
+}
+
+TEST_F(AdvancedSnapshotCfgTest, ARangeSectionFollowsItsCheckBoxAndAnOutOfRangeValueIsShownBesideItsField)
+{
+    Cravel::JpegCapturePart withSwitch = RangePart(100, 5000, "ms");
+    withSwitch.vecIntervalList = {0};
+    for (const bool on : {false, true})
+    {
+        SCOPED_TRACE(on);
+        CAdvancedSnapshotCfg dialog;
+        dialog.m_jpegCaptureAbility = Ability(withSwitch, ListPart({1}));
+        CaptureAdvanceParam param;
+        param.iTimeInterval = on ? 200 : 0;
+        param.iEventInterval = 1;
+        dialog.SetSnapshotParam(-1, 1, param, true, true);
+        auto* box = Child<QCheckBox>(dialog, "m_pCheckBoxContinuous");
+        EXPECT_FALSE(box->isHidden());
+        EXPECT_EQ(box->isChecked(), on);
+        for (const char* name : {"m_pTimeResolutionCmb", "m_pTimeQualityRank", "m_plineEditInterval_Continuous"})
+        {
+            EXPECT_EQ(Enabled(dialog, name), on) << name;
+        }
+        box->setChecked(true);
+        EXPECT_TRUE(Enabled(dialog, "m_plineEditInterval_Continuous"));
+        auto* edit = Child<QLineEdit>(dialog, "m_plineEditInterval_Continuous");
+        edit->setText("50");
+        OxelGUIToolkitSim::PushAnswer(Answer::Confirm);
+        EXPECT_EQ(dialog.exec(), 0);
+        const auto tips = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::ToolTip);
+        ASSERT_EQ(tips.size(), 1u);
+        EXPECT_EQ(tips[0].text, "Interval ranges from 100 to 5000.");
+        EXPECT_EQ(tips[0].place, edit->mapToGlobal(QPoint(0, 0)));
+        EXPECT_EQ(dialog.focusWidget(), edit);
+        OxelGUIToolkitSim::Reset();
+        // Unticked, the section stores 0 whatever the line edit holds.
+        box->setChecked(false);
+        const auto out = Confirmed(dialog);
+        ASSERT_TRUE(out.has_value());
+        EXPECT_EQ(out->iTimeInterval, 0);
+    }
+}
+
+// Without a check box nothing could enable a section that a record's interval of 0 disabled, and its empty
+// interval would never pass: the operator types one within the range instead.
+TEST_F(AdvancedSnapshotCfgTest, ARangeSectionWithoutACheckBoxStaysEditableForARecordIntervalOfZero)
+{
+    Cravel::JpegCaptureAbility ability = Ability(ListPart({1}), RangePart(100, 5000, "ms"));
+    ability.stEvent.bCountSupport = true;
+    ability.stEvent.iCountMin = 1;
+    ability.stEvent.iCountMax = 9;
+    CAdvancedSnapshotCfg dialog;
+    dialog.m_jpegCaptureAbility = ability;
+    CaptureAdvanceParam param;
+    param.iTimeInterval = 1;
+    param.iEventInterval = 0;
+    param.iEventCount = 3;
+    dialog.SetSnapshotParam(-1, 1, param, true, true);
+    EXPECT_TRUE(Hidden(dialog, "m_pCheckBoxEvent"));
+    for (const char* name : {"m_pEventResolutionCmb", "m_pEventQualityRank", "m_plineEditInterval_Event",
+                             "m_plineEditCount"})
+    {
+        EXPECT_TRUE(Enabled(dialog, name)) << name;
+    }
+    Child<QLineEdit>(dialog, "m_plineEditInterval_Event")->setText("400");
+    const auto out = Confirmed(dialog);
+    ASSERT_TRUE(out.has_value());
+    EXPECT_EQ(out->iEventInterval, 400);
+    EXPECT_EQ(out->iEventCount, 3);
+}
+
+TEST_F(AdvancedSnapshotCfgTest, ContinuousCaptureThatIsNotConfigurableIsShownDisabledInListMode)
+{
+    CAdvancedSnapshotCfg dialog;
+    dialog.m_jpegCaptureAbility = Ability(ListPart({1, 2}), ListPart({1}));
+    CaptureAdvanceParam param;
+    param.iTimeInterval = 2;
+    param.iTimeResolution = 2;
+    param.iEventInterval = 1;
+    dialog.SetSnapshotParam(-1, 1, param, false, true);
+    for (const char* name : {"m_pTimeResolutionCmb", "m_pTimeQualityRank", "m_pTimeIntervalCmb"})
+    {
+        EXPECT_FALSE(Enabled(dialog, name)) << name;
+    }
+    for (const char* name : {"m_pEventResolutionCmb", "m_pEventQualityRank", "m_pEventIntervalCmb"})
+    {
+        EXPECT_TRUE(Enabled(dialog, name)) << name;
+    }
+    EXPECT_EQ(Confirmed(dialog), param);
 }
 } // namespace
 } // namespace Tessel::test
