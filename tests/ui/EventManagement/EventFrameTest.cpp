@@ -7,10 +7,13 @@
 
 #include "ui/EventManagement/BaseEventConfig.h"
 
+#include "controller/Plugin/PluginManager.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
+#include "tests/support/AppFolderTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
+#include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/TableWidget.h>
@@ -18,6 +21,8 @@
 
 #include <gmock/gmock.h>
 
+#include <QtCore/QCoreApplication>
+#include <QtCore/QFile>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
@@ -28,6 +33,9 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+// The e-map plug-in stub reports its calls here; nothing listens.
+extern "C" __attribute__((visibility("default"))) void FakeAppUiRecord(const char*, const char*) {}
 
 namespace
 {
@@ -201,6 +209,89 @@ TEST_F(EventFrameTest, TheAlarmInputClientActionsHideTheEmapRowWithoutItsPlugin)
     ReportDeviceTypes();
     EXPECT_TRUE(table->isRowHidden(2)) << "still no e-map plug-in";
     EXPECT_EQ(table->rowCount(), 4);
+}
+
+class EventFrameEmapTest : public tessel::test::CAppFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        CAppFolderTest::SetUp();
+        OxelGUIToolkit::SetTargetPath(QString::fromStdString(AppFolder()));
+        m_pFacade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Instance(nullptr);
+    }
+    void TearDown() override
+    {
+        m_frame.reset();
+        delete m_pFacade;
+        UnloadPlugins();
+        OxelGUIToolkit::SetTargetPath(QString());
+        CAppFolderTest::TearDown();
+    }
+    void LoadEmapPlugin()
+    {
+        const char file[] = "EventEmapPlugin.so";
+        QFile::remove(QString::fromStdString(PathOf(file)));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/plugins/" + file,
+                                QString::fromStdString(PathOf(file))));
+        WriteFile("Plugin.xml", std::string("<?xml version=\"1.0\"?>\n<PluginList>\n<Plugin id=\"1\" "
+                                            "type=\"application\">") +
+                                    file + "</Plugin>\n</PluginList>\n");
+        Plugins()->Init();
+        m_bPlugins = true;
+        ASSERT_NE(Plugins()->FindAppPlugin("EmapPlugin"), nullptr);
+    }
+    void UnloadPlugins()
+    {
+        if (m_bPlugins)
+        {
+            Plugins()->Uninit();
+            m_bPlugins = false;
+        }
+    }
+    static tessel::CPluginManager* Plugins() { return Tamber::CSingleton<tessel::CPluginManager>::Instance(); }
+    OxelGUIToolkit::CTableWidget& ClientActions()
+    {
+        if (!m_frame)
+        {
+            m_frame = std::make_unique<Tessel::CEventManagement>(
+                nullptr, [this](int key, Ui::CEventManagement& form, QWidget* frame) -> CBaseEventConfig*
+                { return new CRecordingPage(key, m_log, form, frame); });
+        }
+        return *m_frame->findChild<OxelGUIToolkit::CTableWidget*>(QStringLiteral("m_pTableWidget_AlarmIn_Other"));
+    }
+    std::vector<int> HiddenRows()
+    {
+        std::vector<int> hidden;
+        for (int row = 0; row < ClientActions().rowCount(); ++row)
+        {
+            if (ClientActions().isRowHidden(row))
+            {
+                hidden.push_back(row);
+            }
+        }
+        return hidden;
+    }
+
+    CPageLog m_log;
+    CPublicClientController* m_pFacade = nullptr;
+    std::unique_ptr<Tessel::CEventManagement> m_frame;
+    bool m_bPlugins = false;
+};
+
+TEST_F(EventFrameEmapTest, WithTheEmapPluginAllFourClientActionsShowAndADeviceTypeReportFollowsThePlugin)
+{
+    LoadEmapPlugin();
+    EXPECT_EQ(ClientActions().rowCount(), 4);
+    EXPECT_TRUE(HiddenRows().empty());
+    // The linkage rows are brought in line again with every device-type report.
+    UnloadPlugins();
+    emit m_pFacade->SignalSupportDeviceTypeUpdated();
+    EXPECT_THAT(HiddenRows(), ElementsAre(2));
+    LoadEmapPlugin();
+    emit m_pFacade->SignalSupportDeviceTypeUpdated();
+    EXPECT_TRUE(HiddenRows().empty());
+    EXPECT_EQ(ClientActions().rowCount(), 4);
 }
 
 TEST_F(EventFrameTest, TheFirstDeviceTypeReportInsertsTheRegionTabOnceAndEveryReportUpdatesAllPages)
@@ -399,6 +490,8 @@ TEST(EventManagementDialogTest, IsSizedTitledWithACloseButtonOnlyAndClosesThroug
     tessel::test::CScopeGuard reset([] { OxelGUIToolkitSim::Reset(); });
     Tessel::CEventManagementDialog dialog;
     EXPECT_EQ(dialog.size(), QSize(1020, 750));
+    EXPECT_EQ(dialog.GetTitle(), "Event Management");
+    EXPECT_FALSE(dialog.GetCloseBtn()->isHidden());
     EXPECT_EQ(dialog.GetCancelBtn()->text(), "Close");
     EXPECT_TRUE(dialog.GetConfirmBtn()->isHidden());
     ASSERT_NE(dialog.GetEventManagement(), nullptr);
