@@ -23,6 +23,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QFile>
+#include <QtCore/QPointer>
 #include <QtGui/QImage>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QLabel>
@@ -482,6 +483,29 @@ TEST(EventManagementEntryTest, AnswersItsNamesAndMakesOneFrameOnInitUi)
     entry.Close();
     EXPECT_TRUE(entry.GetWorkInfomation().isEmpty());
     EXPECT_EQ(entry.GetOperatorView(), frame);
+}
+
+TEST(EventManagementEntryTest, DeletesItsFrameWithItselfOnceWhoeverHoldsIt)
+{
+    QPointer<QWidget> frame;
+    {
+        Tessel::CEventManagementInterface entry;
+        entry.InitUi();
+        frame = entry.GetOperatorView();
+        ASSERT_FALSE(frame.isNull());
+    }
+    EXPECT_TRUE(frame.isNull());
+
+    // A main-window tab that holds the frame and goes first takes it along; the entry then deletes nothing.
+    auto entry = std::make_unique<Tessel::CEventManagementInterface>();
+    entry->InitUi();
+    auto holder = std::make_unique<QWidget>();
+    frame = entry->GetOperatorView();
+    frame->setParent(holder.get());
+    holder.reset();
+    EXPECT_TRUE(frame.isNull());
+    EXPECT_EQ(entry->GetOperatorView(), nullptr);
+    entry.reset();
 }
 
 TEST(EventManagementDialogTest, IsSizedTitledWithACloseButtonOnlyAndClosesThroughTheFrame)
