@@ -53,16 +53,19 @@ tagDAXO_IPALARMOUTINFO_V40 IPOutputEntry(const tagDAXO_IPALARMOUTCFG_V40& output
 
 QString IPOutputName(const DeviceLinkage& device, const tagDAXO_IPALARMOUTINFO_V40& info)
 {
+    // The recorder edition names an output by its device ID alone, whether or not its channel groups were read.
+    if (device.pDevice != nullptr && device.pDevice->DevType() == kKelvaDeviceType)
+    {
+        tagDAXO_IPPARACFG_V40* unread = nullptr;
+        return QString::fromStdString(Tessel::GetKelvaIPAlarmOutName(unread, info));
+    }
     if (device.pIPGroups == nullptr)
     {
         return QString();
     }
-    const bool kelva = device.pDevice != nullptr && device.pDevice->DevType() == kKelvaDeviceType;
     for (std::size_t group = 0; group < device.pIPGroups->size(); ++group)
     {
-        auto* record = const_cast<tagDAXO_IPPARACFG_V40*>(&(*device.pIPGroups)[group]);
-        const std::string name =
-            kelva ? Tessel::GetKelvaIPAlarmOutName(record, info) : Tessel::GetIPAlarmOutName(*record, info, int(group));
+        const std::string name = Tessel::GetIPAlarmOutName((*device.pIPGroups)[group], info, int(group));
         if (!name.empty())
         {
             return QString::fromStdString(name);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace
@@ -239,6 +240,59 @@ TEST(EventLinkageTablesTest, GroupCountsFollowTheRecordAndAreBoundedByTheTables)
     EXPECT_EQ(EventPage::IPGroupCount(0), 1);
     EXPECT_EQ(EventPage::IPGroupCount(1000), EventPage::kMaxIPGroups);
 }
+TEST(EventLinkageTablesTest, IPOutputsAreNamedFromTheFirstGroupThatPlacesThemOrByIDOnTheRecorderEdition)
+{
+    // Channel entries (group, entry) -> IP device ID.
+    auto groups = [](std::vector<std::tuple<int, int, int>> entries)
+    {
+        std::vector<tagDAXO_IPPARACFG_V40> records(2);
+        std::memset(static_cast<void*>(records.data()), 0, sizeof(tagDAXO_IPPARACFG_V40) * records.size());
+        for (const auto& [group, entry, id] : entries)
+        {
+            auto& chan = records[std::size_t(group)].struStreamMode[entry].uGetStream.struChanInfo;
+            chan.byDeviceID = static_cast<unsigned char>(id & 0xff);
+            chan.byDeviceIDHigh = static_cast<unsigned char>(id >> 8);
+        }
+        return records;
+    };
+    struct Case
+    {
+        const char* what;
+        int deviceType;
+        std::vector<tagDAXO_IPPARACFG_V40> ipGroups;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"device 3 on entry 2 of group 1, device 5 on entry 0 of group 0",
+         0,
+         groups({{1, 2, 3}, {0, 0, 5}}),
+         {"D67->1=32", "D1->2=33", "=34"}},
+        {"the recorder edition takes the ID as the channel, whatever the groups hold",
+         2301,
+         groups({{1, 2, 3}, {0, 0, 5}}),
+         {"D3->1=32", "D5->2=33", "=34"}},
+        {"the recorder edition names its outputs also without channel groups",
+         2301,
+         {},
+         {"D3->1=32", "D5->2=33", "=34"}},
+        {"other devices without channel groups cannot place them", 0, {}, {"=32", "=33", "=34"}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.what);
+        Device device;
+        device.config.byData[138] = static_cast<std::uint8_t>(each.deviceType & 0xff);
+        device.config.byData[139] = static_cast<std::uint8_t>(each.deviceType >> 8);
+        device.IPOutput(0, 3);
+        device.IPOutput(1, 5);
+        device.IPOutput(2, 64); // placed by no group; past the recorder edition's 63 channels
+        device.ipGroups = each.ipGroups;
+        CCheckTableWidget table;
+        EventPage::FillAlarmOutTable(&table, device.Linkage(), std::vector<bool>(), false);
+        EXPECT_THAT(Rows(table), ElementsAreArray(each.shown));
+    }
+}
+
 // A device that answers each group read or write in turn from a script (0 done, -1 refused) and keeps what it
 // was asked for.
 struct GroupDevice
