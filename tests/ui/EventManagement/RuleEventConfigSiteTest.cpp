@@ -10,6 +10,7 @@
 #include "tests/support/Wait.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
+#include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/EventManagement/LoiteringEventConfig.h"
 
 #include <PluginAPI/Entity/TriggerActionStruct.h>
@@ -466,10 +467,12 @@ TEST_F(RuleEventConfigSiteTest, ThePtzDialogStaysAboveTheWindowItsButtonIsIn)
     ASSERT_TRUE(page->Load(CameraID(kSquare)));
     ASSERT_NE(page->GetPTZDialog(), nullptr);
     m_frame.show();
-    const auto hide = qScopeGuard([this, &page] {
-        page->GetPTZDialog()->hide();
-        m_frame.hide();
-    });
+    const auto hide = qScopeGuard(
+        [this, &page]
+        {
+            page->GetPTZDialog()->hide();
+            m_frame.hide();
+        });
     ASSERT_NE(m_frame.windowHandle(), nullptr);
     page->OnShowPTZWnd();
     CPTZControlDialog* dialog = page->GetPTZDialog();
@@ -884,5 +887,21 @@ TEST_F(RuleEventConfigSiteTest, AClientLinkageCopyLogsTheTargetAfterTheLoadedCam
     EXPECT_THAT(EventConfigLoggedObjects(), ElementsAre(CameraID(kSquare), CameraID(kOffice)));
     // The choice is spent: the next save has nothing to do.
     EXPECT_FALSE(page->IsChanged());
+}
+
+// The event play windows' look-up gives the facade's own camera of an ID, and no camera for an ID it lacks.
+TEST_F(RuleEventConfigSiteTest, TheLiveViewPlugInFindsTheCamerasOfTheFacadesEncodingModel)
+{
+    CEventLiveViewControllerPlugin plugin;
+    for (const char* name : {kSquare, kOffice})
+    {
+        SCOPED_TRACE(name);
+        const unsigned int id = CameraID(name);
+        tessel::ICamera* camera = plugin.ConverIdToPointer(id);
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera, m_controller->GetEncodeGroupMgrModel()->FindCameraByCameraID(id));
+        EXPECT_EQ(camera->GetCameraID(), id);
+    }
+    EXPECT_EQ(plugin.ConverIdToPointer(CameraID(kSquare) + CameraID(kOffice) + 1000), nullptr);
 }
 } // namespace tessel::test
