@@ -1,5 +1,5 @@
-#include "ui/EventManagement/EventManagementImages.h"
 #include "tests/ui/EventManagement/EventFormUi.h"
+#include "ui/EventManagement/EventManagementImages.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
@@ -1206,6 +1207,248 @@ TEST_F(EventFormTest, TheOtherTabsPlaceTheirPanesAndControlsInTheirCells)
     m_frame.show();
     QCoreApplication::processEvents();
     EXPECT_EQ(m_ui.m_pTabWidget->widget(3)->findChild<QWidget*>("m_pTableWidgetRegionLinkTrigger")->width(), 210);
+}
+
+struct RuleCell
+{
+    const char* widget;
+    int row;
+    int column;
+    int columns;
+};
+
+struct RulePageCase
+{
+    const char* page;
+    const char* enable;
+    const char* frame;
+    // Page grid, inner grid (or null), enable row, container grid, parameter grid, preview grid, slider and tool
+    // box, linkage grid.
+    std::array<const char*, 8> layouts;
+    // The parameter grid's cells that differ between the pages.
+    std::vector<RuleCell> cells;
+};
+
+TEST_F(EventFormTest, TheRulePagesNestTheirLayoutsAndKeepTheirControlsInTheContainerFrame)
+{
+    const std::vector<RulePageCase> cases = {
+        {"pageTPlane",
+         "m_pcheckBox_TPlane",
+         "m_pFrameContainer_TPlane",
+         {"gridLayout_37", nullptr, "horizontalLayout_6", "gridLayout_41", "gridLayout_39", "gridLayout_32",
+          "verticalLayout_4", "gridLayout_40"},
+         {{"m_pBtnTemplate_TPlane", 1, 2, 2},
+          {"m_pCmb_TPlane_TriggerCamera", 2, 1, 3},
+          {"m_pComboxTPlaneSound", 3, 1, 1},
+          {"m_plabelTPlaneLID", 4, 0, 1},
+          {"m_pcomboBoxTPlaneLID", 4, 1, 1},
+          {"m_pBtnPTZ_Plane", 4, 2, 1},
+          {"m_plabelTPDirection", 4, 4, 1},
+          {"m_pcomboBoxTPDirection", 4, 5, 1}}},
+        {"pageIntrusion",
+         "m_pcheckBox_Intrusion",
+         "m_pFrameContainer_Intrusion",
+         {"gridLayout_45", nullptr, "horizontalLayout_13", "gridLayout_43", "gridLayout_38", "gridLayout_44",
+          "verticalLayout_3", "gridLayout_42"},
+         {{"m_pBtnTemplate_Intrusion", 1, 2, 1},
+          {"m_pCmb_Instruction_TriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_InRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Region", 4, 2, 1},
+          {"m_plabelIntrusionDur", 4, 3, 1},
+          {"m_plineEditIntrusionDur", 4, 4, 1},
+          {"label_2", 4, 5, 1},
+          {"m_plabelRPercent", 5, 0, 1},
+          {"m_plineEditRPercent", 5, 1, 1},
+          {"m_plabelRPcent", 5, 2, 1},
+          {"m_pComboxIntrsionSound", 5, 3, 1}}},
+        {"pageEntrance",
+         "m_pcheckBox_Entrance",
+         "m_pFrameContainer_Entrance",
+         {"gridLayout_57", "gridLayout_53", "horizontalLayout_18", "gridLayout_55", "gridLayout_49", "gridLayout_56",
+          "verticalLayout_7", "gridLayout_54"},
+         {{"m_pCmb_Entrance_TriggerCamera", 2, 1, 2},
+          {"m_pComboxEntranceSound", 3, 1, 1},
+          {"m_pcomboBox_EnRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Entrance", 4, 2, 1}}},
+        {"pageExiting",
+         "m_pcheckBox_Exiting",
+         "m_pFrameContainer_Exiting",
+         {"gridLayout_63", "gridLayout_58", "horizontalLayout_20", "gridLayout_61", "gridLayout_59", "gridLayout_62",
+          "verticalLayout_8", "gridLayout_60"},
+         {{"m_pCmb_ExitingTriggerCamera", 2, 1, 2},
+          {"m_pComboxExitingSound", 3, 1, 1},
+          {"m_pcomboBox_ExRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Exiting", 4, 2, 1}}},
+        {"pageLoitering",
+         "m_pcheckBox_Loitering",
+         "m_pFrameContainer_Loitering",
+         {"gridLayout_65", nullptr, "horizontalLayout_23", "gridLayout_67", "gridLayout_64", "gridLayout_68",
+          "verticalLayout_9", "gridLayout_66"},
+         {{"m_pComboxLoiteringSound", 0, 2, 1},
+          {"m_pCmb_Loitering_TriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_LoRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Loitering", 4, 2, 1},
+          {"m_plabel_Duration_Loitering", 4, 4, 1},
+          {"m_plineEditLoiteringDur", 4, 5, 1},
+          {"m_plabelDurationSec_Loitering", 4, 6, 1}}},
+        {"pageRapid",
+         "m_pcheckBox_Rapid",
+         "m_pFrameContainer_Rapid",
+         {"gridLayout_79", "gridLayout_70", "horizontalLayout_24", "gridLayout_77", "gridLayout_75", "gridLayout_78",
+          "verticalLayout_10", "gridLayout_76"},
+         {{"m_pCmb_Rapid_TriggerCamera", 2, 1, 2},
+          {"m_pComboxRapidSound", 3, 2, 1},
+          {"m_pcomboBox_RaRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Rapid", 4, 2, 1}}},
+        {"pageGroup",
+         "m_pcheckBox_Group",
+         "m_pFrameContainer_Group",
+         {"gridLayout_85", "gridLayout_80", "horizontalLayout_25", "gridLayout_81", "gridLayout_69", "gridLayout_84",
+          "verticalLayout_11", "gridLayout_82"},
+         {{"m_pComboxGroupSound", 0, 2, 1},
+          {"m_pCmb_Group_TriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_GrRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Group", 4, 2, 1},
+          {"m_plabel_Duration_Group", 4, 4, 1},
+          {"m_plineEditGroupDur", 4, 5, 1},
+          {nullptr, 4, 6, 1}}},
+        {"pageParking",
+         "m_pcheckBox_Parking",
+         "m_pFrameContainer_Parking",
+         {"gridLayout_91", "gridLayout_86", "horizontalLayout_26", "gridLayout_87", "gridLayout_83", "gridLayout_90",
+          "verticalLayout_12", "gridLayout_88"},
+         {{"m_pComboxParkingSound", 0, 2, 1},
+          {"m_pCmb_Parking_TriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_PrRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Parking", 4, 2, 1},
+          {"m_plabel_Duration_Parking", 4, 4, 1},
+          {"m_plineEditParkingDur", 4, 5, 1},
+          {"m_plabelDurationSec_Parking", 4, 6, 1}}},
+        {"pageBaggage",
+         "m_pcheckBox_Baggage",
+         "m_pFrameContainer_Baggage",
+         {"gridLayout_97", "gridLayout_92", "horizontalLayout_27", "gridLayout_93", "gridLayout_89", "gridLayout_96",
+          "verticalLayout_13", "gridLayout_94"},
+         {{"m_pCmb_BagageTriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_BaRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_Baggage", 4, 2, 1},
+          {"m_pComboxBaggageSound", 4, 3, 1},
+          {"m_plabel_Duration_Baggage", 4, 4, 1},
+          {"m_plineEditBaggageDur", 4, 5, 1},
+          {"m_plabelDurationSec_Baggage", 4, 6, 1}}},
+        {"pageUnBaggage",
+         "m_pcheckBox_UnBaggage",
+         "m_pFrameContainer_UnBaggage",
+         {"gridLayout_107", "gridLayout_102", "horizontalLayout_28", "gridLayout_98", "gridLayout_95", "gridLayout_106",
+          "verticalLayout_15", "gridLayout_104"},
+         {{"m_pCmb_UnBaggage_TriggerCamera", 2, 1, 2},
+          {"m_pcomboBox_uBaRegionID", 4, 1, 1},
+          {"m_pBtnPTZ_UnBaggage", 4, 2, 1},
+          {"m_pComboxUnBagSound", 4, 3, 1},
+          {"m_plabel_Duration_UnBaggage", 4, 4, 1},
+          {"m_plineEditUnBaggageDur", 4, 5, 1},
+          {"m_plabelDurationSec_UnBaggage", 4, 6, 1}}},
+    };
+    const auto cellWidget = [](QGridLayout* grid, int row, int column) -> QWidget*
+    {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item != nullptr ? item->widget() : nullptr;
+    };
+    const auto cellLayout = [](QGridLayout* grid, int row, int column) -> QLayout*
+    {
+        QLayoutItem* item = grid->itemAtPosition(row, column);
+        return item != nullptr ? item->layout() : nullptr;
+    };
+    ASSERT_EQ(cases.size(), 10u);
+    for (std::size_t index = 0; index < cases.size(); ++index)
+    {
+        const RulePageCase& c = cases[index];
+        SCOPED_TRACE(c.page);
+        QWidget* page = m_ui.m_pStackedWidgetCameraEvent->widget(int(7 + index));
+        ASSERT_NE(page, nullptr);
+        ASSERT_EQ(page->objectName().toStdString(), c.page);
+        QWidget* enable = Find(c.enable);
+        QWidget* frame = Find(c.frame);
+        ASSERT_NE(enable, nullptr);
+        ASSERT_NE(frame, nullptr);
+        std::array<QLayout*, 8> layouts{};
+        for (std::size_t k = 0; k < layouts.size(); ++k)
+        {
+            if (c.layouts[k] != nullptr)
+            {
+                layouts[k] = m_frame.findChild<QLayout*>(c.layouts[k]);
+                ASSERT_NE(layouts[k], nullptr) << c.layouts[k];
+            }
+        }
+        auto* pageGrid = qobject_cast<QGridLayout*>(layouts[0]);
+        auto* holder = qobject_cast<QGridLayout*>(layouts[1] != nullptr ? layouts[1] : layouts[0]);
+        auto* container = qobject_cast<QGridLayout*>(layouts[3]);
+        auto* parameters = qobject_cast<QGridLayout*>(layouts[4]);
+        auto* preview = qobject_cast<QGridLayout*>(layouts[5]);
+        auto* linkage = qobject_cast<QGridLayout*>(layouts[7]);
+        ASSERT_TRUE(pageGrid && holder && container && parameters && preview && linkage);
+
+        // Only the enable box lies outside the frame that the box governs.
+        QList<QWidget*> outside = page->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        EXPECT_EQ(QSet<QWidget*>(outside.begin(), outside.end()), (QSet<QWidget*>{enable, frame}));
+        EXPECT_EQ(page->layout(), pageGrid);
+        EXPECT_EQ(frame->layout(), container);
+        if (layouts[1] != nullptr)
+        {
+            EXPECT_EQ(cellLayout(pageGrid, 0, 0), layouts[1]);
+        }
+        EXPECT_EQ(cellLayout(holder, 0, 0), layouts[2]);
+        EXPECT_GE(layouts[2]->indexOf(enable), 0);
+        EXPECT_EQ(cellWidget(holder, 1, 0), frame);
+        EXPECT_EQ(cellLayout(container, 0, 0), parameters);
+        EXPECT_EQ(cellLayout(container, 1, 0), preview);
+        EXPECT_EQ(cellLayout(container, 2, 0), linkage);
+
+        // The preview over two rows, the slider and tool box beside it, the three tables side by side.
+        QWidget* live = cellWidget(preview, 0, 0);
+        ASSERT_NE(live, nullptr);
+        EXPECT_EQ(live->size(), QSize(352, 288));
+        int row = -1, column = -1, rows = 0, columns = 0;
+        preview->getItemPosition(preview->indexOf(live), &row, &column, &rows, &columns);
+        EXPECT_EQ(rows, 2);
+        EXPECT_EQ(cellLayout(preview, 1, 1), layouts[6]);
+        const char* classes[] = {"CCheckTableWidget", "CCheckTableWidget", "CCheckTableWidgetEx"};
+        for (int table = 0; table < 3; ++table)
+        {
+            QWidget* widget = cellWidget(linkage, 0, table);
+            ASSERT_NE(widget, nullptr) << table;
+            EXPECT_STREQ(widget->metaObject()->className(), classes[table]);
+            EXPECT_EQ(widget->parentWidget(), frame);
+        }
+        std::vector<std::string> box;
+        for (int item = 0; item < layouts[6]->count(); ++item)
+        {
+            QWidget* widget = layouts[6]->itemAt(item)->widget();
+            box.push_back(widget != nullptr ? widget->metaObject()->className() : "spacer");
+        }
+        const std::vector<std::string> tools(4, "QToolButton");
+        std::vector<std::string> expected =
+            index == 6 ? std::vector<std::string>{"spacer", "spacer"}
+                       : std::vector<std::string>{"OxelGUIToolkit::CSlider", "OxelGUIToolkit::CLineEdit"};
+        expected.insert(expected.end(), tools.begin(), tools.end());
+        EXPECT_THAT(box, ElementsAreArray(expected));
+
+        for (const RuleCell& cell : c.cells)
+        {
+            SCOPED_TRACE(std::to_string(cell.row) + "," + std::to_string(cell.column));
+            QWidget* widget = cellWidget(parameters, cell.row, cell.column);
+            if (cell.widget == nullptr)
+            {
+                EXPECT_EQ(widget, nullptr);
+                continue;
+            }
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->objectName().toStdString(), cell.widget);
+            EXPECT_EQ(widget->parentWidget(), frame);
+            parameters->getItemPosition(parameters->indexOf(widget), &row, &column, &rows, &columns);
+            EXPECT_EQ(columns, cell.columns);
+        }
+    }
 }
 
 // Answers every text with a marked form of it.
