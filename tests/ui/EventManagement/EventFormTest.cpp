@@ -4,11 +4,13 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>
+#include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <memory>
@@ -1161,6 +1163,27 @@ struct CellCase
     const char* widget; // nullptr: the cell stays empty
 };
 
+// Each case's grid holds the named widget in its cell, or nothing there.
+void ExpectCells(const QWidget& frame, const std::vector<CellCase>& cases)
+{
+    for (const CellCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.row) + "," + std::to_string(c.column));
+        // Layout names the camera tab already used get a suffix from the form compiler; these are all unique.
+        auto* grid = frame.findChild<QGridLayout*>(c.layout);
+        ASSERT_NE(grid, nullptr);
+        QLayoutItem* item = grid->itemAtPosition(c.row, c.column);
+        if (c.widget == nullptr)
+        {
+            EXPECT_EQ(item, nullptr);
+            continue;
+        }
+        ASSERT_NE(item, nullptr);
+        ASSERT_NE(item->widget(), nullptr);
+        EXPECT_EQ(item->widget()->objectName().toStdString(), c.widget);
+    }
+}
+
 TEST_F(EventFormTest, TheOtherTabsPlaceTheirPanesAndControlsInTheirCells)
 {
     const std::vector<CellCase> cases = {
@@ -1184,22 +1207,7 @@ TEST_F(EventFormTest, TheOtherTabsPlaceTheirPanesAndControlsInTheirCells)
         {"gridLayout_137", 0, 0, nullptr},
         {"gridLayout_137", 2, 0, "m_pTableWidgetCalvorLinks"},
     };
-    for (const CellCase& c : cases)
-    {
-        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.row) + "," + std::to_string(c.column));
-        // Layout names the camera tab already used get a suffix from the form compiler; these are all unique.
-        auto* grid = m_frame.findChild<QGridLayout*>(c.layout);
-        ASSERT_NE(grid, nullptr);
-        QLayoutItem* item = grid->itemAtPosition(c.row, c.column);
-        if (c.widget == nullptr)
-        {
-            EXPECT_EQ(item, nullptr);
-            continue;
-        }
-        ASSERT_NE(item, nullptr);
-        ASSERT_NE(item->widget(), nullptr);
-        EXPECT_EQ(item->widget()->objectName().toStdString(), c.widget);
-    }
+    ExpectCells(m_frame, cases);
     // A minimum above the maximum wins: the trigger table is 210 wide.
     EXPECT_EQ(m_ui.m_pTableWidgetRegionLinkTrigger->minimumWidth(), 210);
     EXPECT_EQ(m_ui.m_pTableWidgetRegionLinkTrigger->maximumWidth(), 180);
@@ -1520,3 +1528,189 @@ TEST(AlarmLinkSwitchButtonTest, TheSwitchStartsOffReportsEachClickAndShowsItsLab
     }
 }
 } // namespace
+
+namespace
+{
+struct PlainPageCase
+{
+    const char* page;
+    std::vector<std::string> members;
+};
+
+// The members of a plain camera page: what the form puts on the page, its container frame or the expert panel,
+// leaving out the inner parts of the composite widgets.
+std::vector<std::string> PlainPageMembers(QWidget* page)
+{
+    std::vector<std::string> names;
+    for (QWidget* widget : page->findChildren<QWidget*>())
+    {
+        QWidget* parent = widget->parentWidget();
+        const bool onForm = parent == page || parent->objectName().startsWith(QLatin1String("m_pFrameContainer_")) ||
+                            parent->objectName() == QLatin1String("m_pWidget_Expert");
+        if (onForm && !widget->objectName().isEmpty())
+        {
+            names.push_back(widget->objectName().toStdString());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+} // namespace
+
+TEST_F(EventFormTest, ThePlainCameraPagesHoldTheirOwnControlsAndNoOthers)
+{
+    // The tamper, video loss and defocus pages have no recording table, the defocus page no schedule, the PIR page
+    // no preview and no sensitivity.
+    const std::vector<PlainPageCase> cases = {
+        {"pageMotion",
+         {"label_17", "label_20", "label_21", "label_32", "m_pBtnDelete", "m_pBtnDeleteAll", "m_pBtnDeleteAll_Motion", "m_pBtnTemplate_Motion", "m_pBtnWhole_Motion", "m_pCBEnableDisplay", "m_pCmb_Motion_TriggerCamera", "m_pComboxMotionSound", "m_pFrameContainer_Motion", "m_pLabelRagionID", "m_pLineEdit_Motion_Sensitivity", "m_pPreviewWnd_Motion", "m_pProportionLineEdit", "m_pSensitivityLineEdit", "m_pSlider_Motion_Sensitivity", "m_pSlider_Proportion", "m_pSlider_Sensitivity_Expert", "m_pTableWidget_Motion_Alarmout", "m_pTableWidget_Motion_Other", "m_pTableWidget_Motion_Record", "m_pWidget_Expert", "m_pcheckBox_Motion", "m_pcomboBox_Configuration", "m_pcomboBox_DayAndNight", "m_pcomboBox_MotionSchedule", "m_pcomboBox_RegionID", "m_pcomboBox_SwitchDayNight", "m_plabelProportion", "m_plabel_Configuration", "m_plabel_DayandNight", "m_plabel_ScheduleEnd", "m_plabel_ScheduleStart", "m_plabel_Sensitivity_Expert", "m_plabel_SwitchDayNight", "m_ptimeEdit_Schedule_end", "m_ptimeEdit_Schedule_start"}},
+        {"pageCover",
+         {"label_12", "label_13", "label_15", "label_16", "m_pBtnDeleteSelect_Cover", "m_pBtnTemplate_Cover", "m_pBtnWhole_Cover", "m_pCmb_Tamper_TriggerCamera", "m_pComboxTamperSound", "m_pFrameContainer_Cover", "m_pLineEdit_Cover_Sensitivity", "m_pPreviewWnd_Cover", "m_pSlider_Cover_Sensitivity", "m_pTableWidget_Cover_Alarmout", "m_pTableWidget_Cover_Other", "m_pcheckBox_Cover", "m_pcomboBox_CoverSchedule"}},
+        {"pagePir",
+         {"label_23", "label_35", "m_pBtnTemplate_PIR", "m_pCmb_Pir_TriggerCamera", "m_pComboxPirSound", "m_pEdit_Pir_Name", "m_pFrameContainer_Pir", "m_pLabelSchedule_PIR", "m_pTableWidget_Pir_Alarmout", "m_pTableWidget_Pir_Other", "m_pTableWidget_Pir_Record", "m_pcheckBox_PIRAlarm", "m_pcomboBox_PIRSchedule"}},
+        {"pageVILost",
+         {"label_30", "label_31", "m_pBtnTemplate_VILost", "m_pCmb_VILost_TriggerCamera", "m_pComboxVLostSound", "m_pFrameContainer_VILost", "m_pTableWidget_VILost_Alarmout", "m_pTableWidget_VILost_Other", "m_pcheckBox_VideoLoss", "m_pcomboBox_VILostSchedule"}},
+        {"pageAudio",
+         {"label_38", "m_pBtnTemplate_Audio", "m_pCmb_Audio_TriggerCamera", "m_pComboxAudioSound", "m_pFrameContainer_Audio", "m_pHSliderAudioSen", "m_pHSliderAudioSenDrop", "m_pHSliderAudioThr", "m_pTableWidgetAudioAOut", "m_pTableWidgetAudioOther", "m_pTableWidgetAudioRecord", "m_pWidgetAudioShow", "m_pcheckBoxAudioAbn", "m_pcheckBoxAudioAbnDrop", "m_pcheckBox_Audio", "m_pcomboBox_AudioSchedule", "m_plabelAudioSchedule", "m_plabelAudioSen", "m_plabelAudioThr", "m_plabelDropSen"}},
+        {"pageDefocus",
+         {"label_5", "m_pCmb_Defocus_TriggerCamera", "m_pComboxDefoucsSound", "m_pFrameContainer_Defocus", "m_pSliderDefoucsSen", "m_pTableWidgetDefocusAOut", "m_pTableWidgetDefocusOther", "m_pcheckBox_Defocus", "m_plabelDefoucsSen"}},
+        {"pageFace",
+         {"label_39", "m_pBtnTemplate_Face", "m_pCmb_Face_TriggerCamera", "m_pComboxFaceSound", "m_pFrameContainer_Face", "m_pHSliderFaceSen", "m_pTableWidgetFaceAOut", "m_pTableWidgetFaceOther", "m_pTableWidgetFaceRecord", "m_pcheckBoxFaceDis", "m_pcheckBox_Face", "m_pcomboBox_FaceSchedule", "m_plabelArmSched", "m_plabelFaceSen"}},
+        {"pageScene",
+         {"label_49", "m_pBtnTemplate_Scene", "m_pCmb_Scene_TriggerCamera", "m_pComboxSceneSound", "m_pFrameContainer_Scene", "m_pHSliderSceneSen", "m_pTableWidgetSceneAOut", "m_pTableWidgetSceneOther", "m_pTableWidgetSceneRecord", "m_pcheckBox_Scene", "m_pcomboBox_SceneSchedule", "m_plabelSceneSchedule", "m_plabelSceneSen"}},
+        {"pageVcaDete",
+         {"label_3", "label_50", "m_pBtnTemplate_VCADetection", "m_pCmb_VcaDete_TriggerCamera", "m_pComboxVCADSound", "m_pFrameContainer_VCAD", "m_pTableWidget_VCAD_Alarmout", "m_pTableWidget_VCAD_Other", "m_pTableWidget_VCAD_Record", "m_pcheckBox_VCADetection", "m_pcomboBox_VCADSchedule"}},    };
+    for (const PlainPageCase& c : cases)
+    {
+        SCOPED_TRACE(c.page);
+        auto* page = m_frame.findChild<QWidget*>(c.page);
+        ASSERT_NE(page, nullptr);
+        EXPECT_THAT(PlainPageMembers(page), ElementsAreArray(c.members));
+    }
+}
+
+TEST_F(EventFormTest, ThePlainCameraPagesPlaceTheirControlsInTheirCells)
+{
+    const std::vector<CellCase> cases = {
+        // Motion: the enable grid, the settings, the area grid and the expert panel.
+        {"gridLayout_205", 0, 1, "m_pcheckBox_Motion"},
+        {"gridLayout_205", 1, 1, "m_pCBEnableDisplay"},
+        {"gridLayout_206", 1, 0, "m_pFrameContainer_Motion"},
+        {"gridLayout_203", 0, 0, "label_17"},
+        {"gridLayout_203", 0, 1, "m_pcomboBox_MotionSchedule"},
+        {"gridLayout_203", 0, 2, "m_pBtnTemplate_Motion"},
+        {"gridLayout_203", 1, 0, "m_plabel_Configuration"},
+        {"gridLayout_203", 1, 1, "m_pcomboBox_Configuration"},
+        {"gridLayout_203", 2, 0, "label_32"},
+        {"gridLayout_203", 2, 1, "m_pCmb_Motion_TriggerCamera"},
+        {"gridLayout_203", 3, 0, "label_20"},
+        {"gridLayout_203", 3, 1, "m_pComboxMotionSound"},
+        {"gridLayout_202", 0, 0, "m_pPreviewWnd_Motion"},
+        {"gridLayout_202", 0, 1, "label_21"},
+        {"gridLayout_202", 0, 3, "m_pWidget_Expert"},
+        {"gridLayout_201", 1, 0, "m_plabel_SwitchDayNight"},
+        {"gridLayout_201", 1, 1, "m_pcomboBox_SwitchDayNight"},
+        {"gridLayout_201", 2, 1, "m_ptimeEdit_Schedule_start"},
+        {"gridLayout_201", 3, 1, "m_ptimeEdit_Schedule_end"},
+        {"gridLayout_201", 4, 1, "m_pcomboBox_RegionID"},
+        {"gridLayout_201", 5, 1, "m_pcomboBox_DayAndNight"},
+        {"gridLayout_201", 6, 1, "m_pSlider_Proportion"},
+        {"gridLayout_201", 6, 2, "m_pProportionLineEdit"},
+        {"gridLayout_201", 7, 1, "m_pSlider_Sensitivity_Expert"},
+        {"gridLayout_201", 7, 2, "m_pSensitivityLineEdit"},
+        // Tamper.
+        {"gridLayout_210", 1, 0, "m_pFrameContainer_Cover"},
+        {"gridLayout_208", 0, 1, "m_pcomboBox_CoverSchedule"},
+        {"gridLayout_208", 0, 2, "m_pBtnTemplate_Cover"},
+        {"gridLayout_208", 1, 1, "m_pCmb_Tamper_TriggerCamera"},
+        {"gridLayout_208", 2, 0, "label_15"},
+        {"gridLayout_208", 2, 1, "m_pComboxTamperSound"},
+        {"gridLayout_207", 0, 0, "m_pPreviewWnd_Cover"},
+        {"gridLayout_207", 0, 1, "label_16"},
+        // PIR: one grid, the tables in its last row.
+        {"gridLayout_211", 0, 1, "m_pEdit_Pir_Name"},
+        {"gridLayout_211", 1, 1, "m_pcomboBox_PIRSchedule"},
+        {"gridLayout_211", 1, 3, "m_pBtnTemplate_PIR"},
+        {"gridLayout_211", 1, 5, "m_pComboxPirSound"},
+        {"gridLayout_211", 2, 1, "m_pCmb_Pir_TriggerCamera"},
+        {"gridLayout_211", 3, 0, "m_pTableWidget_Pir_Alarmout"},
+        {"gridLayout_211", 3, 2, "m_pTableWidget_Pir_Record"},
+        {"gridLayout_211", 3, 4, "m_pTableWidget_Pir_Other"},
+        // Video loss.
+        {"gridLayout_214", 1, 0, "m_pFrameContainer_VILost"},
+        {"gridLayout_213", 0, 1, "m_pcomboBox_VILostSchedule"},
+        {"gridLayout_213", 0, 2, "m_pBtnTemplate_VILost"},
+        {"gridLayout_213", 1, 1, "m_pCmb_VILost_TriggerCamera"},
+        {"gridLayout_213", 1, 3, "m_pComboxVLostSound"},
+        // Audio exception.
+        {"gridLayout_217", 1, 0, "m_pFrameContainer_Audio"},
+        {"gridLayout_215", 0, 0, "m_pcheckBoxAudioAbn"},
+        {"gridLayout_215", 1, 1, "m_pHSliderAudioSen"},
+        {"gridLayout_215", 2, 1, "m_pHSliderAudioThr"},
+        {"gridLayout_215", 3, 0, "m_pcheckBoxAudioAbnDrop"},
+        {"gridLayout_215", 4, 1, "m_pHSliderAudioSenDrop"},
+        {"gridLayout_215", 5, 0, "m_pWidgetAudioShow"},
+        {"gridLayout_215", 6, 1, "m_pcomboBox_AudioSchedule"},
+        {"gridLayout_215", 6, 2, "m_pBtnTemplate_Audio"},
+        {"gridLayout_215", 7, 1, "m_pCmb_Audio_TriggerCamera"},
+        {"gridLayout_215", 7, 3, "m_pComboxAudioSound"},
+        // Defocus: the container in row 3, rows 1 and 2 empty.
+        {"gridLayout_219", 1, 0, nullptr},
+        {"gridLayout_219", 2, 0, nullptr},
+        {"gridLayout_219", 3, 0, "m_pFrameContainer_Defocus"},
+        {"gridLayout_218", 2, 0, "label_5"},
+        {"gridLayout_218", 2, 1, "m_pCmb_Defocus_TriggerCamera"},
+        {"gridLayout_218", 3, 2, "m_pComboxDefoucsSound"},
+        // Face.
+        {"gridLayout_222", 0, 1, "m_pcheckBox_Face"},
+        {"gridLayout_222", 1, 0, "m_pFrameContainer_Face"},
+        {"gridLayout_220", 0, 1, "m_pcomboBox_FaceSchedule"},
+        {"gridLayout_220", 0, 2, "m_pBtnTemplate_Face"},
+        {"gridLayout_220", 1, 1, "m_pCmb_Face_TriggerCamera"},
+        {"gridLayout_220", 2, 1, "m_pHSliderFaceSen"},
+        {"gridLayout_220", 3, 0, "m_pcheckBoxFaceDis"},
+        // Scene change: sensitivity first.
+        {"gridLayout_225", 1, 0, "m_pFrameContainer_Scene"},
+        {"gridLayout_223", 0, 1, "m_pHSliderSceneSen"},
+        {"gridLayout_223", 1, 1, "m_pcomboBox_SceneSchedule"},
+        {"gridLayout_223", 1, 2, "m_pBtnTemplate_Scene"},
+        {"gridLayout_223", 2, 1, "m_pCmb_Scene_TriggerCamera"},
+        {"gridLayout_223", 2, 3, "m_pComboxSceneSound"},
+        // VCA exception: the sound combo beside the tables.
+        {"gridLayout_228", 1, 0, "m_pFrameContainer_VCAD"},
+        {"gridLayout_226", 0, 1, "m_pcomboBox_VCADSchedule"},
+        {"gridLayout_226", 0, 2, "m_pBtnTemplate_VCADetection"},
+        {"gridLayout_226", 1, 1, "m_pCmb_VcaDete_TriggerCamera"},
+        {"gridLayout_227", 1, 1, "m_pComboxVCADSound"},
+    };
+    ExpectCells(m_frame, cases);
+
+    // The linkage tables side by side: alarm outputs, recordings, client actions.
+    const std::vector<std::pair<const char*, std::vector<std::string>>> rows = {
+        {"horizontalLayout_102",
+         {"m_pTableWidget_Motion_Alarmout", "m_pTableWidget_Motion_Record", "m_pTableWidget_Motion_Other"}},
+        {"horizontalLayout_103", {"m_pTableWidget_Cover_Alarmout", "m_pTableWidget_Cover_Other"}},
+        {"horizontalLayout_106", {"m_pTableWidget_VILost_Alarmout", "m_pTableWidget_VILost_Other"}},
+        {"horizontalLayout_108", {"m_pTableWidgetAudioAOut", "m_pTableWidgetAudioRecord", "m_pTableWidgetAudioOther"}},
+        {"horizontalLayout_110", {"m_pTableWidgetDefocusAOut", "m_pTableWidgetDefocusOther"}},
+        {"horizontalLayout_113", {"m_pTableWidgetFaceAOut", "m_pTableWidgetFaceRecord", "m_pTableWidgetFaceOther"}},
+        {"horizontalLayout_114", {"m_pTableWidgetSceneAOut", "m_pTableWidgetSceneRecord", "m_pTableWidgetSceneOther"}},
+        {"horizontalLayout_116",
+         {"m_pTableWidget_VCAD_Alarmout", "m_pTableWidget_VCAD_Record", "m_pTableWidget_VCAD_Other"}},
+    };
+    for (const auto& [name, tables] : rows)
+    {
+        SCOPED_TRACE(name);
+        auto* row = m_frame.findChild<QHBoxLayout*>(name);
+        ASSERT_NE(row, nullptr);
+        std::vector<std::string> found;
+        for (int index = 0; index < row->count(); ++index)
+        {
+            if (QWidget* widget = row->itemAt(index)->widget())
+            {
+                found.push_back(widget->objectName().toStdString());
+            }
+        }
+        EXPECT_THAT(found, ElementsAreArray(tables));
+    }
+}

@@ -5,16 +5,20 @@
 
 #include "tests/support/ScopeGuard.h"
 
+#include <OxelGUIToolkit/LocationViewWidget.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
+#include <OxelGUIToolkit/SortFilterModel.h>
 #include <OxelGUIToolkit/Sim.h>
 
 #include <gmock/gmock.h>
 
+#include <QtCore/QPointer>
 #include <QtGui/QStandardItemModel>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
 
 #include <algorithm>
@@ -180,6 +184,35 @@ TEST_F(EventParamCopyTest, IsTitledSizedAndNamesTheSourceAsPlainText)
     EXPECT_EQ(title->font().family(), "Arial");
     EXPECT_EQ(title->font().pointSize(), 9);
     EXPECT_FALSE(title->font().bold());
+    EXPECT_EQ(dialog.GetTitle(), "Copy Settings to");
+    EXPECT_FALSE(dialog.GetCloseBtn()->isHidden());
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("label_2"))->text(), "The Copied Settings:");
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("label_3"))->text(), "Copy to:");
+    // The search bar above the targets searches that tree.
+    auto* locate = dialog.findChild<OxelGUIToolkit::CLocationViewWidget*>(QStringLiteral("m_pLocationViewWidget"));
+    ASSERT_NE(locate, nullptr);
+    EXPECT_EQ(locate->GetView(), dialog.findChild<QTreeView*>(QStringLiteral("m_pCopyTree")));
+}
+
+TEST_F(EventParamCopyTest, ItsOwnProxyDiesWithItWhileAHandedInOneStaysTheCallers)
+{
+    QStandardItemModel cameras;
+    cameras.appendRow(new QStandardItem(QStringLiteral("Camera 1")));
+    OxelGUIToolkit::CSortFilterModel handed;
+    QPointer<QAbstractItemModel> own;
+    {
+        CEventParamCopy dialog(CEventParamCopy::Event_Motion, QStringLiteral("Camera 2"), nullptr, true);
+        dialog.SetCopyTreeModel(&cameras, 676, QRegExp(QStringLiteral("^2$")));
+        own = dialog.findChild<QTreeView*>(QStringLiteral("m_pCopyTree"))->model();
+        ASSERT_FALSE(own.isNull());
+        EXPECT_EQ(own->parent(), &dialog);
+        handed.setSourceModel(&cameras);
+        dialog.SetModel(&handed);
+        EXPECT_EQ(dialog.findChild<QTreeView*>(QStringLiteral("m_pCopyTree"))->model(), &handed);
+    }
+    EXPECT_TRUE(own.isNull());
+    EXPECT_EQ(handed.parent(), nullptr);
+    EXPECT_EQ(handed.rowCount(), 1);
 }
 
 TEST_F(EventParamCopyTest, TheTreeLeavesOutTheSourceOnItsRoleAndReusesItsProxy)
