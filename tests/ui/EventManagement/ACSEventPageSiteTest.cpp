@@ -26,6 +26,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <list>
 #include <memory>
 
 namespace tessel::test
@@ -802,6 +804,36 @@ TEST_F(CACSEventPageSiteTest, AModuleOpenedAfterTheControllersWereCountedShowsTh
     ASSERT_NE(tabs, nullptr);
     ASSERT_GE(tabs->count(), 1);
     EXPECT_EQ(tabs->tabText(tabs->count() - 1).toStdString(), "ACS Event");
+}
+
+TEST_F(CACSEventPageSiteTest, TheMonitorRowShowsOnlyWhileAWallDeviceIsReported)
+{
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    ASSERT_NE(facade, nullptr);
+    CScopeGuard restore([facade] { VistrelSim::ClearSupportAnswers(*facade); });
+    const auto wall = [](int kind) { return static_cast<Device::DeviceCategory>(kind); };
+    struct Step
+    {
+        std::list<Device::DeviceCategory> types;
+        bool shown;
+    };
+    const Step steps[] = {
+        {{}, false}, {{wall(4)}, true}, {{wall(2), wall(3)}, false}, {{wall(3), wall(1)}, true}, {{wall(1)}, true}};
+    QTableWidget* table = m_ui.m_pTableWidgetACSLinks;
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << step.types.size() << " kinds, shown " << step.shown);
+        VistrelSim::SupportAnswers answers;
+        answers.bAlarmHost = true;
+        answers.bAccessControl = true;
+        answers.types = step.types;
+        VistrelSim::SetSupportAnswers(*facade, answers);
+        m_pACSPage->SetConfigItem();
+        ASSERT_EQ(Texts(table).join(QLatin1Char('|')).toStdString(),
+                  "Audio Warning|Email Linkage|Alarm AutoPreview|EMap Alarm|Warning on Monitor");
+        EXPECT_EQ(!table->isRowHidden(4), step.shown);
+        EXPECT_TRUE(table->isRowHidden(3)) << "no e-map plug-in in the test host";
+    }
 }
 } // namespace
 } // namespace tessel::test

@@ -23,6 +23,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
+#include <Vistrel/Sim.h>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <list>
 #include <memory>
 
 namespace tessel::test
@@ -563,6 +565,52 @@ TEST(CRegionEventConfigCounts, RelayAndSirenRowsFollowTheRangesAndStopAtTheRecor
     Cravel::BasicCapability none;
     none.stRelayRange = {true, 1, 4};
     EXPECT_EQ(CRegionEventConfig::RelayCount(none), 0);
+}
+TEST_F(CRegionEventPageSiteTest, TheMonitorRowIsAddedOnceForAWallDeviceAndShownOnlyWhileOneIsReported)
+{
+    auto* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    ASSERT_NE(facade, nullptr);
+    CScopeGuard restore([facade] { VistrelSim::ClearSupportAnswers(*facade); });
+    const auto report = [facade](std::list<Device::DeviceCategory> types)
+    {
+        VistrelSim::SupportAnswers answers;
+        answers.bAlarmHost = true;
+        answers.bAccessControl = true;
+        answers.types = std::move(types);
+        VistrelSim::SetSupportAnswers(*facade, answers);
+    };
+    const auto wall = [](int kind) { return static_cast<Device::DeviceCategory>(kind); };
+
+    // A page made before any wall device was reported.
+    report({});
+    m_pRegionPage.reset();
+    CCheckTableWidgetEx* table = m_ui.m_pTableWidgetRegionLinkClient;
+    table->setRowCount(0);
+    m_pRegionPage = std::make_unique<CRegionEventConfig>(m_ui, &m_frame);
+    ASSERT_EQ(Rows(table).join(QLatin1Char('|')).toStdString(),
+              "Audio Warning|Email Linkage|Alarm AutoPreview|EMap Alarm");
+    m_pRegionPage->SetConfigItem();
+    EXPECT_EQ(table->rowCount(), 4);
+
+    struct Step
+    {
+        std::list<Device::DeviceCategory> types;
+        bool shown;
+    };
+    const Step steps[] = {
+        {{wall(1)}, true}, {{wall(1)}, true}, {{wall(2), wall(3)}, false}, {{wall(4)}, true}, {{}, false}};
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(testing::Message() << step.types.size() << " kinds, shown " << step.shown);
+        report(step.types);
+        m_pRegionPage->SetConfigItem();
+        ASSERT_EQ(Rows(table).join(QLatin1Char('|')).toStdString(),
+                  "Audio Warning|Email Linkage|Alarm AutoPreview|EMap Alarm|Warning on Monitor");
+        EXPECT_FALSE(table->GetCheckState(4, 0));
+        EXPECT_EQ(!table->isRowHidden(4), step.shown);
+        // No e-map plug-in in the test host.
+        EXPECT_TRUE(table->isRowHidden(3));
+    }
 }
 } // namespace
 } // namespace tessel::test
