@@ -52,7 +52,7 @@ void CInformationMgr::ShowInformationAtScreenRightBottom(const QString& text, QW
     {
         return;
     }
-    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::Notice, QString(), text);
+    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::Notice, QString(), text, QString(), parent);
     ShowNotice(text, parent);
 }
 
@@ -63,7 +63,7 @@ void CInformationMgr::ShowInfoAtRightBottomANDAddEvent(const QString& text, QWid
     {
         return;
     }
-    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::NoticeAndEvent, QString(), text);
+    VistrelSim::Hooks::Record(VistrelSim::NoticeKind::NoticeAndEvent, QString(), text, QString(), parent);
     ShowNotice(text, parent);
     emit SignalShowEventInfo(text);
 }

@@ -267,6 +267,8 @@ TEST_F(BaseEventConfigTest, ALinkageWithoutTheCameraItNeedsIsRefusedWithTheNotic
         else
         {
             EXPECT_THAT(NoticeTexts(), ElementsAre(QString::fromStdString(test::Marked(kLinkageNotice))));
+            ASSERT_EQ(VistrelSim::Notices().size(), 1u);
+            EXPECT_EQ(VistrelSim::Notices()[0].parent, &m_frame) << "beside the frame, not the page";
         }
     }
 }

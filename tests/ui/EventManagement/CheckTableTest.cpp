@@ -1,6 +1,8 @@
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/CheckTableWidgetEx.h"
 
+#include "tests/ui/TestTranslator.h"
+
 #include <OxelGUIToolkit/HeaderView.h>
 #include <OxelGUIToolkit/ItemDataRole.h>
 #include <Vistrel/Sim.h>
@@ -155,6 +157,42 @@ TEST_F(CheckTableTest, APartiallyCheckedRowCountsTowardsTheLimit)
     EXPECT_EQ(table->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), Qt::PartiallyChecked);
     EXPECT_THAT(Rows(*table), ElementsAre(true, false, false));
     EXPECT_THAT(NoticeTexts(), ElementsAre("Reach maximum number 1."));
+}
+
+TEST_F(CheckTableTest, TheExtendedTableTellsTheLimitInThePlainTablesWordsBesideItself)
+{
+    tessel::test::CTestTranslator translator("CCheckTableWidget", false);
+    translator.Add("Reach maximum number %1.", QStringLiteral("Höchstens %1 erlaubt."));
+    translator.Install();
+    CCheckTableWidgetEx table;
+    for (int row = 0; row < 3; ++row)
+    {
+        table.SetText(table.AddBottomLevelItem(), 0, QString("Action %1").arg(row + 1));
+    }
+    table.SetMaxCheckedNum(1);
+    VistrelSim::Reset();
+
+    table.SetCheckState(2, 0, true);
+    table.SetCheckState(0, 0, true);
+
+    EXPECT_THAT(Rows(table), ElementsAre(true, false, false));
+    const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(notices[0].kind, VistrelSim::NoticeKind::Notice);
+    EXPECT_EQ(notices[0].text, QStringLiteral("Höchstens 1 erlaubt."));
+    EXPECT_EQ(notices[0].parent, &table);
+}
+
+TEST_F(CheckTableTest, APartlyCheckedHeaderClickChangesNoRow)
+{
+    auto table = MakeTable(4, {1, 3});
+    table->SetMaxCheckedNum(3);
+    VistrelSim::Reset();
+
+    table->OnHeadClicked(Qt::PartiallyChecked);
+
+    EXPECT_THAT(Rows(*table), ElementsAre(false, true, false, true));
+    EXPECT_TRUE(NoticeTexts().empty());
 }
 
 TEST_F(CheckTableTest, AnEmptyTableShowsNoNoticeOnAnyChange)

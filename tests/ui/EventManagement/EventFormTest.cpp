@@ -1506,6 +1506,18 @@ TEST(AlarmLinkSwitchButtonTest, TheSwitchStartsOffReportsEachClickAndShowsItsLab
         }
         auto* picture = button.findChild<QPushButton*>();
         ASSERT_NE(picture, nullptr);
+        if (showLabels)
+        {
+            // "Not Link" on the switch's left, "Link" on its right.
+            button.resize(button.sizeHint());
+            button.layout()->activate();
+            QLabel* left = labels[0]->x() < labels[1]->x() ? labels[0] : labels[1];
+            QLabel* right = left == labels[0] ? labels[1] : labels[0];
+            EXPECT_EQ(left->text(), "Not Link");
+            EXPECT_EQ(right->text(), "Link");
+            EXPECT_LT(left->geometry().right(), picture->x());
+            EXPECT_GT(right->x(), picture->geometry().right());
+        }
         EXPECT_EQ(picture->size(), QSize(30, 17));
         EXPECT_FALSE(button.GetOnorOff());
         const QImage offPicture = picture->icon().pixmap(30, 17).toImage();
