@@ -7,6 +7,7 @@
 #include <OxelGUIToolkit/ItemDataRole.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QMetaMethod>
 #include <QtTest/QAbstractItemModelTester>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
@@ -282,6 +283,27 @@ TEST_F(CheckTableTest, WithoutALimitTheHeaderBoxFollowsTheRowsAndChecksThemAll)
     EXPECT_THAT(Rows(*table), ElementsAre(false, false, false));
     EXPECT_EQ(header(), Qt::Unchecked);
     EXPECT_TRUE(NoticeTexts().empty());
+}
+
+TEST(CheckTableMetaTest, ThePlainTableAddsItsTwoSlotsAndTheExtendedOneNothing)
+{
+    const auto added = [](const QMetaObject& meta)
+    {
+        std::vector<std::string> methods;
+        for (int index = meta.methodOffset(); index < meta.methodCount(); ++index)
+        {
+            const QMetaMethod method = meta.method(index);
+            EXPECT_EQ(method.methodType(), QMetaMethod::Slot) << method.methodSignature().toStdString();
+            EXPECT_EQ(method.access(), QMetaMethod::Public) << method.methodSignature().toStdString();
+            methods.push_back(method.methodSignature().toStdString());
+        }
+        return methods;
+    };
+    EXPECT_EQ(CCheckTableWidget::staticMetaObject.superClass(), &OxelGUIToolkit::CTableWidget::staticMetaObject);
+    EXPECT_THAT(added(CCheckTableWidget::staticMetaObject),
+                ElementsAre("OnModelDataChanged(QModelIndex,QModelIndex)", "OnHeadClicked(Qt::CheckState)"));
+    EXPECT_EQ(CCheckTableWidgetEx::staticMetaObject.superClass(), &CCheckTableWidget::staticMetaObject);
+    EXPECT_TRUE(added(CCheckTableWidgetEx::staticMetaObject).empty());
 }
 
 TEST_F(CheckTableTest, ThePlainTableHasOneColumnWithACheckableHeader)
