@@ -238,15 +238,7 @@ bool CDefocusEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 
 void CDefocusEventConfig::GetConfigParameters()
 {
-    if (m_ui.m_pcheckBox_Defocus->isChecked())
-    {
-        m_struDefocus.byEnable = 1;
-        m_struDefocus.dwHandleType |= EventPage::kHandleUpload;
-    }
-    else if (m_struDefocus.byEnable != 0 && (m_struDefocus.dwHandleType & EventPage::kHandleUpload) != 0)
-    {
-        m_struDefocus.byEnable = 0;
-    }
+    EventPage::TakeEnableBox(m_ui.m_pcheckBox_Defocus->isChecked(), m_struDefocus, m_struDefocusRead);
     if (m_pAbility->stDefocus.stSensitivity.bSupport && m_ui.m_pSliderDefoucsSen->value() != m_iShownSensitivity)
     {
         m_struDefocus.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pSliderDefoucsSen->value() & 0xFF);
@@ -268,24 +260,9 @@ void CDefocusEventConfig::GetConfigParameters()
     {
         anyChecked = anyChecked || list.dwCount != 0;
     }
-    // Bit 0x08 follows the outputs: set with one, cleared when the read record linked some and none is left;
-    // nothing checked on a record without the bit keeps the device's lists.
-    bool keepOutputs = false;
-    if (anyChecked)
-    {
-        m_struDefocus.dwHandleType |= EventPage::kHandleAlarmOut;
-    }
-    else if ((m_struDefocusRead.dwHandleType & EventPage::kHandleAlarmOut) != 0)
-    {
-        if (m_struDefocusRead.dwRelAlarmOutChanNum != 0)
-        {
-            m_struDefocus.dwHandleType &= ~EventPage::kHandleAlarmOut;
-        }
-    }
-    else
-    {
-        keepOutputs = true;
-    }
+    const bool keepOutputs = EventPage::TakeAlarmOutBit(anyChecked, m_struDefocus.dwHandleType,
+                                                         m_struDefocusRead.dwHandleType,
+                                                         m_struDefocusRead.dwRelAlarmOutChanNum);
     std::vector<tagDAXO_VCA_DEFOCUSPARAM> built;
     for (int group = 0; group < groups; ++group)
     {

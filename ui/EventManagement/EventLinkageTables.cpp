@@ -240,6 +240,24 @@ std::vector<GroupList> CheckedLists(const QTableWidget* table, int groups)
     return lists;
 }
 
+bool TakeAlarmOutBit(bool anyChecked, std::uint32_t& handle, std::uint32_t readHandle, std::uint32_t readCount)
+{
+    const bool readLinked = (readHandle & kHandleAlarmOut) != 0;
+    if (anyChecked)
+    {
+        handle |= kHandleAlarmOut;
+    }
+    else if (readLinked && readCount != 0)
+    {
+        handle &= ~kHandleAlarmOut;
+    }
+    else
+    {
+        handle = (handle & ~kHandleAlarmOut) | (readHandle & kHandleAlarmOut);
+    }
+    return !anyChecked && !readLinked;
+}
+
 void MarkListed(std::vector<bool>& flags, const std::uint32_t* entries, int count, std::uint32_t base)
 {
     for (int index = 0; index < count && entries[index] != kFreeEntry; ++index)

@@ -89,6 +89,27 @@ bool SameTriggerAction(const tessel::TriggerActionStruct& left, const tessel::Tr
 void CopyTriggerAction(tessel::TriggerActionStruct& target, const tessel::TriggerActionStruct& source,
                        bool clientActions, bool linkedCamera);
 
+// The enable box into the record, against the record as read, so that a box checked and unchecked again is no
+// change: checked sets the enable byte and bit 0x04; unchecked turns off an event that showed as enabled, keeps
+// the byte of one the device enabled without the bit, and leaves the bit as read.
+template <class Record> void TakeEnableBox(bool checked, Record& working, const Record& read)
+{
+    if (checked)
+    {
+        working.byEnable = 1;
+        working.dwHandleType |= kHandleUpload;
+        return;
+    }
+    const bool shown = read.byEnable != 0 && (read.dwHandleType & kHandleUpload) != 0;
+    working.byEnable = shown ? 0 : read.byEnable;
+    working.dwHandleType = (working.dwHandleType & ~kHandleUpload) | (read.dwHandleType & kHandleUpload);
+}
+
+// Bit 0x08 of `handle` from the ticked outputs, against the record as read: set with a tick; without one,
+// cleared when the read record had it and listed outputs, else as read. True when nothing is ticked on a record
+// read without the bit: every group then keeps its output lists as read.
+bool TakeAlarmOutBit(bool anyChecked, std::uint32_t& handle, std::uint32_t readHandle, std::uint32_t readCount);
+
 // Record to tables, for records with the library's linkage fields; `groups` is the page's per-group vector.
 template <class Record>
 void ShowAlarmOutputs(CCheckTableWidget* table, const DeviceLinkage& device, const Record& record,
@@ -135,22 +156,8 @@ std::vector<Record> BuildGroupRecords(Record& working, const Record& read, const
     {
         anyChecked = anyChecked || list.dwCount != 0;
     }
-    bool keepOutputs = false;
-    if (anyChecked)
-    {
-        working.dwHandleType |= kHandleAlarmOut;
-    }
-    else if ((read.dwHandleType & kHandleAlarmOut) != 0)
-    {
-        if (read.dwRelAlarmOutChanNum != 0)
-        {
-            working.dwHandleType &= ~kHandleAlarmOut;
-        }
-    }
-    else
-    {
-        keepOutputs = true;
-    }
+    const bool keepOutputs =
+        TakeAlarmOutBit(anyChecked, working.dwHandleType, read.dwHandleType, read.dwRelAlarmOutChanNum);
     const std::vector<GroupList> recordLists =
         records != nullptr ? CheckedLists(records, recordGroups) : std::vector<GroupList>();
     std::vector<Record> built;

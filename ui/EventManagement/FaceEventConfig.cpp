@@ -220,15 +220,7 @@ bool CFaceEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 
 void CFaceEventConfig::GetConfigParameters()
 {
-    if (m_ui.m_pcheckBox_Face->isChecked())
-    {
-        m_struFace.byEnable = 1;
-        m_struFace.dwHandleType |= EventPage::kHandleUpload;
-    }
-    else if (m_struFaceRead.byEnable != 0 && (m_struFaceRead.dwHandleType & EventPage::kHandleUpload) != 0)
-    {
-        m_struFace.byEnable = 0;
-    }
+    EventPage::TakeEnableBox(m_ui.m_pcheckBox_Face->isChecked(), m_struFace, m_struFaceRead);
     m_struFace.byEnableDisplay = m_ui.m_pcheckBoxFaceDis->isChecked() ? 1 : 0;
     if (m_pAbility->stFaceDetection.stSensitivity.bSupport)
     {

@@ -216,15 +216,7 @@ bool CSceneChangeEventConfig::SaveDVRRemoteParameters(const ParameterStruct& tar
 
 void CSceneChangeEventConfig::GetConfigParameters()
 {
-    if (m_ui.m_pcheckBox_Scene->isChecked())
-    {
-        m_struScene.byEnable = 1;
-        m_struScene.dwHandleType |= EventPage::kHandleUpload;
-    }
-    else if (m_struSceneRead.byEnable != 0 && (m_struSceneRead.dwHandleType & EventPage::kHandleUpload) != 0)
-    {
-        m_struScene.byEnable = 0;
-    }
+    EventPage::TakeEnableBox(m_ui.m_pcheckBox_Scene->isChecked(), m_struScene, m_struSceneRead);
     if (m_pAbility->stSceneChange.stSensitivity.bSupport && m_ui.m_pHSliderSceneSen->value() != m_iShownSensitivity)
     {
         m_struScene.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderSceneSen->value());

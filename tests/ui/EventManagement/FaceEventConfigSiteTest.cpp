@@ -337,6 +337,36 @@ TEST_F(FaceEventConfigSiteTest, AWholeWeekSelectsTheFirstTemplateAndAnyOtherSche
     EXPECT_FALSE(m_pPage->IsChanged());
 }
 
+// A save that failed or a question to save asked with Cancel leaves the page's record as the boxes made it: a box
+// or an output ticked and undone again is then no change, and the device keeps its record.
+TEST_F(FaceEventConfigSiteTest, AnEnableOrAnOutputTickedAndUndoneAfterAComparisonIsNoChange)
+{
+    Keep(kEntrance, 0, FaceRecord(36, 0));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    ASSERT_FALSE(m_pPage->IsChanged());
+    m_ui.m_pcheckBox_Face->setChecked(true);
+    EXPECT_TRUE(m_pPage->IsChanged());
+    m_ui.m_pcheckBox_Face->setChecked(false);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    CCheckTableWidget* outputs = m_ui.m_pTableWidgetFaceAOut;
+    if (outputs->rowCount() == 0)
+    {
+        const int row = outputs->AddBottomLevelItem();
+        outputs->SetText(row, 0, QStringLiteral("A->1"));
+        outputs->SetUserDefineData(row, 0, 0, 256);
+    }
+    outputs->SetCheckState(0, 0, true);
+    EXPECT_TRUE(m_pPage->IsChanged());
+    outputs->SetCheckState(0, 0, false);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    Journal::Clear();
+    m_pPage->OnBtnSave();
+    EXPECT_THAT(Conditions("DAXO_SetDeviceConfig", kFaceWrite), IsEmpty());
+    EXPECT_EQ(Kept(kEntrance, 0), Bytes(FaceRecord(36, 0)));
+}
+
 // The shared device-level read of the camera, exception and alarm-input pages keeps a refused IP group in its
 // place: the third group's cameras and outputs keep their numbers, and a tick links the third group's channel.
 TEST_F(FaceEventConfigSiteTest, ARefusedIPGroupKeepsItsPlaceSoTheLaterGroupsKeepTheirChannelNumbers)

@@ -607,4 +607,55 @@ TEST_F(NoLivePagesSiteTest, AVCACameraWhoseLoginFailsStaysDisabledWithoutItsClie
     EXPECT_NE(m_ui.m_pTableWidget_VCAD_Other->item(0, 0)->checkState(), Qt::Checked);
     EXPECT_FALSE(m_pVCA->IsChanged());
 }
+// A box or an output ticked after a comparison and undone again is no change on the defocus and scene change
+// pages: the record goes back to the device as read.
+TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOrOutputTickedAndUndoneAfterAComparisonIsNoChange)
+{
+    auto defocus = Blank<tagDAXO_VCA_DEFOCUSPARAM>();
+    defocus->dwMaxRelAlarmOutChanNum = kLocal;
+    defocus->bySensitivity = 50;
+    auto scene = Blank<tagDAXO_SCENECHANGE_DETECTION>();
+    std::fill(std::begin(scene->dwRelRecordChan), std::end(scene->dwRelRecordChan), 0xFFFFFFFF);
+    scene->dwMaxRelAlarmOutChanNum = kLocal;
+    scene->bySensitivity = 50;
+    struct Case
+    {
+        int page;
+        unsigned int read;
+        unsigned int write;
+        std::vector<unsigned char> record;
+        CBaseEventConfig* config;
+        QCheckBox* enable;
+        CCheckTableWidget* outputs;
+    };
+    const Case cases[] = {
+        {5, kDefocusRead, kDefocusWrite, Bytes(*defocus), m_pDefocus.get(), m_ui.m_pcheckBox_Defocus,
+         m_ui.m_pTableWidgetDefocusAOut},
+        {17, kSceneRead, kSceneWrite, Bytes(*scene), m_pScene.get(), m_ui.m_pcheckBox_Scene,
+         m_ui.m_pTableWidgetSceneAOut},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.page);
+        Show(each.page);
+        ASSERT_TRUE(KeepGroup(kEntrance, each.read, 0, each.record));
+        ASSERT_TRUE(each.config->Load(CameraID(kEntrance)));
+        ASSERT_FALSE(each.config->IsChanged());
+        each.enable->setChecked(true);
+        EXPECT_TRUE(each.config->IsChanged());
+        each.enable->setChecked(false);
+        EXPECT_FALSE(each.config->IsChanged());
+
+        Tick(each.outputs, 1, true);
+        EXPECT_TRUE(each.config->IsChanged());
+        Tick(each.outputs, 1, false);
+        EXPECT_FALSE(each.config->IsChanged());
+
+        Journal::Clear();
+        each.config->OnBtnSave();
+        EXPECT_EQ(Writes(each.write), 0);
+        EXPECT_EQ(KeptGroup(kEntrance, each.read, 0), each.record);
+    }
+}
+
 } // namespace tessel::test
