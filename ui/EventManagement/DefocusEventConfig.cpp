@@ -239,9 +239,10 @@ bool CDefocusEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 void CDefocusEventConfig::GetConfigParameters()
 {
     EventPage::TakeEnableBox(m_ui.m_pcheckBox_Defocus->isChecked(), m_struDefocus, m_struDefocusRead);
-    if (m_pAbility->stDefocus.stSensitivity.bSupport && m_ui.m_pSliderDefoucsSen->value() != m_iShownSensitivity)
+    if (m_pAbility->stDefocus.stSensitivity.bSupport)
     {
-        m_struDefocus.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pSliderDefoucsSen->value() & 0xFF);
+        m_struDefocus.bySensitivity =
+            EventPage::TakeSensitivity(m_ui.m_pSliderDefoucsSen->value(), m_iShownSensitivity, m_byShownSensitivity);
     }
 
     const int groups = std::min(GroupsOf(m_struDefocus), EventPage::kMaxOutputGroups);
@@ -260,9 +261,8 @@ void CDefocusEventConfig::GetConfigParameters()
     {
         anyChecked = anyChecked || list.dwCount != 0;
     }
-    const bool keepOutputs = EventPage::TakeAlarmOutBit(anyChecked, m_struDefocus.dwHandleType,
-                                                         m_struDefocusRead.dwHandleType,
-                                                         m_struDefocusRead.dwRelAlarmOutChanNum);
+    const bool keepOutputs = EventPage::TakeAlarmOutBit(
+        anyChecked, m_struDefocus.dwHandleType, m_struDefocusRead.dwHandleType, m_struDefocusRead.dwRelAlarmOutChanNum);
     std::vector<tagDAXO_VCA_DEFOCUSPARAM> built;
     for (int group = 0; group < groups; ++group)
     {
@@ -341,6 +341,7 @@ void CDefocusEventConfig::ShowDefocusEventCfg()
         m_ui.m_pSliderDefoucsSen->setRange(sensitivity.iMin, sensitivity.iMax);
         m_ui.m_pSliderDefoucsSen->setValue(m_struDefocus.bySensitivity);
         m_iShownSensitivity = m_ui.m_pSliderDefoucsSen->value();
+        m_byShownSensitivity = m_struDefocus.bySensitivity;
     }
     m_ui.m_pCmb_Defocus_TriggerCamera->ClearCurrentIndex();
     EventPage::SelectLinkedCamera(m_ui.m_pCmb_Defocus_TriggerCamera, m_struTrigger.TriggerCameraID);

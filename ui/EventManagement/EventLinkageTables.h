@@ -105,6 +105,13 @@ template <class Record> void TakeEnableBox(bool checked, Record& working, const 
     working.dwHandleType = (working.dwHandleType & ~kHandleUpload) | (read.dwHandleType & kHandleUpload);
 }
 
+// The sensitivity slider into the record's byte: a slider where the page put it keeps the byte it showed, one
+// outside the capability's range included, so that a slider moved and put back is no change.
+inline std::uint8_t TakeSensitivity(int value, int shownValue, std::uint8_t shownByte)
+{
+    return value != shownValue ? static_cast<std::uint8_t>(value & 0xFF) : shownByte;
+}
+
 // Bit 0x08 of `handle` from the ticked outputs, against the record as read: set with a tick; without one,
 // cleared when the read record had it and listed outputs, else as read. True when nothing is ticked on a record
 // read without the bit: every group then keeps its output lists as read.

@@ -224,7 +224,8 @@ void CFaceEventConfig::GetConfigParameters()
     m_struFace.byEnableDisplay = m_ui.m_pcheckBoxFaceDis->isChecked() ? 1 : 0;
     if (m_pAbility->stFaceDetection.stSensitivity.bSupport)
     {
-        m_struFace.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderFaceSen->value());
+        m_struFace.bySensitivity =
+            EventPage::TakeSensitivity(m_ui.m_pHSliderFaceSen->value(), m_iShownSensitivity, m_byShownSensitivity);
     }
     if (m_pAbility->stFaceDetection.iSegmentsPerDay != 0)
     {
@@ -288,6 +289,8 @@ void CFaceEventConfig::ShowFaceEventCfg()
     {
         m_ui.m_pHSliderFaceSen->setRange(sensitivity.iMin, sensitivity.iMax);
         m_ui.m_pHSliderFaceSen->setValue(m_struFace.bySensitivity);
+        m_iShownSensitivity = m_ui.m_pHSliderFaceSen->value();
+        m_byShownSensitivity = m_struFace.bySensitivity;
     }
     const bool schedule = m_pAbility->stFaceDetection.iSegmentsPerDay != 0;
     m_ui.m_plabelArmSched->setVisible(schedule);

@@ -89,4 +89,7 @@ private:
     std::unique_ptr<Cravel::EventAbility> m_pAbility;
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
     bool m_bHoliday = false;
+    // The slider as the record put it: a device byte outside the capability's range is kept until moved.
+    int m_iShownSensitivity = -1;
+    std::uint8_t m_byShownSensitivity = 0;
 };

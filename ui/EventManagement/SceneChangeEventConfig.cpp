@@ -217,9 +217,10 @@ bool CSceneChangeEventConfig::SaveDVRRemoteParameters(const ParameterStruct& tar
 void CSceneChangeEventConfig::GetConfigParameters()
 {
     EventPage::TakeEnableBox(m_ui.m_pcheckBox_Scene->isChecked(), m_struScene, m_struSceneRead);
-    if (m_pAbility->stSceneChange.stSensitivity.bSupport && m_ui.m_pHSliderSceneSen->value() != m_iShownSensitivity)
+    if (m_pAbility->stSceneChange.stSensitivity.bSupport)
     {
-        m_struScene.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderSceneSen->value());
+        m_struScene.bySensitivity =
+            EventPage::TakeSensitivity(m_ui.m_pHSliderSceneSen->value(), m_iShownSensitivity, m_byShownSensitivity);
     }
     EventPage::ReadArmSchedule(m_ui.m_pcomboBox_SceneSchedule, kScheduleType, m_bHoliday, m_struScene.struAlarmSched);
     const bool recordLinkage = SceneSupported() && m_pAbility->stSceneChange.bRecordLinkage;
@@ -280,6 +281,7 @@ void CSceneChangeEventConfig::ShowSceneEventCfg()
         m_ui.m_pHSliderSceneSen->setRange(sensitivity.iMin, sensitivity.iMax);
         m_ui.m_pHSliderSceneSen->setValue(m_struScene.bySensitivity);
         m_iShownSensitivity = m_ui.m_pHSliderSceneSen->value();
+        m_byShownSensitivity = m_struScene.bySensitivity;
     }
     // Whatever the capability says of the schedule, the device keeps one.
     m_ui.m_plabelSceneSchedule->show();

@@ -92,4 +92,5 @@ private:
 
     // The slider as the record put it: a device byte outside the capability's range is kept until moved.
     int m_iShownSensitivity = -1;
+    std::uint8_t m_byShownSensitivity = 0;
 };

@@ -337,13 +337,21 @@ TEST_F(FaceEventConfigSiteTest, AWholeWeekSelectsTheFirstTemplateAndAnyOtherSche
     EXPECT_FALSE(m_pPage->IsChanged());
 }
 
-// A save that failed or a question to save asked with Cancel leaves the page's record as the boxes made it: a box
-// or an output ticked and undone again is then no change, and the device keeps its record.
-TEST_F(FaceEventConfigSiteTest, AnEnableOrAnOutputTickedAndUndoneAfterAComparisonIsNoChange)
+// A save that failed or a question to save asked with Cancel leaves the page's record as the widgets made it: a
+// box, an output or the slider changed and put back again is then no change, and the device keeps its record, its
+// sensitivity below the capability's range included.
+TEST_F(FaceEventConfigSiteTest, AnEnableOutputOrSliderChangedAndPutBackAfterAComparisonIsNoChange)
 {
-    Keep(kEntrance, 0, FaceRecord(36, 0));
+    tagDAXO_DETECT_FACE record = FaceRecord(36, 0);
+    record.bySensitivity = 0;
+    Keep(kEntrance, 0, record);
     ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
-    ASSERT_FALSE(m_pPage->IsChanged());
+    EXPECT_FALSE(m_pPage->IsChanged());
+    const int shown = m_ui.m_pHSliderFaceSen->value();
+    m_ui.m_pHSliderFaceSen->setValue(30);
+    EXPECT_TRUE(m_pPage->IsChanged());
+    m_ui.m_pHSliderFaceSen->setValue(shown);
+    EXPECT_FALSE(m_pPage->IsChanged());
     m_ui.m_pcheckBox_Face->setChecked(true);
     EXPECT_TRUE(m_pPage->IsChanged());
     m_ui.m_pcheckBox_Face->setChecked(false);
@@ -364,7 +372,7 @@ TEST_F(FaceEventConfigSiteTest, AnEnableOrAnOutputTickedAndUndoneAfterACompariso
     Journal::Clear();
     m_pPage->OnBtnSave();
     EXPECT_THAT(Conditions("DAXO_SetDeviceConfig", kFaceWrite), IsEmpty());
-    EXPECT_EQ(Kept(kEntrance, 0), Bytes(FaceRecord(36, 0)));
+    EXPECT_EQ(Kept(kEntrance, 0), Bytes(record));
 }
 
 // The shared device-level read of the camera, exception and alarm-input pages keeps a refused IP group in its

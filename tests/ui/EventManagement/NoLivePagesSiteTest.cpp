@@ -20,6 +20,7 @@
 
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
+#include <QtWidgets/QSlider>
 
 #include <gmock/gmock.h>
 
@@ -607,17 +608,15 @@ TEST_F(NoLivePagesSiteTest, AVCACameraWhoseLoginFailsStaysDisabledWithoutItsClie
     EXPECT_NE(m_ui.m_pTableWidget_VCAD_Other->item(0, 0)->checkState(), Qt::Checked);
     EXPECT_FALSE(m_pVCA->IsChanged());
 }
-// A box or an output ticked after a comparison and undone again is no change on the defocus and scene change
-// pages: the record goes back to the device as read.
-TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOrOutputTickedAndUndoneAfterAComparisonIsNoChange)
+// A box, an output or the slider changed after a comparison and put back again is no change on the defocus and
+// scene change pages: the record, its sensitivity below the capability's range included, goes back as read.
+TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOutputOrSliderChangedAndPutBackAfterAComparisonIsNoChange)
 {
     auto defocus = Blank<tagDAXO_VCA_DEFOCUSPARAM>();
     defocus->dwMaxRelAlarmOutChanNum = kLocal;
-    defocus->bySensitivity = 50;
     auto scene = Blank<tagDAXO_SCENECHANGE_DETECTION>();
     std::fill(std::begin(scene->dwRelRecordChan), std::end(scene->dwRelRecordChan), 0xFFFFFFFF);
     scene->dwMaxRelAlarmOutChanNum = kLocal;
-    scene->bySensitivity = 50;
     struct Case
     {
         int page;
@@ -627,12 +626,13 @@ TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOrOutputTickedAndUndoneAf
         CBaseEventConfig* config;
         QCheckBox* enable;
         CCheckTableWidget* outputs;
+        QSlider* sensitivity;
     };
     const Case cases[] = {
         {5, kDefocusRead, kDefocusWrite, Bytes(*defocus), m_pDefocus.get(), m_ui.m_pcheckBox_Defocus,
-         m_ui.m_pTableWidgetDefocusAOut},
+         m_ui.m_pTableWidgetDefocusAOut, m_ui.m_pSliderDefoucsSen},
         {17, kSceneRead, kSceneWrite, Bytes(*scene), m_pScene.get(), m_ui.m_pcheckBox_Scene,
-         m_ui.m_pTableWidgetSceneAOut},
+         m_ui.m_pTableWidgetSceneAOut, m_ui.m_pHSliderSceneSen},
     };
     for (const Case& each : cases)
     {
@@ -640,7 +640,13 @@ TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOrOutputTickedAndUndoneAf
         Show(each.page);
         ASSERT_TRUE(KeepGroup(kEntrance, each.read, 0, each.record));
         ASSERT_TRUE(each.config->Load(CameraID(kEntrance)));
-        ASSERT_FALSE(each.config->IsChanged());
+        EXPECT_FALSE(each.config->IsChanged());
+        const int shown = each.sensitivity->value();
+        each.sensitivity->setValue(30);
+        EXPECT_TRUE(each.config->IsChanged());
+        each.sensitivity->setValue(shown);
+        EXPECT_FALSE(each.config->IsChanged());
+
         each.enable->setChecked(true);
         EXPECT_TRUE(each.config->IsChanged());
         each.enable->setChecked(false);
