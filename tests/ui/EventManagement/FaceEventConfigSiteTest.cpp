@@ -13,7 +13,10 @@
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <OxelGUIToolkit/ScheduleWidget.h>
+
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QDialog>
 
 #include <gmock/gmock.h>
@@ -373,6 +376,59 @@ TEST_F(FaceEventConfigSiteTest, AnEnableOutputOrSliderChangedAndPutBackAfterACom
     m_pPage->OnBtnSave();
     EXPECT_THAT(Conditions("DAXO_SetDeviceConfig", kFaceWrite), IsEmpty());
     EXPECT_EQ(Kept(kEntrance, 0), Bytes(record));
+}
+
+// With "Custom" chosen, "Templates Edit" opens the first template and the combo's "Custom" the custom schedule,
+// each for the face schedules with the capability's segments per day.
+TEST_F(FaceEventConfigSiteTest, TheTemplateButtonOpensTheFirstTemplateAndTheCustomItemTheCustomSchedule)
+{
+    tagDAXO_DETECT_FACE record = FaceRecord(36, 0);
+    WholeWeek(record);
+    record.struAlarmSched[0] = 8;
+    record.struAlarmSched[2] = 9;
+    record.struAlarmSched[3] = 30;
+    Keep(kEntrance, 0, record);
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    QComboBox* combo = m_ui.m_pcomboBox_FaceSchedule;
+    ASSERT_EQ(combo->currentData().toInt(), 1000);
+    // The schedule widgets follow the enable box.
+    m_ui.m_pcheckBox_Face->setChecked(true);
+    ASSERT_TRUE(m_ui.m_pBtnTemplate_Face->isEnabled());
+
+    struct Opened
+    {
+        int current = -1;
+        int maxItems = -1;
+        OxelGUIToolkit::WeekSchedule shown;
+    };
+    std::vector<Opened> opened;
+    const auto answerNext = [&opened]
+    {
+        OxelGUIToolkitSim::PushAction(
+            [&opened](QDialog& dialog)
+            {
+                auto* schedule = qobject_cast<OxelGUIToolkit::ScheduleWidget*>(&dialog);
+                ASSERT_NE(schedule, nullptr);
+                opened.push_back({int(schedule->GetCurrentTemplate()), schedule->GetMaxItemNum(),
+                                  schedule->GetRecordParameters()});
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    };
+    answerNext();
+    m_ui.m_pBtnTemplate_Face->click();
+    answerNext();
+    emit combo->activated(combo->currentIndex());
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0].current, 0);
+    EXPECT_EQ(opened[1].current, 1000);
+    EXPECT_EQ(opened[1].shown, EventPage::ScheduleFromRecord(record.struAlarmSched));
+    EXPECT_EQ(opened[0].maxItems, 8);
+    EXPECT_EQ(opened[1].maxItems, 8);
+
+    // A template other than "Custom" is not opened by choosing it.
+    answerNext();
+    emit combo->activated(0);
+    EXPECT_EQ(opened.size(), 2u);
 }
 
 // The shared device-level read of the camera, exception and alarm-input pages keeps a refused IP group in its
