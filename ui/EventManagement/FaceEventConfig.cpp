@@ -202,6 +202,13 @@ void CFaceEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        Zero(m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        Zero(*m_pAlarmOut);
+    }
     m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_DETECT_FACE* record)
     { return m_pStreamCfg->GetFaceDetectAlarm(m_nLoginID, condition, record, 1); };

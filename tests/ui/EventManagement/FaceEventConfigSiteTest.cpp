@@ -288,6 +288,27 @@ TEST_F(FaceEventConfigSiteTest, ACameraRemovedWithItsGroupCannotBeSavedAnyMore)
     EXPECT_THAT(LoggedCameras(), IsEmpty());
 }
 
+TEST_F(FaceEventConfigSiteTest, ACameraWhoseDeviceCannotLogInShowsNoneOfThePreviousDevicesOutputsOrChannels)
+{
+    Keep(kEntrance, 0, FaceRecord(36, 0));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    ASSERT_GT(m_ui.m_pTableWidgetFaceAOut->rowCount(), 0);
+    ASSERT_GT(m_ui.m_pTableWidgetFaceRecord->rowCount(), 0);
+
+    // The login the page starts fails: the page still shows the camera's own linkage, over empty device tables.
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kGate));
+    EXPECT_TRUE(m_pPage->Load(CameraID(kGate)));
+    EXPECT_EQ(m_ui.m_pTableWidgetFaceAOut->rowCount(), 0);
+    EXPECT_EQ(m_ui.m_pTableWidgetFaceRecord->rowCount(), 0);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // Back on a logged-in device, its own tables are read again.
+    Journal::Clear();
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_GE(DVRReads(1100), 1);
+    EXPECT_GT(m_ui.m_pTableWidgetFaceAOut->rowCount(), 0);
+}
+
 TEST_F(FaceEventConfigSiteTest, AnEnableWithoutTheUploadBitShowsUncheckedAndStaysUntilTheBoxIsChecked)
 {
     tagDAXO_DETECT_FACE record = FaceRecord(36, 0);
