@@ -563,7 +563,12 @@ void CCameraEvent::RebuildEventTypes(const std::vector<int>& types, bool loadFir
         ConnectEventTypeCombo(true);
         return;
     }
-    // The first type is chosen as the operator would choose it, so that its page is shown and loaded.
+    // The first type is chosen as the operator would choose it, so that its page is shown and loaded. The page it
+    // replaces is not asked again, but its live view would run on hidden.
+    if (CBaseEventConfig* page = CurrentPage())
+    {
+        page->StopPreview();
+    }
     combo->setCurrentIndex(-1);
     m_nCurEventType = combo->itemData(0).toInt();
     ConnectEventTypeCombo(true);

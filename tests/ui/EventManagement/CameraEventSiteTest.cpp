@@ -31,6 +31,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <list>
 #include <map>
 #include <memory>
@@ -385,6 +386,25 @@ TEST_F(CameraEventSiteTest, EachCameraListsTheTypesItsCapabilitiesOfferAndLoadsT
         EXPECT_EQ(SaveEnabled(), save);
         EXPECT_EQ(CopyEnabled(), copy);
     }
+}
+
+TEST_F(CameraEventSiteTest, ACameraThatLacksTheCurrentTypeStopsTheOldPagesPreviewBeforeTheFirstTypeIsLoaded)
+{
+    Open();
+    const auto lobby = CameraNamed("Reception_Lobby NVR");
+    const auto office = CameraNamed(kFixedCameraName);
+    ASSERT_TRUE(lobby && office);
+    ChooseCamera("Reception_Lobby NVR");
+    ASSERT_EQ(CurrentType(), 0);
+
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kFixedCamera, kPort, R"({"events": {"tamper": {}}})"));
+    ChooseCamera(kFixedCameraName);
+    ASSERT_EQ(CurrentType(), 1);
+    const std::string stopped = "stop:0:" + std::to_string(lobby->GetID());
+    const auto stop = std::find(m_log.begin(), m_log.end(), stopped);
+    const auto load = std::find(m_log.begin(), m_log.end(), "load:1:" + std::to_string(office->GetID()));
+    ASSERT_NE(stop, m_log.end()) << "the motion page's live view of the lobby camera would run on hidden";
+    EXPECT_LT(stop - m_log.begin(), load - m_log.begin());
 }
 
 TEST_F(CameraEventSiteTest, CopyToStaysDisabledForTheRulePagesOnly)
