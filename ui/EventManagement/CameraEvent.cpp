@@ -408,13 +408,24 @@ bool CCameraEvent::CheckInputValid() const
 
 void CCameraEvent::Update()
 {
+    // A page behind the current one can set the tab's buttons as its own; they are the current page's.
+    const bool save = m_ui.m_pBtnCameraEventSave->isEnabled();
+    const bool copy = m_ui.m_pBtnCameraEventCopyto->isEnabled();
+    CBaseEventConfig* current = CurrentPage();
     for (CBaseEventConfig* page : m_mapEventConfig)
     {
-        if (page != nullptr)
+        if (page != nullptr && page != current)
         {
             page->Update();
         }
     }
+    m_ui.m_pBtnCameraEventSave->setEnabled(save);
+    m_ui.m_pBtnCameraEventCopyto->setEnabled(copy);
+    if (current != nullptr)
+    {
+        current->Update();
+    }
+    SetCopyDisiable();
     // A user switch can leave an operator without the right behind the buttons of the one before.
     if (!HasEventRight(m_pParent, Vistrel::NO_PRIVILEGE_SILENT))
     {

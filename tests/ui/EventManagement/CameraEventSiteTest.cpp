@@ -595,6 +595,23 @@ TEST_F(CameraEventSiteTest, UnsavedChangesAreAskedAboutOncePerSwitchAndYesSavesW
     EXPECT_FALSE(m_pages[1]->m_bChanged);
 }
 
+TEST_F(CameraEventSiteTest, AnUpdateOfEveryPageLeavesCopyToDisabledOnARulePageThatAnotherPageHadEnabled)
+{
+    Open(false);
+    ChooseCamera(kFixedCameraName);
+    ASSERT_EQ(CurrentType(), 0);
+    ASSERT_TRUE(CopyEnabled());
+    ChooseType(9);
+    ASSERT_EQ(m_form.m_pStackedWidgetCameraEvent->currentIndex(), 9);
+    ASSERT_FALSE(CopyEnabled());
+    const bool save = SaveEnabled();
+
+    // The motion page keeps its camera behind the rule page and refreshes too.
+    m_tab->Update();
+    EXPECT_FALSE(CopyEnabled());
+    EXPECT_EQ(SaveEnabled(), save);
+}
+
 TEST_F(CameraEventSiteTest, AnOperatorWithoutTheEventRightFindsSaveAndCopyDisabledAfterAnUpdate)
 {
     Open();
