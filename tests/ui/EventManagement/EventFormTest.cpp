@@ -873,7 +873,7 @@ TEST_F(EventFormTest, TheOtherTabsHoldTheirMembersWithClassSizeAndText)
         {"m_pLabelMaxValue", "QLabel", {0, 24}, {kAny, 24}, "Max Value:"},
         {"m_pLineEditMaxValue", "OxelGUIToolkit::CLineEdit", {150, 24}, {150, kAny}, nullptr},
         {"m_pLabelMinValue", "QLabel", {0, 24}, {kAny, 24}, "Min Value:"},
-        {"m_pLineEditMinValue", "OxelGUIToolkit::CLineEdit", {0, 24}, {kAny, 24}, nullptr},
+        {"m_pLineEditMinValue", "OxelGUIToolkit::CLineEdit", {150, 24}, {150, kAny}, nullptr},
         {"m_pComboxExceptionSound", "OxelGUIToolkit::CComboBox", {-1, -1}, {kAny, kAny}, nullptr},
         {"label_37", "QLabel", {0, 24}, {kAny, kAny}, "Linkage"},
         {"m_pTableWidget_Device_AlarmOutput", "CCheckTableWidget", {240, 0}, {240, kAny}, nullptr},
