@@ -4,9 +4,14 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
 #include <QtCore/QTranslator>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QBoxLayout>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QGridLayout>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QStyle>
 
 #include <gmock/gmock.h>
 
@@ -15,6 +20,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -1217,6 +1223,270 @@ TEST_F(EventFormTest, TheOtherTabsPlaceTheirPanesAndControlsInTheirCells)
     EXPECT_EQ(m_ui.m_pTabWidget->widget(3)->findChild<QWidget*>("m_pTableWidgetRegionLinkTrigger")->width(), 210);
 }
 
+TEST_F(EventFormTest, TheOtherTabsPanesPaintTheTreeBackgroundOnThemselvesOnly)
+{
+    const QString rule = "QWidget#%1\n{\n\tborder-image:url(:/Tessel/Tree/Images/Public/Control/Tree/TreeBgExA.png) "
+                         "34 5 16 5;\n\tborder-width:34 5 16 5;\n}";
+    for (const char* pane :
+         {"widget", "widget_6", "widget_9", "widget_12", "widget_4", "widget_7", "widget_17", "widget_5", "widget_15",
+          "widget_13", "widget_14", "widget_8", "widget_22", "widget_20", "widget_18", "widget_19"})
+    {
+        SCOPED_TRACE(pane);
+        QWidget* widget = Find(pane);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->styleSheet(), rule.arg(pane));
+    }
+    for (QWidget* widget : {static_cast<QWidget*>(m_ui.m_pEventSourceCardLink), m_ui.m_pLinkTagetWidget,
+                            static_cast<QWidget*>(m_ui.m_pCalvorDeviceTreeViewWidget)})
+    {
+        EXPECT_TRUE(widget->styleSheet().isEmpty()) << widget->objectName().toStdString();
+    }
+}
+
+struct PolicyCase
+{
+    const char* name;
+    QSizePolicy::Policy horizontal;
+    QSizePolicy::Policy vertical;
+};
+
+TEST_F(EventFormTest, TheOtherTabsControlsGrowAsTheirPoliciesSayAndTheirFramesKeepTheirShape)
+{
+    using P = QSizePolicy;
+    const std::vector<PolicyCase> policies = {
+        {"m_pAlarmInTreeViewWidget", P::Preferred, P::Expanding},
+        {"m_pLabelTitle_AlarmIn", P::Expanding, P::Preferred},
+        {"m_pcheckBox_AlarmIn", P::Preferred, P::Fixed},
+        {"m_pFrameContainer_AlarmIn", P::Preferred, P::Expanding},
+        {"m_pEdit_AlarmIn_Name", P::Preferred, P::Fixed},
+        {"m_pBtnTemplate_AlarmIn", P::Preferred, P::Fixed},
+        {"m_pComboBox_AlarmIn_TriggerCamera", P::Preferred, P::Fixed},
+        {"m_pTableWidget_Device_AlarmOutput", P::Expanding, P::Expanding},
+        {"m_pTableWidget_Device_Other", P::Expanding, P::Expanding},
+        {"m_pRegionTreeViewWidget", P::Preferred, P::Expanding},
+        {"m_pLabelRegion", P::Expanding, P::Preferred},
+        {"m_pFrameContainerRegion", P::Preferred, P::Expanding},
+        {"m_pEditRegionName", P::Preferred, P::Fixed},
+        {"m_pComboBoxRegionType", P::Preferred, P::Fixed},
+        {"m_pTableWidgetRegionLinkTrigger", P::Preferred, P::Expanding},
+        {"m_pTableWidgetRegionLinkSiren", P::Preferred, P::Expanding},
+        {"m_pTableWidgetRegionLinkClient", P::Preferred, P::Expanding},
+        {"m_pLocationViewWidget", P::Preferred, P::Preferred},
+        {"m_pACSDeviceTreeViewWidget", P::Preferred, P::Expanding},
+        {"m_pComboBox_TriggerCamera", P::Preferred, P::Preferred},
+        {"m_pTableWidgetACSLinks", P::Preferred, P::Expanding},
+        {"m_pEventSourceCardLink", P::Preferred, P::Expanding},
+        {"m_pEventSourceWidget", P::Expanding, P::Preferred},
+        {"m_pLinkAlarmOutWidget", P::Expanding, P::Expanding},
+        {"m_pLinkDoorWidget", P::Expanding, P::Expanding},
+        {"m_pDeviceTreeChanCtrl", P::Preferred, P::Preferred},
+        {"m_pCalvorDeviceTreeViewWidget", P::Preferred, P::Expanding},
+        {"m_pComboBox_TriggerCamera_Calvor", P::Preferred, P::Preferred},
+        {"m_pTableWidgetCalvorLinks", P::Preferred, P::Expanding},
+    };
+    for (const PolicyCase& c : policies)
+    {
+        SCOPED_TRACE(c.name);
+        QWidget* widget = Find(c.name);
+        ASSERT_NE(widget, nullptr);
+        EXPECT_EQ(widget->sizePolicy().horizontalPolicy(), c.horizontal);
+        EXPECT_EQ(widget->sizePolicy().verticalPolicy(), c.vertical);
+    }
+    const std::vector<std::tuple<QFrame*, QFrame::Shape, QFrame::Shadow>> frames = {
+        {m_ui.frame_5, QFrame::NoFrame, QFrame::Raised},
+        {m_ui.m_pFrameContainer_AlarmIn, QFrame::NoFrame, QFrame::Raised},
+        {m_ui.m_pFrameRadioBtn, QFrame::NoFrame, QFrame::Plain},
+        {m_ui.frame_6, QFrame::NoFrame, QFrame::Plain},
+        {m_ui.m_pFrameContainer_Device, QFrame::NoFrame, QFrame::Plain},
+        {m_ui.frame_7, QFrame::NoFrame, QFrame::Plain},
+        {m_ui.m_pFrameContainerRegion, QFrame::NoFrame, QFrame::Plain},
+        {m_ui.frame_2, QFrame::StyledPanel, QFrame::Raised},
+        {m_ui.m_pACSAlarmConotainer, QFrame::StyledPanel, QFrame::Raised},
+        {m_ui.frame_3, QFrame::StyledPanel, QFrame::Raised},
+        {m_ui.m_pCalvorAlarmConotainer, QFrame::StyledPanel, QFrame::Raised},
+    };
+    for (const auto& [frame, shape, shadow] : frames)
+    {
+        SCOPED_TRACE(frame->objectName().toStdString());
+        EXPECT_EQ(frame->frameShape(), shape);
+        EXPECT_EQ(frame->frameShadow(), shadow);
+    }
+    EXPECT_EQ(m_ui.m_pFrameRadioBtn->layout(), nullptr);
+    EXPECT_EQ(m_ui.m_pTreeViewCameraLinkage->selectionMode(), QAbstractItemView::NoSelection);
+    EXPECT_FALSE(m_ui.m_pTagertGroupBox->isFlat());
+    EXPECT_FALSE(m_ui.m_pTagertGroupBox->isCheckable());
+    for (QLabel* label : {m_ui.m_pLabelHostList, m_ui.m_pLabelAlarmOutput, m_ui.m_pLabelDoor})
+    {
+        EXPECT_EQ(label->alignment(), Qt::AlignLeft | Qt::AlignVCenter) << label->objectName().toStdString();
+    }
+    for (QLabel* label : {m_ui.label_10, m_ui.label_11, m_ui.label_27})
+    {
+        EXPECT_FALSE(label->autoFillBackground()) << label->objectName().toStdString();
+    }
+    for (QPushButton* button : {m_ui.m_pBtnCopyto_AlarmIn, m_ui.m_pBtnCopyto_Device, m_ui.m_pBtnCopytoRegion,
+                                m_ui.m_pBtnACSCopyto, m_ui.m_pBtnCalvorCopyto})
+    {
+        EXPECT_FALSE(button->isFlat()) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(EventFormTest, TheLinkageAndAlarmPanelTabsKeepTheFocusInTheOrderOfTheirControls)
+{
+    for (QWidget* tab :
+         {m_ui.m_pTabWidgetCardLink, m_ui.m_pTabWidgetCrossDevice, m_ui.m_pTabWidgetChanCtrl, m_ui.m_pTab_Calvor})
+    {
+        SCOPED_TRACE(tab->objectName().toStdString());
+        // The form's controls, depth first as the form creates them; the editors and trees order their own.
+        const QSet<QString> containers = {"QWidget", "QFrame", "QGroupBox", "QStackedWidget",
+                                          "OxelGUIToolkit::CTabWidget"};
+        QList<QWidget*> controls;
+        QSet<QWidget*> members;
+        for (QWidget* widget : tab->findChildren<QWidget*>())
+        {
+            bool inner = false;
+            for (QWidget* up = widget->parentWidget(); up != tab && !inner; up = up->parentWidget())
+            {
+                inner = !containers.contains(QString::fromLatin1(up->metaObject()->className()));
+            }
+            // The tab widget's own bar is no control of the form.
+            if (!inner && !widget->objectName().startsWith("qt_") && (widget->focusPolicy() & Qt::TabFocus) != 0)
+            {
+                controls << widget;
+                members.insert(widget);
+            }
+        }
+        ASSERT_FALSE(controls.isEmpty());
+        QStringList walked;
+        QStringList expected;
+        for (int i = 0; i + 1 < controls.size(); ++i)
+        {
+            QWidget* next = NextMember(controls[i], members);
+            walked << controls[i]->objectName() + " -> " + (next != nullptr ? next->objectName() : QString());
+            expected << controls[i]->objectName() + " -> " + controls[i + 1]->objectName();
+        }
+        EXPECT_EQ(walked.join('\n').toStdString(), expected.join('\n').toStdString());
+    }
+}
+
+constexpr int kStyle = -1; // the side the style gives a layout set on a widget
+
+struct MarginCase
+{
+    QWidget* Ui::CEventManagement::*tab;
+    const char* layout;
+    QMargins margins; // left, top, right, bottom; kStyle: the style's default
+    int horizontalSpacing;
+    int verticalSpacing;
+};
+
+TEST_F(EventFormTest, TheOtherTabsLayOutWithTheirMarginsAndSpacings)
+{
+    using Form = Ui::CEventManagement;
+    const std::vector<MarginCase> cases = {
+        {&Form::m_pTabWidgetPage2, "gridLayout_15", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "gridLayout_3", {9, 0, 9, 9}, 0, 0},
+        {&Form::m_pTabWidgetPage2, "gridLayout_16", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "horizontalLayout_7", {6, 6, 6, 6}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "horizontalLayout_10", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "gridLayout_2", {12, 0, 0, 12}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "horizontalLayout_8", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "verticalLayout_6", {6, 3, 6, 3}, 6, 6},
+        {&Form::m_pTabWidgetPage2, "gridLayout_47", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_25", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_22", {9, 0, 9, 9}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_13", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "horizontalLayout_9", {6, 6, 6, 6}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_12", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_11", {0, 6, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_10", {12, 0, 0, 12}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "gridLayout_9", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage3, "horizontalLayout_2", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage4, "gridLayout_105", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetPage4, "gridLayout_100", {9, 0, 9, 9}, 0, 0},
+        {&Form::m_pTabWidgetPage4, "gridLayout_101", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage4, "horizontalLayout_29", {6, 6, 6, 6}, 6, 6},
+        {&Form::m_pTabWidgetPage4, "gridLayout_103", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetPage4, "verticalLayout_5", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage5, "gridLayout_109", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetPage5, "gridLayout_214", {9, 0, 9, 9}, 0, 0},
+        {&Form::m_pTabWidgetPage5, "verticalLayout_14", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage5, "horizontalLayout_30", {6, 6, 6, 6}, 6, 6},
+        {&Form::m_pTabWidgetPage5, "gridLayout_110", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetPage5, "gridLayout_108", {9, 9, 9, 9}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_131", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_133", {kStyle, 0, kStyle, kStyle}, 0, 0},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_51", {0, 0, 9, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "m_pTitleBarWidgetHLayout_2", {kStyle, 6, kStyle, 6}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_139", {kStyle, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_126", {9, kStyle, kStyle, kStyle}, 12, 10},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_125", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "horizontalLayout_36", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "verticalLayout_18", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_140", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "horizontalLayout_37", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "horizontalLayout_38", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_141", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "verticalLayout_19", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_142", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "verticalLayout_21", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_143", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "verticalLayout_20", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "gridLayout_144", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "horizontalLayout_39", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCardLink, "horizontalLayout_40", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "gridLayout_118", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "gridLayout_132", {kStyle, 0, kStyle, kStyle}, 0, 0},
+        {&Form::m_pTabWidgetCrossDevice, "gridLayout_111", {0, 0, 0, 9}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "m_pTitleBarWidgetHLayout", {kStyle, 6, kStyle, 6}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "gridLayout_113", {kStyle, 0, kStyle, 0}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "gridLayout_114", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "verticalLayout_16", {0, 3, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetCrossDevice, "verticalLayout_17", {0, 3, 0, 0}, 6, 6},
+        {&Form::m_pTabWidgetChanCtrl, "gridLayout_150", {kStyle, 5, kStyle, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetChanCtrl, "gridLayout_147", {kStyle, 0, kStyle, kStyle}, 0, 0},
+        {&Form::m_pTabWidgetChanCtrl, "gridLayout_145", {0, 0, 0, kStyle}, 6, 6},
+        {&Form::m_pTabWidgetChanCtrl, "horizontalLayout_41", {9, 6, 9, 6}, 6, 6},
+        {&Form::m_pTabWidgetChanCtrl, "gridLayout_146", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTab_Calvor, "gridLayout_138", {11, 11, 11, 11}, 6, 6},
+        {&Form::m_pTab_Calvor, "gridLayout_215", {9, 0, 9, 9}, 0, 0},
+        {&Form::m_pTab_Calvor, "verticalLayout_22", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTab_Calvor, "horizontalLayout_31", {6, 6, 6, 6}, 6, 6},
+        {&Form::m_pTab_Calvor, "gridLayout_136", {0, 0, 0, 0}, 6, 6},
+        {&Form::m_pTab_Calvor, "gridLayout_137", {9, 9, 9, 9}, 6, 6},
+    };
+    for (const MarginCase& c : cases)
+    {
+        SCOPED_TRACE(c.layout);
+        const auto layouts = (m_ui.*c.tab)->findChildren<QLayout*>(c.layout);
+        if (layouts.size() != 1)
+        {
+            ADD_FAILURE() << layouts.size() << " layouts of that name in the tab";
+            continue;
+        }
+        QLayout* layout = layouts.front();
+        // A layout set on a widget takes the style's margin for a side the form leaves open.
+        QWidget* owner = layout->parentWidget();
+        ASSERT_NE(owner, nullptr);
+        const bool onWidget = owner->layout() == layout;
+        const auto side = [owner, onWidget](int given, QStyle::PixelMetric metric)
+        { return given == kStyle && onWidget ? owner->style()->pixelMetric(metric, nullptr, owner) : given; };
+        const QMargins expected(side(c.margins.left(), QStyle::PM_LayoutLeftMargin),
+                                side(c.margins.top(), QStyle::PM_LayoutTopMargin),
+                                side(c.margins.right(), QStyle::PM_LayoutRightMargin),
+                                side(c.margins.bottom(), QStyle::PM_LayoutBottomMargin));
+        EXPECT_EQ(layout->contentsMargins(), expected);
+        if (auto* grid = qobject_cast<QGridLayout*>(layout))
+        {
+            EXPECT_EQ(grid->horizontalSpacing(), c.horizontalSpacing);
+            EXPECT_EQ(grid->verticalSpacing(), c.verticalSpacing);
+        }
+        else
+        {
+            EXPECT_EQ(qobject_cast<QBoxLayout*>(layout)->spacing(), c.horizontalSpacing);
+        }
+    }
+}
+
 struct RuleCell
 {
     const char* widget;
@@ -1649,23 +1919,23 @@ TEST_F(EventFormTest, ThePlainCameraPagesPlaceTheirControlsInTheirCells)
         {"gridLayout_211", 3, 2, "m_pTableWidget_Pir_Record"},
         {"gridLayout_211", 3, 4, "m_pTableWidget_Pir_Other"},
         // Video loss.
-        {"gridLayout_214", 1, 0, "m_pFrameContainer_VILost"},
+        {"gridLayout_231", 1, 0, "m_pFrameContainer_VILost"},
         {"gridLayout_213", 0, 1, "m_pcomboBox_VILostSchedule"},
         {"gridLayout_213", 0, 2, "m_pBtnTemplate_VILost"},
         {"gridLayout_213", 1, 1, "m_pCmb_VILost_TriggerCamera"},
         {"gridLayout_213", 1, 3, "m_pComboxVLostSound"},
         // Audio exception.
         {"gridLayout_217", 1, 0, "m_pFrameContainer_Audio"},
-        {"gridLayout_215", 0, 0, "m_pcheckBoxAudioAbn"},
-        {"gridLayout_215", 1, 1, "m_pHSliderAudioSen"},
-        {"gridLayout_215", 2, 1, "m_pHSliderAudioThr"},
-        {"gridLayout_215", 3, 0, "m_pcheckBoxAudioAbnDrop"},
-        {"gridLayout_215", 4, 1, "m_pHSliderAudioSenDrop"},
-        {"gridLayout_215", 5, 0, "m_pWidgetAudioShow"},
-        {"gridLayout_215", 6, 1, "m_pcomboBox_AudioSchedule"},
-        {"gridLayout_215", 6, 2, "m_pBtnTemplate_Audio"},
-        {"gridLayout_215", 7, 1, "m_pCmb_Audio_TriggerCamera"},
-        {"gridLayout_215", 7, 3, "m_pComboxAudioSound"},
+        {"gridLayout_232", 0, 0, "m_pcheckBoxAudioAbn"},
+        {"gridLayout_232", 1, 1, "m_pHSliderAudioSen"},
+        {"gridLayout_232", 2, 1, "m_pHSliderAudioThr"},
+        {"gridLayout_232", 3, 0, "m_pcheckBoxAudioAbnDrop"},
+        {"gridLayout_232", 4, 1, "m_pHSliderAudioSenDrop"},
+        {"gridLayout_232", 5, 0, "m_pWidgetAudioShow"},
+        {"gridLayout_232", 6, 1, "m_pcomboBox_AudioSchedule"},
+        {"gridLayout_232", 6, 2, "m_pBtnTemplate_Audio"},
+        {"gridLayout_232", 7, 1, "m_pCmb_Audio_TriggerCamera"},
+        {"gridLayout_232", 7, 3, "m_pComboxAudioSound"},
         // Defocus: the container in row 3, rows 1 and 2 empty.
         {"gridLayout_219", 1, 0, nullptr},
         {"gridLayout_219", 2, 0, nullptr},
