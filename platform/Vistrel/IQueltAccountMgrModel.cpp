@@ -210,7 +210,7 @@ CIQueltDeviceModel* CIQueltAccountMgrModel::GetQueltDeviceModel(unsigned int dev
     std::unique_ptr<CIQueltDeviceModel>& model = m_mapDeviceModels[deviceID];
     if (!model)
     {
-        model = std::make_unique<CIQueltDeviceModel>(deviceID);
+        model = std::make_unique<CIQueltDeviceModel>(*this, m_pManager, deviceID);
     }
     return model.get();
 }

@@ -44,8 +44,8 @@ public:
     tessel::IAbstractDevice* FindDeviceByDeviceID(unsigned int deviceID) const;
     // The same device under the name the group pages use.
     tessel::IAbstractDevice* GetQueltDevice(unsigned int deviceID) const { return FindDeviceByDeviceID(deviceID); }
-    // The reports of a listed device, owned by the model (made on first use, kept until the device's row goes);
-    // null for an ID the model does not list.
+    // The reports and channels of a listed device, owned by the model (made on first use, kept until the device's
+    // row goes); null for an ID the model does not list.
     CIQueltDeviceModel* GetQueltDeviceModel(unsigned int deviceID);
     // The accounts of the listed devices, in the order of their first device; owned by the model, valid until
     // the next Refresh.

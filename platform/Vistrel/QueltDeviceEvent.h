@@ -4,8 +4,19 @@
 #include <QtCore/QMetaType>
 #include <QtCore/QObject>
 
+#include <memory>
+
+namespace tessel
+{
+class IAbstractChannel;
+class IAbstractQueltManager;
+} // namespace tessel
+
 namespace Vistrel
 {
+class CIQueltAccountMgrModel;
+class CIQueltChannelModel;
+
 class CQueltDeviceEvent
 {
 public:
@@ -27,23 +38,30 @@ private:
     int m_iErrorCode = 0;
 };
 
-// The reports of one cloud device, handed out by the cloud account model.
+// The reports and the channels of one cloud device, handed out by the cloud account model.
 class CIQueltDeviceModel : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit CIQueltDeviceModel(unsigned int deviceID, QObject* parent = nullptr)
-        : QObject(parent), m_uiDeviceID(deviceID)
-    {
-    }
+    // Without an owner the device has no channel model.
+    explicit CIQueltDeviceModel(unsigned int deviceID, QObject* parent = nullptr);
+    CIQueltDeviceModel(CIQueltAccountMgrModel& owner, tessel::IAbstractQueltManager* manager, unsigned int deviceID);
+    ~CIQueltDeviceModel() override;
     unsigned int GetDeviceID() const { return m_uiDeviceID; }
+    // The channels of this device as rows; made on first use, owned by the device model.
+    CIQueltChannelModel* GetQueltChannelModel();
+    // A channel of this device by cloud channel ID, through the channel model.
+    tessel::IAbstractChannel* GetQueltChannel(unsigned int channelID);
 
 signals:
     void SignalQueltDeviceEvent(const Vistrel::CQueltDeviceEvent& event);
 
 private:
     unsigned int m_uiDeviceID;
+    CIQueltAccountMgrModel* m_pOwner = nullptr;
+    tessel::IAbstractQueltManager* m_pManager = nullptr;
+    std::unique_ptr<CIQueltChannelModel> m_pChannelModel;
 };
 } // namespace Vistrel
 

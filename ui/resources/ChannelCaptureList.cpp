@@ -16,6 +16,8 @@
 #include <Vistrel/DeviceLoginWaitManager.h>
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/INorvDeviceModel.h>
+#include <Vistrel/IQueltAccountMgrModel.h>
+#include <Vistrel/IQueltChannelModel.h>
 #include <Vistrel/InformationMgr.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -29,6 +31,7 @@ namespace
 constexpr int kNodeTypeRole = 657;
 constexpr int kCloudDeviceIDRole = 706;
 constexpr int kDeviceGUIDRole = 715;
+constexpr int kCloudChannelIDRole = 716;
 constexpr int kCapturePathRole = 720;
 constexpr int kChannelGUIDRole = 721;
 
@@ -84,9 +87,29 @@ bool FindDeviceModels(CEncodeDeviceCombinationModel* model, const std::string& g
     channelModel = deviceModel != nullptr ? deviceModel->GetEncodeChannelModel() : nullptr;
     return channelModel != nullptr;
 }
-// Calls visit(row, channel GUID, channel) for each channel row under `device` whose channel the device model holds.
-template <class Visit>
-void ForEachChannel(const QAbstractItemModel& model, const QModelIndex& device, Vistrel::CINorvDeviceModel& deviceModel,
+// The cloud device's model and its channel model; false when either is missing.
+bool FindDeviceModels(CEncodeDeviceCombinationModel* model, unsigned int deviceID,
+                      Vistrel::CIQueltDeviceModel*& deviceModel, Vistrel::CIQueltChannelModel*& channelModel)
+{
+    Vistrel::CIQueltAccountMgrModel* quelt = model != nullptr ? model->GetQueltDeviceMgrModel() : nullptr;
+    deviceModel = quelt != nullptr ? quelt->GetQueltDeviceModel(deviceID) : nullptr;
+    channelModel = deviceModel != nullptr ? deviceModel->GetQueltChannelModel() : nullptr;
+    return channelModel != nullptr;
+}
+
+std::string ChannelGuidOf(const QModelIndex& channel)
+{
+    return Utf8(channel.data(kChannelGUIDRole));
+}
+
+unsigned int ChannelIDOf(const QModelIndex& channel)
+{
+    return channel.data(kCloudChannelIDRole).toUInt();
+}
+
+// Calls visit(row, channel key, channel) for each channel row under `device` whose key `lookup` finds a channel for.
+template <class ReadKey, class Lookup, class Visit>
+void ForEachChannel(const QAbstractItemModel& model, const QModelIndex& device, ReadKey readKey, Lookup lookup,
                     Visit visit)
 {
     for (int row = 0;; ++row)
@@ -96,12 +119,52 @@ void ForEachChannel(const QAbstractItemModel& model, const QModelIndex& device, 
         {
             return;
         }
-        const std::string channelGuid = Utf8(child.data(kChannelGUIDRole));
-        if (tessel::IAbstractChannel* channel = deviceModel.GetChannel(channelGuid))
+        const auto key = readKey(child);
+        if (tessel::IAbstractChannel* channel = lookup(key))
         {
-            visit(row, channelGuid, *channel);
+            visit(row, key, *channel);
         }
     }
+}
+
+// A channel of a new group: its path is shown whatever it is; one without a file is asked for a capture, or
+// says it has no picture.
+template <class Key>
+void CollectChannel(QAbstractItemModel& channelModel, int row, const Key& key, tessel::IAbstractChannel& channel,
+                    QList<QString>& paths, QList<Key>& requested)
+{
+    const QString path = Unicode(channel.GetCapturePath());
+    if (!FileExists(path))
+    {
+        if (channel.IsOnline() && channel.AsynCapture())
+        {
+            requested.append(key);
+        }
+        else
+        {
+            channelModel.setData(channelModel.index(row, 0), QString(), kCapturePathRole);
+        }
+    }
+    paths.append(path);
+}
+
+// A channel of a refreshed device: its old file goes and a new capture is asked for; waited for in any case.
+template <class Key>
+void RecaptureChannel(QAbstractItemModel& channelModel, int row, const Key& key, tessel::IAbstractChannel& channel,
+                      QList<Key>& requested)
+{
+    const QModelIndex channelRow = channelModel.index(row, 0);
+    channelModel.setData(channelRow, QVariant(), kCapturePathRole);
+    const QString path = Unicode(channel.GetCapturePath());
+    if (FileExists(path))
+    {
+        QFile::remove(path);
+    }
+    if (!channel.IsOnline() || !channel.AsynCapture())
+    {
+        channelModel.setData(channelRow, QString(), kCapturePathRole);
+    }
+    requested.append(key);
 }
 
 } // namespace
@@ -246,6 +309,7 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
 {
     QList<QString> paths;
     QList<std::string> requested;
+    QList<unsigned int> cloudRequested;
     const unsigned int nodeType = NodeType(device);
     if (nodeType == kMakerDevice)
     {
@@ -255,28 +319,23 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
         {
             return -1;
         }
-        ForEachChannel(*m_pModel, device, *deviceModel,
-                       [&](int row, const std::string& channelGuid, tessel::IAbstractChannel& channel)
-                       {
-                           const QString path = Unicode(channel.GetCapturePath());
-                           if (!FileExists(path))
-                           {
-                               if (channel.IsOnline() && channel.AsynCapture())
-                               {
-                                   requested.append(channelGuid);
-                               }
-                               else
-                               {
-                                   channelModel->setData(channelModel->index(row, 0), QString(), kCapturePathRole);
-                               }
-                           }
-                           paths.append(path);
-                       });
+        ForEachChannel(
+            *m_pModel, device, ChannelGuidOf, [&](const std::string& guid) { return deviceModel->GetChannel(guid); },
+            [&](int row, const std::string& guid, tessel::IAbstractChannel& channel)
+            { CollectChannel(*channelModel, row, guid, channel, paths, requested); });
     }
     else if (nodeType == kCloudDevice)
     {
-        // The data controller has no model of a cloud device's channels yet: such a device gets no group.
-        return -1;
+        Vistrel::CIQueltDeviceModel* deviceModel = nullptr;
+        Vistrel::CIQueltChannelModel* channelModel = nullptr;
+        if (!FindDeviceModels(m_pModel, device.data(kCloudDeviceIDRole).toUInt(), deviceModel, channelModel))
+        {
+            return -1;
+        }
+        ForEachChannel(
+            *m_pModel, device, ChannelIDOf, [&](unsigned int id) { return channelModel->GetChannel(id); },
+            [&](int row, unsigned int id, tessel::IAbstractChannel& channel)
+            { CollectChannel<unsigned int>(*channelModel, row, id, channel, paths, cloudRequested); });
     }
     const unsigned int group = m_pPictureGroup->AddPicGroup(device.data(Qt::DisplayRole).toString(), paths);
     if (group == OxelGUIToolkit::CPictureGroup::kNoGroup)
@@ -287,7 +346,12 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
     {
         m_pPictureGroup->UpdateTitleBtn(kImportButton, false, group);
     }
-    if (!requested.isEmpty())
+    if (!cloudRequested.isEmpty())
+    {
+        m_cloudPending.insert(CloudKeyOf(device), cloudRequested);
+        StartLoadTimer();
+    }
+    else if (!requested.isEmpty())
     {
         m_makerPending.insert(GuidOf(device), requested);
         StartLoadTimer();
@@ -297,10 +361,21 @@ int CChannelCaptureList::AddPictureGroup(const QModelIndex& device)
 
 bool CChannelCaptureList::GetChannelCapturePaths(const QModelIndex& device, QList<QString>& paths)
 {
+    const auto append = [&](int, const auto&, tessel::IAbstractChannel& channel)
+    { paths.append(Unicode(channel.GetCapturePath())); };
     const unsigned int nodeType = NodeType(device);
     if (nodeType == kCloudDevice)
     {
-        return false;
+        Vistrel::CIQueltDeviceModel* deviceModel = nullptr;
+        Vistrel::CIQueltChannelModel* channelModel = nullptr;
+        FindDeviceModels(m_pModel, device.data(kCloudDeviceIDRole).toUInt(), deviceModel, channelModel);
+        if (deviceModel == nullptr)
+        {
+            return false;
+        }
+        ForEachChannel(
+            *m_pModel, device, ChannelIDOf, [&](unsigned int id) { return deviceModel->GetQueltChannel(id); }, append);
+        return true;
     }
     if (nodeType != kMakerDevice)
     {
@@ -312,9 +387,9 @@ bool CChannelCaptureList::GetChannelCapturePaths(const QModelIndex& device, QLis
     {
         return false;
     }
-    ForEachChannel(*m_pModel, device, *deviceModel,
-                   [&](int, const std::string&, tessel::IAbstractChannel& channel)
-                   { paths.append(Unicode(channel.GetCapturePath())); });
+    ForEachChannel(
+        *m_pModel, device, ChannelGuidOf, [&](const std::string& guid) { return deviceModel->GetChannel(guid); },
+        append);
     return true;
 }
 
@@ -434,9 +509,17 @@ void CChannelCaptureList::OnLoadCaptureTimerOut()
 
 void CChannelCaptureList::RefreshDeviceChannelsCaptures(const QModelIndex& device)
 {
-    if (!device.isValid() || NodeType(device) != kMakerDevice)
+    if (!device.isValid())
     {
-        // Cloud devices have no group to refresh (see AddPictureGroup).
+        return;
+    }
+    if (NodeType(device) == kCloudDevice)
+    {
+        RefreshCloudChannelsCaptures(device);
+        return;
+    }
+    if (NodeType(device) != kMakerDevice)
+    {
         return;
     }
     const std::string guid = GuidOf(device);
@@ -456,25 +539,33 @@ void CChannelCaptureList::RefreshDeviceChannelsCaptures(const QModelIndex& devic
         return;
     }
     QList<std::string> requested;
-    ForEachChannel(*m_pModel, row, *deviceModel,
-                   [&](int r, const std::string& channelGuid, tessel::IAbstractChannel& channel)
-                   {
-                       const QModelIndex channelRow = channelModel->index(r, 0);
-                       channelModel->setData(channelRow, QVariant(), kCapturePathRole);
-                       const QString path = Unicode(channel.GetCapturePath());
-                       if (FileExists(path))
-                       {
-                           QFile::remove(path);
-                       }
-                       if (!channel.IsOnline() || !channel.AsynCapture())
-                       {
-                           channelModel->setData(channelRow, QString(), kCapturePathRole);
-                       }
-                       requested.append(channelGuid);
-                   });
+    ForEachChannel(
+        *m_pModel, row, ChannelGuidOf, [&](const std::string& channelGuid) { return deviceModel->GetChannel(channelGuid); },
+        [&](int r, const std::string& channelGuid, tessel::IAbstractChannel& channel)
+        { RecaptureChannel(*channelModel, r, channelGuid, channel, requested); });
     if (!requested.isEmpty())
     {
         m_makerPending.insert(guid, requested);
+        StartLoadTimer();
+    }
+}
+
+void CChannelCaptureList::RefreshCloudChannelsCaptures(const QModelIndex& device)
+{
+    Vistrel::CIQueltDeviceModel* deviceModel = nullptr;
+    Vistrel::CIQueltChannelModel* channelModel = nullptr;
+    if (!FindDeviceModels(m_pModel, device.data(kCloudDeviceIDRole).toUInt(), deviceModel, channelModel))
+    {
+        return;
+    }
+    QList<unsigned int> requested;
+    ForEachChannel(
+        *m_pModel, device, ChannelIDOf, [&](unsigned int id) { return deviceModel->GetQueltChannel(id); },
+        [&](int r, unsigned int id, tessel::IAbstractChannel& channel)
+        { RecaptureChannel<unsigned int>(*channelModel, r, id, channel, requested); });
+    if (!requested.isEmpty())
+    {
+        m_cloudPending.insert(CloudKeyOf(device), requested);
         StartLoadTimer();
     }
 }
@@ -547,7 +638,7 @@ void CChannelCaptureList::OnModelRowsInserted(const QModelIndex& parent, int fir
         QList<std::string>& pending = m_makerPending[GuidOf(parent)];
         for (int row = first; row <= last; ++row)
         {
-            pending.append(Utf8(m_pModel->index(row, 0, parent).data(kChannelGUIDRole)));
+            pending.append(ChannelGuidOf(m_pModel->index(row, 0, parent)));
         }
     }
     else if (NodeType(parent) == kCloudDevice && m_cloudPending.contains(CloudKeyOf(parent)))
@@ -555,7 +646,7 @@ void CChannelCaptureList::OnModelRowsInserted(const QModelIndex& parent, int fir
         QList<unsigned int>& pending = m_cloudPending[CloudKeyOf(parent)];
         for (int row = first; row <= last; ++row)
         {
-            pending.append(m_pModel->index(row, 0, parent).data(716).toUInt());
+            pending.append(ChannelIDOf(m_pModel->index(row, 0, parent)));
         }
     }
 }
@@ -602,7 +693,7 @@ void CChannelCaptureList::OnModelRowsAboutToBeRemoved(const QModelIndex& parent,
         QList<unsigned int>& pending = m_cloudPending[CloudKeyOf(parent)];
         for (int row = first; row <= last; ++row)
         {
-            pending.removeOne(m_pModel->index(row, 0, parent).data(716).toUInt());
+            pending.removeOne(ChannelIDOf(m_pModel->index(row, 0, parent)));
         }
     }
 }

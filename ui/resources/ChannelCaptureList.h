@@ -88,6 +88,7 @@ private:
     // The group recorded for the row's key; false when it has none.
     bool GroupOf(const QModelIndex& device, unsigned int& group) const;
     void RecordGroup(const QModelIndex& device, unsigned int group);
+    void RefreshCloudChannelsCaptures(const QModelIndex& device);
     void StartLoadTimer();
     // The pictures a tick shows for one pending device; true when the device is complete.
     bool LoadPictures(unsigned int group, const QModelIndex& device);

@@ -19,6 +19,7 @@
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
+#include <Vistrel/IQueltChannelModel.h>
 #include <Vistrel/QueltAccountParam.h>
 #include <Vistrel/TransportThirdPartyDeviceNodeParam.h>
 
@@ -392,5 +393,54 @@ TEST(ListedDeviceModelTest, CloudDevicesAreGroupedByTheirAccounts)
     withChannels.bChannel = true;
     Vistrel::CIQueltAccountMgrModel channels(withChannels, &quelt);
     EXPECT_EQ(channels.rowCount(channels.index(0, 0)), 1);
+}
+// A cloud device's channel model follows the device row's children, hands out watched channel copies and gives
+// them back to the manager when the device goes.
+TEST(ListedDeviceModelTest, ACloudDevicesChannelModelFollowsItsRowsAndFillsTheCapturePath)
+{
+    constexpr int kChannelID = 716;
+    constexpr int kCapturePath = 720;
+    CFakeQueltManager quelt("quelt-plugin");
+    quelt.AddDevice(9, "SN9").strDeviceName = "Cloud";
+    auto porch = quelt.AddChannel(9, 90, 1);
+    {
+        Vistrel::CIQueltAccountMgrModel model(&quelt);
+        Watch(&model);
+        EXPECT_EQ(model.GetQueltDeviceModel(8), nullptr);
+        Vistrel::CIQueltDeviceModel* device = model.GetQueltDeviceModel(9);
+        ASSERT_NE(device, nullptr);
+        Vistrel::CIQueltChannelModel* channels = device->GetQueltChannelModel();
+        ASSERT_NE(channels, nullptr);
+        EXPECT_EQ(device->GetQueltChannelModel(), channels);
+        Watch(channels);
+        EXPECT_EQ(Column(*channels, kChannelID), QStringList{"90"});
+
+        quelt.AddChannel(9, 91, 2);
+        model.Refresh();
+        EXPECT_EQ(Column(*channels, kChannelID), (QStringList{"90", "91"}));
+        EXPECT_EQ(channels->GetChannel(92), nullptr) << "a channel the device does not list";
+        tessel::IAbstractChannel* channel = device->GetQueltChannel(90);
+        ASSERT_NE(channel, nullptr);
+        EXPECT_EQ(channels->GetChannel(90), channel);
+        EXPECT_EQ(channel->GetChannelID(), 90);
+
+        // Writes reach the device's own rows.
+        const QModelIndex cloud = model.FindDeviceIndexByDeviceID(9);
+        ASSERT_TRUE(channels->setData(channels->index(1), QString(), kCapturePath));
+        EXPECT_TRUE(model.index(1, 0, cloud).data(kCapturePath).isValid());
+        EXPECT_FALSE(model.index(0, 0, cloud).data(kCapturePath).isValid());
+        // A picture reported on the channel's thread reaches role 720 on this one.
+        porch->strCapturePath = "/pictures/porch.jpg";
+        std::thread([porch] { porch->Report(4); }).join();
+        ASSERT_TRUE(WaitFor([&] { return channels->index(0).data(kCapturePath).isValid(); }));
+        EXPECT_EQ(model.index(0, 0, cloud).data(kCapturePath).toString(), "/pictures/porch.jpg");
+
+        quelt.RemoveDevice(9);
+        model.Refresh();
+        EXPECT_EQ(model.GetQueltDeviceModel(9), nullptr);
+        EXPECT_EQ(quelt.Outstanding(), 0u);
+    }
+    EXPECT_EQ(quelt.Outstanding(), 0u);
+    EXPECT_EQ(quelt.ForeignReleases(), 0u);
 }
 } // namespace tessel::test

@@ -1,5 +1,5 @@
-// The channel picture list over the maker-device model of a fake plug-in whose channels a test scripts: capture
-// files, online states, capture answers and the picture reports that fill role 720.
+// The channel picture list over the maker-device and cloud-device models of fake plug-ins whose channels a test
+// scripts: capture files, online states, capture answers and the picture reports that fill role 720.
 #include "ui/resources/ChannelCaptureList.h"
 #include "ui/resources/EncodeDeviceCombinationModel.h"
 
@@ -12,6 +12,7 @@
 
 #include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 
+#include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 
 #include <Journal/Journal.h>
@@ -78,6 +79,30 @@ protected:
         device->stRecord.eDeviceCategory = Device::ENCODE_DEVICE;
     }
 
+    // A channel of the cloud device "Garden" (ID 7), with a capture file when `picture`.
+    std::shared_ptr<FakeChannelData> CloudChannel(unsigned int id, bool picture, bool online = true)
+    {
+        if (!m_bGarden)
+        {
+            m_quelt.AddDevice(kGarden, "QL7").strDeviceName = "Garden";
+            m_bGarden = true;
+        }
+        auto channel = m_quelt.AddChannel(kGarden, id, static_cast<int>(id));
+        channel->stRecord.strChannelName = "Cloud " + std::to_string(id);
+        channel->stRecord.bOnline = online;
+        if (picture)
+        {
+            channel->strCapturePath = Picture("cloud-" + std::to_string(id) + ".jpg");
+        }
+        return channel;
+    }
+    // The cloud model reads its manager again, as when the cloud service reports a change.
+    void RefreshCloud()
+    {
+        m_pModel->GetQueltDeviceMgrModel()->Refresh();
+        ProcessEvents();
+    }
+
     void AddTransport(unsigned int id, const std::string& name)
     {
         AbstractDeviceStruct& device = m_transport.AddDevice(id);
@@ -87,19 +112,22 @@ protected:
     }
 
     // The model and the list over it, after the test has laid out the world.
-    void Open(bool withTransport = false)
+    void Open(bool withTransport = false, bool withCloud = false)
     {
         CEncodeDeviceCombinationModel::EncodeDeviceCombinationModelParam param;
         param.bNorv = true;
         param.bTransport = withTransport;
+        param.bQuelt = withCloud;
+        std::vector<std::string> plugins{"FakeManagerNorv.so"};
         if (withTransport)
         {
-            StartPlugins({"FakeManagerNorv.so", "FakeManagerTransport.so"});
+            plugins.push_back("FakeManagerTransport.so");
         }
-        else
+        if (withCloud)
         {
-            StartPlugins({"FakeManagerNorv.so"});
+            plugins.push_back("FakeManagerQuelt.so");
         }
+        StartPlugins(plugins);
         m_pModel = std::make_unique<CEncodeDeviceCombinationModel>(nullptr, param);
         m_pTester = std::make_unique<QAbstractItemModelTester>(m_pModel.get(),
                                                                QAbstractItemModelTester::FailureReportingMode::Fatal);
@@ -171,6 +199,8 @@ protected:
         return texts;
     }
 
+    static constexpr unsigned int kGarden = 7;
+    bool m_bGarden = false;
     std::unique_ptr<CEncodeDeviceCombinationModel> m_pModel;
     std::unique_ptr<QAbstractItemModelTester> m_pTester;
     std::unique_ptr<CChannelCaptureList> m_pList;
@@ -458,6 +488,115 @@ TEST_F(ChannelCaptureListTest, ASecondModelTakesThePlaceOfTheFirstWithItsOwnGrou
         titles.push_back(Pictures().GetGroupTitle(group).toStdString());
     }
     EXPECT_THAT(titles, ElementsAre("Hall", "Yard"));
+    m_pList.reset();
+}
+
+TEST_F(ChannelCaptureListTest, ACloudDeviceGetsItsGroupWaitsForItsCaptureAndTheTickCompletesIt)
+{
+    Channel("dev-guid", 1, true);
+    CloudChannel(71, true);
+    auto waiting = CloudChannel(72, false);
+    auto offline = CloudChannel(73, false, false);
+    Open(false, true);
+    const unsigned int garden = GroupOf("Garden");
+    ASSERT_NE(garden, OxelGUIToolkit::CPictureGroup::kNoGroup);
+    EXPECT_NE(GroupOf("Hall"), OxelGUIToolkit::CPictureGroup::kNoGroup);
+    EXPECT_THAT(Shown(garden), ElementsAre("cloud-71.jpg", "", ""));
+    EXPECT_EQ(waiting->iCaptureCount, 1);
+    EXPECT_EQ(offline->iCaptureCount, 0);
+    // The offline channel said it has no picture; the waiting one has none yet.
+    const QModelIndex row = Row("Garden");
+    EXPECT_FALSE(m_pModel->index(1, 0, row).data(kCapturePathRole).isValid());
+    const QVariant none = m_pModel->index(2, 0, row).data(kCapturePathRole);
+    EXPECT_TRUE(none.isValid() && none.toString().isEmpty());
+    ASSERT_TRUE(TimerRunning());
+
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(WaitCounts(garden), ElementsAre(0, 1, 0));
+    EXPECT_THAT(Shown(garden), ElementsAre("cloud-71.jpg", "", "placeholder"));
+    EXPECT_TRUE(TimerRunning());
+    // The cloud channel reports its picture on its own thread; role 720 follows on the GUI thread.
+    waiting->strCapturePath = Picture("cloud-fresh.jpg");
+    std::thread([waiting] { waiting->Report(4); }).join();
+    ASSERT_TRUE(WaitFor([&] { return m_pModel->index(1, 0, Row("Garden")).data(kCapturePathRole).isValid(); }));
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("cloud-71.jpg", "cloud-fresh.jpg", "placeholder"));
+    EXPECT_THAT(WaitCounts(GroupOf("Garden")), Each(0));
+    EXPECT_FALSE(TimerRunning());
+
+    // Import to Group hands out the cloud device's row.
+    QSignalSpy imports(m_pList.get(), &CChannelCaptureList::SignalPictureListImport);
+    m_pList->OnTitleBtnClicked(1, GroupOf("Garden"));
+    ASSERT_EQ(imports.count(), 1);
+    EXPECT_EQ(imports.at(0).at(0).value<QModelIndex>(), Row("Garden"));
+    m_pList.reset();
+}
+
+TEST_F(ChannelCaptureListTest, RefreshingACloudDeviceCapturesEveryChannelAgainAndARefusalShowsThePlaceholder)
+{
+    auto kept = CloudChannel(71, true);
+    auto refused = CloudChannel(72, true);
+    refused->bCaptureAnswer = false;
+    Open(false, true);
+    ASSERT_FALSE(TimerRunning());
+    EXPECT_EQ(kept->iCaptureCount + refused->iCaptureCount, 0);
+
+    m_pList->OnTitleBtnClicked(0, GroupOf("Garden"));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(kept->strCapturePath)));
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(refused->strCapturePath)));
+    EXPECT_EQ(kept->iCaptureCount, 1);
+    EXPECT_EQ(refused->iCaptureCount, 1);
+    ASSERT_TRUE(TimerRunning());
+    m_pList->OnLoadCaptureTimerOut();
+    // The group keeps its old picture while the new one is awaited.
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("cloud-71.jpg", "placeholder"));
+    EXPECT_THAT(WaitCounts(GroupOf("Garden")), ElementsAre(1, 0));
+    EXPECT_TRUE(TimerRunning());
+
+    kept->strCapturePath = Picture("cloud-again.jpg");
+    kept->Report(4);
+    ASSERT_TRUE(WaitFor([&] { return m_pModel->index(0, 0, Row("Garden")).data(kCapturePathRole).isValid(); }));
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("cloud-again.jpg", "placeholder"));
+    EXPECT_FALSE(TimerRunning());
+    m_pList.reset();
+}
+
+TEST_F(ChannelCaptureListTest, ACloudGroupFollowsItsChannelRowsAddedAndRemovedWhilePending)
+{
+    auto waiting = CloudChannel(71, false);
+    auto gone = CloudChannel(72, true);
+    Open(false, true);
+    ASSERT_TRUE(TimerRunning());
+
+    // A channel that comes is shown with its file and not captured.
+    auto added = CloudChannel(73, true);
+    RefreshCloud();
+    ASSERT_EQ(m_pModel->rowCount(Row("Garden")), 3);
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("", "cloud-72.jpg", "cloud-73.jpg"));
+    EXPECT_EQ(added->iCaptureCount, 0);
+
+    // A channel that goes keeps its picture in the group refreshed just before.
+    gone->stRecord.uiQueltDeviceID = 99;
+    RefreshCloud();
+    ASSERT_EQ(m_pModel->rowCount(Row("Garden")), 2);
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("", "cloud-72.jpg", "cloud-73.jpg"));
+
+    // The device stays pending until its own channels have pictures.
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_TRUE(TimerRunning());
+    waiting->strCapturePath = Picture("cloud-fresh.jpg");
+    waiting->Report(4);
+    ASSERT_TRUE(WaitFor([&] { return m_pModel->index(0, 0, Row("Garden")).data(kCapturePathRole).isValid(); }));
+    m_pList->OnLoadCaptureTimerOut();
+    EXPECT_THAT(Shown(GroupOf("Garden")), ElementsAre("cloud-fresh.jpg", ::testing::_));
+    EXPECT_FALSE(TimerRunning());
+    EXPECT_EQ(waiting->iCaptureCount, 1);
+
+    // The device that goes takes its group with it.
+    m_quelt.RemoveDevice(kGarden);
+    RefreshCloud();
+    EXPECT_EQ(GroupOf("Garden"), OxelGUIToolkit::CPictureGroup::kNoGroup);
     m_pList.reset();
 }
 
