@@ -6,10 +6,20 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
+
+namespace MedrionSim
+{
+struct Picture;
+}
 
 namespace SimDevice
 {
+// Writes a channel's test pattern into the client's capture folder; the path, empty when the file could not be
+// written.
+std::string WriteCapturePicture(const MedrionSim::Picture& picture, const std::string& fileStem);
+
 class CSimCaptureQueue
 {
 public:

@@ -99,8 +99,6 @@ bool InputsOfType(std::vector<tessel::AbstractAlarmInputStruct>& records, const 
     return true;
 }
 
-constexpr int kCaptureWidth = 352;
-constexpr int kCaptureHeight = 288;
 constexpr int kPictureChanged = 4;
 
 // Writes the channel's test pattern as it is now; the path, empty when the file could not be written.
@@ -116,17 +114,7 @@ std::string WriteCapture(const ElementData& channel, const DeviceData& device)
         picture.tilt = ptz->tilt;
         picture.zoom = ptz->zoom;
     }
-    const QString folder = OxelGUIToolkit::GetTargetPath() + QStringLiteral("ChannelCapture/Captures");
-    const QString path =
-        folder + "/" + MedrionSim::SafeFileComponent(QString::fromStdString(channel.strGUID + "_" + channel.strName)) +
-        ".jpg";
-    if (!QDir().mkpath(folder) ||
-        !MedrionSim::SaveImage(MedrionSim::RenderPicture(kCaptureWidth, kCaptureHeight, picture), path))
-    {
-        TLOG_WARN(kLogCategory, "Picture of channel %s not written", channel.strGUID.c_str());
-        return std::string();
-    }
-    return QFile::encodeName(path).toStdString();
+    return WriteCapturePicture(picture, channel.strGUID + "_" + channel.strName);
 }
 } // namespace
 

@@ -46,8 +46,13 @@ public:
     bool IsEnable() const override { return Record().bEnable; }
     bool IsOnline() const override { return Record().bOnline; }
     tessel::AbstractChannelStruct ToStruct() const override { return Record(); }
-    std::string GetCapturePath() const override { return std::string(); }
-    bool AsynCapture() override { return false; }
+    std::string GetCapturePath() const override
+    {
+        std::lock_guard<std::mutex> lock(m_data->captureMutex);
+        return m_data->strCapturePath;
+    }
+    // The picture comes on the manager's capture thread, reported as state 4.
+    bool AsynCapture() override;
     bool SetStorageServerGUID(const std::string&) override { return false; }
     bool IsNameUpdatable() const override { return true; }
     int GetStartDChanNo() const override { return 1; }

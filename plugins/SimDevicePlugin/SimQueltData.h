@@ -28,6 +28,11 @@ struct QueltChannelData
     CEventSettings events;
     CObserverList<tessel::IAbstractChannelObserver> observers;
     CSimChannelPTZ ptz;
+
+    // The latest picture, written on the manager's capture thread.
+    mutable std::mutex captureMutex;
+    std::string strCapturePath;
+    std::weak_ptr<CSimCaptureQueue> captures;
 };
 
 struct QueltDeviceData

@@ -1,17 +1,22 @@
 #include "plugins/SimDevicePlugin/SimQueltManager.h"
 
+#include "plugins/SimDevicePlugin/SimCaptureQueue.h"
 #include "plugins/SimDevicePlugin/SimQueltChannel.h"
 #include "plugins/SimDevicePlugin/SimQueltDevice.h"
 #include "plugins/SimDevicePlugin/SimSiteSeed.h"
 
+#include <Medrion/SimStream.h>
 #include <Tamber/Error.h>
 #include <Tamber/Log.h>
+
+#include <QtCore/QDateTime>
 
 namespace SimDevice
 {
 namespace
 {
 const char* const kLogCategory = "SimDevicePlugin";
+constexpr int kPictureChanged = 4;
 
 void Refuse()
 {
@@ -61,7 +66,7 @@ std::shared_ptr<QueltDeviceData> NewDevice(const SeedCloudAccount& account, cons
 } // namespace
 
 CSimQueltManager::CSimQueltManager(const SeedCloud& cloud, const std::shared_ptr<CSimDeviceStore>& store)
-    : m_iMaxDevices(cloud.iMaxDevices)
+    : m_iMaxDevices(cloud.iMaxDevices), m_pCaptures(std::make_shared<CSimCaptureQueue>())
 {
     for (const SeedCloudAccount& account : cloud.vecAccounts)
     {
@@ -72,12 +77,18 @@ CSimQueltManager::CSimQueltManager(const SeedCloud& cloud, const std::shared_ptr
         for (const SeedCloudDevice& device : account.vecDevices)
         {
             m_vecDevices.push_back(NewDevice(account, device, store));
+            for (const auto& channel : m_vecDevices.back()->vecChannels)
+            {
+                channel->captures = m_pCaptures;
+            }
         }
     }
 }
 
 CSimQueltManager::~CSimQueltManager()
 {
+    // No picture job runs past this point.
+    m_pCaptures.reset();
     std::lock_guard<std::mutex> lock(m_mutex);
     if (!m_setCopies.empty())
     {
@@ -238,6 +249,32 @@ bool CSimQueltManager::GetQueltChannelStructs(std::vector<tessel::AbstractQueltC
     {
         records.push_back(channel->record);
     }
+    return true;
+}
+
+bool CSimQueltChannel::AsynCapture()
+{
+    const std::shared_ptr<CSimCaptureQueue> queue = m_data->captures.lock();
+    if (!queue || !IsOnline())
+    {
+        return false;
+    }
+    queue->Post(
+        [channel = m_data]
+        {
+            MedrionSim::Picture picture;
+            picture.channelName = QString::fromStdString(channel->record.strChannelName);
+            picture.time = QDateTime::currentDateTime();
+            const std::string path =
+                WriteCapturePicture(picture, channel->record.strSN + "_" + channel->record.strChannelName);
+            {
+                std::lock_guard<std::mutex> lock(channel->captureMutex);
+                channel->strCapturePath = path;
+            }
+            tessel::IAbstractChannelObserver::Param param;
+            param.iState = kPictureChanged;
+            channel->observers.Notify(&tessel::IAbstractChannelObserver::UpdateChannelState, param);
+        });
     return true;
 }
 

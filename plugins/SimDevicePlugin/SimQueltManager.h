@@ -63,5 +63,6 @@ private:
     std::set<const tessel::IAbstractChannel*> m_setCopies;
     std::set<tessel::IAbstractQuelt*> m_setDeviceCopies;
     CObserverList<tessel::IAbstractQueltObserver> m_deviceObservers;
+    std::shared_ptr<CSimCaptureQueue> m_pCaptures;
 };
 } // namespace SimDevice
