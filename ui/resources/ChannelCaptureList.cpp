@@ -540,7 +540,8 @@ void CChannelCaptureList::RefreshDeviceChannelsCaptures(const QModelIndex& devic
     }
     QList<std::string> requested;
     ForEachChannel(
-        *m_pModel, row, ChannelGuidOf, [&](const std::string& channelGuid) { return deviceModel->GetChannel(channelGuid); },
+        *m_pModel, row, ChannelGuidOf,
+        [&](const std::string& channelGuid) { return deviceModel->GetChannel(channelGuid); },
         [&](int r, const std::string& channelGuid, tessel::IAbstractChannel& channel)
         { RecaptureChannel(*channelModel, r, channelGuid, channel, requested); });
     if (!requested.isEmpty())

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <PluginAPI/Device/AbstractQueltElement.h>
 #include <PluginAPI/Device/AbstractChannel.h>
+#include <PluginAPI/Device/AbstractQueltElement.h>
 
 #include <string>
 

@@ -18,8 +18,8 @@
 #include <Vistrel/ICalvorDeviceMgrModel.h>
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/IQueltAccountMgrModel.h>
-#include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 #include <Vistrel/IQueltChannelModel.h>
+#include <Vistrel/ITransportThirdPartyDeviceMgrModel.h>
 #include <Vistrel/QueltAccountParam.h>
 #include <Vistrel/TransportThirdPartyDeviceNodeParam.h>
 
