@@ -1003,10 +1003,24 @@ void CMotionEventConfig::SetExpertInfo()
         }
         modes->setCurrentIndex(modes->findData(int(m_pMotion->byDayNightCtrl)));
     }
+    else
+    {
+        // Another camera's switch modes, times and day/night sets would be written into this camera's record.
+        m_ui.m_pcomboBox_SwitchDayNight->clear();
+        for (QWidget* widget : {static_cast<QWidget*>(m_ui.m_plabel_ScheduleStart),
+                                static_cast<QWidget*>(m_ui.m_ptimeEdit_Schedule_start),
+                                static_cast<QWidget*>(m_ui.m_plabel_ScheduleEnd),
+                                static_cast<QWidget*>(m_ui.m_ptimeEdit_Schedule_end),
+                                static_cast<QWidget*>(m_ui.m_plabel_DayandNight),
+                                static_cast<QWidget*>(m_ui.m_pcomboBox_DayAndNight)})
+        {
+            widget->hide();
+        }
+    }
+    QComboBox* areas = m_ui.m_pcomboBox_RegionID;
+    areas->clear();
     if (items.bAreaListExist)
     {
-        QComboBox* areas = m_ui.m_pcomboBox_RegionID;
-        areas->clear();
         for (int index = 0; index < AreaCount(); ++index)
         {
             areas->addItem(tr("Area") + QString::number(index + 1), index);
@@ -1081,8 +1095,10 @@ void CMotionEventConfig::OnSwitchModeChanged(int index)
         }
         m_ui.m_plabel_DayandNight->hide();
         m_ui.m_pcomboBox_DayAndNight->hide();
+        // A new range clamps the slider's value; the area's stored value is shown below, never overwritten here.
         if (items.stOffSensitivity.bSupport)
         {
+            const QSignalBlocker blocker(m_ui.m_pSlider_Sensitivity_Expert);
             m_ui.m_pSlider_Sensitivity_Expert->setRange(items.stOffSensitivity.iMin, items.stOffSensitivity.iMax);
             InstallValidator(m_ui.m_pSensitivityLineEdit, items.stOffSensitivity.iMin, items.stOffSensitivity.iMax,
                              this);
@@ -1091,6 +1107,7 @@ void CMotionEventConfig::OnSwitchModeChanged(int index)
         }
         if (items.stOffProportion.bSupport)
         {
+            const QSignalBlocker blocker(m_ui.m_pSlider_Proportion);
             m_ui.m_pSlider_Proportion->setRange(items.stOffProportion.iMin, items.stOffProportion.iMax);
             InstallValidator(m_ui.m_pProportionLineEdit, items.stOffProportion.iMin, items.stOffProportion.iMax, this);
             connect(m_ui.m_pSlider_Proportion, &QSlider::valueChanged, this, &CMotionEventConfig::OnProportionChanged,

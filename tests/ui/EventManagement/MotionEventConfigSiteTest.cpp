@@ -866,6 +866,85 @@ TEST_F(MotionEventConfigSiteTest, EqualSwitchTimesBlockTheSaveWithATipAtTheStart
     EXPECT_EQ(Kept(kOffice).byEndMin, 30);
 }
 
+// The switch-off ranges are narrower than the day set's: a slider at the day value must not clamp into the
+// switch-off set when that range is applied, on a mode change or on the first listed mode of a new load.
+TEST_F(MotionEventConfigSiteTest, ApplyingTheSwitchOffRangesKeepsTheAreasStoredSwitchOffSet)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kLobby, kPort, R"({"events": {"motion": {"segments": 8,
+        "regionTypes": ["grid", "area"], "levels": [0, 5], "expert": {"areas": 4,
+        "switchModes": ["off", "autoSwitch"], "off": {"proportion": [0, 10], "sensitivity": [0, 10]},
+        "autoSwitch": {"dayNight": ["day", "night"], "dayProportion": [0, 100], "daySensitivity": [0, 100],
+                       "nightProportion": [0, 100], "nightSensitivity": [0, 100]}}}}})"));
+    DAXO_MOTION_V40 record = MotionRecord();
+    record.byConfigurationMode = 1;
+    record.byDayNightCtrl = 1;
+    for (DAXO_MOTION_AREA& area : record.struArea)
+    {
+        area.struSwitchOff = {4, 5};
+        area.struDay = {70, 77};
+    }
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, record));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    ASSERT_EQ(m_ui.m_pSlider_Sensitivity_Expert->value(), 77);
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    // Loaded again with the sliders at the day values.
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    m_ui.m_pcomboBox_SwitchDayNight->setCurrentIndex(m_ui.m_pcomboBox_SwitchDayNight->findData(0));
+    EXPECT_EQ(m_ui.m_pSlider_Sensitivity_Expert->value(), 5);
+    EXPECT_EQ(m_ui.m_pSensitivityLineEdit->text(), QStringLiteral("5"));
+    EXPECT_EQ(m_ui.m_pSlider_Proportion->value(), 4);
+    EXPECT_EQ(m_ui.m_pProportionLineEdit->text(), QStringLiteral("4"));
+    Save();
+    const DAXO_MOTION_V40 saved = Kept(kEntrance);
+    EXPECT_EQ(saved.byDayNightCtrl, 0);
+    for (int area = 0; area < 4; ++area)
+    {
+        SCOPED_TRACE(area);
+        EXPECT_EQ(saved.struArea[area].struSwitchOff.bySensitive, 5);
+        EXPECT_EQ(saved.struArea[area].struSwitchOff.byObjectSize, 4);
+        EXPECT_EQ(saved.struArea[area].struDay.bySensitive, 77);
+    }
+}
+
+// A camera whose capability lists no switch modes or areas shows empty combos, not the last camera's, whose
+// scheduled switch and times would otherwise be saved into its record.
+TEST_F(MotionEventConfigSiteTest, ACapabilityWithoutTheExpertListsShowsNoneOfTheLastCamerasLists)
+{
+    DAXO_MOTION_V40 scheduled = MotionRecord();
+    scheduled.byConfigurationMode = 1;
+    scheduled.byDayNightCtrl = 2;
+    scheduled.byBeginHour = 8;
+    scheduled.byEndHour = 20;
+    ASSERT_NO_FATAL_FAILURE(Keep(kOffice, scheduled));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kOffice)));
+    ASSERT_EQ(m_ui.m_pcomboBox_SwitchDayNight->currentData().toInt(), 2);
+    ASSERT_FALSE(m_ui.m_ptimeEdit_Schedule_start->isHidden());
+    ASSERT_GT(m_ui.m_pcomboBox_RegionID->count(), 0);
+
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kLobby, kPort, R"({"events": {"motion": {"segments": 8,
+        "regionTypes": ["grid", "area"], "levels": [0, 5], "expert": {}}}})"));
+    DAXO_MOTION_V40 record = MotionRecord();
+    record.byConfigurationMode = 1;
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, record));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_EQ(m_ui.m_pcomboBox_Configuration->currentData().toInt(), 1);
+    EXPECT_EQ(m_ui.m_pcomboBox_SwitchDayNight->count(), 0);
+    EXPECT_EQ(m_ui.m_pcomboBox_RegionID->count(), 0);
+    EXPECT_TRUE(m_ui.m_ptimeEdit_Schedule_start->isHidden());
+    EXPECT_TRUE(m_ui.m_ptimeEdit_Schedule_end->isHidden());
+    EXPECT_TRUE(m_ui.m_pcomboBox_DayAndNight->isHidden());
+    EXPECT_FALSE(m_pPage->IsChanged());
+    Save();
+    EXPECT_THAT(Shown(OxelGUIToolkitSim::Kind::ToolTip), ElementsAre());
+    const DAXO_MOTION_V40 saved = Kept(kEntrance);
+    EXPECT_EQ(saved.byDayNightCtrl, 0);
+    EXPECT_EQ(saved.byBeginHour, 0);
+    EXPECT_EQ(saved.byEndHour, 0);
+}
+
 // On an X server, the event management dialog as the operator opens it: the fixed camera's "Motion Detection"
 // shows the live test pattern in its 352 x 288 frame with the armed cells over it; a drag arms more, and "Save"
 // writes them.
