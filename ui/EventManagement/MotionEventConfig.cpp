@@ -744,6 +744,11 @@ void CMotionEventConfig::DrawExpertAreas()
         const int bottom = top + int(area.fHeight * float(height)) - 1;
         handler->m_rcArea[index] = QRect(QPoint(left, top), QPoint(right, bottom));
     }
+    // The slots this camera does not have would show the last camera's areas, never saved here.
+    for (int index = AreaCount(); index < DAXO_MOTION_V40::kAreas && handler != nullptr; ++index)
+    {
+        handler->m_rcArea[index] = QRect();
+    }
     m_pPlayWindow->StartDrawEventArea();
     m_pPlayWindow->ShowMotionExpertRect();
 }

@@ -909,6 +909,39 @@ TEST_F(MotionEventConfigSiteTest, ApplyingTheSwitchOffRangesKeepsTheAreasStoredS
     }
 }
 
+// The editor's slots past the camera's area count show none of the last camera's areas.
+TEST_F(MotionEventConfigSiteTest, SlotsPastTheAreaCountShowNoAreaOfTheLastCamera)
+{
+    DAXO_MOTION_V40 record = MotionRecord();
+    record.byConfigurationMode = 1;
+    SetArea(record, 6, 0.25F, 0.5F, 0.5F, 0.25F);
+    ASSERT_NO_FATAL_FAILURE(Keep(kOffice, record));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kOffice)));
+    CMotionAreaExpertHandler* handler = Editor()->GetMotionExpertHandler();
+    ASSERT_NE(handler, nullptr);
+    ASSERT_FALSE(handler->m_rcArea[6].isNull());
+
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kLobby, kPort, R"({"events": {"motion": {"segments": 8,
+        "regionTypes": ["grid", "area"], "levels": [0, 5], "expert": {"areas": 4, "switchModes": ["off"],
+        "off": {"proportion": [0, 100], "sensitivity": [0, 100]}}}}})"));
+    // Stored past the four the device allows: kept in the record, not drawn.
+    DAXO_MOTION_V40 fewer = MotionRecord();
+    fewer.byConfigurationMode = 1;
+    SetArea(fewer, 1, 0.25F, 0.5F, 0.5F, 0.25F);
+    SetArea(fewer, 5, 0.25F, 0.25F, 0.25F, 0.25F);
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, fewer));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    ASSERT_TRUE(m_pPage->GetPlayWindow()->IsLiveViewWorking());
+    EXPECT_EQ(handler->m_rcArea[1], QRect(QPoint(88, 144), QPoint(263, 215)));
+    for (int slot = 4; slot < 24; ++slot)
+    {
+        SCOPED_TRACE(slot);
+        EXPECT_TRUE(handler->m_rcArea[slot].isNull());
+    }
+    Editor()->SetMotionStatus(true);
+    EXPECT_FALSE(m_pPage->IsChanged());
+}
+
 // A camera whose capability lists no switch modes or areas shows empty combos, not the last camera's, whose
 // scheduled switch and times would otherwise be saved into its record.
 TEST_F(MotionEventConfigSiteTest, ACapabilityWithoutTheExpertListsShowsNoneOfTheLastCamerasLists)
