@@ -198,6 +198,33 @@ TEST_F(TamperEventConfigSiteTest, TheWholeAreaFollowsTheVideoStandardAndADeleted
     }
 }
 
+TEST_F(TamperEventConfigSiteTest, WithoutLiveViewTheAreaButtonsDoNothingAndTheReadAreaIsSaved)
+{
+    CoverFields fields;
+    fields.dwEnable = 1;
+    fields.dwHandleType = kUpload;
+    fields.wArea[0] = 100;
+    fields.wArea[1] = 100;
+    fields.wArea[2] = 200;
+    fields.wArea[3] = 100;
+    ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(fields)));
+    ASSERT_NO_FATAL_FAILURE(LoadOffice());
+    m_pTamper->StopPreview();
+    ASSERT_FALSE(PlayWindow()->IsLiveViewWorking());
+    for (QAbstractButton* button : {static_cast<QAbstractButton*>(m_ui.m_pBtnDeleteSelect_Cover),
+                                    static_cast<QAbstractButton*>(m_ui.m_pBtnWhole_Cover)})
+    {
+        button->click();
+        EXPECT_FALSE(m_pTamper->IsChanged());
+    }
+    m_ui.m_pSlider_Cover_Sensitivity->setValue(3);
+    OxelGUIToolkitSim::Reset();
+    m_pTamper->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre(kSaved));
+    EXPECT_EQ(Area(KeptCover(kOffice)), (std::array<int, 4>{100, 100, 200, 100}));
+    EXPECT_EQ(Word(KeptCover(kOffice), kEnable), 3u);
+}
+
 TEST_F(TamperEventConfigSiteTest, TheReportedOutputCountBoundsTheScanAndANegativeOneMarksNothing)
 {
     struct Case
@@ -332,6 +359,69 @@ TEST_F(TamperEventConfigSiteTest, CopiedEnableAndSensitivityFollowTheirOwnRules)
         const DAXO_HIDEALARM_V40 copied = KeptCover(kEntrance);
         EXPECT_EQ(Word(copied, kEnable), c.enable);
         EXPECT_EQ(Word(copied, kHandleType), c.handle);
+    }
+}
+
+TEST_F(TamperEventConfigSiteTest, CopiedAreaAndScheduleFollowTheirChoices)
+{
+    struct Case
+    {
+        const char* what;
+        const char* choice;
+        bool deviceReadable;
+        std::array<int, 4> area;
+        std::uint8_t stopHour;
+        std::uint8_t holidayStart;
+    };
+    const Case cases[] = {
+        {"arm regions copy the area alone", "m_pCheckBoxArmRegions", true, {100, 60, 200, 120}, 0, 0},
+        {"arm schedule copies the week and the holiday", "m_pCheckBoxArmSchedule", true, {0, 0, 0, 0}, 24, 8},
+        {"a target whose device parameters fail gets no holiday", "m_pCheckBoxArmSchedule", false, {0, 0, 0, 0}, 24,
+         0},
+    };
+    const AbstractNorvDeviceStruct entrance = DeviceOf(kEntrance);
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        CoverFields source;
+        source.dwEnable = 2;
+        source.dwHandleType = kUpload;
+        source.wArea[0] = 100;
+        source.wArea[1] = 60;
+        source.wArea[2] = 200;
+        source.wArea[3] = 120;
+        DAXO_HIDEALARM_V40 record = CoverRecord(source);
+        record.byData[kSchedule + 2] = 24;
+        ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, record));
+        const AbstractNorvDeviceStruct office = DeviceOf(kOffice);
+        std::vector<unsigned char> holiday(sizeof(tagDAXO_HOLIDAY_HANDLE), 0);
+        holiday[4] = 8;
+        holiday[6] = 12;
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(office.strIPAddress, office.usPort, 1246, ChannelOf(kOffice), holiday));
+        CoverFields target;
+        target.dwEnable = 3;
+        ASSERT_NO_FATAL_FAILURE(KeepCover(kEntrance, CoverRecord(target)));
+        ASSERT_TRUE(DaxoSim::SetChannelConfig(entrance.strIPAddress, entrance.usPort, 1246, ChannelOf(kEntrance),
+                                              std::vector<unsigned char>(sizeof(tagDAXO_HOLIDAY_HANDLE), 0)));
+        ASSERT_NO_FATAL_FAILURE(LoadOffice());
+        CopyTo({kEntrance}, {c.choice});
+        if (!c.deviceReadable)
+        {
+            DaxoSim::FailConfig(1100, 23);
+        }
+        OxelGUIToolkitSim::Reset();
+        m_pTamper->OnBtnSave();
+        DaxoSim::SucceedConfig(1100);
+        EXPECT_THAT(Notices(), ElementsAre(kSaved));
+        const DAXO_HIDEALARM_V40 copied = KeptCover(kEntrance);
+        EXPECT_EQ(Area(copied), c.area);
+        EXPECT_EQ(copied.byData[kSchedule + 2], c.stopHour);
+        EXPECT_EQ(Word(copied, kEnable), 3u) << "the target's own alarm state";
+        const std::vector<unsigned char> kept =
+            DaxoSim::ChannelConfig(entrance.strIPAddress, entrance.usPort, 1246, ChannelOf(kEntrance))
+                .value_or(std::vector<unsigned char>());
+        ASSERT_EQ(kept.size(), sizeof(tagDAXO_HOLIDAY_HANDLE));
+        EXPECT_EQ(kept[4], c.holidayStart);
     }
 }
 
