@@ -39,6 +39,16 @@ std::array<int, 4> Area(const DAXO_HIDEALARM_V40& record)
     return {Half(record, kLeft), Half(record, kTop), Half(record, kWidth), Half(record, kHeight)};
 }
 
+// An alarm at this state and bits over the area left, top, width, height in device units.
+CoverFields WithArea(std::uint32_t enable, std::uint32_t handle, std::array<std::uint16_t, 4> area)
+{
+    CoverFields fields;
+    fields.dwEnable = enable;
+    fields.dwHandleType = handle;
+    std::copy(area.begin(), area.end(), std::begin(fields.wArea));
+    return fields;
+}
+
 // Rows as "<text>" with a "+" when checked.
 std::vector<std::string> Rows(const QTableWidget* table)
 {
@@ -120,13 +130,7 @@ TEST_F(TamperEventConfigSiteTest, TheEnableBoxFollowsTheUploadBitAndASaveWritesT
     {
         SCOPED_TRACE(c.what);
         // An odd stored area reads back one unit off, so every case writes.
-        CoverFields fields;
-        fields.dwEnable = c.enable;
-        fields.dwHandleType = c.handle;
-        fields.wArea[0] = 101;
-        fields.wArea[1] = 51;
-        fields.wArea[2] = 300;
-        fields.wArea[3] = 201;
+        const CoverFields fields = WithArea(c.enable, c.handle, {101, 51, 300, 201});
         ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(fields)));
         ASSERT_NO_FATAL_FAILURE(LoadOffice());
         EXPECT_EQ(m_ui.m_pcheckBox_Cover->isChecked(), c.shownChecked);
@@ -179,13 +183,7 @@ TEST_F(TamperEventConfigSiteTest, TheWholeAreaFollowsTheVideoStandardAndADeleted
         m_pTamper.reset();
         m_pTamper = std::make_unique<CTamperEventConfig>(m_ui, &m_frame);
         ASSERT_NO_FATAL_FAILURE(SetVideoStandard(kOffice, c.standard));
-        CoverFields fields;
-        fields.dwEnable = 1;
-        fields.dwHandleType = kUpload;
-        fields.wArea[0] = 100;
-        fields.wArea[1] = 100;
-        fields.wArea[2] = 200;
-        fields.wArea[3] = 100;
+        const CoverFields fields = WithArea(1, kUpload, {100, 100, 200, 100});
         ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(fields)));
         ASSERT_NO_FATAL_FAILURE(LoadOffice());
         EXPECT_FALSE(m_pTamper->IsChanged());
@@ -200,13 +198,7 @@ TEST_F(TamperEventConfigSiteTest, TheWholeAreaFollowsTheVideoStandardAndADeleted
 
 TEST_F(TamperEventConfigSiteTest, WithoutLiveViewTheAreaButtonsDoNothingAndTheReadAreaIsSaved)
 {
-    CoverFields fields;
-    fields.dwEnable = 1;
-    fields.dwHandleType = kUpload;
-    fields.wArea[0] = 100;
-    fields.wArea[1] = 100;
-    fields.wArea[2] = 200;
-    fields.wArea[3] = 100;
+    const CoverFields fields = WithArea(1, kUpload, {100, 100, 200, 100});
     ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, CoverRecord(fields)));
     ASSERT_NO_FATAL_FAILURE(LoadOffice());
     m_pTamper->StopPreview();
@@ -383,13 +375,7 @@ TEST_F(TamperEventConfigSiteTest, CopiedAreaAndScheduleFollowTheirChoices)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        CoverFields source;
-        source.dwEnable = 2;
-        source.dwHandleType = kUpload;
-        source.wArea[0] = 100;
-        source.wArea[1] = 60;
-        source.wArea[2] = 200;
-        source.wArea[3] = 120;
+        const CoverFields source = WithArea(2, kUpload, {100, 60, 200, 120});
         DAXO_HIDEALARM_V40 record = CoverRecord(source);
         record.byData[kSchedule + 2] = 24;
         ASSERT_NO_FATAL_FAILURE(KeepCover(kOffice, record));
