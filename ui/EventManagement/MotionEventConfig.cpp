@@ -1012,12 +1012,10 @@ void CMotionEventConfig::SetExpertInfo()
     {
         // Another camera's switch modes, times and day/night sets would be written into this camera's record.
         m_ui.m_pcomboBox_SwitchDayNight->clear();
-        for (QWidget* widget : {static_cast<QWidget*>(m_ui.m_plabel_ScheduleStart),
-                                static_cast<QWidget*>(m_ui.m_ptimeEdit_Schedule_start),
-                                static_cast<QWidget*>(m_ui.m_plabel_ScheduleEnd),
-                                static_cast<QWidget*>(m_ui.m_ptimeEdit_Schedule_end),
-                                static_cast<QWidget*>(m_ui.m_plabel_DayandNight),
-                                static_cast<QWidget*>(m_ui.m_pcomboBox_DayAndNight)})
+        QWidget* const timesAndSets[] = {m_ui.m_plabel_ScheduleStart, m_ui.m_ptimeEdit_Schedule_start,
+                                         m_ui.m_plabel_ScheduleEnd,   m_ui.m_ptimeEdit_Schedule_end,
+                                         m_ui.m_plabel_DayandNight,   m_ui.m_pcomboBox_DayAndNight};
+        for (QWidget* widget : timesAndSets)
         {
             widget->hide();
         }

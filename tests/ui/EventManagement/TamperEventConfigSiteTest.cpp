@@ -368,8 +368,7 @@ TEST_F(TamperEventConfigSiteTest, CopiedAreaAndScheduleFollowTheirChoices)
     const Case cases[] = {
         {"arm regions copy the area alone", "m_pCheckBoxArmRegions", true, {100, 60, 200, 120}, 0, 0},
         {"arm schedule copies the week and the holiday", "m_pCheckBoxArmSchedule", true, {0, 0, 0, 0}, 24, 8},
-        {"a target whose device parameters fail gets no holiday", "m_pCheckBoxArmSchedule", false, {0, 0, 0, 0}, 24,
-         0},
+        {"a target whose device parameters fail gets no holiday", "m_pCheckBoxArmSchedule", false, {0, 0, 0, 0}, 24, 0},
     };
     const AbstractNorvDeviceStruct entrance = DeviceOf(kEntrance);
     for (const Case& c : cases)
