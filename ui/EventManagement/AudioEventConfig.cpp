@@ -367,6 +367,12 @@ bool CAudioEventConfig::InitView()
 
 void CAudioEventConfig::GetConfigParameters()
 {
+    // The boxes are taken against the record as read, not as an earlier take left it: a box checked for a save
+    // that failed and unchecked again gives back what the device had.
+    m_struAudio.byEnableAudioInException = m_struAudioRead.byEnableAudioInException;
+    m_struAudio.byEnable = m_struAudioRead.byEnable;
+    m_struAudio.dwHandleType = (m_struAudio.dwHandleType & ~EventPage::kHandleUpload) |
+                               (m_struAudioRead.dwHandleType & EventPage::kHandleUpload);
     TakeEnable(m_ui.m_pcheckBox_Audio->isChecked(), m_struAudioRead.byEnableAudioInException,
                m_struAudioRead.dwHandleType, m_struAudio.byEnableAudioInException, m_struAudio.dwHandleType);
     // The steep-rise byte follows its box by the same rule only: a device's rise detection that the page shows

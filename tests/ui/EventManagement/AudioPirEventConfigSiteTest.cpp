@@ -502,6 +502,34 @@ TEST_F(AudioPirEventConfigSiteTest, TheSteepRiseByteWithoutTheUploadBitStaysOnTh
     EXPECT_EQ(kept.dwHandleType & 0x04, 0x04U);
 }
 
+TEST_F(AudioPirEventConfigSiteTest, ABoxCheckedInAFailedSaveAndUncheckedAgainLeavesTheDetectionOff)
+{
+    for (QCheckBox* box : {m_ui.m_pcheckBox_Audio, m_ui.m_pcheckBoxAudioAbn})
+    {
+        SCOPED_TRACE(box->objectName().toStdString());
+        KeepAudio(0, AudioRecord(0));
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(4);
+        ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+        ASSERT_FALSE(box->isChecked());
+
+        ASSERT_TRUE(
+            DaxoSim::SetGroupStatus(m_office.strIPAddress, m_office.usPort, kAudioWrite, m_channel, 0, kRefused));
+        box->setChecked(true);
+        m_pAudio->OnBtnSave();
+        ASSERT_FALSE(Notices().empty());
+        EXPECT_EQ(Notices().back(), std::string(kAudioFailure) + "\n" + kOffice);
+        ASSERT_TRUE(DaxoSim::SetGroupStatus(m_office.strIPAddress, m_office.usPort, kAudioWrite, m_channel, 0, 0));
+
+        box->setChecked(false);
+        EXPECT_FALSE(m_pAudio->IsChanged());
+        m_pAudio->OnBtnSave();
+        const tagDAXO_AUDIO_EXCEPTION kept = KeptAudio(0);
+        EXPECT_EQ(kept.byEnableAudioInException, 0);
+        EXPECT_EQ(kept.byEnable, 0);
+        EXPECT_EQ(kept.dwHandleType & 0x04, 0U);
+    }
+}
+
 TEST_F(AudioPirEventConfigSiteTest, WithTheDropBoxButNoDropSensitivityTogglingTheBoxChangesNothing)
 {
     KeepAudio(0, AudioRecord(0));
