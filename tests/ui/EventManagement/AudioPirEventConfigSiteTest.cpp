@@ -530,6 +530,121 @@ TEST_F(AudioPirEventConfigSiteTest, ABoxCheckedInAFailedSaveAndUncheckedAgainLea
     }
 }
 
+TEST_F(AudioPirEventConfigSiteTest, TheSettingsFollowTheThreeBoxesAndTheDropSliderItsOwnBox)
+{
+    KeepAudio(0, AudioRecord(0));
+    ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+    ASSERT_EQ(m_ui.m_pBtnTemplate_Audio->parentWidget(), m_ui.m_pFrameContainer_Audio);
+    struct Case
+    {
+        bool enable, rise, drop;
+        bool settings, riseSliders, dropSlider;
+    };
+    const std::vector<Case> cases = {
+        {false, false, false, false, false, false}, {true, false, false, true, false, false},
+        {false, true, false, true, true, false},    {false, false, true, true, false, true},
+        {true, true, true, true, true, true},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << each.enable << each.rise << each.drop);
+        m_ui.m_pcheckBox_Audio->setChecked(each.enable);
+        m_ui.m_pcheckBoxAudioAbn->setChecked(each.rise);
+        m_ui.m_pcheckBoxAudioAbnDrop->setChecked(each.drop);
+        EXPECT_EQ(m_ui.m_pBtnTemplate_Audio->isEnabled(), each.settings);
+        EXPECT_EQ(m_ui.m_pTableWidgetAudioOther->isEnabled(), each.settings);
+        EXPECT_TRUE(m_ui.m_pcheckBoxAudioAbn->isEnabled());
+        EXPECT_TRUE(m_ui.m_pcheckBoxAudioAbnDrop->isEnabled());
+        for (QWidget* widget : std::vector<QWidget*>{m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen,
+                                                     m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr})
+        {
+            EXPECT_EQ(widget->isEnabled(), each.riseSliders) << widget->objectName().toStdString();
+        }
+        EXPECT_EQ(m_ui.m_pHSliderAudioSenDrop->isEnabled(), each.dropSlider);
+        EXPECT_EQ(m_ui.m_plabelDropSen->isEnabled(), each.dropSlider);
+    }
+
+    // A page that may not be configured keeps every box and setting locked, whatever the boxes show.
+    m_pAudio->SetConfigable(false);
+    for (QWidget* widget : std::vector<QWidget*>{m_ui.m_pcheckBox_Audio, m_ui.m_pcheckBoxAudioAbn,
+                                                 m_ui.m_pcheckBoxAudioAbnDrop, m_ui.m_pBtnTemplate_Audio,
+                                                 m_ui.m_pHSliderAudioSen, m_ui.m_pHSliderAudioSenDrop})
+    {
+        EXPECT_FALSE(widget->isEnabled()) << widget->objectName().toStdString();
+    }
+}
+
+TEST_F(AudioPirEventConfigSiteTest, ACopyOverlaysOnlyTheChosenBytesOnTheTargetsFirstGroup)
+{
+    const AbstractNorvDeviceStruct help = DeviceOf(kHelpPoint);
+    const int helpChannel = ChannelOf(kHelpPoint);
+    tagDAXO_AUDIO_EXCEPTION own = AudioRecord(0);
+    own.byEnable = 1;
+    own.dwHandleType = 0x08;
+    own.bySensitivity = 77;
+    own.byDropSensitivity = 66;
+    own.struAlarmSched[5] = 12;
+    own.dwRelAlarmOut[0] = 2;
+    tagDAXO_AUDIO_EXCEPTION source = AudioRecord(0);
+    source.bySensitivity = 20;
+    source.byDropEnable = 1;
+    source.byDropSensitivity = 30;
+
+    struct Case
+    {
+        const char* choice;
+        std::function<void(tagDAXO_AUDIO_EXCEPTION&)> expect;
+    };
+    const std::vector<Case> cases = {
+        {"m_pCheckBoxEnable",
+         [](tagDAXO_AUDIO_EXCEPTION& record)
+         {
+             record.byEnableAudioInException = 1;
+             record.byEnable = 0;
+             record.dwHandleType |= 0x04;
+         }},
+        {"m_pCheckBoxSensitivity",
+         [&source](tagDAXO_AUDIO_EXCEPTION& record)
+         {
+             std::memcpy(reinterpret_cast<unsigned char*>(&record) + 8,
+                         reinterpret_cast<const unsigned char*>(&source) + 8, 60);
+             std::memcpy(reinterpret_cast<unsigned char*>(&record) + 888,
+                         reinterpret_cast<const unsigned char*>(&source) + 888, 8);
+         }},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.choice);
+        KeepAudio(0, source);
+        ASSERT_TRUE(DaxoSim::SetGroupConfig(help.strIPAddress, help.usPort, kAudioRead, helpChannel, 0, Bytes(own)));
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(4);
+        ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+        m_ui.m_pcheckBox_Audio->setChecked(true);
+        CopyTo(*m_pAudio, {kHelpPoint}, each.choice);
+        OxelGUIToolkitSim::Reset();
+        Journal::Clear();
+        m_pAudio->OnBtnSave();
+
+        EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+        const std::string head = std::to_string(CameraNamed(kHelpPoint)->GetUserID()) + ", 3367, " +
+                                 std::to_string(helpChannel) + ", ";
+        std::vector<std::string> helpWrites;
+        for (const std::string& condition : Conditions("DAXO_SetDeviceConfig", kAudioWrite))
+        {
+            if (condition.rfind(head, 0) == 0)
+            {
+                helpWrites.push_back(condition);
+            }
+        }
+        EXPECT_THAT(helpWrites, ElementsAre(head + "0"));
+        tagDAXO_AUDIO_EXCEPTION expected = own;
+        each.expect(expected);
+        const auto kept = DaxoSim::GroupConfig(help.strIPAddress, help.usPort, kAudioRead, helpChannel, 0);
+        ASSERT_TRUE(kept.has_value());
+        EXPECT_EQ(*kept, Bytes(expected));
+    }
+}
+
 TEST_F(AudioPirEventConfigSiteTest, WithTheDropBoxButNoDropSensitivityTogglingTheBoxChangesNothing)
 {
     KeepAudio(0, AudioRecord(0));
