@@ -333,6 +333,36 @@ TEST_F(NoLivePagesSiteTest, VideoLossEnablesWithTheUploadBitAndMarksOnlyCountedO
     }
 }
 
+TEST_F(NoLivePagesSiteTest, VideoLossCheckedInAFailedSaveAndUncheckedAgainKeepsTheRecordAsRead)
+{
+    Show(3);
+    const std::vector<std::pair<std::uint32_t, std::uint32_t>> records = {{1, 0x08}, {0, 0}};
+    for (const auto& [enable, handle] : records)
+    {
+        SCOPED_TRACE(testing::Message() << "enable " << enable << ", handling " << handle);
+        auto record = Blank<DAXO_VILOST_V40>();
+        record->dwEnableVILostAlarm = enable;
+        record->dwHandleType = handle;
+        ASSERT_TRUE(KeepVILost(kEntrance, *record));
+        ASSERT_TRUE(m_pVILost->Load(CameraID(kEntrance)));
+        ASSERT_FALSE(m_ui.m_pcheckBox_VideoLoss->isChecked());
+
+        DaxoSim::FailConfig(kPictureWrite, kRefused);
+        m_ui.m_pcheckBox_VideoLoss->setChecked(true);
+        m_pVILost->OnBtnSave();
+        DaxoSim::SucceedConfig(kPictureWrite);
+        EXPECT_EQ(KeptVILost(kEntrance)->dwEnableVILostAlarm, enable);
+
+        m_ui.m_pcheckBox_VideoLoss->setChecked(false);
+        EXPECT_FALSE(m_pVILost->IsChanged());
+        m_pVILost->OnBtnSave();
+        const auto kept = KeptVILost(kEntrance);
+        EXPECT_EQ(kept->dwEnableVILostAlarm, enable);
+        EXPECT_EQ(kept->dwHandleType, handle);
+        OxelGUIToolkitSim::Reset();
+    }
+}
+
 TEST_F(NoLivePagesSiteTest, VideoLossHolidayAnswer23CountsAsSavedAndOtherAnswersFail)
 {
     Show(3);
