@@ -333,10 +333,11 @@ void CAudioEventConfig::ShowAudioEventCfg()
     showSlider(m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, cap.stSensitivity, m_struAudio.bySensitivity);
     showSlider(m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr, cap.stThreshold, m_struAudio.byThreshold);
     showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity, m_struAudio.byDropSensitivity);
+    // Also a hidden box shows this record's byte: one left checked by another camera would unlock the settings.
+    m_ui.m_pcheckBoxAudioAbnDrop->setChecked(m_struAudio.byDropEnable != 0);
     m_ui.m_pcheckBoxAudioAbnDrop->setVisible(cap.bSteepDrop);
     if (cap.bSteepDrop)
     {
-        m_ui.m_pcheckBoxAudioAbnDrop->setChecked(m_struAudio.byDropEnable != 0);
         const bool drop = m_ui.m_pcheckBoxAudioAbnDrop->isChecked();
         m_ui.m_plabelDropSen->setEnabled(drop);
         m_ui.m_pHSliderAudioSenDrop->setEnabled(drop);

@@ -574,6 +574,25 @@ TEST_F(AudioPirEventConfigSiteTest, TheSettingsFollowTheThreeBoxesAndTheDropSlid
     }
 }
 
+TEST_F(AudioPirEventConfigSiteTest, ADropBoxCheckedForOneCameraDoesNotUnlockTheSettingsOfACameraWithoutSteepDrop)
+{
+    tagDAXO_AUDIO_EXCEPTION dropping = AudioRecord(0);
+    dropping.byDropEnable = 1;
+    KeepAudio(0, dropping);
+    ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+    ASSERT_TRUE(m_ui.m_pcheckBoxAudioAbnDrop->isChecked());
+    ASSERT_TRUE(m_ui.m_pBtnTemplate_Audio->isEnabled());
+
+    KeepAudio(0, AudioRecord(0));
+    ASSERT_TRUE(CravelSim::SetDeviceEntry(kOfficeAddress, kPort,
+                                          R"({"events": {"audioException": {"threshold": [0, 100], "segments": 8}}})"));
+    ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+    EXPECT_TRUE(m_ui.m_pcheckBoxAudioAbnDrop->isHidden());
+    EXPECT_FALSE(m_ui.m_pcheckBoxAudioAbnDrop->isChecked());
+    EXPECT_FALSE(m_ui.m_pBtnTemplate_Audio->isEnabled());
+    EXPECT_FALSE(m_ui.m_pTableWidgetAudioOther->isEnabled());
+}
+
 TEST_F(AudioPirEventConfigSiteTest, ACopyOverlaysOnlyTheChosenBytesOnTheTargetsFirstGroup)
 {
     const AbstractNorvDeviceStruct help = DeviceOf(kHelpPoint);
