@@ -22,6 +22,7 @@
 #include <OxelGUIToolkit/ValidateLineEdit.h>
 #include <Vistrel/LogicModel.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTextCodec>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QStackedWidget>
@@ -164,13 +165,14 @@ bool CPirAlarmEventConfig::Load(unsigned int cameraID)
     m_struPirRead = m_struPir;
     m_struTriggerRead = m_struTrigger;
     SetConfigable(true);
-    // An auxiliary record that could not be read, or holds no PIR alarm, is never shown as the device's.
+    // An auxiliary record that could not be read, or holds no PIR alarm, shows as the zeroed record the read left,
+    // never as the camera shown before; the page is then locked and writes nothing.
+    ShowPirAlarmEventCfg();
     if (m_nLoginID != -1 && m_bRecordUnreadable)
     {
         SetConfigable(false);
         return false;
     }
-    ShowPirAlarmEventCfg();
     if (m_nLoginID != -1 && !m_pAbility->bValid)
     {
         SetConfigable(false);
@@ -495,14 +497,16 @@ void CPirAlarmEventConfig::SetTriggerChanRecord()
     std::memcpy(flags, m_struPir.byRelRecordChan, sizeof(flags));
     for (int channel = 0; channel < m_pDevice->struDevice.ChanNum(); ++channel)
     {
-        addRow(QString::asprintf("Camera%02d", channel + 1), channel);
+        addRow(QCoreApplication::translate("CBaseEventConfig", "Camera") + QString::asprintf("%02d", channel + 1),
+               channel);
     }
     const auto* ip = reinterpret_cast<const std::uint8_t*>(&m_pDevice->struIPPara);
     for (int slot = 0; slot < EventPage::kGroupSize; ++slot)
     {
         if (ip[kIPChannelUsedAt + kIPChannelEntrySize * std::size_t(slot)] != 0)
         {
-            addRow(QString::asprintf("IP Camera %02d", slot + 1), slot + int(m_pDevice->struIPPara.dwStartDChan) - 1);
+            addRow(QCoreApplication::translate("CBaseEventConfig", "IP Camera ") + QString::asprintf("%02d", slot + 1),
+                   slot + int(m_pDevice->struIPPara.dwStartDChan) - 1);
         }
     }
     for (int row = 0; row < table->rowCount(); ++row)

@@ -9,6 +9,7 @@
 #include "ui/resources/CheckedEncodeGroupModel.h"
 
 #include "tests/support/Wait.h"
+#include "tests/ui/EventManagement/ChannelNameTranslator.h"
 
 #include <Cravel/Sim.h>
 #include <DaxoSDK/Sim.h>
@@ -18,6 +19,7 @@
 #include <Vistrel/LogicModel.h>
 #include <Vistrel/PublicClientController.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtCore/QTextCodec>
 #include <QtCore/QThread>
 #include <QtTest/QSignalSpy>
@@ -787,6 +789,16 @@ TEST_F(AudioPirEventConfigSiteTest, OutputsAndChannelsAreFlagBytesAndChannelRows
     }
     EXPECT_THAT(channelRows, ElementsAre(std::tuple("Camera01", 0, false), std::tuple("IP Camera 01", 63, true),
                                          std::tuple("IP Camera 02", 64, false)));
+    {
+        // The rows are named in the operator's language.
+        CChannelNames names;
+        ASSERT_TRUE(QCoreApplication::installTranslator(&names));
+        const auto remove = qScopeGuard([&names] { QCoreApplication::removeTranslator(&names); });
+        m_pPir->SetTriggerChanRecord();
+        ASSERT_EQ(channels->rowCount(), 3);
+        EXPECT_EQ(channels->item(0, 0)->text(), QStringLiteral("Kamera01"));
+        EXPECT_EQ(channels->item(1, 0)->text(), QStringLiteral("IP-Kamera 01"));
+    }
 
     // Every output unticked clears the output bit; the 65th channel, ticked, is not stored.
     for (int row = 0; row < outputs->rowCount(); ++row)
@@ -844,11 +856,24 @@ TEST_F(AudioPirEventConfigSiteTest, AnUnreadableOrPirlessAuxiliaryRecordLeavesTh
     for (const auto& [name, make] : cases)
     {
         SCOPED_TRACE(name);
+        // A record shown before, with its name, an output and a channel.
+        tagDAXO_IPC_PIR_ALARMCFG_EX before = PirRecord("Front");
+        before.byRelRecordChan[0] = 1;
+        KeepAux(AuxRecord({1}, before));
+        ASSERT_TRUE(m_pPir->Load(CameraID(kOffice)));
+        ASSERT_EQ(m_ui.m_pEdit_Pir_Name->text(), QStringLiteral("Front"));
         make();
         OxelGUIToolkitSim::Reset();
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         EXPECT_FALSE(m_pPir->Load(CameraID(kOffice)));
         EXPECT_FALSE(m_ui.m_pcheckBox_PIRAlarm->isEnabled());
+        // The zeroed record is shown, nothing of the one before.
+        EXPECT_FALSE(m_ui.m_pcheckBox_PIRAlarm->isChecked());
+        EXPECT_EQ(m_ui.m_pEdit_Pir_Name->text(), QString());
+        for (int row = 0; row < m_ui.m_pTableWidget_Pir_Record->rowCount(); ++row)
+        {
+            EXPECT_NE(m_ui.m_pTableWidget_Pir_Record->item(row, 0)->checkState(), Qt::Checked) << row;
+        }
         EXPECT_FALSE(m_pPir->IsChanged());
         Journal::Clear();
         m_pPir->OnBtnSave();

@@ -7,6 +7,7 @@
 #include "playwindow/ui/EventArea/EventAreaController.h"
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/EventManagement/ChannelNameTranslator.h"
 
 #include "ui/EventManagement/EventSchedule.h"
 
@@ -71,25 +72,6 @@ void Line(tagDAXO_VCA_PLANE_LINE& line, float x)
     line.struStart = {x, 0.1f};
     line.struEnd = {x, 0.9f};
 }
-
-// The channel names of the record tables in another language.
-class CChannelNames : public QTranslator
-{
-public:
-    QString translate(const char* context, const char* source, const char* /*disambiguation*/, int /*n*/) const override
-    {
-        if (QLatin1String(context) != QLatin1String("CBaseEventConfig"))
-        {
-            return QString();
-        }
-        if (QLatin1String(source) == QLatin1String("Camera"))
-        {
-            return QStringLiteral("Kamera");
-        }
-        return QLatin1String(source) == QLatin1String("IP Camera ") ? QStringLiteral("IP-Kamera ") : QString();
-    }
-    bool isEmpty() const override { return false; }
-};
 
 // The x of the first point the editor last drew for its current area, in picture pixels; -1 when it drew none.
 class CDrawnShapes
