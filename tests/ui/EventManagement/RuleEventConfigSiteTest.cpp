@@ -439,6 +439,59 @@ TEST_F(RuleEventConfigSiteTest, ThePtzLockFollowsTheSimulatedLockTimeSession)
     EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
 }
 
+TEST_F(RuleEventConfigSiteTest, ALockWithoutSessionIsUnlockedByTheButtonAndRefusedRequestsChangeNothing)
+{
+    DaxoSim::SetPtzLockTiming(30, 0);
+    const auto restore = qScopeGuard(
+        []
+        {
+            DaxoSim::SucceedRemoteCommand(3290);
+            DaxoSim::SucceedConfig(3288);
+        });
+    auto page = MakePage(Rule::Exiting);
+    const auto closed = qScopeGuard([&page] { page.reset(); });
+    QPushButton* lock = m_ui.m_pBtnLockPtz_Exiting;
+    const int login = LoginOf(kSquare);
+    const int ch = ChannelOf(kSquare);
+
+    // The automatic lock is sent, but no session opens: locked, no time shown.
+    DaxoSim::FailRemoteCommand(3290, DaxoSim::kErrorRefused);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_TRUE(page->IsPtzLocked());
+    EXPECT_EQ(page->LockSessionHandle(), -1);
+    EXPECT_TRUE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
+    DaxoSim::SucceedRemoteCommand(3290);
+
+    // A time of 0 without a session sets the text and keeps the flag.
+    page->OnLockTimeChanged(0);
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
+    EXPECT_TRUE(page->IsPtzLocked());
+    page->OnLockTimeChanged(-1);
+    EXPECT_TRUE(page->IsPtzLocked());
+
+    // A refused unlock changes nothing.
+    DaxoSim::FailConfig(3288, DaxoSim::kErrorRefused);
+    page->OnLockPtz();
+    EXPECT_TRUE(page->IsPtzLocked());
+    EXPECT_TRUE(DaxoSim::PtzLocked(login, ch));
+    DaxoSim::SucceedConfig(3288);
+
+    // The next press sends the unlock.
+    page->OnLockPtz();
+    EXPECT_FALSE(page->IsPtzLocked());
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+    EXPECT_EQ(lock->text(), QStringLiteral("Lock"));
+
+    // A refused lock opens no session and stays free.
+    DaxoSim::FailConfig(3288, DaxoSim::kErrorRefused);
+    page->OnLockPtz();
+    EXPECT_FALSE(page->IsPtzLocked());
+    EXPECT_EQ(page->LockSessionHandle(), -1);
+    EXPECT_EQ(DaxoSim::OpenCallbackSessions(3290), 0);
+    EXPECT_FALSE(DaxoSim::PtzLocked(login, ch));
+}
+
 TEST_F(RuleEventConfigSiteTest, APageWithoutItsLockWordHidesTheButtonAndSendsNothing)
 {
     ASSERT_TRUE(SetDomeEntry(R"({"rules": {"regionExiting": {"value": [1, 100], "regions": 2, "ptz": true}},
