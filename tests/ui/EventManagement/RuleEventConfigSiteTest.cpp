@@ -168,6 +168,44 @@ TEST_F(RuleEventConfigSiteTest, EachRuleReadsAndWritesItsFourRecordsInOrderAndSt
     }
 }
 
+TEST_F(RuleEventConfigSiteTest, TheRegionPagesTitleTheirFailuresAndSaveOnlyOnTheirOwnStackedPage)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    struct Case
+    {
+        Rule rule;
+        unsigned int base;
+        int otherPage;
+        const char* title;
+    };
+    const Case cases[] = {{Rule::Entrance, 3503, 10, "Region Entrance Detection Configuration"},
+                          {Rule::Exiting, 3512, 9, "Region Exiting Detection Configuration"}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.title);
+        auto page = MakePage(each.rule);
+        const int own = m_ui.m_pStackedWidgetCameraEvent->currentIndex();
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        EnableBox(m_ui, each.rule)->setChecked(true);
+        ASSERT_TRUE(page->IsChanged());
+
+        // Another page shown: the save button is not this page's.
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(each.otherPage);
+        Journal::Clear();
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", each.base), IsEmpty());
+        EXPECT_THAT(Notices(), IsEmpty());
+
+        m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(own);
+        DaxoSim::FailConfig(each.base + 1, kRefused);
+        OxelGUIToolkitSim::Reset();
+        page->OnBtnSave();
+        DaxoSim::SucceedConfig(each.base + 1);
+        EXPECT_THAT(Notices(), ElementsAre(std::string(each.title) + " Save failed! Error item:\n" + kSquare));
+    }
+}
+
 TEST_F(RuleEventConfigSiteTest, ARefusedReadAtAnyPositionLeavesThePageDisabledAndWritesNothing)
 {
     ASSERT_TRUE(SetDomeEntry(kAllRules));
