@@ -313,7 +313,8 @@ bool CMotionEventConfig::CheckInputValid() const
 
 void CMotionEventConfig::Update()
 {
-    if (m_nLoginID != -1 && MotionSupported() && CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID != -1 && MotionSupported() && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowMotionEventCfg();

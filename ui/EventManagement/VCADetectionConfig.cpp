@@ -167,7 +167,8 @@ bool CVCADetectionConfig::CheckInputValid() const
 
 void CVCADetectionConfig::Update()
 {
-    if (m_nLoginID != -1 && CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID != -1 && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowVCADetectionCfg();

@@ -435,6 +435,11 @@ TEST_F(MotionEventConfigSiteTest, ARefusedReadOfThePictureBlockLeavesThePageDisa
     EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isEnabled());
     EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isChecked()) << "nothing of the device's is shown";
     EXPECT_FALSE(m_pPage->IsChanged());
+    // A user switch updates every page; the page stays locked.
+    DaxoSim::SucceedConfig(kPictureRead);
+    m_pPage->Update();
+    EXPECT_FALSE(m_ui.m_pcheckBox_Motion->isEnabled());
+    EXPECT_FALSE(m_ui.m_pBtnCameraEventSave->isEnabled());
     m_ui.m_pcheckBox_Motion->setChecked(true);
     Save();
     EXPECT_THAT(Writes(), ElementsAre());

@@ -694,4 +694,70 @@ TEST_F(NoLivePagesSiteTest, DefocusAndSceneChangeEnableOutputOrSliderChangedAndP
     }
 }
 
+
+TEST_F(NoLivePagesSiteTest, AVCARecordThatCouldNotBeReadStaysLockedWhenThePagesAreUpdated)
+{
+    Show(18);
+    DaxoSim::FailConfig(kVCARead, kRefused);
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    EXPECT_FALSE(m_pVCA->Load(CameraID(kEntrance)));
+    DaxoSim::SucceedConfig(kVCARead);
+    // A user switch updates every page.
+    m_pVCA->Update();
+    EXPECT_FALSE(m_ui.m_pcheckBox_VCADetection->isEnabled());
+    EXPECT_FALSE(m_ui.m_pcomboBox_VCADSchedule->isEnabled());
+}
+
+TEST_F(NoLivePagesSiteTest, AVCAPageThatIsNotConfigurableReportsNoChange)
+{
+    Show(18);
+    auto record = Blank<tagDAXO_VCA_DETECTION_CFG_V40>();
+    std::fill(std::begin(record->dwRelRecordChan), std::end(record->dwRelRecordChan), 0xFFFFFFFF);
+    ASSERT_TRUE(KeepChannel(kEntrance, kVCARead, Bytes(*record)));
+    ASSERT_TRUE(m_pVCA->Load(CameraID(kEntrance)));
+    m_ui.m_pcheckBox_VCADetection->setChecked(true);
+    ASSERT_TRUE(m_pVCA->IsChanged());
+    m_pVCA->SetConfigable(false);
+    EXPECT_FALSE(m_pVCA->IsChanged());
+}
+
+TEST_F(NoLivePagesSiteTest, AVCACopyOfTheArmScheduleAloneChangesOnlyTheTargetsScheduleBytes)
+{
+    Show(18);
+    constexpr std::size_t kScheduleAt = 8;
+    constexpr std::size_t kScheduleBytes = 224;
+    auto source = Blank<tagDAXO_VCA_DETECTION_CFG_V40>();
+    std::fill(std::begin(source->dwRelRecordChan), std::end(source->dwRelRecordChan), 0xFFFFFFFF);
+    source->byEnable = 1;
+    source->dwHandleType = 0x0C;
+    source->dwMaxRelAlarmOutChanNum = 4128;
+    source->dwRelAlarmOut[0] = 1;
+    ASSERT_TRUE(KeepChannel(kEntrance, kVCARead, Bytes(*source)));
+    // The target: every byte marked, its lists naming other outputs and channels.
+    std::vector<unsigned char> target(sizeof(tagDAXO_VCA_DETECTION_CFG_V40));
+    for (std::size_t at = 0; at < target.size(); ++at)
+    {
+        target[at] = static_cast<unsigned char>(at * 7 + 3);
+    }
+    ASSERT_TRUE(KeepChannel(kReception, kVCARead, target));
+
+    ASSERT_TRUE(m_pVCA->Load(CameraID(kEntrance)));
+    AnswerCopy({kReception}, {"m_pCheckBoxArmSchedule"});
+    m_pVCA->OnCopyto();
+    m_pVCA->OnBtnSave();
+    const std::vector<unsigned char> copied = KeptChannel(kReception, kVCARead);
+    ASSERT_EQ(copied.size(), target.size());
+    const std::vector<unsigned char> schedule = KeptChannel(kEntrance, kVCARead);
+    ASSERT_EQ(schedule.size(), target.size());
+    EXPECT_TRUE(std::equal(copied.begin() + kScheduleAt, copied.begin() + kScheduleAt + kScheduleBytes,
+                           schedule.begin() + kScheduleAt));
+    EXPECT_FALSE(std::equal(copied.begin() + kScheduleAt, copied.begin() + kScheduleAt + kScheduleBytes,
+                            target.begin() + kScheduleAt))
+        << "the schedule was copied";
+    // Everything else as the target had it, but the size the write sets.
+    EXPECT_EQ(From<tagDAXO_VCA_DETECTION_CFG_V40>(copied)->dwSize, sizeof(tagDAXO_VCA_DETECTION_CFG_V40));
+    EXPECT_TRUE(std::equal(copied.begin() + 4, copied.begin() + kScheduleAt, target.begin() + 4));
+    EXPECT_TRUE(std::equal(copied.begin() + kScheduleAt + kScheduleBytes, copied.end(),
+                           target.begin() + kScheduleAt + kScheduleBytes));
+}
 } // namespace tessel::test
