@@ -803,6 +803,8 @@ void CMotionEventConfig::SetNormalInfo()
         slider->SetTickStrings(ChangeToQStrings(range.iMin, range.iMax, 1));
         InstallValidator(edit, range.iMin, range.iMax, this);
         slider->setValue(stored);
+        // The edit follows the slider also when the value was already the slider's.
+        OnSliderValueChanged(slider->value());
         break;
     }
     case Scale::SixSteps:

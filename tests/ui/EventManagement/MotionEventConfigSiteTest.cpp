@@ -338,6 +338,9 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
         // Fixed camera: region types grid and area, levels 0 to 5.
         {kOffice, nullptr, 3, true, 60, "75", 60, 3},
         {kOffice, nullptr, 3, true, 60, "95", 80, 4},
+        // The slider stands at the stored 0 already: the edit shows it all the same.
+        {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8, "regionTypes": ["grid"]}}})", 0,
+         true, 0, "57", 57, 57},
         // The recorder's device range 0 to 100.
         {kEntrance, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8, "regionTypes": ["grid"]}}})", 42,
          true, 42, "57", 57, 57},
@@ -361,7 +364,7 @@ TEST_F(MotionEventConfigSiteTest, TheSensitivityFollowsTheScaleTheCapabilitySele
         if (each.shownEnabled)
         {
             EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->value(), each.shown);
-            EXPECT_EQ(m_ui.m_pLineEdit_Motion_Sensitivity->text().toInt(), each.shown);
+            EXPECT_EQ(m_ui.m_pLineEdit_Motion_Sensitivity->text(), QString::number(each.shown));
             EXPECT_FALSE(m_pPage->IsChanged()) << "shown and read back unchanged";
         }
         if (each.typed != nullptr)
