@@ -284,7 +284,11 @@ bool CMotionEventConfig::IsChanged()
     {
         return false;
     }
-    if (m_ui.m_pcomboBox_Configuration->currentIndex() >= 0)
+    if (m_ui.m_pcomboBox_Configuration->count() == 0)
+    {
+        GetNormalParameters();
+    }
+    else if (m_ui.m_pcomboBox_Configuration->currentIndex() >= 0)
     {
         const int mode = m_ui.m_pcomboBox_Configuration->currentData().toInt();
         if (mode == kModeExpert && ExpertSupported())
@@ -640,6 +644,16 @@ void CMotionEventConfig::ShowMotionEventCfg()
             }
         }
         modes->setCurrentIndex(modes->findData(int(m_pMotion->byConfigurationMode)));
+    }
+    if (m_ui.m_pcomboBox_Configuration->count() == 0)
+    {
+        // Without region types the grid is the only mode: its sensitivity and grid buttons are shown and taken.
+        m_ui.label_21->show();
+        m_ui.m_pSlider_Motion_Sensitivity->show();
+        m_ui.m_pLineEdit_Motion_Sensitivity->show();
+        m_ui.m_pBtnWhole_Motion->show();
+        m_ui.m_pBtnDeleteAll_Motion->show();
+        SetNormalInfo();
     }
     // Asked at each show: a holiday plan enabled meanwhile adds the holiday day.
     m_bHoliday = m_nLoginID != -1 && m_pStreamCfg->ParaseAllHolidayEnable(m_nLoginID);

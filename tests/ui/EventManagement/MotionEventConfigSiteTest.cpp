@@ -553,6 +553,48 @@ TEST_F(MotionEventConfigSiteTest, TheGridCoversTheRowsOfTheVideoFormatAndKeepsTh
     }
 }
 
+// A capability without region types leaves the mode combo empty: the grid is the page's only mode, shown with its
+// sensitivity and grid buttons (also after a camera in another mode) and saved.
+TEST_F(MotionEventConfigSiteTest, WithoutRegionTypesTheGridAndItsSensitivityAreShownAndSaved)
+{
+    ASSERT_NO_FATAL_FAILURE(Keep(kOffice, MotionRecord()));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kOffice)));
+    ASSERT_TRUE(m_ui.m_pBtnWhole_Motion->isHidden()) << "the fixed camera's modes hide the grid buttons";
+
+    ASSERT_TRUE(
+        CravelSim::SetDeviceEntry(kLobby, kPort, R"({"events": {"motion": {"sensitivity": [0, 100], "segments": 8}}})"));
+    DAXO_MOTION_V40 record = MotionRecord();
+    record.byMotionSensitive = 42;
+    record.byMotionScope[0][0] = 1;
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, record));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    EXPECT_EQ(m_ui.m_pcomboBox_Configuration->count(), 0);
+    EXPECT_EQ(m_ui.m_pSlider_Motion_Sensitivity->value(), 42);
+    EXPECT_EQ(m_ui.m_pLineEdit_Motion_Sensitivity->text(), QStringLiteral("42"));
+    for (QWidget* shown : std::initializer_list<QWidget*>{m_ui.label_21, m_ui.m_pSlider_Motion_Sensitivity,
+                                                          m_ui.m_pLineEdit_Motion_Sensitivity, m_ui.m_pBtnWhole_Motion,
+                                                          m_ui.m_pBtnDeleteAll_Motion})
+    {
+        EXPECT_FALSE(shown->isHidden()) << shown->objectName().toStdString();
+    }
+    EXPECT_FALSE(m_pPage->IsChanged());
+
+    CEventPlayWindow* window = m_pPage->GetPlayWindow();
+    ASSERT_TRUE(window->IsLiveViewWorking());
+    QVector<bool> cells;
+    window->GetCellInfo(cells);
+    ASSERT_EQ(cells.size(), 18 * 22);
+    EXPECT_TRUE(cells[0]);
+    cells[1] = true;
+    window->SetCellInfo(cells);
+    m_pPage->OnSensitivityEditFinished(QStringLiteral("57"));
+    Save();
+    const DAXO_MOTION_V40 saved = Kept(kEntrance);
+    EXPECT_EQ(saved.byMotionScope[0][0], 1);
+    EXPECT_EQ(saved.byMotionScope[0][1], 1);
+    EXPECT_EQ(saved.byMotionSensitive, 57);
+}
+
 TEST_F(MotionEventConfigSiteTest, AnAlarmDeviceListsItsOwnOutputsAndTheOutputBitFollowsTheList)
 {
     ASSERT_TRUE(CravelSim::SetDeviceEntry(
