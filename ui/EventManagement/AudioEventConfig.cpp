@@ -199,7 +199,8 @@ bool CAudioEventConfig::CheckInputValid() const
 
 void CAudioEventConfig::Update()
 {
-    if (m_nLoginID != -1 && AudioSupported() && CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID != -1 && AudioSupported() && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowAudioEventCfg();

@@ -153,7 +153,8 @@ bool CDefocusEventConfig::CheckInputValid() const
 
 void CDefocusEventConfig::Update()
 {
-    if (m_nLoginID != -1 && DefocusSupported() && CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID != -1 && DefocusSupported() && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowDefocusEventCfg();

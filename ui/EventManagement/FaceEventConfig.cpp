@@ -128,7 +128,8 @@ bool CFaceEventConfig::CheckInputValid() const
 
 void CFaceEventConfig::Update()
 {
-    if (m_uiCameraID != kNoCamera && m_nLoginID != -1 && FaceSupported())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_uiCameraID != kNoCamera && m_nLoginID != -1 && FaceSupported() && !m_bRecordUnreadable)
     {
         SetConfigable(HasPermission());
         ShowFaceEventCfg();

@@ -128,7 +128,8 @@ bool CSceneChangeEventConfig::CheckInputValid() const
 
 void CSceneChangeEventConfig::Update()
 {
-    if (m_uiCameraID != kNoCamera && m_nLoginID != -1 && SceneSupported())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_uiCameraID != kNoCamera && m_nLoginID != -1 && SceneSupported() && !m_bRecordUnreadable)
     {
         SetConfigable(HasPermission());
         ShowSceneEventCfg();

@@ -232,7 +232,8 @@ bool CTamperEventConfig::CheckInputValid() const
 
 void CTamperEventConfig::Update()
 {
-    if (m_nLoginID == -1 || !TamperSupported() || !CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID == -1 || !TamperSupported() || m_bRecordUnreadable || !CurrentCameraEditable())
     {
         return;
     }

@@ -150,7 +150,8 @@ bool CVILostEventConfig::CheckInputValid() const
 
 void CVILostEventConfig::Update()
 {
-    if (m_nLoginID != -1 && VideoLossSupported() && CurrentCameraEditable())
+    // A record that could not be read stays locked: a save would have nothing to write.
+    if (m_nLoginID != -1 && VideoLossSupported() && !m_bRecordUnreadable && CurrentCameraEditable())
     {
         SetConfigable(HasPermission());
         ShowVILostEventCfg();

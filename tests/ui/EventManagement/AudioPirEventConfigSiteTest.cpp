@@ -419,6 +419,9 @@ TEST_F(AudioPirEventConfigSiteTest, ARefusedReadOfOneGroupLeavesThePageDisabledW
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     EXPECT_FALSE(m_pAudio->Load(CameraID(kOffice)));
     EXPECT_FALSE(m_ui.m_pcheckBox_Audio->isEnabled());
+    // A user switch updates every page: the page stays locked.
+    m_pAudio->Update();
+    EXPECT_FALSE(m_ui.m_pcheckBox_Audio->isEnabled());
     EXPECT_FALSE(m_pAudio->IsChanged());
     EXPECT_EQ(DaxoSim::OpenCallbackSessions(kVolume), 0);
 

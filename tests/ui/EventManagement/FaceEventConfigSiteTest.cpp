@@ -248,6 +248,9 @@ TEST_F(FaceEventConfigSiteTest, ARefusedReadOfGroupOneLeavesThePageDisabledAndNo
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     EXPECT_FALSE(m_pPage->Load(CameraID(kEntrance)));
     EXPECT_FALSE(m_ui.m_pcheckBox_Face->isEnabled());
+    // A user switch updates every page: the page stays locked.
+    m_pPage->Update();
+    EXPECT_FALSE(m_ui.m_pcheckBox_Face->isEnabled());
     EXPECT_FALSE(m_pPage->IsChanged());
 
     Journal::Clear();

@@ -265,6 +265,9 @@ TEST_F(NoLivePagesSiteTest, ARefusedReadOfEachPagesRecordLeavesThePageDisabledAn
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
         EXPECT_FALSE(each.config->Load(CameraID(kEntrance)));
         EXPECT_FALSE(each.enable->isEnabled());
+        // A user switch updates every page: the page stays locked.
+        each.config->Update();
+        EXPECT_FALSE(each.enable->isEnabled());
         EXPECT_FALSE(each.config->IsChanged());
         Journal::Clear();
         each.enable->setChecked(true);

@@ -454,6 +454,9 @@ TEST_F(TamperEventConfigSiteTest, ARefusedReadLeavesThePageDisabledAndNothingWri
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     EXPECT_FALSE(m_pTamper->Load(CameraID(kOffice)));
     EXPECT_FALSE(m_ui.m_pcheckBox_Cover->isEnabled());
+    // A user switch updates every page: the page stays locked.
+    m_pTamper->Update();
+    EXPECT_FALSE(m_ui.m_pcheckBox_Cover->isEnabled());
     EXPECT_FALSE(m_ui.m_pcheckBox_Cover->isChecked());
     EXPECT_FALSE(m_pTamper->IsChanged());
 
