@@ -263,8 +263,8 @@ void CVILostEventConfig::GetConfigParameters()
     // Taken against the record as read: a box checked for a save that failed and unchecked again gives back what
     // the device had.
     record.dwEnableVILostAlarm = m_pVILostRead->dwEnableVILostAlarm;
-    record.dwHandleType = (record.dwHandleType & ~EventPage::kHandleUpload) |
-                          (m_pVILostRead->dwHandleType & EventPage::kHandleUpload);
+    record.dwHandleType =
+        (record.dwHandleType & ~EventPage::kHandleUpload) | (m_pVILostRead->dwHandleType & EventPage::kHandleUpload);
     if (m_ui.m_pcheckBox_VideoLoss->isChecked())
     {
         record.dwEnableVILostAlarm = 1;
