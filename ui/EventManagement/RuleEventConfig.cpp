@@ -2161,14 +2161,13 @@ void CRuleEventConfig::ForgetRemovedCamera()
 void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast)
 {
     // Every removed row counts, and the cameras under a removed group.
-    if (LaterRule() || GroupRule())
+    if (LaterRule() || GroupRule() || m_eRule == Rule::Baggage)
     {
         CCameraEventPage::OnRowsAboutToBeRemoved(miParent, iFirst, iLast);
         return;
     }
-    const QAbstractItemModel* model = m_eRule == Rule::Group || m_eRule == Rule::Baggage
-                                          ? static_cast<const QAbstractItemModel*>(m_pCameraModel)
-                                          : miParent.model();
+    const QAbstractItemModel* model =
+        m_eRule == Rule::Group ? static_cast<const QAbstractItemModel*>(m_pCameraModel) : miParent.model();
     if (model == nullptr || m_uiCameraID == kNoCamera)
     {
         return;

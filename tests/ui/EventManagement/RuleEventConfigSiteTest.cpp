@@ -8,6 +8,7 @@
 #include "playwindow/ui/EventArea/EventPlayWindow.h"
 #include "playwindow/ui/PTZ/PTZControlDialog.h"
 #include "tests/support/Wait.h"
+#include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/CheckTableWidget.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
@@ -26,6 +27,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QScopeGuard>
+#include <QtGui/QIntValidator>
 #include <QtGui/QWindow>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -209,23 +211,33 @@ TEST_F(RuleEventConfigSiteTest, TheRegionPagesTitleTheirFailuresAndSaveOnlyOnThe
 TEST_F(RuleEventConfigSiteTest, ARefusedReadAtAnyPositionLeavesThePageDisabledAndWritesNothing)
 {
     ASSERT_TRUE(SetDomeEntry(kAllRules));
-    const unsigned int x = 3503;
-    for (unsigned int command : {x, x + 2, x + 6, x + 4})
+    const int ch = ChannelOf(kSquare);
+    // Object removal reads its schedule and linkage through the library's own call.
+    for (const RuleCase& each : {kRules[0], kRules[3]})
     {
-        SCOPED_TRACE(command);
-        auto page = MakePage(Rule::Entrance);
-        DaxoSim::FailConfig(command, kRefused);
-        Journal::Clear();
-        OxelGUIToolkitSim::Reset();
-        // The library's error text is shown.
-        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
-        EXPECT_FALSE(page->Load(CameraID(kSquare)));
-        DaxoSim::SucceedConfig(command);
-        EXPECT_FALSE(m_ui.m_pcheckBox_Entrance->isEnabled());
-        m_ui.m_pcheckBox_Entrance->setChecked(true);
-        EXPECT_FALSE(page->IsChanged());
-        page->OnBtnSave();
-        EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", x), IsEmpty());
+        const unsigned int x = each.base;
+        for (unsigned int command : {x, x + 2, x + 6, x + 4})
+        {
+            SCOPED_TRACE(command);
+            auto page = MakePage(each.rule);
+            DaxoSim::FailConfig(command, kRefused);
+            Journal::Clear();
+            OxelGUIToolkitSim::Reset();
+            // The library's error text is shown.
+            OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+            EXPECT_FALSE(page->Load(CameraID(kSquare)));
+            DaxoSim::SucceedConfig(command);
+            const std::vector<std::string> reads = RuleCalls("DAXO_GetSTDConfig", x);
+            ASSERT_FALSE(reads.empty());
+            // The refused read is the last one.
+            EXPECT_EQ(reads.back().rfind(std::to_string(command) + " " + std::to_string(ch), 0), 0u);
+            QCheckBox* enable = EnableBox(m_ui, each.rule);
+            EXPECT_FALSE(enable->isEnabled());
+            enable->setChecked(true);
+            EXPECT_FALSE(page->IsChanged());
+            page->OnBtnSave();
+            EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", x), IsEmpty());
+        }
     }
 }
 
@@ -413,6 +425,102 @@ TEST_F(RuleEventConfigSiteTest, ObjectRemovalUsesTheByteFormUpToTenAndTheWideFor
         EXPECT_EQ(each.flag == 1 ? int(saved.byTimeThreshold) : int(saved.wTimeThreshold), each.flag == 1 ? 7 : 11);
         EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3566)).struRegion[2].wTimeThreshold, 10);
     }
+}
+
+TEST_F(RuleEventConfigSiteTest, ObjectRemovalWithoutAThresholdRangeShowsTheByteFormInARangeOfNothing)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"objectRemoval": {"value": [1, 100], "regions": 2}}})"));
+    tagDAXO_RULE_REGION first = Region(4, 0.1f, 0.1f, 30);
+    first.byTimeThreshold = 7;
+    first.wTimeThreshold = 300;
+    first.byLongForm = 1;
+    KeepRegion(3568, 1, first);
+    auto page = MakePage(Rule::Baggage);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    QLineEdit* duration = m_ui.m_plineEditBaggageDur;
+    EXPECT_EQ(duration->text(), QStringLiteral("7"));
+    EXPECT_EQ(duration->toolTip(), QStringLiteral("0-0"));
+    const auto* validator = qobject_cast<const QIntValidator*>(duration->validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->bottom(), 0);
+    EXPECT_EQ(validator->top(), 0);
+    // The same threshold typed again is no change.
+    duration->setText(QStringLiteral("9"));
+    EXPECT_TRUE(page->IsChanged());
+    duration->setText(QStringLiteral("7"));
+    EXPECT_FALSE(page->IsChanged());
+    m_ui.m_pcheckBox_Baggage->setChecked(true);
+    page->OnBtnSave();
+    const auto saved = FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3568, 1));
+    EXPECT_EQ(saved.byLongForm, 0);
+    EXPECT_EQ(saved.byTimeThreshold, 7);
+    EXPECT_EQ(saved.wTimeThreshold, 300);
+}
+
+TEST_F(RuleEventConfigSiteTest, ObjectRemovalForgetsItsCameraWhateverRowsAreRemoved)
+{
+    const unsigned int id = CameraID(kSquare);
+    Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
+    QModelIndex group;
+    int childRow = -1;
+    for (int row = 0; row < cameras->rowCount() && childRow == -1; ++row)
+    {
+        group = cameras->index(row, 0);
+        for (int child = 0; child < cameras->rowCount(group) && childRow == -1; ++child)
+        {
+            childRow = cameras->index(child, 0, group).data(676).toUInt() == id ? child : -1;
+        }
+    }
+    ASSERT_NE(childRow, -1);
+    struct Case
+    {
+        QModelIndex parent;
+        int first;
+        int last;
+    };
+    // A range whose first row is another camera, and the camera's group with the camera under it.
+    std::vector<Case> cases = {Case{QModelIndex(), group.row(), group.row()}};
+    if (childRow > 0)
+    {
+        cases.push_back(Case{group, childRow - 1, childRow});
+    }
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.parent.isValid() ? "camera rows" : "group row");
+        auto page = MakePage(Rule::Baggage);
+        ASSERT_EQ(page->CameraModel(), cameras);
+        ASSERT_TRUE(page->Load(id));
+        ASSERT_TRUE(page->GetEventPlayWindow()->IsLiveViewWorking());
+        m_ui.m_pcheckBox_Baggage->setChecked(!m_ui.m_pcheckBox_Baggage->isChecked());
+        ASSERT_TRUE(page->IsChanged());
+        page->OnRowsAboutToBeRemoved(each.parent, each.first, each.last);
+        EXPECT_FALSE(page->GetEventPlayWindow()->IsLiveViewWorking());
+        EXPECT_FALSE(page->IsChanged());
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, TheObjectRemovalCallbackActsOnlyOnAStatusOrAWholeTimeReport)
+{
+    DaxoSim::SetPtzLockTiming(30, 0);
+    auto page = MakePage(Rule::Baggage);
+    const auto closed = qScopeGuard([&page] { page.reset(); });
+    QPushButton* lock = m_ui.m_pBtnLockPtz_Baggage;
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(30)"); }));
+    std::vector<unsigned char> report(8, 0);
+    report[4] = 17;
+    LockTimeCallBack_Baggage(2, report.data(), 8, nullptr);
+    LockTimeCallBack_Baggage(0, nullptr, 0, nullptr);
+    LockTimeCallBack_Baggage(1, report.data(), 8, page.get());
+    LockTimeCallBack_Baggage(3, report.data(), 8, page.get());
+    LockTimeCallBack_Baggage(2, nullptr, 8, page.get());
+    LockTimeCallBack_Baggage(2, report.data(), 4, page.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(lock->text(), QStringLiteral("Unlock(30)"));
+    LockTimeCallBack_Baggage(2, report.data(), 8, page.get());
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Unlock(17)"); }));
+    LockTimeCallBack_Baggage(0, nullptr, 0, page.get());
+    ASSERT_TRUE(WaitFor([lock] { return lock->text() == QStringLiteral("Lock"); }));
 }
 
 TEST_F(RuleEventConfigSiteTest, ThePtzLockFollowsTheSimulatedLockTimeSession)
