@@ -92,17 +92,23 @@ void CopyTriggerAction(tessel::TriggerActionStruct& target, const tessel::Trigge
 // The enable box into the record, against the record as read, so that a box checked and unchecked again is no
 // change: checked sets the enable byte and bit 0x04; unchecked turns off an event that showed as enabled, keeps
 // the byte of one the device enabled without the bit, and leaves the bit as read.
-template <class Record> void TakeEnableBox(bool checked, Record& working, const Record& read)
+// The enable byte and the handling type may live in two records (the rule pages).
+inline void TakeEnableBox(bool checked, std::uint8_t& enable, std::uint32_t& handle, std::uint8_t readEnable,
+                          std::uint32_t readHandle)
 {
     if (checked)
     {
-        working.byEnable = 1;
-        working.dwHandleType |= kHandleUpload;
+        enable = 1;
+        handle |= kHandleUpload;
         return;
     }
-    const bool shown = read.byEnable != 0 && (read.dwHandleType & kHandleUpload) != 0;
-    working.byEnable = shown ? 0 : read.byEnable;
-    working.dwHandleType = (working.dwHandleType & ~kHandleUpload) | (read.dwHandleType & kHandleUpload);
+    const bool shown = readEnable != 0 && (readHandle & kHandleUpload) != 0;
+    enable = shown ? 0 : readEnable;
+    handle = (handle & ~kHandleUpload) | (readHandle & kHandleUpload);
+}
+template <class Record> void TakeEnableBox(bool checked, Record& working, const Record& read)
+{
+    TakeEnableBox(checked, working.byEnable, working.dwHandleType, read.byEnable, read.dwHandleType);
 }
 
 // The sensitivity slider into the record's byte: a slider where the page put it keeps the byte it showed, one

@@ -1432,20 +1432,14 @@ bool CRuleEventConfig::SaveDVRRemoteParameters(const ParameterStruct& target)
 
 void CRuleEventConfig::GetConfigParameters()
 {
-    if (m_w.pEnable->isChecked())
-    {
-        m_pRule->byEnable = 1;
-        m_pLinkage->dwHandleType |= EventPage::kHandleUpload;
-    }
-    else if (m_pRule->byEnable != 0 && (m_pLinkage->dwHandleType & EventPage::kHandleUpload) != 0)
-    {
-        m_pRule->byEnable = 0;
-    }
+    EventPage::TakeEnableBox(m_w.pEnable->isChecked(), m_pRule->byEnable, m_pLinkage->dwHandleType,
+                             m_pRuleRead->byEnable, m_pLinkageRead->dwHandleType);
     if (m_w.pSensitivity != nullptr && m_w.pEnable->isChecked() && m_struRegionCap.stValue.bSupport &&
         m_w.pRegionID->currentIndex() >= 0)
     {
-        RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) =
-            std::uint8_t(m_w.pSensitivity->value());
+        std::uint8_t& sensitivity = RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()));
+        sensitivity =
+            EventPage::TakeSensitivity(m_w.pSensitivity->value(), m_iShownSensitivity, m_byShownSensitivity);
     }
     if (m_eRule == Rule::Intrusion && m_w.pEnable->isChecked() && m_w.pRegionID->currentIndex() >= 0)
     {
@@ -1502,17 +1496,17 @@ void CRuleEventConfig::GetConfigParameters()
     std::fill(std::begin(m_pLinkage->dwRelAlarmOut), std::end(m_pLinkage->dwRelAlarmOut), EventPage::kFreeEntry);
     const std::vector<std::uint32_t> outputs = EventPage::CheckedRowData(m_w.pAlarmOut);
     std::copy_n(outputs.begin(), std::min<std::size_t>(outputs.size(), DAXO_RULE_ALARMOUTS), m_pLinkage->dwRelAlarmOut);
-    if ((m_pLinkage->dwHandleType & EventPage::kHandleAlarmOut) == 0)
+    // Against the record as read, so that a tick undone is no change: a bit read set stays set with nothing
+    // ticked; without it, a tick sets it and no tick keeps the bit and the list as read.
+    if ((m_pLinkageRead->dwHandleType & EventPage::kHandleAlarmOut) != 0 || !outputs.empty())
     {
-        if (!outputs.empty())
-        {
-            m_pLinkage->dwHandleType |= EventPage::kHandleAlarmOut;
-        }
-        else
-        {
-            std::copy(std::begin(m_pLinkageRead->dwRelAlarmOut), std::end(m_pLinkageRead->dwRelAlarmOut),
-                      m_pLinkage->dwRelAlarmOut);
-        }
+        m_pLinkage->dwHandleType |= EventPage::kHandleAlarmOut;
+    }
+    else
+    {
+        m_pLinkage->dwHandleType &= ~EventPage::kHandleAlarmOut;
+        std::copy(std::begin(m_pLinkageRead->dwRelAlarmOut), std::end(m_pLinkageRead->dwRelAlarmOut),
+                  m_pLinkage->dwRelAlarmOut);
     }
     std::fill(std::begin(m_pLinkage->dwRelRecordChan), std::end(m_pLinkage->dwRelRecordChan), EventPage::kFreeEntry);
     const std::vector<std::uint32_t> channels = EventPage::CheckedRowData(m_w.pRecord);
@@ -1829,6 +1823,8 @@ void CRuleEventConfig::OnRegionIDChanged(int iIndex)
         const QSignalBlocker blocker(m_w.pSensitivity);
         m_w.pSensitivity->setValue(RegionValue(region));
         m_w.pSensitivityEdit->setText(QString::number(RegionValue(region)));
+        m_iShownSensitivity = m_w.pSensitivity->value();
+        m_byShownSensitivity = RegionValue(region);
     }
     if (HasShortDuration())
     {
@@ -2067,6 +2063,9 @@ void CRuleEventConfig::OnSensitivityEditFinished(const QString& strText)
     if (m_w.pRegionID->currentIndex() >= 0)
     {
         RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex())) = std::uint8_t(value);
+        // The typed value is the one the slider now stands for.
+        m_iShownSensitivity = m_w.pSensitivity->value();
+        m_byShownSensitivity = std::uint8_t(value);
     }
 }
 

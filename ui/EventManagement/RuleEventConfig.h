@@ -301,6 +301,9 @@ private:
     QPointer<QValidator> m_pDurationValidator;
     // The regions as handed to the area editor, to tell a redrawn region from one left alone.
     QVector<tagOXEL_POLYGON_EX> m_shownPolygons;
+    // The slider as the page put it for the current region: a device byte outside the range is kept until moved.
+    int m_iShownSensitivity = -1;
+    std::uint8_t m_byShownSensitivity = 0;
     bool m_bPtzLocked = false;
     long m_lLockHandle = -1;
 };

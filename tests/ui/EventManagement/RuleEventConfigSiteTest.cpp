@@ -10,6 +10,7 @@
 #include "tests/support/Wait.h"
 #include "ui/EventManagement/BaggageEventConfig.h"
 #include "ui/EventManagement/CheckTableWidget.h"
+#include "ui/EventManagement/CheckTableWidgetEx.h"
 #include "ui/EventManagement/EntranceEventConfig.h"
 #include "ui/EventManagement/EventLiveViewControllerPlugin.h"
 #include "ui/EventManagement/LoiteringEventConfig.h"
@@ -320,6 +321,102 @@ TEST_F(RuleEventConfigSiteTest, TheAlarmOutputBitKeepsItsListRules)
         EXPECT_EQ(saved.dwRelAlarmOut[1], 0xFFFFFFFFu);
         EXPECT_EQ(saved.dwHandleType, each.handle);
     }
+}
+
+TEST_F(RuleEventConfigSiteTest, ABoxAndATickUndoneAfterAnEarlierLookAreNoChangeAndSaveAsRead)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    struct Case
+    {
+        Rule rule;
+        std::uint8_t enable;
+        std::uint32_t handle;
+    };
+    // Disabled, and enabled by the device without the upload bit (the box shows unchecked); the second rule also
+    // stands for every page of this body that keeps its rate instead of a slider.
+    const Case cases[] = {{Rule::Entrance, 0, 0x00}, {Rule::Entrance, 1, 0x00}, {Rule::Group, 0, 0x00},
+                          {Rule::Group, 1, 0x00}};
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(int(each.rule) * 10 + each.enable);
+        const unsigned int x = each.rule == Rule::Entrance ? 3503u : 3530u;
+        tagDAXO_RULE_CFG rule;
+        std::memset(&rule, 0, sizeof(rule));
+        rule.dwSize = sizeof(rule);
+        rule.byEnable = each.enable;
+        Keep(x, &rule, sizeof(rule));
+        tagDAXO_RULE_LINKAGE linkage = EmptyLinkage();
+        linkage.dwHandleType = each.handle;
+        linkage.dwRelAlarmOut[0] = 1;
+        Keep(x + 4, &linkage, sizeof(linkage));
+        auto page = MakePage(each.rule);
+        ASSERT_TRUE(page->Load(CameraID(kSquare)));
+        QCheckBox* box = EnableBox(m_ui, each.rule);
+        const bool entrance = each.rule == Rule::Entrance;
+        CCheckTableWidget* outputs =
+            entrance ? m_ui.m_pTableWidget_Entrance_Alarmout : m_ui.m_pTableWidget_Group_Alarmout;
+        CCheckTableWidgetEx* actions = entrance ? m_ui.m_pTableWidget_Entrance_Other : m_ui.m_pTableWidget_Group_Other;
+        ASSERT_FALSE(box->isChecked());
+        ASSERT_EQ(outputs->rowCount(), 2);
+        ASSERT_GT(actions->rowCount(), 1);
+        EXPECT_FALSE(page->IsChanged());
+
+        // A look between the tick and its undoing (a question answered Cancel, a refused save) writes the working
+        // records; undone, the box and the tick go back to what was read.
+        box->setChecked(true);
+        outputs->item(0, 0)->setCheckState(Qt::Checked);
+        EXPECT_TRUE(page->IsChanged());
+        outputs->item(0, 0)->setCheckState(Qt::Unchecked);
+        box->setChecked(false);
+        EXPECT_FALSE(page->IsChanged());
+
+        // A client action makes the save write the device records too (the camera keeps the previous case's).
+        QTableWidgetItem* action = actions->item(1, 0);
+        action->setCheckState(action->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        ASSERT_TRUE(page->IsChanged());
+        page->OnBtnSave();
+        const auto savedRule = FromBytes<tagDAXO_RULE_CFG>(Kept(x));
+        const auto saved = FromBytes<tagDAXO_RULE_LINKAGE>(Kept(x + 4));
+        EXPECT_EQ(savedRule.byEnable, each.enable);
+        EXPECT_EQ(saved.dwHandleType, each.handle);
+        EXPECT_EQ(saved.dwRelAlarmOut[0], 1u);
+        EXPECT_EQ(saved.dwRelAlarmOut[1], 0xFFFFFFFFu);
+        EXPECT_FALSE(page->IsChanged());
+    }
+}
+
+TEST_F(RuleEventConfigSiteTest, TheSensitivityKeepsTheDevicesByteWhileTheSliderStandsWhereThePagePutIt)
+{
+    ASSERT_TRUE(SetDomeEntry(kAllRules));
+    tagDAXO_RULE_CFG rule;
+    std::memset(&rule, 0, sizeof(rule));
+    rule.dwSize = sizeof(rule);
+    rule.byEnable = 1;
+    Keep(3503, &rule, sizeof(rule));
+    tagDAXO_RULE_LINKAGE linkage = EmptyLinkage();
+    linkage.dwHandleType = 0x04;
+    Keep(3507, &linkage, sizeof(linkage));
+    // Above the capability's range of 1 to 100.
+    KeepRegion(3505, 1, Region(4, 0.1f, 0.1f, 200));
+    auto page = MakePage(Rule::Entrance);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    QSlider* slider = m_ui.m_pSlider_Entrance_Sensitivity;
+    ASSERT_TRUE(m_ui.m_pcheckBox_Entrance->isChecked());
+    ASSERT_EQ(slider->value(), 100);
+    EXPECT_FALSE(page->IsChanged());
+    slider->setValue(90);
+    EXPECT_TRUE(page->IsChanged());
+    slider->setValue(100);
+    EXPECT_FALSE(page->IsChanged());
+
+    // A value typed into the box is the operator's, even where the slider already stood.
+    auto* edit = static_cast<OxelGUIToolkit::CLineEdit*>(m_ui.m_pLineEdit_Entrance_Sensitivity);
+    edit->setText(QStringLiteral("100"));
+    emit edit->SignalEditingFinished(edit->text());
+    ASSERT_TRUE(page->IsChanged());
+    page->OnBtnSave();
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3505, 1)).bySensitivity, 100);
+    EXPECT_FALSE(page->IsChanged());
 }
 
 TEST_F(RuleEventConfigSiteTest, TheExitingPageNeedsTheSmartValidityAndTheEntrancePageOnlyItsOwnFlag)
