@@ -472,6 +472,36 @@ TEST_F(RuleEventConfigSiteTest, PeopleGatheringStoresARateOnlyWhenEditingFinishe
     EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3530)).struRegion[1].bySensitivity, 55);
 }
 
+TEST_F(RuleEventConfigSiteTest, PeopleGatheringWithoutRegionsOrRateRangeEditsRegionZerosRateOverAnEmptyRange)
+{
+    ASSERT_TRUE(SetDomeEntry(R"({"rules": {"peopleGathering": {"regions": 0}}})"));
+    tagDAXO_RULE_CFG rule;
+    std::memset(&rule, 0, sizeof(rule));
+    rule.dwSize = sizeof(rule);
+    rule.struRegion[0].bySensitivity = 33;
+    Keep(3530, &rule, sizeof(rule));
+    auto page = MakePage(Rule::Group);
+    ASSERT_TRUE(page->Load(CameraID(kSquare)));
+    EXPECT_EQ(m_ui.m_pcomboBox_GrRegionID->count(), 0);
+    auto* rate = static_cast<OxelGUIToolkit::CLineEdit*>(m_ui.m_plineEditGroupDur);
+    EXPECT_EQ(rate->text(), QStringLiteral("33"));
+    EXPECT_EQ(rate->toolTip(), QStringLiteral("0-0"));
+    const auto* validator = qobject_cast<const QIntValidator*>(rate->validator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_EQ(validator->bottom(), 0);
+    EXPECT_EQ(validator->top(), 0);
+
+    emit rate->SignalEditingFinished(QStringLiteral("7"));
+    ASSERT_TRUE(page->IsChanged());
+    Journal::Clear();
+    page->OnBtnSave();
+    EXPECT_THAT(RuleCalls("DAXO_SetSTDConfig", 3530),
+                ElementsAre(Call(3531, ChannelOf(kSquare)), Call(3533, ChannelOf(kSquare), 1),
+                            Call(3535, ChannelOf(kSquare)), Call(3537, ChannelOf(kSquare))));
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_CFG>(Kept(3530)).struRegion[0].bySensitivity, 7);
+    EXPECT_EQ(FromBytes<tagDAXO_RULE_REGION>(KeptRegion(3532, 1)).bySensitivity, 7);
+}
+
 TEST_F(RuleEventConfigSiteTest, ObjectRemovalUsesTheByteFormUpToTenAndTheWideFormAbove)
 {
     struct Case
