@@ -1438,8 +1438,7 @@ void CRuleEventConfig::GetConfigParameters()
         m_w.pRegionID->currentIndex() >= 0)
     {
         std::uint8_t& sensitivity = RegionValue(RegionOfItem(m_w.pRegionID, m_w.pRegionID->currentIndex()));
-        sensitivity =
-            EventPage::TakeSensitivity(m_w.pSensitivity->value(), m_iShownSensitivity, m_byShownSensitivity);
+        sensitivity = EventPage::TakeSensitivity(m_w.pSensitivity->value(), m_iShownSensitivity, m_byShownSensitivity);
     }
     if (m_eRule == Rule::Intrusion && m_w.pEnable->isChecked() && m_w.pRegionID->currentIndex() >= 0)
     {
@@ -2160,27 +2159,7 @@ void CRuleEventConfig::ForgetRemovedCamera()
 void CRuleEventConfig::OnRowsAboutToBeRemoved(const QModelIndex& miParent, int iFirst, int iLast)
 {
     // Every removed row counts, and the cameras under a removed group.
-    if (LaterRule() || GroupRule() || m_eRule == Rule::Baggage)
-    {
-        CCameraEventPage::OnRowsAboutToBeRemoved(miParent, iFirst, iLast);
-        return;
-    }
-    const QAbstractItemModel* model =
-        m_eRule == Rule::Group ? static_cast<const QAbstractItemModel*>(m_pCameraModel) : miParent.model();
-    if (model == nullptr || m_uiCameraID == kNoCamera)
-    {
-        return;
-    }
-    const QVariant id = model->index(iFirst, 0, miParent).data(kCameraIDRole);
-    if (id.isValid() && id.toUInt() == m_uiCameraID)
-    {
-        if (m_pPlayWindow->IsLiveViewWorking())
-        {
-            m_pPlayWindow->StopLiveView();
-        }
-        m_uiCameraID = kNoCamera;
-        m_pCurCamera = nullptr;
-    }
+    CCameraEventPage::OnRowsAboutToBeRemoved(miParent, iFirst, iLast);
 }
 
 void CRuleEventConfig::OnComboBoxTriggerCameraPressed(const QModelIndex& miIndex)

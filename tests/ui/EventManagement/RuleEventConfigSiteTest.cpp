@@ -334,8 +334,8 @@ TEST_F(RuleEventConfigSiteTest, ABoxAndATickUndoneAfterAnEarlierLookAreNoChangeA
     };
     // Disabled, and enabled by the device without the upload bit (the box shows unchecked); the second rule also
     // stands for every page of this body that keeps its rate instead of a slider.
-    const Case cases[] = {{Rule::Entrance, 0, 0x00}, {Rule::Entrance, 1, 0x00}, {Rule::Group, 0, 0x00},
-                          {Rule::Group, 1, 0x00}};
+    const Case cases[] = {
+        {Rule::Entrance, 0, 0x00}, {Rule::Entrance, 1, 0x00}, {Rule::Group, 0, 0x00}, {Rule::Group, 1, 0x00}};
     for (const Case& each : cases)
     {
         SCOPED_TRACE(int(each.rule) * 10 + each.enable);
@@ -584,7 +584,7 @@ TEST_F(RuleEventConfigSiteTest, ObjectRemovalWithoutAThresholdRangeShowsTheByteF
     EXPECT_EQ(saved.wTimeThreshold, 300);
 }
 
-TEST_F(RuleEventConfigSiteTest, ObjectRemovalForgetsItsCameraWhateverRowsAreRemoved)
+TEST_F(RuleEventConfigSiteTest, TheRegionGatheringAndObjectRemovalPagesForgetTheirCameraWhateverRowsAreRemoved)
 {
     const unsigned int id = CameraID(kSquare);
     Vistrel::CLogicModel* cameras = m_controller->GetEncodeGroupMgrModel();
@@ -611,18 +611,23 @@ TEST_F(RuleEventConfigSiteTest, ObjectRemovalForgetsItsCameraWhateverRowsAreRemo
     {
         cases.push_back(Case{group, childRow - 1, childRow});
     }
-    for (const Case& each : cases)
+    for (const Rule rule : {Rule::Entrance, Rule::Exiting, Rule::Group, Rule::Baggage})
     {
-        SCOPED_TRACE(each.parent.isValid() ? "camera rows" : "group row");
-        auto page = MakePage(Rule::Baggage);
-        ASSERT_EQ(page->CameraModel(), cameras);
-        ASSERT_TRUE(page->Load(id));
-        ASSERT_TRUE(page->GetEventPlayWindow()->IsLiveViewWorking());
-        m_ui.m_pcheckBox_Baggage->setChecked(!m_ui.m_pcheckBox_Baggage->isChecked());
-        ASSERT_TRUE(page->IsChanged());
-        page->OnRowsAboutToBeRemoved(each.parent, each.first, each.last);
-        EXPECT_FALSE(page->GetEventPlayWindow()->IsLiveViewWorking());
-        EXPECT_FALSE(page->IsChanged());
+        for (const Case& each : cases)
+        {
+            SCOPED_TRACE(std::to_string(static_cast<int>(rule)) +
+                         (each.parent.isValid() ? " camera rows" : " group row"));
+            auto page = MakePage(rule);
+            ASSERT_EQ(page->CameraModel(), cameras);
+            ASSERT_TRUE(page->Load(id));
+            ASSERT_TRUE(page->GetEventPlayWindow()->IsLiveViewWorking());
+            QCheckBox* enable = EnableBox(m_ui, rule);
+            enable->setChecked(!enable->isChecked());
+            ASSERT_TRUE(page->IsChanged());
+            page->OnRowsAboutToBeRemoved(each.parent, each.first, each.last);
+            EXPECT_FALSE(page->GetEventPlayWindow()->IsLiveViewWorking());
+            EXPECT_FALSE(page->IsChanged());
+        }
     }
 }
 
