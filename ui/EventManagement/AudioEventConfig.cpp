@@ -283,6 +283,13 @@ void CAudioEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        Zero(m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        Zero(*m_pAlarmOut);
+    }
     m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_AUDIO_EXCEPTION* record)
     { return m_pStreamCfg->GetAudioDetection(m_nLoginID, condition, record, 1); };

@@ -269,6 +269,11 @@ void CPirAlarmEventConfig::GetRemoteParameters()
         m_pDeviceCfg->GetIPParametersV40(m_nLoginID, &m_pDevice->struIPPara);
         m_pDeviceCfg->GetAlarmOutputSettings(m_nLoginID, m_pDevice->struLocal, &m_pDevice->struIPOut, nullptr);
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        Zero(*m_pDevice);
+    }
     m_pAbility = std::make_unique<Cravel::AlarmAbility>(std::string());
     if (m_nLoginID != -1)
     {

@@ -199,6 +199,11 @@ void CSceneChangeEventConfig::GetRemoteParameters()
             m_bShowReadError = true;
         }
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        m_pDevice->Clear();
+    }
     m_pAbility = EventPage::ReadCameraAbility(m_nLoginID, m_nChannel);
     const auto read = [this](tagDAXO_CHANNEL_GROUP* condition, tagDAXO_SCENECHANGE_DETECTION* record)
     { return m_pStreamCfg->GetSceneChangeAlarm(m_nLoginID, condition, record, 1); };

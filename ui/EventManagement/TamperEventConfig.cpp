@@ -333,6 +333,15 @@ void CTamperEventConfig::GetRemoteParameters()
             m_uiAlarmDeviceOutputs = EventPage::AlarmDeviceOutputCount(m_nLoginID);
         }
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        Zero(m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        Zero(*m_pAlarmOut);
+        Zero(m_struVideoOut);
+        m_uiAlarmDeviceOutputs = 0;
+    }
     m_pAbility = std::make_unique<Cravel::VideoPicAbility>(std::string());
     if (m_nLoginID != -1)
     {

@@ -221,6 +221,12 @@ void CVILostEventConfig::GetRemoteParameters()
         }
         m_uiAlarmDeviceOutputs = m_bAlarmDevice ? EventPage::AlarmDeviceOutputCount(m_nLoginID) : 0;
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        m_pDevice->Clear();
+        m_uiAlarmDeviceOutputs = 0;
+    }
     m_pAbility = std::make_unique<Cravel::VideoPicAbility>(std::string());
     if (m_nLoginID != -1)
     {

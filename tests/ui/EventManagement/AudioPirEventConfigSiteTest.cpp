@@ -885,4 +885,26 @@ TEST_F(AudioPirEventConfigSiteTest, AnUnreadableOrPirlessAuxiliaryRecordLeavesTh
         DaxoSim::SucceedConfig(kAuxRead);
     }
 }
+
+TEST_F(AudioPirEventConfigSiteTest, ACameraWhoseDeviceCannotLogInShowsNoneOfThePreviousDevicesOutputsOrChannels)
+{
+    ASSERT_TRUE(CravelSim::SetDeviceEntry("192.0.2.11", kPort,
+                                          R"({"events": {"audioException": {"sensitivity": [1, 100], "segments": 8,
+                                             "linkage": true}, "pir": {"segments": 8}}, "alarm": {"segments": 8}})"));
+    const AbstractNorvDeviceStruct lobby = DeviceOf(kEntrance);
+    ASSERT_TRUE(DaxoSim::SetGroupConfig(lobby.strIPAddress, lobby.usPort, kAudioRead, ChannelOf(kEntrance), 0,
+                                        Bytes(AudioRecord(0))));
+    ASSERT_TRUE(DaxoSim::SetChannelConfig(lobby.strIPAddress, lobby.usPort, kAuxRead, ChannelOf(kEntrance),
+                                          AuxRecord({1}, PirRecord("Hall"))));
+    const std::vector<PageTables> cases = {
+        {"audio", m_pAudio.get(), 4, {m_ui.m_pTableWidgetAudioAOut, m_ui.m_pTableWidgetAudioRecord}},
+        {"PIR", m_pPir.get(), 2, {m_ui.m_pTableWidget_Pir_Alarmout, m_ui.m_pTableWidget_Pir_Record}},
+    };
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kGate));
+    for (const PageTables& each : cases)
+    {
+        ASSERT_NO_FATAL_FAILURE(ExpectNoRowsOffline(each));
+    }
+}
+
 } // namespace tessel::test

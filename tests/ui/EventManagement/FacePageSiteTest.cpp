@@ -156,6 +156,24 @@ void CFacePageSiteTest::TakeOffline(const std::string& name)
     ASSERT_TRUE(WaitFor([name] { return CameraNamed(name) && CameraNamed(name)->GetUserID() == -1; }));
 }
 
+void CFacePageSiteTest::ExpectNoRowsOffline(const PageTables& each)
+{
+    SCOPED_TRACE(each.name);
+    m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(each.stacked);
+    ASSERT_TRUE(each.page->Load(CameraID(kEntrance)));
+    for (CCheckTableWidget* table : each.tables)
+    {
+        ASSERT_GT(table->rowCount(), 0) << table->objectName().toStdString();
+    }
+    // The login the page starts fails: the camera's own linkage over empty device tables.
+    EXPECT_TRUE(each.page->Load(CameraID(kGate)));
+    for (CCheckTableWidget* table : each.tables)
+    {
+        EXPECT_EQ(table->rowCount(), 0) << table->objectName().toStdString();
+    }
+    EXPECT_FALSE(each.page->IsChanged());
+}
+
 std::vector<std::string> CFacePageSiteTest::Conditions(const char* call, unsigned int command)
 {
     std::vector<std::string> found;

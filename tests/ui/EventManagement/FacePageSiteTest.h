@@ -48,6 +48,17 @@ protected:
     static void Keep(const std::string& name, unsigned int group, const tagDAXO_DETECT_FACE& record);
     // Logs the camera's device out and keeps it from logging in again.
     void TakeOffline(const std::string& name);
+    // A page shown at its index of the stacked form, with the tables its device fills.
+    struct PageTables
+    {
+        const char* name;
+        CBaseEventConfig* page;
+        int stacked;
+        std::vector<CCheckTableWidget*> tables;
+    };
+    // Loads the page on the Entrance camera, whose tables list rows, then on the offline Gate camera, whose
+    // device offers none of them.
+    void ExpectNoRowsOffline(const PageTables& each);
 
     // Journal: the channel-group conditions of a command, "<login>, <command>, <channel>, <group>".
     static std::vector<std::string> Conditions(const char* call, unsigned int command);

@@ -763,4 +763,25 @@ TEST_F(NoLivePagesSiteTest, AVCACopyOfTheArmScheduleAloneChangesOnlyTheTargetsSc
     EXPECT_TRUE(std::equal(copied.begin() + kScheduleAt + kScheduleBytes, copied.end(),
                            target.begin() + kScheduleAt + kScheduleBytes));
 }
+
+TEST_F(NoLivePagesSiteTest, ACameraWhoseDeviceCannotLogInShowsNoneOfThePreviousDevicesOutputsOrChannels)
+{
+    ASSERT_TRUE(KeepVILost(kEntrance, *Blank<DAXO_VILOST_V40>()));
+    ASSERT_TRUE(KeepGroup(kEntrance, kDefocusRead, 0, Bytes(*Blank<tagDAXO_VCA_DEFOCUSPARAM>())));
+    ASSERT_TRUE(KeepGroup(kEntrance, kSceneRead, 0, Bytes(*Blank<tagDAXO_SCENECHANGE_DETECTION>())));
+    const std::vector<PageTables> cases = {
+        {"video loss", m_pVILost.get(), 3, {m_ui.m_pTableWidget_VILost_Alarmout}},
+        {"defocus", m_pDefocus.get(), 5, {m_ui.m_pTableWidgetDefocusAOut}},
+        {"scene change", m_pScene.get(), 17, {m_ui.m_pTableWidgetSceneAOut, m_ui.m_pTableWidgetSceneRecord}},
+    };
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kGate));
+    for (const PageTables& each : cases)
+    {
+        ASSERT_NO_FATAL_FAILURE(ExpectNoRowsOffline(each));
+        // Back on a logged-in device, its own tables are read again.
+        ASSERT_TRUE(each.page->Load(CameraID(kEntrance)));
+        EXPECT_GT(each.tables.front()->rowCount(), 0) << each.name;
+    }
+}
+
 } // namespace tessel::test

@@ -467,4 +467,27 @@ TEST_F(TamperEventConfigSiteTest, ARefusedReadLeavesThePageDisabledAndNothingWri
     DaxoSim::SucceedConfig(kPictureRead);
     EXPECT_EQ(Word(KeptCover(kOffice), kEnable), 2u);
 }
+
+// The Gate device cannot log in: neither the outputs nor the alarm-device output count of the Office device
+// read before are its own.
+TEST_F(TamperEventConfigSiteTest, ACameraWhoseDeviceCannotLogInShowsNoneOfThePreviousDevicesOutputs)
+{
+    ASSERT_NO_FATAL_FAILURE(TakeOffline(kGate));
+    for (const bool alarmDevice : {false, true})
+    {
+        SCOPED_TRACE(alarmDevice ? "alarm device" : "recorder");
+        if (alarmDevice)
+        {
+            GantrelSim::SetAlarmDeviceTypes({static_cast<unsigned short>(CameraNamed(kOffice)->GetDeviceType()),
+                                             static_cast<unsigned short>(CameraNamed(kGate)->GetDeviceType())});
+        }
+        ASSERT_TRUE(m_pTamper->Load(CameraID(kOffice)));
+        ASSERT_GT(m_ui.m_pTableWidget_Cover_Alarmout->rowCount(), 0);
+        EXPECT_TRUE(m_pTamper->Load(CameraID(kGate)));
+        EXPECT_EQ(m_ui.m_pTableWidget_Cover_Alarmout->rowCount(), 0);
+        EXPECT_FALSE(m_pTamper->IsChanged());
+    }
+    GantrelSim::SetAlarmDeviceTypes({});
+}
+
 } // namespace tessel::test
