@@ -509,6 +509,15 @@ void CMotionEventConfig::GetRemoteParameters()
             m_nAlarmDeviceOutputs = int(std::min<long long>(outputs, DAXO_MOTION_V40::kOutputs));
         }
     }
+    else if (m_nLoginID == -1)
+    {
+        // A device without a login offers no outputs or channels; those of the device read before are not its own.
+        Zero(m_struDeviceCfg);
+        m_vecIPParaCfg.clear();
+        Zero(*m_pAlarmOut);
+        Zero(m_struVideoOut);
+        m_nAlarmDeviceOutputs = 0;
+    }
     m_pAbility = std::make_unique<Cravel::VideoPicAbility>(std::string());
     if (m_nLoginID != -1)
     {

@@ -26,6 +26,7 @@
 #include "ui/resources/GroupComboBox.h"
 #include "ui/resources/TreeViewWidget.h"
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
+#include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 #include <PluginAPI/Entity/TriggerActionStruct.h>
 
@@ -44,6 +45,7 @@
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QScopeGuard>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
@@ -447,6 +449,34 @@ TEST_F(MotionEventConfigSiteTest, ARefusedReadOfThePictureBlockLeavesThePageDisa
     Save();
     EXPECT_THAT(Writes(), ElementsAre());
     EXPECT_EQ(Kept(kEntrance).byEnableHandleMotion, 1);
+}
+
+TEST_F(MotionEventConfigSiteTest, ACameraWhoseDeviceCannotLogInShowsNoneOfThePreviousDevicesOutputsOrChannels)
+{
+    constexpr const char* kGate = "Gate_Yard DVR";
+    ASSERT_TRUE(WaitFor(
+        [this, kGate]
+        {
+            return CameraNamed(kGate) &&
+                   m_controller->GetEncodeGroupMgrModel()->FindCameraByCameraID(CameraID(kGate)) != nullptr;
+        }));
+    ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, MotionRecord()));
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    ASSERT_GT(m_ui.m_pTableWidget_Motion_Alarmout->rowCount(), 0);
+    ASSERT_GT(m_ui.m_pTableWidget_Motion_Record->rowCount(), 0);
+
+    // The Gate device logged out and kept from logging in again: the login the page starts fails.
+    const AbstractNorvDeviceStruct gate = DeviceOf(kGate);
+    IAbstractNorvDevice* device = Manager()->CreateDeviceCopy(gate.strDeviceGUID);
+    ASSERT_NE(device, nullptr);
+    const auto destroy = qScopeGuard([this, device] { Manager()->DestroyDeviceCopy(device); });
+    ASSERT_TRUE(DaxoSim::SetOnline(gate.strIPAddress, gate.usPort, false));
+    ASSERT_TRUE(device->Logout());
+    ASSERT_TRUE(WaitFor([kGate] { return CameraNamed(kGate) && CameraNamed(kGate)->GetUserID() == -1; }));
+    EXPECT_TRUE(m_pPage->Load(CameraID(kGate)));
+    EXPECT_EQ(m_ui.m_pTableWidget_Motion_Alarmout->rowCount(), 0);
+    EXPECT_EQ(m_ui.m_pTableWidget_Motion_Record->rowCount(), 0);
+    EXPECT_FALSE(m_pPage->IsChanged());
 }
 
 // The page reads the IP groups as the other camera pages do: a refused later group keeps its place, and a refused
