@@ -937,14 +937,19 @@ void CMotionEventConfig::GetNormalParameters()
 
 void CMotionEventConfig::GetConfigParameters()
 {
+    // Against the record as read: a box or a tick undone is no change, whatever an earlier comparison wrote.
+    const DAXO_MOTION_V40& read = *m_pMotionRead;
     if (m_ui.m_pcheckBox_Motion->isChecked())
     {
         m_pMotion->byEnableHandleMotion = 1;
         m_pMotion->dwHandleType |= EventPage::kHandleUpload;
     }
-    else if (m_pMotion->byEnableHandleMotion != 0 && (m_pMotion->dwHandleType & EventPage::kHandleUpload) != 0)
+    else
     {
-        m_pMotion->byEnableHandleMotion = 0;
+        const bool shown = read.byEnableHandleMotion != 0 && (read.dwHandleType & EventPage::kHandleUpload) != 0;
+        m_pMotion->byEnableHandleMotion = shown ? 0 : read.byEnableHandleMotion;
+        m_pMotion->dwHandleType =
+            (m_pMotion->dwHandleType & ~EventPage::kHandleUpload) | (read.dwHandleType & EventPage::kHandleUpload);
     }
     if (!m_ui.m_pCBEnableDisplay->isHidden())
     {
@@ -974,9 +979,10 @@ void CMotionEventConfig::GetConfigParameters()
             outputs[used++] = std::uint32_t(data);
         }
     }
-    const DAXO_MOTION_V40& read = *m_pMotionRead;
     const bool differs = !std::equal(outputs.begin(), outputs.end(), std::begin(read.dwRelAlarmOut));
     std::copy(outputs.begin(), outputs.end(), m_pMotion->dwRelAlarmOut);
+    m_pMotion->dwHandleType =
+        (m_pMotion->dwHandleType & ~EventPage::kHandleAlarmOut) | (read.dwHandleType & EventPage::kHandleAlarmOut);
     if ((read.dwHandleType & EventPage::kHandleAlarmOut) != 0)
     {
         if (used == 0 && differs)

@@ -664,6 +664,57 @@ TEST_F(MotionEventConfigSiteTest, AnAlarmDeviceListsItsOwnOutputsAndTheOutputBit
     EXPECT_EQ(saved.dwHandleType & 0x08, 0u);
 }
 
+// A box or a tick changed after a comparison and put back again is no change, and a later save writes the
+// enable byte and the bits as read.
+TEST_F(MotionEventConfigSiteTest, TheEnableBoxOrAnOutputChangedAndPutBackAfterAComparisonIsNoChange)
+{
+    struct Case
+    {
+        const char* name;
+        std::uint8_t enable;
+        std::uint32_t bits;
+        bool linked;                     // output 0 listed
+        std::function<void(bool)> touch; // true: change, false: put back
+    };
+    CCheckTableWidget* outputs = m_ui.m_pTableWidget_Motion_Alarmout;
+    const auto box = [this](bool change) { m_ui.m_pcheckBox_Motion->setChecked(change); };
+    const auto output = [outputs](bool linked)
+    { return [outputs, linked](bool change) { outputs->SetCheckState(0, 0, change != linked); }; };
+    const std::vector<Case> cases = {
+        {"enabled by the device without the upload bit", 1, 0x00, false, box},
+        {"off", 0, 0x00, false, box},
+        {"an output listed with bit 0x08", 1, 0x0C, true, output(true)},
+        {"no output and no bit 0x08", 1, 0x04, false, output(false)},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.name);
+        DAXO_MOTION_V40 record = MotionRecord();
+        record.byEnableHandleMotion = each.enable;
+        record.dwHandleType = each.bits;
+        if (each.linked)
+        {
+            record.dwRelAlarmOut[0] = 0;
+        }
+        ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, record));
+        ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+        ASSERT_GT(outputs->rowCount(), 0);
+        ASSERT_EQ(outputs->item(0, 0)->checkState() == Qt::Checked, each.linked);
+        ASSERT_FALSE(m_pPage->IsChanged());
+        each.touch(true);
+        EXPECT_TRUE(m_pPage->IsChanged());
+        each.touch(false);
+        EXPECT_FALSE(m_pPage->IsChanged());
+
+        // Something else to save: the enable byte and the bits go back as read.
+        m_ui.m_pTableWidget_Motion_Record->SetCheckState(0, 0, true);
+        Save();
+        const DAXO_MOTION_V40 saved = Kept(kEntrance);
+        EXPECT_EQ(saved.byEnableHandleMotion, each.enable);
+        EXPECT_EQ(saved.dwHandleType & 0x0Cu, each.bits & 0x0Cu);
+    }
+}
+
 TEST_F(MotionEventConfigSiteTest, ASaveWritesTheBlockThenTheHolidayAndANotSupportedHolidayCountsAsSaved)
 {
     ASSERT_NO_FATAL_FAILURE(Keep(kEntrance, MotionRecord()));
