@@ -1,9 +1,9 @@
+#include <Vistrel/ChannelPictureListener.h>
 #include <Vistrel/EncodeChannelModel.h>
 #include <Vistrel/INorvDeviceManagerModel.h>
 #include <Vistrel/INorvDeviceModel.h>
 
 #include <PluginAPI/Device/AbstractChannel.h>
-#include <PluginAPI/Device/AbstractChannelObserver.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -16,29 +16,7 @@ namespace
 {
 constexpr int kCapturePathRole = 720;
 constexpr int kChannelGUIDRole = 721;
-constexpr int kPictureChanged = 4;
 } // namespace
-
-// Told by the channel on its own thread; hands the news to the GUI thread.
-class CChannelPictureListener : public tessel::IAbstractChannelObserver
-{
-public:
-    CChannelPictureListener(CEncodeChannelModel& model, std::string channelGUID)
-        : m_model(model), m_strChannelGUID(QString::fromStdString(channelGUID))
-    {
-    }
-    void UpdateChannelState(const Param& param) override
-    {
-        if (param.iState == kPictureChanged)
-        {
-            emit m_model.SignalPictureChanged(m_strChannelGUID);
-        }
-    }
-
-private:
-    CEncodeChannelModel& m_model;
-    QString m_strChannelGUID;
-};
 
 CINorvDeviceModel::CINorvDeviceModel(tessel::IAbstractNorvDeviceManager* manager, std::string deviceGUID)
     : m_pManager(manager), m_strDeviceGUID(std::move(deviceGUID))
@@ -114,7 +92,8 @@ tessel::IAbstractChannel* CINorvDeviceModel::GetChannel(const std::string& chann
     GetEncodeChannelModel();
     Watched& watched = m_mapChannels[channelGUID];
     watched.pChannel = channel;
-    watched.pListener = std::make_unique<CChannelPictureListener>(*m_pChannelModel, channelGUID);
+    watched.pListener = std::make_unique<CChannelPictureListener<CEncodeChannelModel, QString>>(
+        *m_pChannelModel, QString::fromStdString(channelGUID));
     channel->RegisterObserver(watched.pListener.get());
     return channel;
 }

@@ -31,7 +31,7 @@ class IAbstractRegion;
 namespace Vistrel
 {
 class CEncodeChannelModel;
-class CChannelPictureListener;
+template <class Model, class Key> class CChannelPictureListener;
 
 class CINorvDeviceModel : public QObject, public QStandardItem
 {
@@ -74,7 +74,7 @@ private:
     struct Watched
     {
         tessel::IAbstractChannel* pChannel = nullptr;
-        std::unique_ptr<CChannelPictureListener> pListener;
+        std::unique_ptr<CChannelPictureListener<CEncodeChannelModel, QString>> pListener;
     };
     // The child row of a channel; -1 when none.
     int ChannelRow(const std::string& channelGUID) const;

@@ -1,8 +1,8 @@
+#include <Vistrel/ChannelPictureListener.h>
 #include <Vistrel/IQueltAccountMgrModel.h>
 #include <Vistrel/IQueltChannelModel.h>
 #include <Vistrel/QueltDeviceEvent.h>
 
-#include <PluginAPI/Device/AbstractChannelObserver.h>
 #include <PluginAPI/Device/AbstractQueltChannel.h>
 #include <PluginAPI/Device/AbstractQueltManager.h>
 
@@ -15,29 +15,7 @@ namespace
 constexpr int kDeviceIDRole = 706;
 constexpr int kChannelIDRole = 716;
 constexpr int kCapturePathRole = 720;
-constexpr int kPictureChanged = 4;
 } // namespace
-
-// Told by the channel on its own thread; hands the news to the GUI thread.
-class CQueltChannelPictureListener : public tessel::IAbstractChannelObserver
-{
-public:
-    CQueltChannelPictureListener(CIQueltChannelModel& model, unsigned int channelID)
-        : m_model(model), m_uiChannelID(channelID)
-    {
-    }
-    void UpdateChannelState(const Param& param) override
-    {
-        if (param.iState == kPictureChanged)
-        {
-            emit m_model.SignalPictureChanged(m_uiChannelID);
-        }
-    }
-
-private:
-    CIQueltChannelModel& m_model;
-    unsigned int m_uiChannelID;
-};
 
 CIQueltDeviceModel::CIQueltDeviceModel(unsigned int deviceID, QObject* parent) : QObject(parent), m_uiDeviceID(deviceID)
 {
@@ -185,7 +163,7 @@ tessel::IAbstractChannel* CIQueltChannelModel::GetChannel(unsigned int channelID
     }
     Watched& watched = m_mapChannels[channelID];
     watched.pChannel = channel;
-    watched.pListener = std::make_unique<CQueltChannelPictureListener>(*this, channelID);
+    watched.pListener = std::make_unique<CChannelPictureListener<CIQueltChannelModel, unsigned int>>(*this, channelID);
     channel->RegisterObserver(watched.pListener.get());
     return channel;
 }

@@ -18,7 +18,7 @@ class IAbstractQueltManager;
 namespace Vistrel
 {
 class CIQueltAccountMgrModel;
-class CQueltChannelPictureListener;
+template <class Model, class Key> class CChannelPictureListener;
 
 class CIQueltChannelModel : public QAbstractListModel
 {
@@ -44,7 +44,7 @@ private:
     struct Watched
     {
         tessel::IAbstractChannel* pChannel = nullptr;
-        std::unique_ptr<CQueltChannelPictureListener> pListener;
+        std::unique_ptr<CChannelPictureListener<CIQueltChannelModel, unsigned int>> pListener;
     };
     QModelIndex DeviceRow() const;
     bool IsDevice(const QModelIndex& parent) const;
