@@ -121,14 +121,18 @@ QString FullAddress(const QString& address)
                : address;
 }
 
-// The address and port a resolve server gives for a registered device (empty and 0: no answer).
-void Resolve(const std::string& server, unsigned short port, const unsigned char* name, unsigned short nameLength,
-             const unsigned char* serial, unsigned short serialLength, QString& address, int& devicePort)
+// The address and port a resolve server gives for a registered device (empty and 0: no answer). The lengths come
+// from the recorder's record: no more than the field holds is handed on.
+template <std::size_t NameWidth, std::size_t SerialWidth>
+void Resolve(const std::string& server, unsigned short port, const unsigned char (&name)[NameWidth],
+             unsigned short nameLength, const unsigned char (&serial)[SerialWidth], unsigned short serialLength,
+             QString& address, int& devicePort)
 {
     char answer[DAXO_ADDRESS_LEN + 1] = {};
     unsigned int answerPort = 0;
-    if (!DAXO_GetDVRIPByResolveSvr_EX(server.c_str(), port, name, nameLength, serial, serialLength, answer,
-                                      &answerPort))
+    if (!DAXO_GetDVRIPByResolveSvr_EX(
+            server.c_str(), port, name, static_cast<unsigned short>(std::min<std::size_t>(nameLength, NameWidth)),
+            serial, static_cast<unsigned short>(std::min<std::size_t>(serialLength, SerialWidth)), answer, &answerPort))
     {
         DAXO_GetErrorMsg();
     }

@@ -13,6 +13,7 @@
 
 #include <DaxoSDK/DaxoDiskFormat.h>
 #include <DaxoSDK/Sim.h>
+#include <Journal/Journal.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
@@ -206,6 +207,56 @@ TEST_F(CCameraImportWidgetTest, TheTableListsEveryUsableSlotOfEachWayWithNamesAn
     EXPECT_TRUE(Form().m_pRefreshBtn->isEnabled());
     EXPECT_FALSE(Form().m_pImportBtn->isVisibleTo(m_pPanel.get()));
     EXPECT_TRUE(NoticeTexts().empty());
+}
+
+TEST_F(CCameraImportWidgetTest, ANameOrSerialLengthBeyondItsFieldIsResolvedWithTheFieldOnly)
+{
+    // The last two slots, whose fields end the record: a length from the device must not reach past them.
+    tagDAXO_IPPARACFG_V40 record{};
+    record.dwStartDChan = kFirst;
+    auto& dns = record.struStreamMode[62];
+    dns.byGetStreamType = 5;
+    auto& service = dns.uGetStream.struHkDDNSStream;
+    service.byEnable = 1;
+    std::strcpy(reinterpret_cast<char*>(service.byDDNSDomain), "198.51.100.8");
+    service.wPort = 80;
+    std::memset(service.byDeviceIdentify, 'a', sizeof(service.byDeviceIdentify));
+    std::memset(service.bySerialNumber, 's', sizeof(service.bySerialNumber));
+    service.wAliasLen = 0xFFFF;
+    service.wSerialLen = 0xFFFF;
+    service.byChannel = 3;
+    auto& ipServer = record.struStreamMode[63];
+    ipServer.byGetStreamType = 2;
+    auto& server = ipServer.uGetStream.struDDNSStream;
+    server.byEnable = 1;
+    std::strcpy(server.sIPServerIpV4, "198.51.100.7");
+    server.wIPServerPort = 7071;
+    std::memset(server.byDevName, 'n', sizeof(server.byDevName));
+    std::memset(server.byDeviceIdentify, 'd', sizeof(server.byDeviceIdentify));
+    server.wDevNameLen = 0xFFFF;
+    server.wSerialLen = 0xFFFF;
+    server.byChannel = 2;
+    SetRecorderRecord(record);
+    const std::string alias(sizeof(service.byDeviceIdentify), 'a');
+    const std::string name(sizeof(server.byDevName), 'n');
+    DaxoSim::AddResolveEntry({"198.51.100.8", 80, alias, "", "192.0.2.62", 8002});
+    DaxoSim::AddResolveEntry({"198.51.100.7", 7071, name, "", "192.0.2.61", 8001});
+    Journal::Clear();
+
+    Open();
+    ASSERT_NE(Model(), nullptr);
+    EXPECT_THAT(Column(3), ElementsAre("192.0.2.62", "192.0.2.61"));
+    EXPECT_THAT(Column(4), ElementsAre("8002", "8001"));
+    std::vector<std::string> asked;
+    for (const Journal::Entry& entry : Journal::Entries())
+    {
+        if (entry.name == "DAXO_GetDVRIPByResolveSvr_EX")
+        {
+            asked.push_back(entry.args);
+        }
+    }
+    EXPECT_THAT(asked, ElementsAre("198.51.100.8, 80, " + alias + ", " + std::string(48, 's'),
+                                   "198.51.100.7, 7071, " + name + ", " + std::string(48, 'd')));
 }
 
 TEST_F(CCameraImportWidgetTest, ARefusedRecordReadIsToldAndNoManagerOrDeviceLoadsNothingSilently)
