@@ -177,8 +177,10 @@ int CPictureStorage::DownloadPicFromStorageServer(unsigned char*& buffer, unsign
         Tamber::Error::SetLastError(kModuleDevice, code);
         return code;
     }
-    if (result.pBuffer == nullptr)
+    // A length past the buffer would send every reader of the picture past it: no picture came.
+    if (result.pBuffer == nullptr || result.uiLength > StorageServerDownloadPic::kBufferSize)
     {
+        delete[] result.pBuffer;
         buffer = nullptr;
         Tamber::Error::SetLastError(kModuleLogic, kErrorNoPicture);
         return kErrorNoPicture;

@@ -75,6 +75,7 @@ struct State
     std::map<int, Login> logins; // by login ID
     int nextLoginID = 0;
     std::map<std::string, std::vector<unsigned char>> pictures;
+    std::optional<unsigned int> pictureReportedLength; // DaxoSim::SetPictureReportedLength
     std::map<int, DaxoSim::Upload> uploads;
     std::deque<int> closedUploads; // handles in closing order, at most kKeptClosedUploads
     int nextUploadHandle = 0;
@@ -1998,7 +1999,7 @@ bool DAXO_GetPicture_V30(int loginID, const char* url, char* buffer, unsigned in
                 return Refuse(state, DaxoSim::kErrorBufferSmall);
             }
             std::memcpy(buffer, found->data(), found->size());
-            *returned = static_cast<unsigned int>(found->size());
+            *returned = state.pictureReportedLength.value_or(static_cast<unsigned int>(found->size()));
             return true;
         });
 }
@@ -3059,6 +3060,11 @@ std::vector<int> OpenLogins()
 void AddPicture(const std::string& url, const std::vector<unsigned char>& picture)
 {
     return Sim::With([&](State& state) { state.pictures[url] = picture; });
+}
+
+void SetPictureReportedLength(std::optional<unsigned int> length)
+{
+    Sim::With([&](State& state) { state.pictureReportedLength = length; });
 }
 
 std::optional<Upload> GetUpload(int handle)

@@ -1,4 +1,5 @@
 #include "logical/Local/PictureStorage.h"
+#include "logical/NetworkComm/StorageServerDownloadPic.h"
 
 #include "tests/support/AppFolderTest.h"
 #include "tests/support/LogCapture.h"
@@ -216,6 +217,35 @@ TEST_F(PictureStorageTest, ADownloadIsHeldUnderItsUrlUntilHandedBack)
     EXPECT_EQ(size, 99u);
     EXPECT_EQ(Tamber::Error::GetLastError(),
               (Tamber::Error::_ErrorCode{1, static_cast<int>(DaxoSim::kErrorNoSuchPicture)}));
+}
+TEST_F(PictureStorageTest, ADownloadWhoseLengthPassesTheBufferIsNoPictureAndAShorterOneIsTaken)
+{
+    const int loginID = LoginStorageServer();
+    DaxoSim::AddPicture("pic://1", {5, 6, 7});
+    const unsigned int kBuffer = StorageServerDownloadPic::kBufferSize;
+
+    // A length past the buffer would send every reader of the picture past it.
+    for (const unsigned int reported : {kBuffer + 1, 0xFFFFFFFFu})
+    {
+        DaxoSim::SetPictureReportedLength(reported);
+        unsigned char* picture = nullptr;
+        unsigned int size = 0;
+        EXPECT_NE(Storage()->DownloadPicFromStorageServer(picture, size, loginID, "pic://1"), 0) << reported;
+        EXPECT_EQ(picture, nullptr) << reported;
+        EXPECT_EQ(size, 0u) << reported;
+    }
+    // The whole buffer and less are what the device sent.
+    for (const unsigned int reported : {kBuffer, 2u})
+    {
+        DaxoSim::SetPictureReportedLength(reported);
+        unsigned char* picture = nullptr;
+        unsigned int size = 0;
+        ASSERT_EQ(Storage()->DownloadPicFromStorageServer(picture, size, loginID, "pic://1"), 0) << reported;
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(size, reported);
+        EXPECT_EQ(picture[1], 6);
+        Storage()->FreeDownloadPicBuffer("pic://1");
+    }
 }
 } // namespace
 } // namespace tessel
