@@ -20,8 +20,10 @@ const char* const kLogCategory = "[AlarmFactory]";
 constexpr std::size_t kFlagCount = 1024;
 
 // The length the library hands over counts the header up to byte 140 and then the list: `length` - 140
-// bytes of numbers follow at the header's pointer.
+// bytes of numbers follow at the header's pointer. The pointer lies in bytes 144 to 151: a record handed
+// shorter than the whole header is refused, its pointer never read.
 constexpr unsigned int kCountedHeader = 140;
+constexpr std::size_t kHeaderSize = sizeof(DAXO_ALARMINFO_V40);
 
 // The types whose list is read: the bound of a number's index, and the line for one out of bounds.
 struct ListRule
@@ -116,9 +118,9 @@ CAlarmV40Factory::RawAlarmV40::RawAlarmV40(int command, const DAXO_ALARMER& alar
 
 void CAlarmV40Factory::ReceiveRawData(int command, DAXO_ALARMER* alarmer, char* info, unsigned int length)
 {
-    if (alarmer == nullptr || info == nullptr || length < kCountedHeader)
+    if (alarmer == nullptr || info == nullptr || length < kHeaderSize)
     {
-        details::LogRefusedAlarmRecord("CAlarmV40Factory", command, length, kCountedHeader);
+        details::LogRefusedAlarmRecord("CAlarmV40Factory", command, length, kHeaderSize);
         return;
     }
     DAXO_ALARMINFO_V40 header;

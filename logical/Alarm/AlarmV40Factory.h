@@ -1,8 +1,9 @@
 #pragma once
 // Third-generation classic device alarms (command 0x4007): a 152-byte header and a list of channel, disk or
-// recording-channel numbers. The length handed over counts the list after the header's first 140 bytes.
-// Reception copies at most 2048 bytes of the list (never more than that length leaves, nor more than the
-// header counts); production reads only what was copied.
+// recording-channel numbers. The length handed over counts the list after the header's first 140 bytes; a
+// record handed shorter than the whole header is refused. Reception copies at most 2048 bytes of the list
+// (never more than that length leaves, nor more than the header counts); production reads only what was
+// copied.
 
 #include "logical/Alarm/BaseAlarmFactory.h"
 #include "logical/Alarm/RawAlarmTask.h"
@@ -22,7 +23,7 @@ public:
         static constexpr std::size_t kDataSize = 2048;
 
         RawAlarmV40() = default;
-        // `length` as the library handed it with the record (at least 140).
+        // `length` as the library handed it with the record (at least the header's 152 bytes).
         RawAlarmV40(int command, const DAXO_ALARMER& alarmer, const DAXO_ALARMINFO_V40& header, unsigned int length);
         RawAlarmV40(const RawAlarmV40&) = delete;
         RawAlarmV40& operator=(const RawAlarmV40&) = delete;

@@ -6,7 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,11 +21,15 @@ using ::testing::IsEmpty;
 
 constexpr int kCommand = 0x4007;
 
-// A record as the library hands it: the header, then the list the header points to.
+// A record as the library hands it: the header, then the list the header points to. The length counts the
+// list after byte 140, so the whole header comes with a list of three numbers or more: a shorter list is
+// padded with zeros its count leaves out.
 struct V40Record
 {
+    static constexpr std::size_t kLeastNumbers = 3;
+
     V40Record(std::uint32_t type, std::uint32_t inputNoOrCount, const std::vector<std::uint32_t>& numbers)
-        : buffer(sizeof(DAXO_ALARMINFO_V40) + numbers.size() * sizeof(std::uint32_t), 0)
+        : buffer(sizeof(DAXO_ALARMINFO_V40) + std::max(numbers.size(), kLeastNumbers) * sizeof(std::uint32_t), 0)
     {
         std::memset(&alarmer, 0, sizeof(alarmer));
         alarmer.lUserID = 7;
@@ -168,9 +174,9 @@ TEST_F(AlarmV40FactoryTest, WithoutAListProductionReadsEmptyLists)
 TEST_F(AlarmV40FactoryTest, OnlyTheCopiedPartOfTheListIsRead)
 {
     AddChannels(6);
-    // The record handed over holds two of the three numbers the header counts.
-    V40Record shortRecord(3, {1, 2, 3});
-    EXPECT_THAT(ObjectGUIDs(Produce(shortRecord, shortRecord.Length() - 4)), ElementsAre("ch-1", "ch-2"));
+    // The record handed over holds three of the four numbers the header counts.
+    V40Record shortRecord(3, {1, 2, 3, 4});
+    EXPECT_THAT(ObjectGUIDs(Produce(shortRecord, shortRecord.Length() - 4)), ElementsAre("ch-1", "ch-2", "ch-3"));
 
     // The header counts fewer numbers than the record holds.
     V40Record counted(3, 1, {1, 2});
@@ -184,25 +190,39 @@ TEST_F(AlarmV40FactoryTest, OnlyTheCopiedPartOfTheListIsRead)
     EXPECT_THAT(ObjectGUIDs(Produce(large)), ElementsAre("ch-3", "ch-5"));
 }
 
-TEST_F(AlarmV40FactoryTest, RecordShorterThanTheHeaderIsRefused)
+// The list's pointer lies in bytes 144 to 151: a record handed shorter than the whole header is refused
+// with one line, and nothing past the block it came in is read.
+TEST_F(AlarmV40FactoryTest, RecordShorterThanTheWholeHeaderIsRefused)
 {
+    AddChannels(3);
+    V40Record record(3, {1, 2, 3});
+    ASSERT_EQ(record.Length(), sizeof(DAXO_ALARMINFO_V40));
     CLogCapture log;
-    V40Record record(5, {});
-    EXPECT_THAT(Produce(record, 139), IsEmpty());
-    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
-    // 140 is a header with an empty list.
-    EXPECT_THAT(Produce(record, 140), ::testing::SizeIs(1));
-    EXPECT_EQ(log.LinesAt("ERROR").size(), 1u);
+    for (unsigned int length : {0u, 139u, 140u, 144u, 151u})
+    {
+        log.Clear();
+        std::unique_ptr<char[]> block(new char[length]);
+        std::copy(record.buffer.begin(), record.buffer.begin() + length, block.get());
+        factory.ReceiveRawData(kCommand, &record.alarmer, block.get(), length);
+        EXPECT_THAT(Produced(), IsEmpty()) << length;
+        EXPECT_THAT(ErrorMessages(log),
+                    ElementsAre("CAlarmV40Factory refused an alarm record: command 0x4007, length " +
+                                std::to_string(length) + ", expected 152."));
+    }
+    log.Clear();
+    EXPECT_THAT(ObjectGUIDs(Produce(record)), ElementsAre("ch-1", "ch-2", "ch-3"));
+    EXPECT_THAT(ErrorMessages(log), IsEmpty());
 }
 
-// A record of one channel comes with a length of 144, of three with 152: every listed number is read.
+// A record of three channels comes with a length of 152, of four with 156: every listed number is read.
 TEST_F(AlarmV40FactoryTest, TheListIsWhatTheLengthCountsAfter140Bytes)
 {
     AddChannels(4);
-    V40Record one(3, {2});
-    ASSERT_EQ(one.Length(), 144u);
-    EXPECT_THAT(ObjectGUIDs(Produce(one)), ElementsAre("ch-2"));
+    V40Record three(3, {1, 2, 3});
+    ASSERT_EQ(three.Length(), 152u);
+    EXPECT_THAT(ObjectGUIDs(Produce(three)), ElementsAre("ch-1", "ch-2", "ch-3"));
     V40Record four(3, {1, 2, 3, 4});
+    ASSERT_EQ(four.Length(), 156u);
     EXPECT_THAT(ObjectGUIDs(Produce(four)), ElementsAre("ch-1", "ch-2", "ch-3", "ch-4"));
 }
 // Production that fails on its way says so with the alarm's type, hands on nothing for that alarm, and the
