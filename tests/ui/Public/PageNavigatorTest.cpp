@@ -20,6 +20,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLayout>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 
 namespace
@@ -116,6 +117,23 @@ TEST(PageControllerTest, NoPagesGiveOnePage)
     ExpectBar(controller.GetUi(), {"1/1", false, false, false, false});
 }
 
+// Before the first count the buttons stand enabled on page 0 of 0: a press names no page and asks for none.
+TEST(PageControllerTest, ButtonsBeforeTheFirstCountAskForNoPage)
+{
+    CPageController controller;
+    const Ui::CPageController* ui = controller.GetUi();
+    QSignalSpy changed(&controller, QOverload<unsigned int>::of(&CPageController::SignalPageChanged));
+    for (QPushButton* button : {ui->pPreviousBtn, ui->pHomePageBtn, ui->pNextBtn, ui->pLastPageBtn})
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(changed.isEmpty()) << Pages(changed).value(0).toUInt();
+    EXPECT_EQ(controller.GetCurrentPage(), 0);
+    controller.InitPageInfo(3, 60);
+    QTest::mouseClick(ui->pNextBtn, Qt::LeftButton);
+    EXPECT_EQ(Pages(changed), (QList<QVariant>{1u, 2u}));
+}
+
 QList<OxelGUIToolkit::CTreeViewItem*> LogRows(int rows)
 {
     QList<OxelGUIToolkit::CTreeViewItem*> items;
@@ -163,14 +181,64 @@ TEST(MutiPageWidgetTest, BarFollowsThePagingOfItsList)
     EXPECT_EQ(pages.GetTreeView()->model()->rowCount(), 0);
 }
 
-TEST(MutiPageWidgetTest, PageInputThatNamesNoPageKeepsThePage)
+// A paged list of three columns showing 100 rows a page.
+struct SPagedBy100
+{
+    OxelGUIToolkit::CTreeViewModel model;
+    Tessel::CMutiPageWidget pages;
+    const Ui::SimpleMutiPageWidgetUi* ui = pages.GetUi();
+    SPagedBy100()
+    {
+        model.setColumnCount(3);
+        pages.SetModel(&model);
+        ui->pPageCmbBox->setCurrentIndex(1);
+    }
+};
+
+// A current page beyond the count shows the last page; 0 and below show the first.
+TEST(MutiPageWidgetTest, UpdatedPageInfoKeepsTheCurrentPageWithinTheCount)
+{
+    SPagedBy100 list;
+    Tessel::CMutiPageWidget& pages = list.pages;
+    const Ui::SimpleMutiPageWidgetUi* ui = list.ui;
+    struct Case
+    {
+        int total, current;
+        SBar bar;
+    };
+    const Case cases[] = {
+        {250, 5, {"3/3", true, true, false, false}}, {250, 3, {"3/3", true, true, false, false}},
+        {250, 0, {"1/3", false, false, true, true}}, {250, -2, {"1/3", false, false, true, true}},
+        {0, 4, {"1/1", false, false, false, false}},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(testing::Message() << each.total << " " << each.current);
+        pages.OnUpdatePageInfo(each.total, each.current);
+        EXPECT_EQ(ui->pSumLabel->text(), QString::number(each.total));
+        ExpectBar(ui, each.bar);
+    }
+}
+
+// Before the list's first paging the bar stands on page 0 of 0 with its buttons enabled: a press shows no page.
+TEST(MutiPageWidgetTest, ButtonsBeforeTheFirstPagingAskForNoPage)
 {
     Tessel::CMutiPageWidget pages;
     const Ui::SimpleMutiPageWidgetUi* ui = pages.GetUi();
-    OxelGUIToolkit::CTreeViewModel model;
-    model.setColumnCount(3);
-    pages.SetModel(&model);
-    ui->pPageCmbBox->setCurrentIndex(1);
+    QSignalSpy changed(&pages, &Tessel::CMutiPageWidget::SignalPageChanged);
+    for (QPushButton* button : {ui->pPreviousBtn, ui->pHomePageBtn, ui->pNextBtn, ui->pLastPageBtn})
+    {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    EXPECT_TRUE(changed.isEmpty());
+    EXPECT_EQ(ui->pPageLabel->text(), "1/1");
+}
+
+TEST(MutiPageWidgetTest, PageInputThatNamesNoPageKeepsThePage)
+{
+    SPagedBy100 list;
+    Tessel::CMutiPageWidget& pages = list.pages;
+    const Ui::SimpleMutiPageWidgetUi* ui = list.ui;
     QList<OxelGUIToolkit::CTreeViewItem*> items = LogRows(250);
     pages.AddTopLevelItems(items);
     QSignalSpy changed(&pages, &Tessel::CMutiPageWidget::SignalPageChanged);
@@ -237,6 +305,25 @@ TEST(MutiPageWidgetExTest, PanelTogglesAndKeywordFiltersTheList)
     widget.SetFilterWidgetShow(false);
     EXPECT_TRUE(ui->pFilterWidget->isHidden());
     EXPECT_TRUE(ui->pCtrlWidget->isHidden());
+}
+
+// The panel shown or hidden by its owner gives the bar's button the picture of the next click, as the button's
+// own click does; a click then hides a shown panel.
+TEST(MutiPageWidgetExTest, ThePanelShownByItsOwnerGivesTheButtonTheHidePicture)
+{
+    Tessel::CMutiPageWidgetEx widget;
+    const Ui::CMutiPageWidget* ui = widget.GetUi();
+    widget.SetFilterWidgetShow(true);
+    EXPECT_FALSE(ui->pFilterWidget->isHidden());
+    EXPECT_FALSE(ui->pCtrlWidget->isHidden());
+    EXPECT_TRUE(ui->pShowHideBtn->styleSheet().contains("SepHide.png")) << ui->pShowHideBtn->styleSheet().toStdString();
+    QTest::mouseClick(ui->pShowHideBtn, Qt::LeftButton);
+    EXPECT_TRUE(ui->pFilterWidget->isHidden());
+    EXPECT_TRUE(ui->pShowHideBtn->styleSheet().contains("SepShow.png"));
+    QTest::mouseClick(ui->pShowHideBtn, Qt::LeftButton);
+    widget.SetFilterWidgetShow(false);
+    EXPECT_TRUE(ui->pFilterWidget->isHidden());
+    EXPECT_TRUE(ui->pShowHideBtn->styleSheet().contains("SepShow.png"));
 }
 
 // A clear keeps the operator's main-type and sub-type choice for the next fill.

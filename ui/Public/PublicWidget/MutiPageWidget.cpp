@@ -109,6 +109,10 @@ void CMutiPageWidget::OnItemPerPageChanged(int iIndex)
 
 void CMutiPageWidget::GoToPage(int iPage)
 {
+    if (!PageNavigation::IsPage(iPage, m_iPageCount))
+    {
+        return;
+    }
     m_iCurrentPage = iPage;
     emit SignalPageChanged();
 }
@@ -162,9 +166,10 @@ void CMutiPageWidget::OnPageReset(int iTotalNum, int iTotalPage)
 void CMutiPageWidget::OnUpdatePageInfo(int iTotalNum, int iCurrentPage)
 {
     m_iTotalNum = iTotalNum;
-    m_iCurrentPage = iCurrentPage == 0 ? 1 : iCurrentPage;
     const int iPerPage = std::max(1, m_pUi->pTreeView->GetItemsPerPage());
     m_iPageCount = std::max(1, (iTotalNum + iPerPage - 1) / iPerPage);
+    // A page beyond the count would read "5/3" and leave Next and Last enabled on no page.
+    m_iCurrentPage = std::clamp(iCurrentPage, 1, m_iPageCount);
     m_pUi->pSumLabel->setText(QString::number(iTotalNum));
     m_pUi->pPageLabel->setText(QStringLiteral("%1/%2").arg(m_iCurrentPage).arg(m_iPageCount));
     PageNavigation::ResetPageInput(m_pUi->pPageEdit, m_iPageCount);

@@ -105,6 +105,8 @@ void CMutiPageWidgetEx::SetFilterWidgetShow(bool bShow)
 {
     m_pUi->pFilterWidget->setVisible(bShow);
     m_pUi->pCtrlWidget->setVisible(bShow);
+    // The bar's button shows what a click does next, as after its own click.
+    m_pUi->pShowHideBtn->setStyleSheet(bShow ? kHideStyle : kShowStyle);
 }
 
 void CMutiPageWidgetEx::SetShowHideBtnVisible(bool bVisible)

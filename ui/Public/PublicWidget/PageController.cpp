@@ -38,6 +38,10 @@ void CPageController::InitPageInfo(int iPageCount, int iTotalNum)
 
 void CPageController::GoToPage(int iPage)
 {
+    if (!PageNavigation::IsPage(iPage, m_iPageCount))
+    {
+        return;
+    }
     m_iCurrentPage = iPage;
     emit SignalPageChanged();
 }

@@ -37,6 +37,11 @@ void ResetPageInput(QLineEdit* edit, int iPageCount)
     edit->clear();
 }
 
+bool IsPage(int iPage, int iPageCount)
+{
+    return iPage >= 1 && iPage <= iPageCount;
+}
+
 bool JumpTarget(const QLineEdit* edit, int iCurrentPage, int& iTarget)
 {
     // The validator lets a lone sign stand while a number is being typed; only a whole page number jumps.

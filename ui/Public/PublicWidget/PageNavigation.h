@@ -23,6 +23,9 @@ void ShowPage(const SButtons& bar, int iCurrentPage, int iPageCount);
 void ShowPicturesOnly(const SButtons& bar);
 // The page input takes 1 to the page count and is emptied.
 void ResetPageInput(QLineEdit* edit, int iPageCount);
+// A page the navigator may go to: 1 to the page count. Before the first count there is none, though the buttons
+// stand enabled.
+bool IsPage(int iPage, int iPageCount);
 // The page typed into the input when it is a whole page number other than the current one.
 bool JumpTarget(const QLineEdit* edit, int iCurrentPage, int& iTarget);
 } // namespace Tessel::PageNavigation
