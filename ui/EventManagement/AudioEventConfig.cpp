@@ -326,8 +326,8 @@ void CAudioEventConfig::ShowAudioEventCfg()
     m_ui.m_pcheckBoxAudioAbn->setChecked(m_struAudio.byEnable != 0 && upload);
 
     const Cravel::EventCap& cap = m_pAbility->stAudioException;
-    const auto showSlider =
-        [](QLabel* label, OxelGUIToolkit::CSlider* slider, const Cravel::ValueRange& range, int value)
+    const auto showSlider = [](QLabel* label, OxelGUIToolkit::CSlider* slider, const Cravel::ValueRange& range,
+                               std::uint8_t value, ShownSlider& shown)
     {
         label->setVisible(range.bSupport);
         slider->setVisible(range.bSupport);
@@ -336,11 +336,16 @@ void CAudioEventConfig::ShowAudioEventCfg()
         {
             slider->setRange(range.iMin, range.iMax);
             slider->setValue(value);
+            shown.iValue = slider->value();
+            shown.byValue = value;
         }
     };
-    showSlider(m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, cap.stSensitivity, m_struAudio.bySensitivity);
-    showSlider(m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr, cap.stThreshold, m_struAudio.byThreshold);
-    showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity, m_struAudio.byDropSensitivity);
+    showSlider(m_ui.m_plabelAudioSen, m_ui.m_pHSliderAudioSen, cap.stSensitivity, m_struAudio.bySensitivity,
+               m_shownSensitivity);
+    showSlider(m_ui.m_plabelAudioThr, m_ui.m_pHSliderAudioThr, cap.stThreshold, m_struAudio.byThreshold,
+               m_shownThreshold);
+    showSlider(m_ui.m_plabelDropSen, m_ui.m_pHSliderAudioSenDrop, cap.stDropSensitivity, m_struAudio.byDropSensitivity,
+               m_shownDropSensitivity);
     // Also a hidden box shows this record's byte: one left checked by another camera would unlock the settings.
     m_ui.m_pcheckBoxAudioAbnDrop->setChecked(m_struAudio.byDropEnable != 0);
     m_ui.m_pcheckBoxAudioAbnDrop->setVisible(cap.bSteepDrop);
@@ -389,19 +394,22 @@ void CAudioEventConfig::GetConfigParameters()
     TakeEnable(m_ui.m_pcheckBoxAudioAbn->isChecked(), m_struAudioRead.byEnable, m_struAudioRead.dwHandleType,
                m_struAudio.byEnable, m_struAudio.dwHandleType);
     EventPage::ReadArmSchedule(m_ui.m_pcomboBox_AudioSchedule, kScheduleType, false, m_struAudio.struAlarmSched);
+    // A slider where the page put it keeps the device's byte, one outside the capability's range included.
+    const auto take = [](const OxelGUIToolkit::CSlider* slider, const ShownSlider& shown)
+    { return EventPage::TakeSensitivity(slider->value(), shown.iValue, shown.byValue); };
     const Cravel::EventCap& cap = m_pAbility->stAudioException;
     if (cap.stSensitivity.bSupport)
     {
-        m_struAudio.bySensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioSen->value());
+        m_struAudio.bySensitivity = take(m_ui.m_pHSliderAudioSen, m_shownSensitivity);
     }
     if (cap.stThreshold.bSupport)
     {
-        m_struAudio.byThreshold = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioThr->value());
+        m_struAudio.byThreshold = take(m_ui.m_pHSliderAudioThr, m_shownThreshold);
     }
     if (cap.stDropSensitivity.bSupport)
     {
         m_struAudio.byDropEnable = m_ui.m_pcheckBoxAudioAbnDrop->isChecked() ? 1 : 0;
-        m_struAudio.byDropSensitivity = static_cast<std::uint8_t>(m_ui.m_pHSliderAudioSenDrop->value());
+        m_struAudio.byDropSensitivity = take(m_ui.m_pHSliderAudioSenDrop, m_shownDropSensitivity);
     }
     m_vecAudio =
         EventPage::BuildGroupRecords(m_struAudio, m_struAudioRead, m_vecAudioRead, m_struDeviceCfg.AlarmOutNum(),

@@ -9,6 +9,7 @@
 
 #include <DaxoSDK/DaxoConfig.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -105,4 +106,14 @@ private:
     std::vector<tagDAXO_AUDIO_EXCEPTION> m_vecAudioRead;
     std::unique_ptr<Cravel::EventAbility> m_pAbility;
     Tessel::CScheduleTemplate* m_pScheduleTemplate = nullptr;
+    // Where ShowAudioEventCfg put each slider and the byte it showed there (steep-rise sensitivity, threshold,
+    // steep-drop sensitivity).
+    struct ShownSlider
+    {
+        int iValue = -1;
+        std::uint8_t byValue = 0;
+    };
+    ShownSlider m_shownSensitivity;
+    ShownSlider m_shownThreshold;
+    ShownSlider m_shownDropSensitivity;
 };

@@ -26,6 +26,7 @@
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSlider>
 #include <QtWidgets/QStackedWidget>
 
 #include <gmock/gmock.h>
@@ -682,6 +683,57 @@ TEST_F(AudioPirEventConfigSiteTest, WithTheDropBoxButNoDropSensitivityTogglingTh
     EXPECT_FALSE(m_pAudio->IsChanged());
 }
 
+// Device bytes outside the sliders' ranges (1 to 100, 0 to 100, 1 to 100) are taken as read: the page shows no
+// change, a save of another setting writes them back unchanged, and a slider moved and put back is no change.
+TEST_F(AudioPirEventConfigSiteTest, SliderBytesOutsideTheCapabilitysRangesAreKeptUntilASliderIsMoved)
+{
+    tagDAXO_AUDIO_EXCEPTION record = AudioRecord(0);
+    record.bySensitivity = 0;
+    record.byThreshold = 180;
+    record.byDropSensitivity = 255;
+    KeepAudio(0, record);
+    m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(4);
+    ASSERT_TRUE(m_pAudio->Load(CameraID(kOffice)));
+    EXPECT_FALSE(m_pAudio->IsChanged());
+
+    struct Case
+    {
+        QSlider* slider;
+        std::uint8_t tagDAXO_AUDIO_EXCEPTION::*byte;
+    };
+    const Case cases[] = {
+        {m_ui.m_pHSliderAudioSen, &tagDAXO_AUDIO_EXCEPTION::bySensitivity},
+        {m_ui.m_pHSliderAudioThr, &tagDAXO_AUDIO_EXCEPTION::byThreshold},
+        {m_ui.m_pHSliderAudioSenDrop, &tagDAXO_AUDIO_EXCEPTION::byDropSensitivity},
+    };
+    for (const Case& each : cases)
+    {
+        SCOPED_TRACE(each.slider->objectName().toStdString());
+        const int shown = each.slider->value();
+        each.slider->setValue(30);
+        EXPECT_TRUE(m_pAudio->IsChanged());
+        each.slider->setValue(shown);
+        EXPECT_FALSE(m_pAudio->IsChanged());
+    }
+
+    m_ui.m_pcheckBox_Audio->setChecked(true);
+    ASSERT_TRUE(m_pAudio->IsChanged());
+    m_pAudio->OnBtnSave();
+    tagDAXO_AUDIO_EXCEPTION kept = KeptAudio(0);
+    EXPECT_EQ(kept.byEnableAudioInException, 1);
+    EXPECT_EQ(kept.bySensitivity, 0);
+    EXPECT_EQ(kept.byThreshold, 180);
+    EXPECT_EQ(kept.byDropSensitivity, 255);
+    EXPECT_FALSE(m_pAudio->IsChanged());
+
+    // A moved slider writes its own value; the others keep the device's bytes.
+    m_ui.m_pHSliderAudioThr->setValue(40);
+    m_pAudio->OnBtnSave();
+    kept = KeptAudio(0);
+    EXPECT_EQ(kept.bySensitivity, 0);
+    EXPECT_EQ(kept.byThreshold, 40);
+    EXPECT_EQ(kept.byDropSensitivity, 255);
+}
 // PIR.
 
 TEST_F(AudioPirEventConfigSiteTest, TheFirstPirEntryOfTheAuxiliaryRecordIsShownWithItsGbkName)
@@ -781,13 +833,14 @@ TEST_F(AudioPirEventConfigSiteTest, OutputsAndChannelsAreFlagBytesAndChannelRows
         outputRows.emplace_back(outputs->item(row, 0)->data(256).toInt(),
                                 outputs->item(row, 0)->checkState() == Qt::Checked);
     }
-    EXPECT_THAT(outputRows, ElementsAre(std::pair(0, false), std::pair(1, false), std::pair(32, false),
-                                        std::pair(34, true)));
+    EXPECT_THAT(outputRows,
+                ElementsAre(std::pair(0, false), std::pair(1, false), std::pair(32, false), std::pair(34, true)));
     CCheckTableWidget* channels = m_ui.m_pTableWidget_Pir_Record;
     std::vector<std::tuple<std::string, int, bool>> channelRows;
     for (int row = 0; row < channels->rowCount(); ++row)
     {
-        channelRows.emplace_back(channels->item(row, 0)->text().toStdString(), channels->item(row, 0)->data(256).toInt(),
+        channelRows.emplace_back(channels->item(row, 0)->text().toStdString(),
+                                 channels->item(row, 0)->data(256).toInt(),
                                  channels->item(row, 0)->checkState() == Qt::Checked);
     }
     EXPECT_THAT(channelRows, ElementsAre(std::tuple("Camera01", 0, false), std::tuple("IP Camera 01", 63, true),
@@ -845,15 +898,17 @@ TEST_F(AudioPirEventConfigSiteTest, ACopyOfEnableReachesOnlyTargetsWithAPirAlarm
     tagDAXO_IPC_PIR_ALARMCFG_EX expected = own;
     expected.byAlarmEnable = 1;
     expected.dwHandleType |= 0x04;
-    EXPECT_EQ(std::vector<unsigned char>(bytes->begin() + 8 + 1908, bytes->begin() + 8 + 1908 + 1888),
-              Bytes(expected));
+    EXPECT_EQ(std::vector<unsigned char>(bytes->begin() + 8 + 1908, bytes->begin() + 8 + 1908 + 1888), Bytes(expected));
 }
 
 TEST_F(AudioPirEventConfigSiteTest, AnUnreadableOrPirlessAuxiliaryRecordLeavesThePageDisabledAndWritesNothing)
 {
     const std::vector<std::pair<const char*, std::function<void()>>> cases = {
         {"refused read", [] { DaxoSim::FailConfig(kAuxRead, kRefused); }},
-        {"no PIR entry", [this] { KeepAux(AuxRecord({2, 3}, PirRecord("x"))); }},
+        {"no PIR entry",
+         [this] {
+             KeepAux(AuxRecord({2, 3}, PirRecord("x")));
+         }},
     };
     m_ui.m_pStackedWidgetCameraEvent->setCurrentIndex(2);
     for (const auto& [name, make] : cases)
