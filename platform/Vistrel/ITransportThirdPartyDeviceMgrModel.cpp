@@ -2,6 +2,7 @@
 
 #include <Vistrel/ListedDevice.h>
 
+#include <PluginAPI/Device/AbstractChannel.h>
 #include <PluginAPI/Device/AbstractTransportThirdPartyDeviceManager.h>
 
 #include <set>
@@ -13,7 +14,37 @@ namespace
 constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceIDRole = 706;
 constexpr int kDeviceCategoryRole = 709;
+constexpr int kChannelIDRole = 716;
 constexpr int kTransportDeviceNode = 55;
+constexpr int kTransportChannelNode = 56;
+
+// The channel rows of one device, from copies the manager takes back at once; a refused listing gives none.
+std::vector<CDeviceRowModel::DeviceRow> ChannelRows(tessel::IAbstractTransportThirdPartyDeviceManager& manager,
+                                                    unsigned int deviceID)
+{
+    std::vector<tessel::IAbstractChannel*> copies;
+    const bool listed = manager.CreateChannelCopys(copies, deviceID);
+    std::vector<CDeviceRowModel::DeviceRow> rows;
+    for (tessel::IAbstractChannel* channel : copies)
+    {
+        if (channel == nullptr)
+        {
+            continue;
+        }
+        if (listed)
+        {
+            CDeviceRowModel::DeviceRow row;
+            row.strKey = QString::number(channel->GetChannelID());
+            row.roles[Qt::DisplayRole] = QString::fromStdString(channel->GetChannelName());
+            row.roles[kNodeTypeRole] = kTransportChannelNode;
+            row.roles[kDeviceIDRole] = deviceID;
+            row.roles[kChannelIDRole] = static_cast<unsigned int>(channel->GetChannelID());
+            rows.push_back(std::move(row));
+        }
+        manager.DestroyChannelCopy(channel);
+    }
+    return rows;
+}
 
 TransportThirdPartyDeviceNodeParam Listed()
 {
@@ -56,6 +87,7 @@ void CITransportThirdPartyDeviceMgrModel::Refresh()
         row.roles[kNodeTypeRole] = kTransportDeviceNode;
         row.roles[kDeviceIDRole] = device.uiDeviceID;
         row.roles[kDeviceCategoryRole] = static_cast<int>(device.eDeviceCategory);
+        row.children = ChannelRows(*m_pManager, device.uiDeviceID);
         rows.push_back(std::move(row));
         listed.insert(device.uiDeviceID);
         std::unique_ptr<CListedDevice>& object = m_mapDevices[device.uiDeviceID];

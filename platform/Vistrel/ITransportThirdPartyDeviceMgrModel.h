@@ -1,6 +1,7 @@
 #pragma once
 // Other makers' transport devices of one manager as rows (node type 55; 0 name, 706 device ID, 709 device
-// category 7), read at construction and on Refresh: the manager reports no changes. The model keeps one device
+// category 7), each with its channels as child rows (node type 56; 0 name, 706 device ID, 716 channel ID), read at
+// construction and on Refresh: the manager reports no changes. The model keeps one device
 // object per listed device; an object stays until its row is gone (after rowsAboutToBeRemoved and rowsRemoved).
 // GUI thread.
 

@@ -350,6 +350,41 @@ TEST(ListedDeviceModelTest, TheObjectsOfListedDevicesLiveAsLongAsTheirRows)
     EXPECT_NE(model.FindDeviceByDeviceID(6), nullptr);
 }
 
+// A transport device's channels are its child rows, which the import page's other makers' tab imports: each
+// with its name, node type 56, device ID and channel ID; the listing's copies go back to the manager at once.
+TEST(ListedDeviceModelTest, TransportDevicesListTheirChannelsAsChildRows)
+{
+    CFakeTransportThirdPartyDeviceManager transport("transport-plugin");
+    transport.AddDevice(5).strDeviceName = "Foreign";
+    transport.AddDevice(6).strDeviceName = "Empty";
+    transport.AddChannel(5, 51, 1)->stRecord.strChannelName = "Gate";
+    transport.AddChannel(5, 52, 2)->stRecord.strChannelName = "Yard";
+    Vistrel::CITransportThirdPartyDeviceMgrModel model(&transport);
+    Watch(&model);
+    ASSERT_EQ(model.rowCount(), 2);
+    const QModelIndex device = model.index(0, 0);
+    EXPECT_EQ(Column(model, Qt::DisplayRole, device), (QStringList{"Gate", "Yard"}));
+    for (int row = 0; row < 2; ++row)
+    {
+        const QModelIndex channel = model.index(row, 0, device);
+        EXPECT_EQ(channel.data(kNodeType).toUInt(), 56u);
+        EXPECT_EQ(channel.data(706).toUInt(), 5u);
+        EXPECT_EQ(channel.data(716).toUInt(), 51u + row);
+    }
+    EXPECT_EQ(model.rowCount(model.index(1, 0)), 0);
+    EXPECT_EQ(transport.Outstanding(), 0u);
+
+    // A channel added shows after a refresh; a refused listing leaves the device without channel rows.
+    transport.AddChannel(6, 61, 1)->stRecord.strChannelName = "Porch";
+    model.Refresh();
+    EXPECT_EQ(Column(model, Qt::DisplayRole, model.index(1, 0)), QStringList{"Porch"});
+    transport.Fail("CreateChannelCopys");
+    model.Refresh();
+    EXPECT_EQ(model.rowCount(model.index(0, 0)), 0);
+    EXPECT_EQ(model.rowCount(), 2);
+    EXPECT_EQ(transport.Outstanding(), 0u);
+}
+
 TEST(ListedDeviceModelTest, CloudDevicesAreGroupedByTheirAccounts)
 {
     CFakeQueltManager quelt("quelt-plugin");
