@@ -321,9 +321,19 @@ std::vector<unsigned char> TrafficPicture(const QString& plate, int index)
 }
 
 // A day of captures (today, local time) of the three traffic types, some of several pictures, and the day's
-// vehicle information records.
+// vehicle information records: one per vehicle detection capture, at its time and with its plate, as the device
+// notes each vehicle it detects.
 void AddTrafficCaptures(const std::string& address, unsigned short port, int channel)
 {
+    // What the lane's detector notes beside a detected vehicle.
+    struct Vehicle
+    {
+        int lane;
+        int direction;
+        int country;
+        int validity;
+        int match;
+    };
     struct Plan
     {
         int type;
@@ -331,14 +341,22 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
         const char* plate;
         int vehicleType;
         int pictures;
+        Vehicle vehicle;
     };
     static const Plan plans[] = {
-        {27, 7, "A12345", 3, 1},  {27, 8, "B67890", 1, 3},  {27, 12, "C24680", 2, 1},
-        {27, 17, "D13579", 9, 2}, {28, 9, "E11223", 3, 1},  {28, 13, "F44556", 11, 2},
-        {28, 18, "", 12, 1},      {29, 10, "G77889", 2, 3}, {29, 15, "H99001", 3, 1},
+        {27, 7, "A12345", 3, 1, {1, 2, 3, 96, 1}},
+        {27, 8, "B67890", 1, 3, {2, 1, 17, 88, 2}},
+        {27, 12, "C24680", 2, 1, {1, 2, 0, 75, 3}},
+        {27, 17, "D13579", 9, 2, {2, 8, 44, 91, 1}},
+        {28, 9, "E11223", 3, 1, {}},
+        {28, 13, "F44556", 11, 2, {}},
+        {28, 18, "", 12, 1, {}},
+        {29, 10, "G77889", 2, 3, {}},
+        {29, 15, "H99001", 3, 1, {}},
     };
     const QDate today = QDate::currentDate();
     int number = 0;
+    unsigned int vehicles = 0;
     for (const Plan& plan : plans)
     {
         ++number;
@@ -358,42 +376,27 @@ void AddTrafficCaptures(const std::string& address, unsigned short port, int cha
             capture.pictures.push_back({name, TrafficPicture(QString::fromLatin1(plan.plate), index)});
         }
         DaxoSim::AddTrafficCapture(address, port, channel, capture);
-    }
-    // The vehicle information records of the same day: one per passing vehicle of the lane.
-    struct Vehicle
-    {
-        int hour;
-        const char* plate;
-        int lane;
-        int direction;
-        int country;
-        int validity;
-        int match;
-    };
-    static const Vehicle vehicles[] = {
-        {7, "A12345", 1, 2, 3, 96, 1},    {8, "B67890", 2, 1, 17, 88, 2},  {12, "C24680", 1, 2, 0, 75, 3},
-        {17, "D13579", 2, 8, 255, 91, 0}, {19, "K55443", 1, 0, 44, 64, 1},
-    };
-    unsigned int index = 0;
-    for (const Vehicle& vehicle : vehicles)
-    {
+        if (plan.type != 27)
+        {
+            continue;
+        }
         DaxoSim::VehicleRecord record;
-        record.index = ++index;
+        record.index = ++vehicles;
         record.camera = "Gate Lane";
-        record.validity = vehicle.validity;
-        record.direction = vehicle.direction;
-        record.lane = vehicle.lane;
-        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(today.year()),
-                                      static_cast<unsigned char>(today.month()),
-                                      static_cast<unsigned char>(today.day()),
-                                      static_cast<unsigned char>(vehicle.hour),
-                                      static_cast<unsigned char>(index * 7 % 60),
-                                      30,
+        record.validity = plan.vehicle.validity;
+        record.direction = plan.vehicle.direction;
+        record.lane = plan.vehicle.lane;
+        record.time = tagDAXO_TIME_EX{static_cast<unsigned short>(capture.time.dwYear),
+                                      static_cast<unsigned char>(capture.time.dwMonth),
+                                      static_cast<unsigned char>(capture.time.dwDay),
+                                      static_cast<unsigned char>(capture.time.dwHour),
+                                      static_cast<unsigned char>(capture.time.dwMinute),
+                                      static_cast<unsigned char>(capture.time.dwSecond),
                                       0};
-        record.plate = vehicle.plate;
+        record.plate = plan.plate;
         record.deviceNo = "00280" + std::to_string(channel);
-        record.country = vehicle.country;
-        record.match = vehicle.match;
+        record.country = plan.vehicle.country;
+        record.match = plan.vehicle.match;
         DaxoSim::AddVehicleRecord(address, port, channel, record);
     }
 }

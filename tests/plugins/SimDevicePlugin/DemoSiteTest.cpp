@@ -4,6 +4,7 @@
 
 #include "tests/plugins/SimDevicePlugin/SimSiteTest.h"
 #include "tests/support/ScopeGuard.h"
+#include "tests/support/Wait.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "logical/AbstractPTZ.h"
@@ -17,23 +18,29 @@
 #include <Cravel/VcaAbility.h>
 #include <DaxoSDK/DaxoConfig.h>
 #include <DaxoSDK/DaxoFaceCaptureStatistics.h>
+#include <DaxoSDK/DaxoFindPicture.h>
 #include <DaxoSDK/DaxoHeatMap.h>
 #include <DaxoSDK/DaxoRemoteConfig.h>
+#include <DaxoSDK/DaxoVehicleInfo.h>
 #include <DaxoSDK/Sim.h>
 #include <Rekmo/SearchHFPDImageFile.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Error.h>
 
 #include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
 #include <QtGui/QImage>
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -661,6 +668,111 @@ TEST_F(SimSite, TheOfficeCameraCountsTheFacesItCapturesAndTheYardRecorderDoesNot
         DAXO_StartRemoteConfig(yard, DAXO_GET_FACECAPTURE_STATISTICS, &condition, sizeof(condition), nullptr, nullptr),
         0);
     EXPECT_EQ(DAXO_GetLastError(), 23u);
+}
+
+// The traffic camera's vehicle information describes the vehicles of its vehicle detection captures: for each
+// captured plate one record with the capture's time, a named country and a match result, and no other vehicle.
+TEST_F(SimSite, TheTrafficCamerasVehicleRecordsAreThoseOfItsVehicleDetectionCaptures)
+{
+    Start();
+    tagDAXO_DEVICEINFO_V30 info;
+    const int traffic = DAXO_Login_V30("192.0.2.28", 8000, "admin", "Demo.Traffic-2031", &info);
+    ASSERT_GE(traffic, 0);
+    const CScopeGuard logout([&] { DAXO_Logout_V30(traffic); });
+    const QDate today = QDate::currentDate();
+    const auto moment = [](auto year, auto month, auto day, auto hour, auto minute, auto second)
+    {
+        return QDateTime(QDate(int(year), int(month), int(day)), QTime(int(hour), int(minute), int(second)))
+            .toString(QStringLiteral("HH:mm:ss"))
+            .toStdString();
+    };
+
+    DAXO_FIND_PICTURE_PARAM condition;
+    condition.dwSize = sizeof(condition);
+    condition.lChannel = 1;
+    condition.byFileType = 27;
+    condition.byProvince = 255;
+    condition.struStartTime = {unsigned(today.year()), unsigned(today.month()), unsigned(today.day()), 0, 0, 0};
+    condition.struStopTime = {unsigned(today.year()), unsigned(today.month()), unsigned(today.day()), 23, 59, 59};
+    const long search = DAXO_FindPicture(traffic, &condition);
+    ASSERT_GE(search, 0);
+    std::map<std::string, std::string> captured; // plate -> time
+    for (;;)
+    {
+        DAXO_FIND_PICTURE picture;
+        const int status = DAXO_FindNextPicture(search, &picture);
+        if (status == DAXO_FIND_PICTURE_SEARCHING)
+        {
+            continue;
+        }
+        if (status != DAXO_FIND_PICTURE_SUCCESS)
+        {
+            break;
+        }
+        const DAXO_TIME& at = picture.struTime;
+        captured.emplace(std::string(picture.sLicense, strnlen(picture.sLicense, sizeof(picture.sLicense))),
+                         moment(at.dwYear, at.dwMonth, at.dwDay, at.dwHour, at.dwMinute, at.dwSecond));
+    }
+    DAXO_CloseFindPicture(search);
+    ASSERT_EQ(captured.size(), 4u);
+
+    struct Fetch
+    {
+        std::mutex mutex;
+        std::vector<DAXO_VEHICLE_INFO_CFG> records;
+        std::atomic<bool> done{false};
+        static void Callback(unsigned int type, void* data, unsigned int length, void* user)
+        {
+            auto* fetch = static_cast<Fetch*>(user);
+            if (type == DAXO_CALLBACK_TYPE_DATA && length == sizeof(DAXO_VEHICLE_INFO_CFG))
+            {
+                DAXO_VEHICLE_INFO_CFG record;
+                std::memcpy(&record, data, sizeof(record));
+                std::lock_guard<std::mutex> lock(fetch->mutex);
+                fetch->records.push_back(record);
+            }
+            else if (type == DAXO_CALLBACK_TYPE_STATUS)
+            {
+                fetch->done = true;
+            }
+        }
+    } fetch;
+    DAXO_VEHICLE_INFO_COND wanted{};
+    wanted.dwSize = sizeof(wanted);
+    wanted.struStartTime = {static_cast<unsigned short>(today.year()),
+                            static_cast<unsigned char>(today.month()),
+                            static_cast<unsigned char>(today.day()),
+                            0,
+                            0,
+                            0,
+                            0};
+    wanted.struEndTime = {static_cast<unsigned short>(today.year()),
+                          static_cast<unsigned char>(today.month()),
+                          static_cast<unsigned char>(today.day()),
+                          23,
+                          59,
+                          59,
+                          0};
+    wanted.lChannel = 1;
+    wanted.byFixed = 255;
+    const long handle =
+        DAXO_StartRemoteConfig(traffic, DAXO_GET_VEHICLE_INFO, &wanted, sizeof(wanted), &Fetch::Callback, &fetch);
+    ASSERT_GE(handle, 0);
+    const CScopeGuard stop([&] { DAXO_StopRemoteConfig(handle); });
+    ASSERT_TRUE(WaitFor([&] { return fetch.done.load(); }));
+
+    std::lock_guard<std::mutex> lock(fetch.mutex);
+    std::map<std::string, std::string> recorded;
+    for (const DAXO_VEHICLE_INFO_CFG& record : fetch.records)
+    {
+        const std::string plate(record.sLicense, strnlen(record.sLicense, sizeof(record.sLicense)));
+        SCOPED_TRACE(plate);
+        const tagDAXO_TIME_EX& at = record.struCaptureTime;
+        recorded.emplace(plate, moment(at.wYear, at.byMonth, at.byDay, at.byHour, at.byMinute, at.bySecond));
+        EXPECT_TRUE(record.byCountry <= 54) << int(record.byCountry);
+        EXPECT_TRUE(record.byMatchResult >= 1 && record.byMatchResult <= 3) << int(record.byMatchResult);
+    }
+    EXPECT_EQ(recorded, captured);
 }
 
 } // namespace tessel::test

@@ -1,7 +1,7 @@
 // The road traffic module opened from its tile by a new administrator, over the demo site's traffic camera: the
 // camera chosen in the tree, a search of today's vehicle detection captures filling the table, a capture of three
 // pictures in the viewer with its strip of thumbnails (the first framed red), and the camera's vehicle information
-// exported to the file chosen in the save dialog.
+// exported to the file chosen in the save dialog, the table's vehicles at the table's times.
 
 #include "tests/support/RealClient.h"
 #include "tests/support/ScreenGrab.h"
@@ -110,11 +110,21 @@ TEST_F(RoadTrafficClientScreenshotTest, TheRoadTrafficTileSearchesTheTrafficCame
                 return false;
             }
             lines = QString::fromLocal8Bit(file.readAll()).split('\n', Qt::SkipEmptyParts);
-            return lines.size() == 6;
+            return lines.size() == 5;
         },
         std::chrono::seconds(60)));
     Shoot("roadtraffic-client-4-exported");
     EXPECT_TRUE(lines.first().startsWith(QStringLiteral("Index,Camera,Device No.,License Plate Number")));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("1,Gate Lane,'002801,A12345,"))) << lines[1].toStdString();
+    // The file names the vehicles of the table at the table's times, each with its country and match.
+    const QStringList seen = {"A12345 07:03:00", "B67890 08:06:00", "C24680 12:09:00", "D13579 17:12:00"};
+    for (int row = 1; row < lines.size(); ++row)
+    {
+        const QStringList cells = lines[row].trimmed().split(',');
+        ASSERT_EQ(cells.size(), 10) << lines[row].toStdString();
+        EXPECT_EQ(cells[3] + ' ' + cells[4].section(' ', 1), seen.value(row - 1)) << lines[row].toStdString();
+        EXPECT_FALSE(cells[5].isEmpty() || cells[5] == QStringLiteral("all")) << lines[row].toStdString();
+        EXPECT_FALSE(cells[9].isEmpty()) << lines[row].toStdString();
+    }
 }
 } // namespace
