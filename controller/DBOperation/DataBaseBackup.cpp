@@ -152,25 +152,26 @@ void CDataBaseBackup::CheckBackup()
     const QDate day = DueDay(previous, now, setTime, params.iWeekdays, m_lastScheduled);
     if (day.isValid())
     {
-        m_lastScheduled = day;
+        m_lastScheduled = QDateTime(day, setTime);
         BackupDateBase(params);
     }
 }
 
 QDate CDataBaseBackup::DueDay(const QDateTime& previous, const QDateTime& now, const QTime& time, int weekdays,
-                              const QDate& served)
+                              const QDateTime& served)
 {
     if (!time.isValid() || !previous.isValid() || now <= previous)
     {
         return QDate();
     }
     // A tick may come late or twice in a second: the time is due when it lies after the previous tick and not
-    // after this one, once a day.
+    // after this one, and once only, also when the clock is turned back over it. A time moved later on the same
+    // day is another moment, due again.
     for (const QDate& day : {previous.date(), now.date()})
     {
         const QDateTime due(day, time);
         const bool weekdaySet = (weekdays & (1 << (day.dayOfWeek() - 1))) != 0;
-        if (weekdaySet && due > previous && due <= now && served != day)
+        if (weekdaySet && due > previous && due <= now && served != due)
         {
             return day;
         }
@@ -187,9 +188,10 @@ QString CDataBaseBackup::CheckBackupPathValid(bool force)
         const QDateTime now = m_environment.now();
         const QTime tick = now.time();
         const bool atCheckSecond = QTime(tick.hour(), tick.minute(), tick.second()) == kFolderCheckTime;
-        const QDate day = atCheckSecond && m_lastFolderCheck != now.date()
-                              ? now.date()
-                              : DueDay(m_lastTick, now, kFolderCheckTime, kEveryDay, m_lastFolderCheck);
+        const QDate day =
+            atCheckSecond && m_lastFolderCheck != now.date()
+                ? now.date()
+                : DueDay(m_lastTick, now, kFolderCheckTime, kEveryDay, QDateTime(m_lastFolderCheck, kFolderCheckTime));
         if (!params.bEnable || !day.isValid())
         {
             return QString();

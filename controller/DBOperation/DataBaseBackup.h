@@ -63,10 +63,10 @@ private:
     // The folder backups go to, absolute; empty when the setting names none usable here.
     static QString BackupFolder(const std::string& setting);
     static CAutoBackupManager::AutoBackupParams Params();
-    // The day whose time lies after previous and not after now, of those the weekday mask holds and other
-    // than served; invalid when none.
+    // The day whose time lies after previous and not after now, of those the weekday mask holds, when that
+    // moment is not the served one; invalid when none.
     static QDate DueDay(const QDateTime& previous, const QDateTime& now, const QTime& time, int weekdays,
-                        const QDate& served);
+                        const QDateTime& served);
     // Emits the message now, or keeps it for the first receiver when there is none yet: the catch-up at
     // start-up runs before the system menu listens. A kept message is told at the next tick that has one.
     void TellInvalidBackupInfo(const QString& message);
@@ -75,9 +75,9 @@ private:
     QTimer m_timer;
     bool m_bInit = false;
     Environment m_environment;
-    QDateTime m_lastTick;  // the previous tick, or the start
-    QDate m_lastScheduled; // the day of the last scheduled backup
-    QDate m_lastFolderCheck; // the day of the last unforced folder check
-    QString m_pendingInfo; // told to nobody yet
+    QDateTime m_lastTick;      // the previous tick, or the start
+    QDateTime m_lastScheduled; // the set moment of the last scheduled backup
+    QDate m_lastFolderCheck;   // the day of the last unforced folder check
+    QString m_pendingInfo;     // told to nobody yet
 };
 } // namespace tessel

@@ -170,7 +170,7 @@ TEST_F(DataBaseBackupTest, CatchUpAtStartAfterMoreThanAWeek)
     }
 }
 
-TEST_F(DataBaseBackupTest, ScheduledBackupOnTheSetWeekdaysOnceADay)
+TEST_F(DataBaseBackupTest, ScheduledBackupOnTheSetWeekdaysOnceAtTheSetTime)
 {
     struct Case
     {
@@ -222,7 +222,7 @@ TEST_F(DataBaseBackupTest, ScheduledBackupOnTheSetWeekdaysOnceADay)
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.name);
-        // Each case in a week of its own: a day that had its scheduled backup has no second one.
+        // Each case in a week of its own: a set time that had its backup gives no second one.
         const int shift = 7 * week++;
         std::filesystem::remove_all(Folder());
         m_now = c.start.addDays(shift);
@@ -242,6 +242,50 @@ TEST_F(DataBaseBackupTest, ScheduledBackupOnTheSetWeekdaysOnceADay)
             EXPECT_EQ(Archives(), std::vector<std::string>{name});
         }
     }
+}
+
+// The operator may move the time later on a day whose backup has run, to try again: the new time gives one more
+// backup, and a late, doubled or repeated tick at either time gives no other.
+TEST_F(DataBaseBackupTest, ATimeMovedLaterTheSameDayGivesOneMoreBackup)
+{
+    const QDate day = kSaturday.addDays(7 * 40);
+    const auto at = [day](int h, int m, int s, int ms) { return QDateTime(day, QTime(h, m, s, ms)); };
+    m_now = at(9, 59, 59, 500);
+    Store(true, 127, "10:00:00", Folder(), m_now.toSecsSinceEpoch());
+    Backup()->Init();
+    CScopeGuard uninit([] { Backup()->Uninit(); });
+    Journal::Clear();
+    struct Step
+    {
+        const char* name;
+        const char* time; // the setting from this tick on
+        QDateTime tick;
+        int backups; // so far
+    };
+    const Step steps[] = {
+        {"at the set time", "10:00:00", at(10, 0, 0, 100), 1},
+        {"a second tick in that second", "10:00:00", at(10, 0, 0, 900), 1},
+        {"a late tick", "10:00:00", at(10, 0, 2, 0), 1},
+        {"moved later", "10:05:00", at(10, 4, 59, 500), 1},
+        {"no tick in the new second", "10:05:00", at(10, 5, 1, 200), 2},
+        {"the tick after", "10:05:00", at(10, 5, 1, 700), 2},
+        {"clock turned back over the new time", "10:05:00", at(10, 4, 58, 0), 2},
+        {"and on again", "10:05:00", at(10, 5, 0, 500), 2},
+        {"moved back to the first time", "10:00:00", at(10, 5, 2, 0), 2},
+        {"moved later again", "10:30:00", at(10, 30, 0, 0), 3},
+    };
+    for (const Step& step : steps)
+    {
+        SCOPED_TRACE(step.name);
+        Params params = Held();
+        params.strTime = step.time;
+        ASSERT_TRUE(Manager()->SetAutoBackupParams(params));
+        m_now = step.tick;
+        Backup()->OnTimeOut();
+        EXPECT_EQ(Exports(), step.backups);
+    }
+    // One archive for the day, written again by each backup.
+    EXPECT_EQ(Archives(), std::vector<std::string>{"Tessel_" + day.toString("yyyyMMdd").toStdString() + ".zip"});
 }
 
 TEST_F(DataBaseBackupTest, BackupOffMakesNoScheduledBackup)
