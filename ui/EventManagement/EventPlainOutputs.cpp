@@ -6,7 +6,6 @@
 
 #include <OxelGUIToolkit/UiSingleton.h>
 
-#include <QtCore/QSignalBlocker>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QTableWidget>
 
@@ -114,24 +113,12 @@ void ShowArmScheduleWithHoliday(QComboBox* combo, CScheduleDbMgr::ScheduleType t
         ShowArmSchedule(combo, type, schedule, segmentsPerDay);
         return;
     }
-    UpdateTemplateNames(combo, type);
-    Store()->SetTemplateMap(type, OxelGUIToolkit::WeekSchedule());
     OxelGUIToolkit::WeekSchedule week = ScheduleFromRecord(schedule);
     // Day 7 read as one more day of the same layout: the first day of a one-day schedule.
     std::uint8_t day[kScheduleBytes] = {};
     HolidaySegments(*holiday, day);
     week[kScheduleDays] = ScheduleFromRecord(day).value(0);
-    const int found = Store()->GetTemplateType(week, segmentsPerDay);
-    const QSignalBlocker blocker(combo);
-    if (found == kCustomSchedule)
-    {
-        combo->setCurrentIndex(combo->findData(kCustomSchedule));
-        Store()->SetTemplateMap(type, week);
-    }
-    else
-    {
-        combo->setCurrentIndex(found);
-    }
+    ShowArmWeek(combo, type, week, segmentsPerDay);
 }
 
 void ReadArmScheduleWithHoliday(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holidayFlag,

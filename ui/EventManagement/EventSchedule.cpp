@@ -112,18 +112,12 @@ void ShowArmWeek(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const Oxel
                  int segmentsPerDay)
 {
     UpdateTemplateNames(combo, type);
-    Store()->SetTemplateMap(type, OxelGUIToolkit::WeekSchedule());
+    // The shown schedule is the custom one as well, also when it equals a template: "Custom" then opens on it,
+    // and a cancelled dialog leaves the schedule the page had instead of a week without segments.
+    Store()->SetTemplateMap(type, week);
     const int found = Store()->GetTemplateType(week, segmentsPerDay);
     const QSignalBlocker blocker(combo);
-    if (found == kCustomSchedule)
-    {
-        combo->setCurrentIndex(combo->findData(kCustomSchedule));
-        Store()->SetTemplateMap(type, week);
-    }
-    else
-    {
-        combo->setCurrentIndex(found);
-    }
+    combo->setCurrentIndex(found == kCustomSchedule ? combo->findData(kCustomSchedule) : found);
 }
 
 bool ReadArmWeek(const QComboBox* combo, CScheduleDbMgr::ScheduleType type, bool holiday,

@@ -28,8 +28,8 @@ void ScheduleToRecord(const OxelGUIToolkit::WeekSchedule& week, std::uint8_t* sc
 
 // Fills an empty combo with the names and "Custom"; otherwise renames the items in place.
 void UpdateTemplateNames(QComboBox* combo, CScheduleDbMgr::ScheduleType type);
-// The record's schedule into the combo: the matching template, or "Custom" holding the schedule as the type's
-// custom schedule (emptied otherwise).
+// The record's schedule into the combo: the matching template, or "Custom"; either way the schedule becomes the
+// type's custom schedule.
 void ShowArmSchedule(QComboBox* combo, CScheduleDbMgr::ScheduleType type, const std::uint8_t* schedule,
                      int segmentsPerDay);
 // As ShowArmSchedule, for a week the page has put together (a holiday as day 7, say).

@@ -344,9 +344,10 @@ TEST_F(FaceEventConfigSiteTest, AWholeWeekSelectsTheFirstTemplateAndAnyOtherSche
     ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
     EXPECT_EQ(m_ui.m_pcomboBox_FaceSchedule->currentData().toInt(), 0);
     EXPECT_EQ(m_ui.m_pcomboBox_FaceSchedule->itemData(m_ui.m_pcomboBox_FaceSchedule->count() - 1).toInt(), 1000);
-    EXPECT_TRUE(OxelGUIToolkit::CUiSingleton<CScheduleDbMgr>::Instance()
-                    ->m_templateMaps.value(CScheduleDbMgr::FaceDetectionSchedule)
-                    .isEmpty());
+    // The shown schedule is the custom one too, which "Custom" opens on.
+    EXPECT_EQ(OxelGUIToolkit::CUiSingleton<CScheduleDbMgr>::Instance()->m_templateMaps.value(
+                  CScheduleDbMgr::FaceDetectionSchedule),
+              EventPage::ScheduleFromRecord(record.struAlarmSched));
     // The stop hour 24 goes back as 24:00.
     m_ui.m_pcheckBox_Face->setChecked(true);
     m_pPage->OnBtnSave();
@@ -362,6 +363,38 @@ TEST_F(FaceEventConfigSiteTest, AWholeWeekSelectsTheFirstTemplateAndAnyOtherSche
                   CScheduleDbMgr::FaceDetectionSchedule),
               EventPage::ScheduleFromRecord(record.struAlarmSched));
     EXPECT_FALSE(m_pPage->IsChanged());
+}
+
+// "Custom" chosen over a schedule that equals a template and its dialog cancelled: the dialog showed that
+// schedule, and the save writes it back instead of a week without segments.
+TEST_F(FaceEventConfigSiteTest, CustomChosenAndCancelledKeepsTheScheduleThatWasThere)
+{
+    tagDAXO_DETECT_FACE record = FaceRecord(36, 0);
+    WholeWeek(record);
+    Keep(kEntrance, 0, record);
+    ASSERT_TRUE(m_pPage->Load(CameraID(kEntrance)));
+    QComboBox* combo = m_ui.m_pcomboBox_FaceSchedule;
+    ASSERT_EQ(combo->currentData().toInt(), 0);
+    m_ui.m_pcheckBox_Face->setChecked(true);
+
+    OxelGUIToolkit::WeekSchedule shown;
+    OxelGUIToolkitSim::PushAction(
+        [&shown](QDialog& dialog)
+        {
+            auto* schedule = qobject_cast<OxelGUIToolkit::ScheduleWidget*>(&dialog);
+            ASSERT_NE(schedule, nullptr);
+            shown = schedule->GetRecordParameters();
+        });
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
+    const int custom = combo->findData(EventPage::kCustomSchedule);
+    combo->setCurrentIndex(custom);
+    emit combo->activated(custom);
+    EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
+    EXPECT_EQ(shown, EventPage::ScheduleFromRecord(record.struAlarmSched));
+
+    m_pPage->OnBtnSave();
+    EXPECT_THAT(Notices(), ElementsAre("Save successful."));
+    EXPECT_EQ(std::memcmp(FromBytes(Kept(kEntrance, 0)).struAlarmSched, record.struAlarmSched, 224), 0);
 }
 
 // A save that failed or a question to save asked with Cancel leaves the page's record as the widgets made it: a
@@ -433,8 +466,8 @@ TEST_F(FaceEventConfigSiteTest, TheTemplateButtonOpensTheFirstTemplateAndTheCust
             {
                 auto* schedule = qobject_cast<OxelGUIToolkit::ScheduleWidget*>(&dialog);
                 ASSERT_NE(schedule, nullptr);
-                opened.push_back({int(schedule->GetCurrentTemplate()), schedule->GetMaxItemNum(),
-                                  schedule->GetRecordParameters()});
+                opened.push_back(
+                    {int(schedule->GetCurrentTemplate()), schedule->GetMaxItemNum(), schedule->GetRecordParameters()});
             });
         OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);
     };

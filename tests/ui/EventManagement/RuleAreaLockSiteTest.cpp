@@ -430,7 +430,7 @@ TEST_F(RuleAreaLockSiteTest, TheArmScheduleShowsItsTemplateOrCustomAndASaveWrite
         EXPECT_EQ(each.combo->currentData().toInt(), 0);
         EXPECT_EQ(each.combo->itemText(each.combo->count() - 1), QStringLiteral("Custom"));
         EXPECT_EQ(each.combo->itemData(each.combo->count() - 1).toInt(), EventPage::kCustomSchedule);
-        EXPECT_TRUE(store->m_templateMaps.value(each.type).isEmpty());
+        EXPECT_EQ(store->m_templateMaps.value(each.type), EventPage::ScheduleFromRecord(wholeWeek));
 
         // Monday 08:00 to 24:00 and Wednesday 13:15 to 14:45: no template.
         std::uint8_t custom[EventPage::kScheduleBytes] = {};
