@@ -16,6 +16,7 @@
 
 #include <Cravel/ConfigCapXML.h>
 #include <DaxoSDK/DaxoSDK.h>
+#include <DaxoUtils/DaxoUtils.h>
 #include <OxelGUIToolkit/ChaseDialog.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/InformationDlg.h>
@@ -76,6 +77,9 @@ std::string IsoText(const QDateTime& time)
 {
     return time.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss")).toStdString();
 }
+
+// The module of the HTTP client's error codes.
+constexpr int kNetworkUtilsModule = 17;
 
 bool DeviceLogin(const std::string& deviceGUID, tessel::AbstractNorvDeviceStruct& device)
 {
@@ -395,6 +399,11 @@ void CSmartPictureVehicleORVIXDlg::OnBtnSearch()
     SearchPictures(1);
 }
 
+std::string CSmartPictureVehicleORVIXDlg::SearchedDeviceGUID() const
+{
+    return m_vecSearchCameras.empty() ? std::string() : m_vecSearchCameras.front()->GetDeviceGUID();
+}
+
 void CSmartPictureVehicleORVIXDlg::ClearResults()
 {
     m_pUi->m_pLabelDetail->clear();
@@ -468,10 +477,7 @@ void CSmartPictureVehicleORVIXDlg::OnSearchFileComplete()
         return;
     }
     tessel::AbstractNorvDeviceStruct device;
-    if (m_pCurrentCamera != nullptr)
-    {
-        DeviceLogin(m_pCurrentCamera->GetDeviceGUID(), device);
-    }
+    DeviceLogin(SearchedDeviceGUID(), device);
     m_listPictures.clear();
     m_listPlates.clear();
     for (const Rekmo::VehicleORVIXImageInfo& record : records)
@@ -648,9 +654,8 @@ bool CSmartPictureVehicleORVIXDlg::RemovalTakesSearchCamera(const QModelIndex& p
     return std::any_of(watched.begin(), watched.end(),
                        [&](const tessel::ICamera* camera)
                        {
-                           return camera != nullptr &&
-                                  StatisticsTree::RemovedRowsHoldCamera(*m_pCameraModel, parent, first, last,
-                                                                        camera->GetCameraID());
+                           return camera != nullptr && StatisticsTree::RemovedRowsHoldCamera(
+                                                           *m_pCameraModel, parent, first, last, camera->GetCameraID());
                        });
 }
 
@@ -732,10 +737,7 @@ void CSmartPictureVehicleORVIXDlg::OnPictrueClicked(unsigned int uLsh)
     }
     const Rekmo::VehicleORVIXImageInfo record = found.value();
     tessel::AbstractNorvDeviceStruct device;
-    if (m_pCurrentCamera != nullptr)
-    {
-        DeviceLogin(m_pCurrentCamera->GetDeviceGUID(), device);
-    }
+    DeviceLogin(SearchedDeviceGUID(), device);
     m_uiLastClickedSerial = uLsh;
 
     unsigned char* buffer = nullptr;
@@ -898,9 +900,10 @@ void CSmartPictureVehicleORVIXDlg::OnExportBtnClicked()
             m_mapExportRecords.insert(serial, found.value());
         }
     }
-    m_strExportDeviceGUID = m_pCurrentCamera != nullptr ? m_pCurrentCamera->GetDeviceGUID() : std::string();
+    m_strExportDeviceGUID = SearchedDeviceGUID();
     m_strExportFolder = folder + QStringLiteral("/");
     m_bStopExport = false;
+    m_exportError = Tamber::Error::_ErrorCode();
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
         this, &CSmartPictureVehicleORVIXDlg::WaitForDownLoad, SLOT(OnCancelDownload()),
         OxelGUIToolkit::GetParentWindow(this), QString::fromLatin1(kLoadingAnimation), tr("Processing..."));
@@ -916,10 +919,12 @@ void CSmartPictureVehicleORVIXDlg::OnExportBtnClicked()
     }
     else
     {
+        // The worker's own failure: the last error of this thread belongs to another call.
         CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+        const QString reason =
+            facade != nullptr ? facade->GetErrorInfoByCode(m_exportError.module, m_exportError.code) : QString();
         OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
-            tr("Downloading picture(s) failed.") + (facade != nullptr ? facade->GetErrorInfo() : QString()), this,
-            false, false, false);
+            tr("Downloading picture(s) failed.") + reason, this, false, false, false);
     }
 }
 
@@ -972,12 +977,15 @@ void CSmartPictureVehicleORVIXDlg::WaitForDownLoad()
         DeviceLogin(m_strExportDeviceGUID, device);
         unsigned char* buffer = nullptr;
         unsigned int length = 0;
-        tessel::CSmartImageSearchController::DownloadPicture(buffer, length, device.stDetail.stLoginParam,
-                                                             record.strPictureUrl);
+        // A picture that did not come is told by why it did not come, not by the refused write of nothing after.
+        const bool fetched = tessel::CSmartImageSearchController::DownloadPicture(
+            buffer, length, device.stDetail.stLoginParam, record.strPictureUrl);
+        const Tamber::Error::_ErrorCode fetchError{kNetworkUtilsModule, static_cast<int>(NET_UTILS_GetLastError())};
         const std::string path = OxelGUIToolkit::ConvertFromUnicode(file);
         if (storage == nullptr || !storage->WritePicture(buffer, length, path.c_str(), path.c_str(), false))
         {
             m_bExportSuccess = false;
+            m_exportError = fetched ? Tamber::Error::GetLastError() : fetchError;
         }
         delete[] buffer;
     }

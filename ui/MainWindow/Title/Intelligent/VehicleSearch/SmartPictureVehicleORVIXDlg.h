@@ -7,6 +7,7 @@
 #include <Cravel/IntelliCap.h>
 #include <Cravel/VehicleRecognitionSearchDescriptionXML.h>
 #include <Rekmo/SearchVehicleORVIXFile.h>
+#include <Tamber/Error.h>
 
 #include <PluginAPI/Entity/CameraStruct.h>
 
@@ -111,6 +112,8 @@ private:
     QString DetailEntries(const Rekmo::VehicleORVIXImageInfo& record, bool& hasKeyValue) const;
     static QString ComboText(const QComboBox* box, const std::string& keyword);
     bool RemovalTakesSearchCamera(const QModelIndex& parent, int first, int last) const;
+    // The device of the cameras the shown results were searched on, whatever the tree was clicked on since.
+    std::string SearchedDeviceGUID() const;
 
     Ui::CSmartPictureVehicleORVIXDlg* m_pUi;
     CVehicleORVIXModel* m_pCameraModel = nullptr;
@@ -145,6 +148,8 @@ private:
     QMap<unsigned int, Rekmo::VehicleORVIXImageInfo> m_mapExportRecords;
     std::string m_strExportDeviceGUID;
     bool m_bExportSuccess = false;
+    // The last failure of the export, read on the worker thread where it happened.
+    Tamber::Error::_ErrorCode m_exportError;
     std::atomic<bool> m_bStopExport{false};
 };
 } // namespace Tessel

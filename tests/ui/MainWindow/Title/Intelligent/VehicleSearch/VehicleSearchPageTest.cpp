@@ -18,14 +18,18 @@
 
 #include <DaxoSDK/DaxoSDK.h>
 #include <DaxoSDK/Sim.h>
+#include <DaxoUtils/DaxoUtils.h>
 #include <DaxoUtils/Sim.h>
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/ComboBox.h>
+#include <OxelGUIToolkit/ObjectSingleton.h>
 #include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/Sim.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Rekmo/Sim.h>
+#include <Tamber/Error.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/PublicClientController.h>
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDir>
@@ -343,6 +347,23 @@ protected:
         RekmoSim::PictureAnswer answer;
         answer.perCamera = count;
         RekmoSim::SetPictureAnswer(address, kPort, RekmoSim::PictureRoad::VehicleORVIX, answer);
+    }
+
+    // Exports the checked tiles into the folder, answering the folder chooser.
+    void ExportInto(const QString& folder)
+    {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout,
+                         [&]
+                         {
+                             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                             {
+                                 ChooseFolder(dialog, folder);
+                             }
+                         });
+        answer.start(20);
+        m_page->OnExportBtnClicked();
+        answer.stop();
     }
 
     std::unique_ptr<CSmartPictureVehicleORVIXDlg> m_page;
@@ -984,8 +1005,15 @@ TEST_F(VehicleSearchPageTest, RemovingACameraTheShownSearchUsesClearsThePage)
         int tiles;
     };
     const Row rows[] = {
-        {"the second of two searched", {"Entrance_Lobby NVR", "Reception_Lobby NVR"}, nullptr, "Reception_Lobby NVR", 4},
-        {"searched, then another ticked", {"Entrance_Lobby NVR", nullptr}, "Reception_Lobby NVR", "Entrance_Lobby NVR",
+        {"the second of two searched",
+         {"Entrance_Lobby NVR", "Reception_Lobby NVR"},
+         nullptr,
+         "Reception_Lobby NVR",
+         4},
+        {"searched, then another ticked",
+         {"Entrance_Lobby NVR", nullptr},
+         "Reception_Lobby NVR",
+         "Entrance_Lobby NVR",
          2},
     };
     for (const Row& row : rows)
@@ -1034,7 +1062,8 @@ TEST_F(VehicleSearchPageTest, EnlargingThePictureOrRecordingHidesTheRestAndResto
         QList<QWidget*> hidden;
     };
     const Row rows[] = {
-        {"picture", [&] { emit Ui().m_pVehicleSearchFrameBigPicture->SignalMaxBtnClicked(); },
+        {"picture",
+         [&] { emit Ui().m_pVehicleSearchFrameBigPicture->SignalMaxBtnClicked(); },
          {Ui().widget_2, Ui().m_pPlayWnd}},
         {"recording", [&] { emit Ui().m_pPlayWnd->SignalMaxBtnClicked(); }, {Ui().widget_2, Ui().widget_4}},
     };
@@ -1124,6 +1153,35 @@ TEST_F(VehicleSearchPageTest, CheckedTilesExportAsPictureFilesIntoTheChosenFolde
     EXPECT_FALSE(Ui().m_pPicResultFrame->IsCheckBoxVisible());
 }
 
+// A camera of another device clicked in the tree after a search: the shown results still open and export with
+// the login of the device they were searched on.
+TEST_F(VehicleSearchPageTest, ATreeClickAfterASearchLeavesTheResultsWithTheSearchedDevicesLogin)
+{
+    SetPerCamera(kNvr, 3);
+    Tick("Entrance_Lobby NVR");
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 3; }));
+    Model().setData(Node("Entrance_Lobby NVR"), Qt::Unchecked, Qt::CheckStateRole);
+    Tick("Open Office_Office Camera");
+    ASSERT_NE(m_page->GetCurrentCamera(), nullptr);
+    ASSERT_EQ(m_page->GetCurrentCamera()->GetCameraName(), "Open Office_Office Camera");
+
+    const QList<unsigned int> serials = m_page->GetTileSerials();
+    ASSERT_EQ(serials.size(), 3);
+    m_page->OnPictrueClicked(serials.at(1));
+    EXPECT_EQ(m_page->GetShownSerial(), serials.at(1));
+    EXPECT_TRUE(DetailLine().startsWith("Camera:Entrance_Lobby NVR")) << DetailLine().toStdString();
+
+    m_page->OnPictureExportBtnClicked();
+    m_page->OnSelectAllBtnClicked();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    OxelGUIToolkitSim::Reset();
+    ExportInto(folder.path());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 3);
+    EXPECT_THAT(Notices(), ElementsAre("Picture(s) are downloaded."));
+}
+
 TEST_F(VehicleSearchPageTest, AFailedDownloadStillExportsTheRestAndSaysSo)
 {
     SetPerCamera(kNvr, 3);
@@ -1137,21 +1195,15 @@ TEST_F(VehicleSearchPageTest, AFailedDownloadStillExportsTheRestAndSaysSo)
     // The device refuses the picture download from now on.
     DaxoUtilsSim::Fail(DaxoUtilsSim::Call::HttpExchange);
     const CScopeGuard succeed([] { DaxoUtilsSim::Succeed(DaxoUtilsSim::Call::HttpExchange); });
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout,
-                     [&]
-                     {
-                         if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
-                         {
-                             ChooseFolder(dialog, folder.path());
-                         }
-                     });
-    answer.start(20);
-    m_page->OnExportBtnClicked();
-    answer.stop();
+    // Another call of the GUI thread failed just before: the notice names the download's own error instead.
+    Tamber::Error::SetLastError(0, 217);
+    OxelGUIToolkitSim::Reset();
+    ExportInto(folder.path());
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
-    const QStringList notices = Notices();
-    ASSERT_FALSE(notices.isEmpty());
-    EXPECT_TRUE(notices.last().startsWith("Downloading picture(s) failed.")) << notices.last().toStdString();
+    const CPublicClientController* facade = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    ASSERT_NE(facade, nullptr);
+    const QString own = facade->GetErrorInfoByCode(17, NET_UTILS_ERROR_PARAMETER);
+    ASSERT_NE(own, facade->GetErrorInfoByCode(0, 217));
+    EXPECT_THAT(Notices(), ElementsAre("Downloading picture(s) failed." + own));
 }
 } // namespace tessel::test
