@@ -310,8 +310,9 @@ std::optional<typename Map::mapped_type> FindAt(const std::string& address, unsi
 template <typename Item, typename Number>
 void CutOutOfRange(std::vector<Item>& items, Number number, const char* what, const std::string& address)
 {
+    // A partition, not remove_if: what remove_if leaves behind the kept items is not the items it removed.
     const auto out =
-        std::remove_if(items.begin(), items.end(), [&](const Item& item) { return !InRange(number(item)); });
+        std::stable_partition(items.begin(), items.end(), [&](const Item& item) { return InRange(number(item)); });
     for (auto item = out; item != items.end(); ++item)
     {
         TLOG_WARN(kLogCategory, "Device %s: %s number %d is outside 1 to %d and is left out.", address.c_str(), what,

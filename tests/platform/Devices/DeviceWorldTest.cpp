@@ -289,6 +289,34 @@ TEST_F(DeviceWorldTest, NumbersOutsideTheWireArraysAreCutWithALogLine)
     EXPECT_EQ(sink.Alarms()[0].record.byChannel[63], 1);
 }
 
+// Each cut number's line names that number, wherever it stood among the kept ones.
+TEST_F(DeviceWorldTest, TheLineOfACutNumberNamesThatNumber)
+{
+    tessel::test::CLogCapture log;
+    DaxoSim::Device device = Recorder();
+    device.channels = {Channel(1, "first"), Channel(9999, "far"), Channel(2, "second"),
+                       Channel(3, "third"), Channel(0, "zero"),   Channel(4, "fourth")};
+    device.alarmInputs = {{300, "far"}, {1, "in"}, {2, "in"}};
+    DaxoSim::AddDevice(device);
+
+    std::vector<std::string> lines;
+    for (const tessel::test::LogLine& line : log.LinesAt("WARN"))
+    {
+        lines.push_back(line.message);
+    }
+    EXPECT_THAT(lines, ElementsAre("Device 192.0.2.10: channel number 9999 is outside 1 to 64 and is left out.",
+                                   "Device 192.0.2.10: channel number 0 is outside 1 to 64 and is left out.",
+                                   "Device 192.0.2.10: alarm input number 300 is outside 1 to 64 and is left out."));
+    const auto stored = DaxoSim::FindDevice(kAddress, kPort);
+    ASSERT_TRUE(stored.has_value());
+    std::vector<std::string> names;
+    for (const DaxoSim::Channel& channel : stored->channels)
+    {
+        names.push_back(channel.name);
+    }
+    EXPECT_THAT(names, ElementsAre("first", "second", "third", "fourth"));
+}
+
 TEST_F(DeviceWorldTest, PeriodicAlarmsRunOnlyWhenAskedAndStop)
 {
     DaxoSim::Device device = Recorder();
