@@ -30,8 +30,16 @@ std::string Stored(const QLineEdit* edit)
     return OxelGUIToolkit::ConvertFromUnicode(edit->text().trimmed());
 }
 
+// The refused field takes the focus and with it the frame that marks a field, so the frame and the hint name the
+// same one. A field that cannot take it (disabled) leaves no field marked rather than the one marked before.
 bool RefuseAt(QWidget* field, const QString& text)
 {
+    field->setFocus(Qt::OtherFocusReason);
+    QWidget* focused = field->window()->focusWidget();
+    if (focused != nullptr && focused != field)
+    {
+        focused->clearFocus();
+    }
     OxelGUIToolkit::CToolTip::ShowText(field->mapToGlobal(QPoint(0, 0)), text, nullptr);
     return false;
 }

@@ -306,6 +306,46 @@ TEST_F(EmailPageTest, AnApostropheIsRefusedInTheFirstReceiverOnly)
     EXPECT_EQ(ToolTips().back(), "SMTP port No. ranges from 1 to 65535.");
 }
 
+// The refused field takes the focus, and with it the frame that marks a field, whichever field had it before.
+TEST_F(EmailPageTest, TheRefusedFieldTakesTheFocusFrame)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    dialog->activateWindow();
+    Find<QCheckBox>(*dialog, "m_pCheckBoxServerAuth")->setChecked(true);
+    const QString longAddress = QString(60, 'a') + "@site.example";
+    const struct
+    {
+        const char* field;
+        QString typed;
+    } cases[] = {
+        {"m_pEditSmtpServer", "smtp'site"},      {"m_pEditUserName", "o'neil"},
+        {"m_pEditPassword", "pass'word"},        {"m_pEditEmailFrom", "o'neil@site.example"},
+        {"m_pEditEmailTo1", "o'neil@x.example"}, {"m_pEditSmtpPort", ""},
+        {"m_pEditEmailTo3", longAddress},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.field);
+        Type(*dialog, "m_pEditSmtpServer", "smtp.site.example");
+        Type(*dialog, "m_pEditSmtpPort", "25");
+        Type(*dialog, "m_pEditUserName", "operator");
+        Type(*dialog, "m_pEditPassword", "s3cret-pass");
+        Type(*dialog, "m_pEditEmailFrom", "client@site.example");
+        Type(*dialog, "m_pEditEmailTo1", "first@site.example");
+        Type(*dialog, "m_pEditEmailTo3", "");
+        // The field refused before, or the one the operator was typing in.
+        QLineEdit* other =
+            Find<QLineEdit>(*dialog, c.field == std::string("m_pEditEmailTo2") ? "m_pEditEmailTo3" : "m_pEditEmailTo2");
+        other->setFocus(Qt::MouseFocusReason);
+        ASSERT_EQ(dialog->focusWidget(), other);
+        Type(*dialog, c.field, c.typed);
+        const std::size_t tips = ToolTips().size();
+        ClickButton(*dialog, "m_pSaveBtn");
+        ASSERT_EQ(ToolTips().size(), tips + 1);
+        EXPECT_EQ(dialog->focusWidget(), Find<QLineEdit>(*dialog, c.field));
+    }
+}
+
 // The exchange runs behind a wait dialog: the GUI thread goes on while the server holds its greeting.
 TEST_F(EmailPageTest, TheTestMailWaitsOnAWorkerWhileTheGuiThreadGoesOn)
 {
