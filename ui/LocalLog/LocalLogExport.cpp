@@ -487,7 +487,22 @@ void CLocalLogExport::OnBackUp(const QString& strXmlName)
         writer.m_pModel = copy.get();
         writer.m_bCSV = csv;
         writer.m_bOnlyChecked = m_bOnlyChecked;
-        connect(&writer, &CLogWriteWithPictureThread::SignalSendWriteOver, this, &CLocalLogExport::OnWriteOver);
+        // The reason travels with the code: a memory warning can end the wait before the code arrives, and the
+        // writer is gone by then.
+        connect(
+            &writer, &CLogWriteWithPictureThread::SignalSendWriteOver, &writer,
+            [this, &writer](int code)
+            {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, code, reason = writer.ErrorText()]
+                    {
+                        m_strWriteError = reason;
+                        OnWriteOver(code);
+                    },
+                    Qt::QueuedConnection);
+            },
+            Qt::DirectConnection);
         writer.start();
         if (writer.isRunning())
         {
@@ -516,6 +531,12 @@ void CLocalLogExport::OnWriteOver(int code)
         text = tr("Unknown error.");
         break;
     }
+    // The writer's own words: which path and why.
+    if (code != 1 && !m_strWriteError.isEmpty())
+    {
+        text += QLatin1Char('\n') + m_strWriteError;
+    }
+    m_strWriteError.clear();
     OxelGUIToolkit::CUiSingleton<Vistrel::CInformationMgr>::Instance()->ShowInformationAtScreenRightBottom(
         text, this, false, false, false);
 }

@@ -105,6 +105,8 @@ private:
     // Set by the load on its pool thread, read once it has finished.
     LoadProblem m_eLoadProblem = LoadProblem::None;
     QString m_strLoadError;
+    // Why the export that just ended failed, as its writer tells it.
+    QString m_strWriteError;
     bool m_bLoadCut = false;
     qint64 m_iLoadAllowance = 0;
 };

@@ -18,14 +18,28 @@
 #include <QtCore/QUuid>
 #include <QtCore/QXmlStreamWriter>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Tessel;
 
 namespace
 {
 const QChar kFullwidthComma(0xFF0C);
+
+QString Native(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString SystemReason(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
 
 QString Suffix(Vistrel::CUiDataRole role)
 {
@@ -53,6 +67,7 @@ CLogWriteWithPictureThread::~CLogWriteWithPictureThread()
 void CLogWriteWithPictureThread::run()
 {
     m_strPartPath.clear();
+    m_strError.clear();
     m_listStoredPictures.clear();
     m_bMadeFolder = false;
     if (m_bCSV)
@@ -73,9 +88,10 @@ bool CLogWriteWithPictureThread::CreateFolder()
     // A file of the folder's name is no folder to reuse.
     if (!QFileInfo(m_strPicFolderPath).isDir())
     {
-        m_bMadeFolder = QDir().mkdir(m_strPicFolderPath);
+        m_bMadeFolder = ::mkdir(QFile::encodeName(m_strPicFolderPath).constData(), 0777) == 0;
         if (!m_bMadeFolder)
         {
+            Fail(tr("The picture folder %1 cannot be made: %2").arg(Native(m_strPicFolderPath), SystemReason(errno)));
             RemoveWritten();
             emit SignalSendWriteOver(0);
             return false;
@@ -127,6 +143,8 @@ QString CLogWriteWithPictureThread::GetDownloadPath(const QModelIndex& index, Vi
     {
         const Tamber::Error::_ErrorCode error = Tamber::Error::GetLastError();
         qDebug() << "first code :" << error.module << "  secondError:" << error.code;
+        Fail(tr("The picture %1 cannot be stored: %2")
+                 .arg(Native(m_strPicFolderPath + "/" + name), SystemReason(static_cast<int>(error.code))));
         failed = true;
     }
     storage->FreeDownloadPicBuffer(url);
@@ -140,6 +158,10 @@ void CLogWriteWithPictureThread::WriteXML()
     QFile file(m_strPartPath);
     if (m_strPartPath.isEmpty() || !LogFile::OpenForWriting(file))
     {
+        if (!m_strPartPath.isEmpty())
+        {
+            Fail(tr("%1 cannot be written: %2").arg(Native(m_strFilePath), file.errorString()));
+        }
         m_strPartPath.clear();
         emit SignalSendWriteOver(0);
         return;
@@ -194,6 +216,10 @@ void CLogWriteWithPictureThread::WriteXML()
     }
     writer.writeEndElement();
     const int written = LogFile::FinishXmlFile(writer, file);
+    if (written != 1)
+    {
+        Fail(tr("%1 could not be written in full: %2").arg(Native(m_strFilePath), file.errorString()));
+    }
     emit SignalSendWriteOver(Finish(!failed && written == 1));
 }
 
@@ -201,9 +227,14 @@ void CLogWriteWithPictureThread::WriteCSV()
 {
     auto parser = std::make_unique<CCSVParser>(nullptr);
     m_strPartPath = PartPath();
+    errno = 0;
     if (m_strPartPath.isEmpty() || !parser->OpenFile(m_strPartPath))
     {
         qDebug() << "Error: cannot write file";
+        if (!m_strPartPath.isEmpty())
+        {
+            Fail(tr("%1 cannot be written: %2").arg(Native(m_strFilePath), SystemReason(errno)));
+        }
         parser->CloseFile();
         RemoveWritten();
         emit SignalSendWriteOver(0);
@@ -255,25 +286,42 @@ void CLogWriteWithPictureThread::WriteCSV()
         }
         parser->AppendLine(line);
     }
+    errno = 0;
     if (!parser->WriteCSVFile())
     {
+        Fail(tr("%1 could not be written in full: %2").arg(Native(m_strFilePath), SystemReason(errno)));
         failed = true;
     }
     parser->CloseFile();
     emit SignalSendWriteOver(Finish(!failed));
 }
 
-QString CLogWriteWithPictureThread::PartPath() const
+QString CLogWriteWithPictureThread::PartPath()
 {
     const QFileInfo target(m_strFilePath);
     // An existing file that may not be written is not replaced behind its back.
     if (target.exists() && (!target.isFile() || !target.isWritable()))
     {
+        Fail(target.isFile() ? tr("%1 cannot be replaced: %2").arg(Native(m_strFilePath), SystemReason(EACCES))
+                             : tr("%1 cannot be replaced: it is not a file.").arg(Native(m_strFilePath)));
         return QString();
     }
     const QString part = m_strFilePath + QStringLiteral(".") + QUuid::createUuid().toString(QUuid::Id128).left(12) +
                          QStringLiteral(".part");
-    return QFileInfo::exists(part) ? QString() : part;
+    if (QFileInfo::exists(part))
+    {
+        Fail(tr("%1 cannot be written: %2").arg(Native(part), SystemReason(EEXIST)));
+        return QString();
+    }
+    return part;
+}
+
+void CLogWriteWithPictureThread::Fail(const QString& text)
+{
+    if (m_strError.isEmpty())
+    {
+        m_strError = text;
+    }
 }
 
 int CLogWriteWithPictureThread::Finish(bool written)
@@ -284,6 +332,10 @@ int CLogWriteWithPictureThread::Finish(bool written)
     {
         m_strPartPath.clear();
         return 1;
+    }
+    if (written)
+    {
+        Fail(tr("%1 cannot take its name: %2").arg(Native(m_strFilePath), SystemReason(errno)));
     }
     qDebug() << "Export failed, removing what it wrote:" << m_strFilePath;
     RemoveWritten();

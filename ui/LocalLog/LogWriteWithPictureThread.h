@@ -41,6 +41,10 @@ public:
     QString GetDownloadPath(const QModelIndex& index, Vistrel::CUiDataRole role, const QString& identifier,
                             bool& failed);
 
+    // Why the last run sent 0 or 2: the path it could not write and the system's reason; empty after a success.
+    // Set before the signal is sent.
+    QString ErrorText() const { return m_strError; }
+
 signals:
     void SignalSendWriteOver(int result);
 
@@ -49,14 +53,18 @@ protected:
 
 private:
     // Where the file is written until it is complete.
-    QString PartPath() const;
+    QString PartPath();
     // Renames the part file to the file path when all was written, removes what this run wrote otherwise; the
     // code to send (1 or 2).
     int Finish(bool written);
     // Removes the part file, the pictures this run stored and the folder it made.
     void RemoveWritten();
 
+    // The first failure of a run is its reason.
+    void Fail(const QString& text);
+
     QString m_strPartPath;
+    QString m_strError;
     QStringList m_listStoredPictures;
     bool m_bMadeFolder = false;
 };

@@ -17,11 +17,11 @@
 #include "ui/Public/PublicWidget/MutiPageWidget.h"
 #include "ui/Public/PublicWidget/MutiPageWidgetEx.h"
 
-#include "tests/ui/LocalLog/DoubleClick.h"
 #include "tests/fakes/FakeNorvDeviceManager.h"
 #include "tests/logical/System/SystemTableTest.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/LocalLog/DoubleClick.h"
 #include "tests/ui/UserManage/StoreDelegate.h"
 
 #include <DaxoSDK/DaxoSDK.h>
@@ -57,7 +57,10 @@
 
 #include <gmock/gmock.h>
 
+#include <sys/resource.h>
+
 #include <atomic>
+#include <csignal>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -940,6 +943,82 @@ TEST_F(LocalLogExportTest, ALogTooLargeForTheMemoryLeftIsRefused)
     Open(page, Path("log.xml"));
     EXPECT_EQ(Rows(page), 1);
     EXPECT_EQ(ToolkitNotices().size(), 1u);
+}
+
+// A failed export says which path it could not write and the system's reason after the text it always began with.
+TEST_F(LocalLogExportTest, AFailedExportNamesThePathAndTheReason)
+{
+    InsertAlarms({{"dome-a", "", ""}, {"dome-a", "pic://snap", "srv"}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SearchComparisons(page);
+    ASSERT_EQ(Rows(page), 2);
+    Write(Path("plain.txt"), "not a folder");
+    Write(Path("taken"), "a file where the picture folder goes");
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.xml"));
+    const auto native = [this](const char* name) { return QDir::toNativeSeparators(Path(name)); };
+    const struct
+    {
+        const char* path;
+        QString notice;
+    } cases[] = {
+        {"plain.txt/a.xml", "Open file failed!\n" + native("plain.txt/a.xml") + " cannot be written: Not a directory"},
+        {"plain.txt/a.csv", "Open file failed!\n" + native("plain.txt/a.csv") + " cannot be written: Not a directory"},
+        {"taken.xml", "Open file failed!\nThe picture folder " + native("taken") + " cannot be made: File exists"},
+        {"folder.xml", "Open file failed!\n" + native("folder.xml") + " cannot be replaced: it is not a file."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.path);
+        const std::size_t shown = NoticeTexts().size();
+        AnswerPath("pBackcBox", Path(c.path));
+        page.OnExportAllBtnClicked();
+        ASSERT_TRUE(test::WaitFor([shown] { return NoticeTexts().size() > shown; }));
+        EXPECT_EQ(NoticeTexts().back(), c.notice);
+    }
+    EXPECT_FALSE(QFileInfo::exists(Path("taken.xml")));
+}
+
+// The disk fills while the file is written: no file of more than a few bytes can grow here.
+TEST_F(LocalLogExportTest, AnExportThatCannotBeWrittenInFullNamesThePathAndTheReason)
+{
+    InsertAlarms({{"dome-a", "", ""}, {"dome-a", "", ""}});
+    Tessel::CLocalLogExport page(nullptr, true);
+    SearchComparisons(page);
+    ASSERT_EQ(Rows(page), 2);
+    for (const char* name : {"full.xml", "full.csv"})
+    {
+        SCOPED_TRACE(name);
+        const std::size_t shown = NoticeTexts().size();
+        struct rlimit before
+        {
+        };
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        // A write past the limit fails with its error instead of ending the process.
+        void (*signalBefore)(int) = std::signal(SIGXFSZ, SIG_IGN);
+        const test::CScopeGuard restore(
+            [&]
+            {
+                setrlimit(RLIMIT_FSIZE, &before);
+                std::signal(SIGXFSZ, signalBefore);
+            });
+        // Set once the path is given, so that nothing else of the test writes under it.
+        OxelGUIToolkitSim::PushAction(
+            [this, name, &before](QDialog& dialog)
+            {
+                auto* combo = dialog.findChild<OxelGUIToolkit::CPathComboBox*>("pBackcBox");
+                ASSERT_NE(combo, nullptr);
+                combo->setEditText(Path(name));
+                struct rlimit tiny = before;
+                tiny.rlim_cur = 16;
+                ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &tiny), 0);
+            });
+        OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+        page.OnExportAllBtnClicked();
+        ASSERT_TRUE(test::WaitFor([shown] { return NoticeTexts().size() > shown; }));
+        EXPECT_EQ(NoticeTexts().back(), "Export failed!\n" + QDir::toNativeSeparators(Path(name)) +
+                                            " could not be written in full: File too large");
+        EXPECT_FALSE(QFileInfo::exists(Path(name)));
+    }
 }
 
 // A double click in either list opens the row's picture at most, never an editor on its cell.
