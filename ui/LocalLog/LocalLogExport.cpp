@@ -591,6 +591,7 @@ void CLocalLogExport::OnImportBtnClicked()
     {
         return;
     }
+    const QString shownPath = m_strFilePath;
     m_strFilePath = chooser.GetFilePath();
     m_iLoadAllowance = AllowedLoadBytes();
     // Each character of the file takes at least two bytes in the rows.
@@ -611,6 +612,13 @@ void CLocalLogExport::OnImportBtnClicked()
             chase.exec();
         }
         future.waitForFinished();
+    }
+    // A file that could not be read at all leaves the log on show as it was, its pictures found beside its file.
+    if (m_listItems.isEmpty() && (m_eLoadProblem == LoadProblem::Unreadable || m_eLoadProblem == LoadProblem::TooLarge))
+    {
+        ShowLoadOutcome();
+        m_strFilePath = shownPath;
+        return;
     }
     m_pUi->pClientLogWidget->ClearAllItems();
     if (!m_listItems.isEmpty())

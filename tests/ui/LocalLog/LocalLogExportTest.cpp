@@ -909,7 +909,8 @@ TEST_F(LocalLogExportTest, TheFileChooserOpensThePathTypedIntoItsField)
 
     type(Path("absent.xml"));
     page.OnImportBtnClicked();
-    EXPECT_EQ(Rows(page), 0);
+    // The log on show stays.
+    EXPECT_EQ(Rows(page), 1);
     EXPECT_THAT(ToolkitNotices(),
                 ElementsAre("Log File is not match!\n" + QDir::toNativeSeparators(Path("absent.xml")) +
                             " cannot be read: No such file or directory"));
@@ -943,6 +944,63 @@ TEST_F(LocalLogExportTest, ALogTooLargeForTheMemoryLeftIsRefused)
     Open(page, Path("log.xml"));
     EXPECT_EQ(Rows(page), 1);
     EXPECT_EQ(ToolkitNotices().size(), 1u);
+}
+
+// A file that cannot be read at all (missing, or refused by the system) leaves the log on show with its pictures;
+// one that is read and gives no rows replaces it.
+TEST_F(LocalLogExportTest, AFileThatCannotBeReadKeepsTheLogOnShow)
+{
+    CSystemStatusMonitor* monitor = OxelGUIToolkit::CObjectSingleton<CSystemStatusMonitor>::Instance();
+    const test::CScopeGuard dropMonitor([monitor] { delete monitor; });
+    VistrelSim::SetSystemUsage(*monitor, 0, 0, 10);
+    QImage picture(20, 20, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath("shown/pics"));
+    ASSERT_TRUE(picture.save(Path("shown/pics/one.png")));
+    Write(Path("shown/log.xml"),
+          "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("pics/one.png", "one") + LogEntry("", "two") + "</Logs>\n");
+    Write(Path("plain.txt"), "not a folder");
+    Write(Path("empty.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n</Logs>\n");
+    Write(Path("big.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "big") + "</Logs>\n");
+    const QString noMatch = "Log File is not match!\n";
+    struct Case
+    {
+        QString path;
+        QString notice;
+        int usage; // memory in use, per cent
+    };
+    const Case cases[] = {
+        {Path("absent.xml"), noMatch + "%1 cannot be read: No such file or directory", 10},
+        {Path("plain.txt/log.xml"), noMatch + "%1 cannot be read: Not a directory", 10},
+        {Path("absent.csv"), noMatch + "%1 cannot be read: No such file or directory", 10},
+        {Path("big.xml"),
+         noMatch + "%1 is too large to open: its entries would take more than the 0 MB of memory the client may "
+                   "still use.",
+         CSystemStatusMonitor::kMemoryUsageLimit},
+    };
+    Tessel::CLocalLogExport page(nullptr, false);
+    SetRowsPerPage(page, 10);
+    Open(page, Path("shown/log.xml"));
+    ASSERT_EQ(Rows(page), 2);
+    for (const Case& item : cases)
+    {
+        SCOPED_TRACE(item.path.toStdString());
+        OxelGUIToolkitSim::Reset();
+        VistrelSim::SetSystemUsage(*monitor, 0, 0, item.usage);
+        Open(page, item.path);
+        EXPECT_THAT(ToolkitNotices(), ElementsAre(item.notice.arg(QDir::toNativeSeparators(item.path))));
+        ASSERT_EQ(Rows(page), 2);
+        EXPECT_EQ(Cell(page, RowOf(page, "one"), 6), "one");
+        // Its pictures are still found beside its own file.
+        Click(page, RowOf(page, "one"), 1);
+        auto* window = page.findChild<Tessel::CFCAlarmPictureWidget*>();
+        ASSERT_NE(window, nullptr);
+        EXPECT_FALSE(window->findChild<QLabel*>("m_pLabelPic")->pixmap(Qt::ReturnByValue).isNull());
+        window->hide();
+    }
+    VistrelSim::SetSystemUsage(*monitor, 0, 0, 10);
+    Open(page, Path("empty.xml"));
+    EXPECT_EQ(Rows(page), 0);
 }
 
 // A failed export says which path it could not write and the system's reason after the text it always began with.
