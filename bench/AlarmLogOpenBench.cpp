@@ -23,9 +23,11 @@
 #include <QtCore/QTemporaryDir>
 #include <QtCore/QtEndian>
 #include <QtGui/QImage>
+#include <QtGui/QMouseEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QPushButton>
+#include <QtWidgets/QTreeView>
 
 #include <malloc.h>
 #include <zlib.h>
@@ -299,10 +301,128 @@ void BM_AlarmLogHugePicture(benchmark::State& state)
     }
     state.counters["peak_added_MiB"] = (static_cast<double>(peak) - static_cast<double>(base)) / 1048576.0;
 }
+// A log of two entries, each with a picture; `detail` and `name` are the texts of the first and second entry.
+bool WriteTwoEntries(const QString& path, const QString& detail, const QString& name)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    {
+        return false;
+    }
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Logs>\n");
+    const QString entry = QStringLiteral("    <Log>\n        <SnapPicPath>pics/p0.jpg</SnapPicPath>\n"
+                                         "        <DeviceIP>192.0.2.1</DeviceIP>\n"
+                                         "        <DeviceName>%1</DeviceName>\n"
+                                         "        <OperationTime>2024-03-01 10:00:0%2</OperationTime>\n"
+                                         "        <ObjectType>Face Picture Comparison Alarm</ObjectType>\n"
+                                         "        <Detail>%3</Detail>\n    </Log>\n");
+    file.write(entry.arg(QStringLiteral("Square Dome 1")).arg(1).arg(detail).toUtf8());
+    file.write(entry.arg(name).arg(2).arg(QStringLiteral("Similarity 80, list Staff")).toUtf8());
+    file.write("</Logs>\n");
+    return file.flush();
+}
+
+// A text of about `bytes` characters in words, as a runaway detail or name would be.
+QString LongText(int bytes)
+{
+    const QString words = QStringLiteral("Similarity 87, list Staff, camera Lobby East; ");
+    QString text;
+    text.reserve(bytes + words.size());
+    while (text.size() < bytes)
+    {
+        text += words;
+    }
+    return text;
+}
+
+struct SClicks
+{
+    double residentMiB = 0;
+    double peakMiB = 0;
+    double slowestClickMs = 0;
+};
+
+// Opens the file in a tool shown on screen, clicks every row's picture as an operator does and draws the tool and
+// the detail window after each click. What the open and the clicks added, and the slowest click.
+SClicks OpenAndClick(const QString& path)
+{
+    SClicks result;
+    STool menu;
+    const std::size_t base = Resident();
+    ResetPeak();
+    Tessel::CLocalLogExport* page = menu.Make();
+    STool::Load(page, path);
+    STool::WaitForThumbnails(page, QColor(40, 120, 160));
+    QTreeView* view = page->findChild<Tessel::CMutiPageWidgetEx*>("pClientLogWidget")->GetTreeView();
+    menu.tool->grab();
+    for (int row = 0; row < view->model()->rowCount(); ++row)
+    {
+        const QModelIndex cell = view->model()->index(row, 1);
+        const QPoint at = view->visualRect(cell).center();
+        QElapsedTimer timer;
+        timer.start();
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        {
+            QMouseEvent event(type, at, view->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(view->viewport(), &event);
+        }
+        // The tool with the row selected, and the detail window the click opened.
+        menu.tool->grab();
+        for (QWidget* window : QApplication::topLevelWidgets())
+        {
+            if (window->isVisible() && window != menu.tool && window->inherits("Tessel::CFCAlarmPictureWidget"))
+            {
+                window->grab();
+            }
+        }
+        result.slowestClickMs = std::max(result.slowestClickMs, timer.nsecsElapsed() / 1e6);
+    }
+    const auto added = [base](std::size_t bytes)
+    { return (static_cast<double>(bytes) - static_cast<double>(base)) / 1048576.0; };
+    result.peakMiB = added(Peak());
+    result.residentMiB = added(Resident());
+    menu.Close();
+    return result;
+}
+
+// Two entries, one with a 20 MB detail and one with a 100 kB device name, against the same two entries with
+// ordinary texts.
+void BM_AlarmLogLongField(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkdir("pics");
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 160));
+    if (!picture.save(dir.filePath("pics/p0.jpg"), "JPG", 90) ||
+        !WriteTwoEntries(dir.filePath("long.xml"), LongText(20 * 1000 * 1000), LongText(100 * 1000)) ||
+        !WriteTwoEntries(dir.filePath("short.xml"), QStringLiteral("Similarity 87, list Staff"),
+                         QStringLiteral("Square Dome 2")))
+    {
+        state.SkipWithError("cannot write the logs");
+        return;
+    }
+    SClicks plain;
+    SClicks lengthy;
+    // The first tool made in the process sets up what every later one shares.
+    OpenAndClick(dir.filePath("short.xml"));
+    for (auto _ : state)
+    {
+        plain = OpenAndClick(dir.filePath("short.xml"));
+        lengthy = OpenAndClick(dir.filePath("long.xml"));
+    }
+    state.counters["plain_MiB"] = plain.residentMiB;
+    state.counters["long_MiB"] = lengthy.residentMiB;
+    state.counters["long_over_plain_MiB"] = lengthy.residentMiB - plain.residentMiB;
+    state.counters["long_peak_over_plain_MiB"] = lengthy.peakMiB - plain.peakMiB;
+    state.counters["plain_click_ms"] = plain.slowestClickMs;
+    state.counters["long_click_ms"] = lengthy.slowestClickMs;
+}
 } // namespace
 
 BENCHMARK(BM_AlarmLogHugePicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_AlarmLogOpen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AlarmLogLongField)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 TESSEL_BENCH_FIGURE("Alarm log open: rows", "BM_AlarmLogOpen", "rows", "-");
 TESSEL_BENCH_FIGURE("Alarm log open: seconds to the first page's thumbnails", "BM_AlarmLogOpen", "open_s", "-");
@@ -312,6 +432,14 @@ TESSEL_BENCH_FIGURE("Alarm log open: resident memory left after the close", "BM_
                     "<= 16 MiB");
 TESSEL_BENCH_FIGURE("Alarm log open: peak added by a 30000 x 30000 PNG snapshot", "BM_AlarmLogHugePicture",
                     "peak_added_MiB", "<= 100 MiB");
+TESSEL_BENCH_FIGURE("Alarm log open, a 20 MB detail and a 100 kB name: resident memory over the same file without",
+                    "BM_AlarmLogLongField", "long_over_plain_MiB", "<= 100 MiB");
+TESSEL_BENCH_FIGURE("Alarm log open, a 20 MB detail and a 100 kB name: peak over the same file without",
+                    "BM_AlarmLogLongField", "long_peak_over_plain_MiB", "-");
+TESSEL_BENCH_FIGURE("Alarm log open, a 20 MB detail and a 100 kB name: slowest row click, drawn (ms)",
+                    "BM_AlarmLogLongField", "long_click_ms", "<= 100 ms");
+TESSEL_BENCH_FIGURE("Alarm log open, ordinary texts: slowest row click, drawn (ms)", "BM_AlarmLogLongField",
+                    "plain_click_ms", "-");
 } // namespace tessel::bench
 
 TESSEL_BENCH_QT_MAIN()

@@ -39,6 +39,7 @@
 #include <Vistrel/SystemStatusMonitor.h>
 
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtCore/QCoreApplication>
 #include <QtCore/QDebug>
 #include <QtCore/QDir>
 #include <QtCore/QFile>
@@ -71,6 +72,11 @@ constexpr int kColumns = 7;
 // What a loaded row takes beside its texts: its seven cells, their roles and the list's page tag (measured: about
 // 2.4 kB a row with the texts of an ordinary export).
 constexpr qint64 kLoadedRowBytes = 2048;
+// The longest text a field of an opened log keeps. The client's own alarm log holds at most 512 characters in a
+// field, so an export never holds more; a longer one would cost gigabytes and seconds in every repaint of its row.
+constexpr int kLongestField = 1024;
+// A recorded picture path longer than a path can be names no file.
+constexpr int kLongestPicturePath = 4096;
 
 CPublicClientController* Facade()
 {
@@ -633,6 +639,13 @@ void CLocalLogExport::ShowLoadOutcome()
     const QString name = QDir::toNativeSeparators(m_strFilePath);
     if (!m_listItems.isEmpty())
     {
+        if (m_bFieldsCut)
+        {
+            OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+                tr("%1 holds texts longer than any alarm log export writes: only their beginnings are shown.")
+                    .arg(name),
+                this);
+        }
         if (m_bLoadCut)
         {
             OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
@@ -686,6 +699,7 @@ void CLocalLogExport::WaitForLoadLocalLog()
     m_eLoadProblem = LoadProblem::None;
     m_strLoadError.clear();
     m_bLoadCut = false;
+    m_bFieldsCut = false;
     const bool csv = m_strFilePath.contains(QLatin1String(".csv"), Qt::CaseInsensitive);
     if (!csv && !m_strFilePath.contains(QLatin1String(".xml"), Qt::CaseInsensitive))
     {
@@ -732,6 +746,45 @@ OxelGUIToolkit::CTreeViewItem* CLocalLogExport::NewLoadedRow()
     row->SetData(0, 0, Qt::CheckStateRole);
     row->SetData(1, CLogThumbnails::Placeholder(), Qt::DecorationRole);
     return row;
+}
+
+QString CLocalLogExport::Bounded(const QString& text, int longest)
+{
+    if (text.size() <= longest)
+    {
+        return text;
+    }
+    m_bFieldsCut = true;
+    // A copy, not a truncation, which would keep the whole text's memory; a character pair is not split.
+    const int kept = text.at(longest - 1).isHighSurrogate() ? longest - 1 : longest;
+    return QString(text.constData(), kept);
+}
+
+QString CLocalLogExport::ReadBoundedElementText(QXmlStreamReader& reader, int longest)
+{
+    QString text;
+    while (!reader.atEnd())
+    {
+        const QXmlStreamReader::TokenType token = reader.readNext();
+        if (token == QXmlStreamReader::Characters || token == QXmlStreamReader::EntityReference)
+        {
+            const int room = longest + 1 - text.size();
+            if (room > 0)
+            {
+                text += reader.text().left(room);
+            }
+        }
+        else if (token == QXmlStreamReader::EndElement)
+        {
+            break;
+        }
+        else if (token == QXmlStreamReader::StartElement)
+        {
+            reader.raiseError(QCoreApplication::translate("QXmlStream", "Expected character data."));
+            break;
+        }
+    }
+    return Bounded(text, longest);
 }
 
 bool CLocalLogExport::Affordable(qint64 characters)
@@ -782,15 +835,15 @@ void CLocalLogExport::PraseLocalCSVLog()
             characters += fields.at(field).size() + 1;
             if (field == 0)
             {
-                row->SetData(1, fields.at(0), LogRole::PictureUrl1);
+                row->SetData(1, Bounded(fields.at(0), kLongestPicturePath), LogRole::PictureUrl1);
             }
             else if (field == 1)
             {
-                row->SetData(1, fields.at(1), LogRole::PictureUrl2);
+                row->SetData(1, Bounded(fields.at(1), kLongestPicturePath), LogRole::PictureUrl2);
             }
             else
             {
-                QString text = fields.at(field);
+                QString text = Bounded(fields.at(field), kLongestField);
                 row->SetData(field, text.replace(QChar(0xFF0C), QLatin1Char(',')));
             }
         }
@@ -854,15 +907,15 @@ void CLocalLogExport::PraseLocalXMLLog()
             }
             else if (name == QLatin1String("SnapPicPath"))
             {
-                row->SetData(1, reader.readElementText(), LogRole::PictureUrl1);
+                row->SetData(1, ReadBoundedElementText(reader, kLongestPicturePath), LogRole::PictureUrl1);
             }
             else if (name == QLatin1String("ContrastPicPath"))
             {
-                row->SetData(1, reader.readElementText(), LogRole::PictureUrl2);
+                row->SetData(1, ReadBoundedElementText(reader, kLongestPicturePath), LogRole::PictureUrl2);
             }
             else if (column >= 2)
             {
-                row->SetData(column, reader.readElementText());
+                row->SetData(column, ReadBoundedElementText(reader, kLongestField));
             }
         }
         reader.readNext();

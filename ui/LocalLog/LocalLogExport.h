@@ -11,6 +11,7 @@
 
 class Ui_CLocalLogExportClass;
 class QModelIndex;
+class QXmlStreamReader;
 
 namespace OxelGUIToolkit
 {
@@ -76,8 +77,14 @@ private:
     // False, with the rows made so far dropped, once the rows read so far and the characters they came from would
     // take more memory than the load may.
     bool Affordable(qint64 characters);
-    // Tells the operator why the opened file gave no rows, or that it ended before its last entry.
+    // Tells the operator why the opened file gave no rows, or that it ended before its last entry, or that texts
+    // of it were cut.
     void ShowLoadOutcome();
+    // A text of the opened file as a row holds it: cut to `longest` characters, which is noted for the notice.
+    QString Bounded(const QString& text, int longest);
+    // The text of the element the reader is at, read as readElementText reads it, but never more of it than
+    // `longest` characters and one more (a runaway text is not copied whole).
+    QString ReadBoundedElementText(QXmlStreamReader& reader, int longest);
 
     // Why the last load gave no rows.
     enum class LoadProblem
@@ -108,6 +115,7 @@ private:
     // Why the export that just ended failed, as its writer tells it.
     QString m_strWriteError;
     bool m_bLoadCut = false;
+    bool m_bFieldsCut = false;
     qint64 m_iLoadAllowance = 0;
 };
 } // namespace Tessel

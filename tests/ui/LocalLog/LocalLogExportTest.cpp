@@ -1003,6 +1003,57 @@ TEST_F(LocalLogExportTest, AFileThatCannotBeReadKeepsTheLogOnShow)
     EXPECT_EQ(Rows(page), 0);
 }
 
+// A text longer than any export writes is cut where it is read, and the notice names the file: the rows cost what
+// ordinary ones do.
+TEST_F(LocalLogExportTest, ARunawayTextIsCutWhereItIsReadWithANoticeNamingTheFile)
+{
+    const QString longDetail = QString(300000, QLatin1Char('d'));
+    const QString longName = QString(5000, QLatin1Char('n'));
+    // A character pair at the cut stays whole or goes whole.
+    const QString pairAtCut = QString(1023, QLatin1Char('p')) + QString::fromUtf8("\xF0\x9F\x98\x80") + "tail";
+    const QString normal = QString(1024, QLatin1Char('k'));
+    Write(Path("long.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n<Log><SnapPicPath>" + QByteArray(9000, 'x') +
+                                "</SnapPicPath><DeviceName>" + longName.toUtf8() + "</DeviceName><Detail>" +
+                                longDetail.toUtf8() + "</Detail></Log>\n<Log><DeviceName>" + pairAtCut.toUtf8() +
+                                "</DeviceName><Detail>a &amp; b</Detail></Log>\n<Log><Detail>" + normal.toUtf8() +
+                                "</Detail></Log>\n" + "</Logs>\n");
+    const QByteArray header = "Snap Picture Path,Contrast Picture Path,Device IP,Device Name,Alarm Time,Alarm Type,"
+                              "Detail\n";
+    Write(Path("long.csv"), header + ",," + QByteArray(2000, 'i') + ",Dome,2024-03-01 10:00:01,Face Capture," +
+                                longDetail.toUtf8() + "\n,,192.0.2.22,Dome,2024-03-01 10:00:02,Face Capture," +
+                                normal.toUtf8() + "\n");
+    Write(Path("short.xml"), "<?xml version=\"1.0\"?>\n<Logs>\n" + LogEntry("", "one") + "</Logs>\n");
+    const QString cut = "%1 holds texts longer than any alarm log export writes: only their beginnings are shown.";
+
+    Tessel::CLocalLogExport page(nullptr, false);
+    SetRowsPerPage(page, 10);
+    Open(page, Path("long.xml"));
+    ASSERT_EQ(Rows(page), 3);
+    EXPECT_THAT(ToolkitNotices(), ElementsAre(cut.arg(QDir::toNativeSeparators(Path("long.xml")))));
+    // Sizes and beginnings: a text of thousands of characters is no message to read.
+    const auto begins = [](const QString& cell, const QString& text, int size)
+    { return cell.size() == size && text.startsWith(cell); };
+    EXPECT_TRUE(begins(Cell(page, 0, 6), longDetail, 1024));
+    EXPECT_TRUE(begins(Cell(page, 0, 3), longName, 1024));
+    EXPECT_TRUE(begins(Cell(page, 0, 1, Tessel::LogRole::PictureUrl1), QString(9000, QLatin1Char('x')), 4096));
+    EXPECT_TRUE(begins(Cell(page, 1, 3), pairAtCut, 1023));
+    EXPECT_EQ(Cell(page, 1, 6), "a & b");
+    EXPECT_TRUE(begins(Cell(page, 2, 6), normal, 1024));
+
+    OxelGUIToolkitSim::Reset();
+    Open(page, Path("long.csv"));
+    ASSERT_EQ(Rows(page), 2);
+    EXPECT_THAT(ToolkitNotices(), ElementsAre(cut.arg(QDir::toNativeSeparators(Path("long.csv")))));
+    EXPECT_TRUE(begins(Cell(page, 0, 6), longDetail, 1024));
+    EXPECT_TRUE(begins(Cell(page, 0, 2), QString(2000, QLatin1Char('i')), 1024));
+    EXPECT_TRUE(begins(Cell(page, 1, 6), normal, 1024));
+
+    OxelGUIToolkitSim::Reset();
+    Open(page, Path("short.xml"));
+    EXPECT_EQ(Rows(page), 1);
+    EXPECT_THAT(ToolkitNotices(), IsEmpty());
+}
+
 // A failed export says which path it could not write and the system's reason after the text it always began with.
 TEST_F(LocalLogExportTest, AFailedExportNamesThePathAndTheReason)
 {
