@@ -8,9 +8,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include <cerrno>
 #include <ctime>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessel::DBArchiveTool
 {
@@ -20,6 +23,12 @@ const char kLogCategory[] = "DBOperation";
 // zip and unzip read default options from these, for instance one that lets entries leave the extraction
 // folder.
 const char* const kOptionVariables[] = {"ZIPOPT", "ZIP", "UNZIP", "UNZIPOPT", "ZIPINFO", "ZIPINFOOPT"};
+const char kStagingName[] = "Temp";
+
+std::string StagingPath()
+{
+    return Tamber::FileUtil::GetCurExeDirUtf8() + kStagingName;
+}
 
 // A process whose files cannot grow beyond a limit: the kernel stops the write, whatever the program believes.
 class CLimitedProcess final : public QProcess
@@ -52,6 +61,49 @@ private:
 CFolderRemover::~CFolderRemover()
 {
     Tamber::FileUtil::DeleteDir(QFile::encodeName(m_folder).toStdString());
+}
+
+QString StagingFolder()
+{
+    const std::string path = StagingPath();
+    struct stat status
+    {
+    };
+    if (::mkdir(path.c_str(), S_IRWXU) != 0 && errno != EEXIST)
+    {
+        Tamber::Error::SetLastError(0, 52);
+        TLOG_ERROR(kLogCategory, "The temporary folder %s cannot be made: errno %d", path.c_str(), errno);
+        return QString();
+    }
+    // A link or another user's folder would put the copies where this user does not decide who reads them.
+    if (::lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() ||
+        ::chmod(path.c_str(), S_IRWXU) != 0)
+    {
+        Tamber::Error::SetLastError(0, 52);
+        TLOG_ERROR(kLogCategory, "The temporary folder %s is not a folder of this user's only", path.c_str());
+        return QString();
+    }
+    return QString::fromStdString(path) + "/";
+}
+
+void ClearStaging()
+{
+    const std::string path = StagingPath();
+    struct stat status
+    {
+    };
+    if (::lstat(path.c_str(), &status) != 0)
+    {
+        return;
+    }
+    if (Tamber::FileUtil::DeleteDir(path))
+    {
+        TLOG_INFO(kLogCategory, "Removed what an interrupted export or import left in %s", path.c_str());
+    }
+    else
+    {
+        TLOG_WARN(kLogCategory, "Failed to remove what an interrupted export or import left in %s", path.c_str());
+    }
 }
 
 long long ClockNumber()

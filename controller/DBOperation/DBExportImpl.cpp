@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -90,14 +91,21 @@ bool CDBExportImpl::Export()
         Tamber::Error::SetLastError(0, 52);
         return false;
     }
-    QString folder = DBArchiveTool::TempName(m_strExportedFile) + "/";
+    // Staged in the client's own folder: plain copies of the databases never lie beside the target.
+    const QString staging = DBArchiveTool::StagingFolder();
+    if (staging.isEmpty())
+    {
+        return false;
+    }
+    const QString base = staging + QFileInfo(m_strExportedFile).fileName();
+    QString folder = DBArchiveTool::TempName(base) + "/";
     if (!LengthOk(folder))
     {
         return false;
     }
     if (!QDir().mkdir(folder))
     {
-        folder = DBArchiveTool::TempName(m_strExportedFile, false) + "/";
+        folder = DBArchiveTool::TempName(base, false) + "/";
         if (!LengthOk(folder))
         {
             return false;
@@ -193,26 +201,48 @@ bool CDBExportImpl::FillFolder(const QString& folder)
 bool CDBExportImpl::WriteArchive(const QString& folder)
 {
     const QFileInfo target(m_strExportedFile);
-    const QString folderName = QFileInfo(folder.left(folder.size() - 1)).fileName();
-    // Beside the target under a name zip keeps as it is (it ends in ".zip"); zip would add to an existing one.
+    const QFileInfo staged(folder.left(folder.size() - 1));
+    const QString folderName = staged.fileName();
+    // Under a name zip keeps as it is (it ends in ".zip"); zip would add to an existing one.
     const QString partName = folderName + ".zip";
-    const QString part = target.absolutePath() + "/" + partName;
+    const QString part = staged.absolutePath() + "/" + partName;
     if (QFileInfo::exists(part))
     {
         Tamber::Error::SetLastError(0, 52);
         return false;
     }
-    const int status = DBArchiveTool::Run("zip", {"-r", "./" + partName, "./" + folderName}, target.absolutePath());
-    const bool written = status == 0 && std::rename(QFile::encodeName(part).constData(),
-                                                    QFile::encodeName(target.absoluteFilePath()).constData()) == 0;
+    const DBArchiveTool::CFolderRemover removePart(part);
+    const int status = DBArchiveTool::Run("zip", {"-r", "./" + partName, "./" + folderName}, staged.absolutePath());
+    const bool written = status == 0 && MoveInPlace(part, target.absoluteFilePath());
     if (!written)
     {
-        QFile::remove(part);
         Tamber::Error::SetLastError(0, 52);
         TLOG_ERROR(kLogCategory, "Failed to write the archive %s, zip status %d.",
                    target.absoluteFilePath().toUtf8().constData(), status);
     }
     return written;
+}
+
+bool CDBExportImpl::MoveInPlace(const QString& part, const QString& target)
+{
+    const QByteArray to = QFile::encodeName(target);
+    if (std::rename(QFile::encodeName(part).constData(), to.constData()) == 0)
+    {
+        return true;
+    }
+    if (errno != EXDEV)
+    {
+        return false;
+    }
+    // Another file system: copied beside the target under a name of its own, and renamed over it once whole, so
+    // that a failed copy keeps the earlier archive.
+    const QString beside = target + "." + QString::number(DBArchiveTool::ClockNumber()) + ".part";
+    if (QFileInfo::exists(beside) || QFileInfo(beside).isSymLink())
+    {
+        return false;
+    }
+    const DBArchiveTool::CFolderRemover removeBeside(beside);
+    return QFile::copy(part, beside) && std::rename(QFile::encodeName(beside).constData(), to.constData()) == 0;
 }
 
 bool CDBExportImpl::WriteSealedKey(const QString& source, const QString& destination) const

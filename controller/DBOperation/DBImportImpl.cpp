@@ -70,7 +70,7 @@ bool LeavesFolder(const QString& entry)
 QString NotWritable()
 {
     return QCoreApplication::translate(
-        "QObject", "The folder of the file cannot be written, so the archive cannot be unpacked there.");
+        "QObject", "The client's temporary folder cannot be written, so the archive cannot be unpacked.");
 }
 
 QString Size(qint64 bytes)
@@ -151,7 +151,7 @@ bool CDBImportImpl::ImportArchive(const QString& archive)
     {
         return false;
     }
-    // Whatever way the import ends, nothing of the folder stays beside the archive.
+    // Whatever way the import ends, nothing of the folder stays.
     const DBArchiveTool::CFolderRemover remover(folder);
     // unzip reads wildcards in an archive name ("a[1].zip" may open "a1.zip"): it is given a link of a plain
     // name in the folder made here, and runs there with relative paths only.
@@ -282,7 +282,7 @@ bool CDBImportImpl::CheckRoom(const QString& folder, qint64 declared)
         m_strErrorMsg =
             QCoreApplication::translate(
                 "QObject",
-                "There is not enough free disk space beside the file to unpack it: it needs %1, %2 are free.")
+                "There is not enough free disk space in the client's folder to unpack it: it needs %1, %2 are free.")
                 .arg(Size(declared), Size(available));
         return false;
     }
@@ -319,8 +319,7 @@ bool CDBImportImpl::ExtractEntries(const QString& archive, const QString& folder
         {
             Tamber::Error::SetLastError(0, 52);
             TLOG_INFO(kLogCategory, kZipTooLong, archive.toUtf8().constData());
-            m_strErrorMsg = QCoreApplication::translate(
-                "QObject", "The archive holds a path too long to be unpacked beside the file.");
+            m_strErrorMsg = QCoreApplication::translate("QObject", "The archive holds a path too long to be unpacked.");
             return false;
         }
         // Stopped at the limit: unzip could not write on, or the kernel ended it.
@@ -409,8 +408,16 @@ bool CDBImportImpl::OpenSealedKeys(QStringList& files, const QString& folder)
 
 bool CDBImportImpl::MakeTempFolder(const QString& archive, QString& folder)
 {
+    // Unpacked in the client's own folder: the archive may lie where others read, and its copies are plain.
+    const QString staging = DBArchiveTool::StagingFolder();
+    if (staging.isEmpty())
+    {
+        m_strErrorMsg = NotWritable();
+        return false;
+    }
+    const QString base = staging + QFileInfo(archive).fileName() + ".";
     long long number = DBArchiveTool::ClockNumber();
-    folder = archive + "." + QString::number(number);
+    folder = base + QString::number(number);
     for (int attempt = 0;; ++attempt)
     {
         if (!DBArchiveTool::CheckPathLength(folder, folder.toUtf8(), kTooLong))
@@ -428,7 +435,7 @@ bool CDBImportImpl::MakeTempFolder(const QString& archive, QString& folder)
             return false;
         }
         number = std::max(DBArchiveTool::ClockNumber(), number + 1);
-        folder = archive + "." + QString::number(number);
+        folder = base + QString::number(number);
     }
     // Only a folder made here is extracted into and removed afterwards.
     if (!QDir().mkdir(folder))

@@ -54,7 +54,7 @@ public:
 
 private:
     bool ImportArchive(const QString& archive);
-    // A fresh temporary folder beside the archive, created here. False when none could be made (the error text
+    // A fresh temporary folder in the staging folder, created here. False when none could be made (the error text
     // is left empty for a path that is too long).
     bool MakeTempFolder(const QString& archive, QString& folder);
     // Reads the entry names of the archive (its link in folder) and the total size they declare; false (with

@@ -3,6 +3,7 @@
 #include "ui/OxelApplication/OxelApplication.h"
 
 #include "controller/ClientUpdate/ClientUpdateManager.h"
+#include "controller/DBOperation/DBArchiveTool.h"
 #include "controller/DBOperation/DBCheckImpl.h"
 #include "controller/DBOperation/DBUtil.h"
 #include "controller/DBOperation/DataBaseBackup.h"
@@ -200,6 +201,8 @@ bool COxelApplication::Init()
             GetWindowTitle(), tr("The client cannot start: %1.").arg(lockError()), nullptr, QPixmap());
         return false;
     }
+    // This client alone uses the folder from here on: copies an export or import killed on its way left go.
+    tessel::DBArchiveTool::ClearStaging();
     if (!IsAvailableDesktop() &&
         OxelGUIToolkit::CWarningDlg::CheckMessageInfo(
             GetWindowTitle(), tr("Display resolution less than 1024*768,are you sure to start the program?"), nullptr,

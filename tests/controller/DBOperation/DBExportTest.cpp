@@ -1,3 +1,4 @@
+#include "controller/DBOperation/DBArchiveTool.h"
 #include "controller/DBOperation/DBExportImpl.h"
 #include "controller/DBOperation/KeyFileProtection.h"
 #include "controller/Plugin/PluginManager.h"
@@ -21,6 +22,9 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tessel::test
 {
@@ -261,11 +265,16 @@ TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
             WriteFile("map/" + mapEntry, "picture");
         }
         const std::string base = Folder("len");
+        // The temporary folder is the target's name with its number in the client's own folder.
+        const std::string staging = PathOf("Temp/");
         for (int attempt = 0;; ++attempt)
         {
             ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
             const std::size_t digits = ClockDigits();
-            const std::string target = PathOfLength(base, c.tempLength - 2 - digits, "");
+            ASSERT_LT(staging.size() + 2 + digits, c.tempLength);
+            const std::string name(c.tempLength - staging.size() - 2 - digits, 'a');
+            ASSERT_LE(name.size(), 255u) << "the test's folder leaves no room for a name of that length";
+            const std::string target = base + "/" + name;
             Tamber::Error::SetLastError(0, 0);
             CLogCapture log;
             const int result = Export(target);
@@ -289,10 +298,11 @@ TEST_F(DBExportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
             ASSERT_EQ(message.rfind(prefix, 0), 0u) << message;
             const std::string path = message.substr(prefix.size(), message.size() - prefix.size() - 2);
             EXPECT_EQ(message.substr(message.size() - 2), "].");
-            EXPECT_EQ(path.rfind(target + ".", 0), 0u) << path;
-            EXPECT_NE(path.find(c.loggedEnd, target.size()), std::string::npos) << path;
+            EXPECT_EQ(path.rfind(staging + name + ".", 0), 0u) << path;
+            EXPECT_NE(path.find(c.loggedEnd, staging.size() + name.size()), std::string::npos) << path;
             EXPECT_THAT(Listing(std::filesystem::path(target).parent_path().string()), IsEmpty())
                 << "nothing is left beside the target";
+            EXPECT_THAT(Listing(PathOf("Temp")), IsEmpty()) << "nothing is left in the client's own folder";
             break;
         }
     }
@@ -335,13 +345,107 @@ TEST_F(DBExportTest, AFailingZipKeepsTheEarlierArchive)
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 5u);
-    EXPECT_EQ(lines[0], folder);
+    EXPECT_EQ(lines[0], PathOf("Temp"));
     EXPECT_EQ(lines[1], "-r");
     const QRegularExpression number("^\\./a\\.zip\\.([0-9]+)\\.zip$");
     const QRegularExpressionMatch archive = number.match(QString::fromStdString(lines[2]));
     ASSERT_TRUE(archive.hasMatch()) << lines[2];
     EXPECT_EQ(lines[3], "./a.zip." + archive.captured(1).toStdString());
     EXPECT_EQ(lines[4], "no options");
+    EXPECT_THAT(Listing(PathOf("Temp")), IsEmpty());
+}
+
+// The copies of the databases are staged where only the client's user reads them, never beside the target: a
+// client killed while zip runs leaves them there, and the next start removes them.
+TEST_F(DBExportTest, TheExportIsStagedInTheClientsOwnFolderForItsOwnerOnly)
+{
+    const std::string bin = Folder("bin");
+    const std::string record = PathOf("zip-run");
+    const std::string folder = Folder("out");
+    {
+        // What zip finds when it runs: where, the mode of that folder, and what lies beside the target.
+        std::ofstream script(bin + "/zip");
+        script << "#!/bin/sh\n{ pwd; stat -c %a .; ls -A '" << folder << "'; } > '" << record << "'\nPATH='"
+               << qEnvironmentVariable("PATH").toStdString() << "' exec zip \"$@\"\n";
+    }
+    std::filesystem::permissions(bin + "/zip", std::filesystem::perms::owner_all);
+    const std::string path = qEnvironmentVariable("PATH").toStdString();
+    CScopeGuard restore([path] { qputenv("PATH", QByteArray::fromStdString(path)); });
+    qputenv("PATH", QByteArray::fromStdString(bin + ":" + path));
+    WriteFile("System", "system");
+    WriteFile("Setup.xml", "<Setup/>");
+    // A folder that others may read, as a shared drive is.
+    std::filesystem::permissions(folder, std::filesystem::perms::all);
+
+    ASSERT_EQ(Export(folder + "/a.zip"), 0);
+
+    std::ifstream in(record);
+    Names lines;
+    for (std::string line; std::getline(in, line);)
+    {
+        lines.push_back(line);
+    }
+    EXPECT_THAT(lines, ElementsAre(PathOf("Temp"), "700")) << "zip ran beside the target or in a shared folder";
+    EXPECT_THAT(UnderTopFolder(Entries(folder + "/a.zip"), "a.zip"),
+                ElementsAre("Entity", "Setup.xml", "System", "map/"));
+    EXPECT_THAT(Listing(folder), ElementsAre("a.zip"));
+    EXPECT_THAT(Listing(PathOf("Temp")), IsEmpty());
+}
+
+// A target on another file system than the client's folder: the archive is copied there and renamed over the target
+// once whole.
+TEST_F(DBExportTest, ATargetOnAnotherFileSystemGetsTheWholeArchive)
+{
+    std::string other;
+    for (const char* candidate : {"/dev/shm", "/tmp", "/var/tmp"})
+    {
+        struct stat app
+        {
+        };
+        struct stat place
+        {
+        };
+        if (::stat(AppFolder().c_str(), &app) == 0 && ::stat(candidate, &place) == 0 && app.st_dev != place.st_dev &&
+            ::access(candidate, W_OK) == 0)
+        {
+            other = candidate;
+            break;
+        }
+    }
+    if (other.empty())
+    {
+        GTEST_SKIP() << "no writable folder on another file system";
+    }
+    std::string made = other + "/export-XXXXXX";
+    ASSERT_NE(::mkdtemp(made.data()), nullptr);
+    CScopeGuard remove([made] { std::filesystem::remove_all(made); });
+    WriteFile("System", "system");
+    std::ofstream(made + "/a.zip") << "earlier";
+
+    ASSERT_EQ(Export(made + "/a.zip"), 0);
+
+    EXPECT_THAT(UnderTopFolder(Entries(made + "/a.zip"), "a.zip"), ElementsAre("Entity", "System", "map/"));
+    EXPECT_THAT(Listing(made), ElementsAre("a.zip"));
+    EXPECT_THAT(Listing(PathOf("Temp")), IsEmpty());
+}
+
+// A client killed during an export or an import leaves its staged copies; the next start removes them whole.
+TEST_F(DBExportTest, WhatAKilledExportLeftIsRemovedAtTheNextStart)
+{
+    WriteFile("System", "kept");
+    WriteFile("Temp/a.zip.123/Entity", "entity");
+    WriteFile("Temp/a.zip.123/System", "system");
+    WriteFile("Temp/a.zip.123.zip", "part");
+    WriteFile("Temp/in.zip.456/extracted/x/Setup.xml", "<Setup/>");
+
+    DBArchiveTool::ClearStaging();
+
+    EXPECT_FALSE(std::filesystem::exists(PathOf("Temp")));
+    EXPECT_EQ(ReadFile("System"), "kept") << "only the staging folder goes";
+    const QString staging = DBArchiveTool::StagingFolder();
+    EXPECT_EQ(staging.toStdString(), PathOf("Temp/"));
+    EXPECT_EQ(std::filesystem::status(PathOf("Temp")).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_all);
 }
 
 TEST_F(DBExportTest, AFileThatCannotBeCopiedOrReplacedFailsTheExport)

@@ -443,11 +443,16 @@ TEST_F(DBImportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
         std::filesystem::remove_all(PathOf("len"));
         std::filesystem::remove_all(PathOf("maintain"));
         const std::string base = Folder("len");
+        // The temporary folder is the archive's name with its number in the client's own folder.
+        const std::string staging = PathOf("Temp/");
         for (int attempt = 0;; ++attempt)
         {
             ASSERT_LT(attempt, 5) << "the processor time kept changing its number of digits";
             const std::size_t digits = ClockDigits();
-            const std::string archive = PathOfLength(base, c.tempLength - 1 - digits, ".zip");
+            ASSERT_LT(staging.size() + 5 + digits, c.tempLength);
+            const std::string name = std::string(c.tempLength - staging.size() - 5 - digits, 'a') + ".zip";
+            ASSERT_LE(name.size(), 255u) << "the test's folder leaves no room for a name of that length";
+            const std::string archive = base + "/" + name;
             MakeArchive(archive, {{"x/System", "db:Imported"}});
             Tamber::Error::SetLastError(0, 0);
             CLogCapture log;
@@ -471,8 +476,9 @@ TEST_F(DBImportTest, TemporaryPathsOfMoreThan260BytesAreRefused)
                 EXPECT_EQ(Tamber::Error::GetLastError(), (Tamber::Error::_ErrorCode{0, 52}));
                 const std::vector<LogLine> info = log.LinesAt("INFO");
                 ASSERT_EQ(info.size(), 1u);
-                EXPECT_EQ(
-                    info.front().message.rfind("The file path is too long. The file path is [" + archive + ".", 0), 0u)
+                EXPECT_EQ(info.front().message.rfind(
+                              "The file path is too long. The file path is [" + staging + name + ".", 0),
+                          0u)
                     << info.front().message;
             }
             break;
@@ -626,6 +632,55 @@ TEST_F(DBImportTest, AnArchiveThatCannotBeUnpackedLeavesNothingBesideIt)
         EXPECT_THAT(Listing(PathOf("out")), ElementsAre("in.zip")) << "the temporary folder is gone";
         EXPECT_THAT(HelperCalls(), IsEmpty());
     }
+}
+
+// The plain copies an archive unpacks to lie where only the client's user reads them, never beside the archive,
+// which may lie on a shared drive or a folder the operator cannot write.
+TEST_F(DBImportTest, TheArchiveIsUnpackedInTheClientsOwnFolderForItsOwnerOnly)
+{
+    MakeArchive(PathOf("out/in.zip"), {{"x/System", "db:Imported"}});
+    const std::string bin = Folder("bin");
+    const std::string record = PathOf("unzip-run");
+    {
+        // Where each unzip runs and the mode of the folder above it.
+        std::ofstream script(bin + "/unzip");
+        script << "#!/bin/sh\n{ pwd; stat -c %a ..; } >> '" << record << "'\nPATH='"
+               << qEnvironmentVariable("PATH").toStdString() << "' exec unzip \"$@\"\n";
+    }
+    std::filesystem::permissions(bin + "/unzip", std::filesystem::perms::owner_all);
+    const std::string path = qEnvironmentVariable("PATH").toStdString();
+    const std::string out = PathOf("out");
+    CScopeGuard restore(
+        [path, out]
+        {
+            qputenv("PATH", QByteArray::fromStdString(path));
+            std::filesystem::permissions(out, std::filesystem::perms::owner_all);
+        });
+    qputenv("PATH", QByteArray::fromStdString(bin + ":" + path));
+    std::filesystem::permissions(out,
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                     std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+                                 std::filesystem::perm_options::replace);
+
+    CDBImportImpl impl;
+    impl.SetImportedFile(QString::fromStdString(PathOf("out/in.zip")));
+    EXPECT_TRUE(impl.Import()) << impl.GetLastErrorMsg().toStdString();
+
+    std::ifstream in(record);
+    Names lines;
+    for (std::string line; std::getline(in, line);)
+    {
+        lines.push_back(line);
+    }
+    ASSERT_FALSE(lines.empty());
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+    {
+        EXPECT_EQ(lines[i].rfind(PathOf("Temp/in.zip."), 0), 0u) << lines[i];
+        EXPECT_EQ(lines[i + 1], "700");
+    }
+    EXPECT_TRUE(std::filesystem::exists(PathOf("maintain/System")));
+    EXPECT_THAT(Listing(out), ElementsAre("in.zip"));
+    EXPECT_THAT(Listing(PathOf("Temp")), IsEmpty());
 }
 
 TEST_F(DBImportTest, AFileThatIsNoArchiveFailsAndLeavesNothing)

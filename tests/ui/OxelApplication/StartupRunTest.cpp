@@ -496,6 +496,21 @@ TEST_F(StartupRunTest, ARequestedResetRemovesTheDatabasesOnceAndForgetsTheReques
     EXPECT_THAT(Shown(), ElementsAreArray({"3||", "0|Register Administrator|"}));
 }
 
+// A client killed while it exported or imported left plain copies of the databases in its own temporary folder: the
+// next start removes them before anything else.
+TEST_F(StartupRunTest, WhatAKilledExportOrImportLeftIsRemovedAtTheNextStart)
+{
+    fs::create_directories(m_folder / "Temp" / "a.zip.1234");
+    std::ofstream(m_folder / "Temp" / "a.zip.1234" / "Entity") << "a copy";
+    std::ofstream(m_folder / "Temp" / "a.zip.1234.zip") << "part of an archive";
+    fs::create_directories(m_folder / "Temp" / "in.zip.99" / "extracted");
+    std::ofstream(m_folder / "Temp" / "in.zip.99" / "extracted" / "System") << "a copy";
+
+    EXPECT_EQ(Run(kLoginCancelled), 255);
+
+    EXPECT_FALSE(fs::exists(m_folder / "Temp"));
+}
+
 TEST_F(StartupRunTest, AResetThatLeftADatabaseBehindIsAskedForAgainAtTheNextStart)
 {
     RequestReset();
