@@ -382,8 +382,9 @@ void CEmailManager::TellFailure(const Outgoing& mail, int code, const std::strin
     // Plain text: the subject comes from device names, the server's words from the server.
     const QString text =
         mail.subject + QStringLiteral(": ") + Translated("Failed to send email.") +
-        (code != NET_UTILS_NOERROR ? Vistrel::CErrorTable::Text(Vistrel::CErrorTable::kModuleNetUtils, code)
-                                   : QString()) +
+        (code != NET_UTILS_NOERROR
+             ? QStringLiteral(" ") + Vistrel::CErrorTable::Text(Vistrel::CErrorTable::kModuleNetUtils, code)
+             : QString()) +
         ServerSaid(reply);
     // Through the manager's own thread: what is still on its way when the manager goes is dropped with it.
     QMetaObject::invokeMethod(

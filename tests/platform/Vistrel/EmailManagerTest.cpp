@@ -298,10 +298,10 @@ TEST_F(EmailManagerTest, AMailNotSentIsToldWithItsAlarmAndReasonOncePerRunOfFail
         ASSERT_TRUE(m_manager->CreateEmail(nullptr, alarm, "Alarm Source: Gate 1", {}, 0, 1));
     };
     using Kind = VistrelSim::NoticeKind;
-    const QString unreachable = "Motion Detection Alarm: Failed to send email.Connecting to the server failed.";
-    const QString refused = "Video Loss Alarm: Failed to send email.The server refused to serve this client. The "
+    const QString unreachable = "Motion Detection Alarm: Failed to send email. Connecting to the server failed.";
+    const QString refused = "Video Loss Alarm: Failed to send email. The server refused to serve this client. The "
                             "server said: \"no service here\"";
-    const QString again = "Tamper Alarm: Failed to send email.Connecting to the server failed.";
+    const QString again = "Tamper Alarm: Failed to send email. Connecting to the server failed.";
 
     sendTo(nobody, "Motion Detection Alarm");
     ASSERT_TRUE(tessel::test::WaitFor([&] { return events().size() == 1u; }));
