@@ -46,6 +46,7 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QFileInfo>
+#include <QtCore/QTimer>
 #include <QtGui/QCloseEvent>
 #include <QtGui/QFontMetrics>
 #include <QtGui/QKeyEvent>
@@ -58,6 +59,7 @@
 #include <algorithm>
 #include <cstring>
 #include <exception>
+#include <mutex>
 
 namespace
 {
@@ -200,6 +202,11 @@ struct CSystemOptionWidget::TestMail
     std::string text;
     tagSMTP_MAIL_BODY body;
     std::vector<std::string> receivers;
+    // Shared by the worker and the GUI thread, which may end the exchange: the handle while the worker holds one,
+    // and the code the exchange was ended with (0 while it runs).
+    std::mutex mutex;
+    int handle = -1;
+    int ending = 0;
 
     TestMail()
     {
@@ -796,15 +803,54 @@ void CSystemOptionWidget::OnBtnTestEmailClicked()
     mail->body.dwBodyLength = static_cast<unsigned int>(mail->text.size() + 1);
     mail->receivers = std::move(receivers);
 
-    // The exchange may take the server's whole deadline: on a worker behind the wait, the outcome queued back.
+    // On a worker behind the wait, the outcome queued back. One deadline from the click holds the whole exchange, so
+    // a server that answers a byte now and then cannot stretch it; the wait's Cancel ends it at once.
+    m_pTestMail = mail;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    connect(&deadline, &QTimer::timeout, this, [mail] { EndTestEmail(*mail, NET_UTILS_ERROR_TIMEOUT); });
+    deadline.start(std::max(0, m_iTestEmailDeadlineMs));
     OxelGUIToolkit::CUiSingleton<OxelGUIToolkit::CWaitWatcher>::Instance()->Run(
-        this, &CSystemOptionWidget::RunTestEmail, mail, this, QString::fromLatin1(kWaitAnimation), tr("Processing..."));
+        this, &CSystemOptionWidget::RunTestEmail, SLOT(OnCancelTestEmail()), this, QString::fromLatin1(kWaitAnimation),
+        tr("Processing..."));
+    deadline.stop();
+    m_pTestMail.reset();
 }
 
-void CSystemOptionWidget::RunTestEmail(std::shared_ptr<TestMail> mail)
+void CSystemOptionWidget::RunTestEmail()
 {
-    const int code = SendTestEmail(mail->param, mail->body, mail->receivers);
-    emit SignalTestEmailDone(code, code == 0 ? QString() : QString::fromUtf8(NET_SMTPCLIENT_GetLastReply()));
+    // Set before the worker started and kept until it has returned.
+    const std::shared_ptr<TestMail> mail = m_pTestMail;
+    const int code = SendTestEmail(mail->param, mail->body, mail->receivers, mail.get());
+    const bool byServer = code != 0 && code != kTestEmailCancelled && code != NET_UTILS_ERROR_TIMEOUT;
+    emit SignalTestEmailDone(code, byServer ? QString::fromUtf8(NET_SMTPCLIENT_GetLastReply()) : QString());
+}
+
+void CSystemOptionWidget::OnCancelTestEmail()
+{
+    if (m_pTestMail)
+    {
+        EndTestEmail(*m_pTestMail, kTestEmailCancelled);
+    }
+}
+
+void CSystemOptionWidget::EndTestEmail(TestMail& mail, int code)
+{
+    int handle = -1;
+    {
+        std::lock_guard<std::mutex> lock(mail.mutex);
+        if (mail.ending != 0)
+        {
+            return;
+        }
+        mail.ending = code;
+        std::swap(handle, mail.handle);
+    }
+    // A send in flight on the handle gives up within a moment, whatever the server does.
+    if (handle != -1)
+    {
+        NET_SMTPCLIENT_Destroy(handle);
+    }
 }
 
 void CSystemOptionWidget::OnTestEmailDone(int code, const QString& reply)
@@ -814,6 +860,10 @@ void CSystemOptionWidget::OnTestEmailDone(int code, const QString& reply)
         Notices()->ShowInformationAtScreenRightBottom(tr("Email test send successful."), this, false, false, false);
         return;
     }
+    if (code == kTestEmailCancelled)
+    {
+        return;
+    }
     QString text = tr("Failed to send email.");
     // A step that failed without a code has no text of its own; "No error." after a failure would be false.
     if (code != kFailedWithoutCode)
@@ -821,7 +871,8 @@ void CSystemOptionWidget::OnTestEmailDone(int code, const QString& reply)
         Tamber::Error::SetLastError(17, code);
         if (CPublicClientController* controller = Controller())
         {
-            text += controller->GetErrorInfo();
+            const QString reason = controller->GetErrorInfo();
+            text += reason.isEmpty() ? QString() : QStringLiteral(" ") + reason;
         }
     }
     Notices()->ShowInfoAtRightBottomANDAddEvent(text + CEmailManager::ServerSaid(reply.toStdString()), this);
@@ -829,6 +880,12 @@ void CSystemOptionWidget::OnTestEmailDone(int code, const QString& reply)
 
 int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
                                        const std::vector<std::string>& receivers)
+{
+    return SendTestEmail(param, body, receivers, nullptr);
+}
+
+int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
+                                       const std::vector<std::string>& receivers, TestMail* mail)
 {
     const std::string name = OxelGUIToolkit::ConvertFromUnicode(tr("Test attachment name") + QStringLiteral(".txt"));
     const std::string content = OxelGUIToolkit::ConvertFromUnicode(tr("Test attachment content."));
@@ -849,6 +906,19 @@ int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, con
     {
         return code != 0 ? code : kFailedWithoutCode;
     }
+    if (mail != nullptr)
+    {
+        std::unique_lock<std::mutex> lock(mail->mutex);
+        if (mail->ending != 0)
+        {
+            // Ended before the handle was known: nothing is sent.
+            const int ending = mail->ending;
+            lock.unlock();
+            NET_SMTPCLIENT_Destroy(handle);
+            return ending;
+        }
+        mail->handle = handle;
+    }
     for (const std::string& receiver : receivers)
     {
         if (!step(NET_SMTPCLIENT_AddRecipient(handle, 0, receiver.c_str(), 0)))
@@ -862,10 +932,27 @@ int CSystemOptionWidget::SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, con
                                           static_cast<int>(content.size() + 1))) &&
             step(NET_SMTPCLIENT_SetMailBody(handle, &body)) && step(NET_SMTPCLIENT_SendMail(handle, 0, 0));
     }
-    NET_SMTPCLIENT_Destroy(handle);
+    int ending = 0;
+    bool held = true;
+    if (mail != nullptr)
+    {
+        std::lock_guard<std::mutex> lock(mail->mutex);
+        ending = mail->ending;
+        held = mail->handle != -1;
+        mail->handle = -1;
+    }
+    // The GUI thread destroyed a handle it ended.
+    if (held)
+    {
+        NET_SMTPCLIENT_Destroy(handle);
+    }
     if (!failed)
     {
         return 0;
+    }
+    if (ending != 0)
+    {
+        return ending;
     }
     return code != 0 ? code : kFailedWithoutCode;
 }

@@ -45,10 +45,15 @@ public:
 
     // What SendTestEmail gives for a step that failed without naming a code.
     static constexpr int kFailedWithoutCode = -1;
+    // What a test e-mail the operator cancelled ends with: nothing is told.
+    static constexpr int kTestEmailCancelled = -2;
     // 0 when the message went out, else the network library's error code (kFailedWithoutCode when it named none).
     // Slow: the exchange with the server.
     int SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
                       const std::vector<std::string>& receivers);
+    // The longest a test e-mail may take from its click, whatever the server does: connection, greeting and every
+    // reply together. It then ends as a server that did not answer in time.
+    void SetTestEmailDeadline(int milliseconds) { m_iTestEmailDeadlineMs = milliseconds; }
 
 signals:
     // The test e-mail's outcome, from the worker that sent it: SendTestEmail's code and the server's reply.
@@ -70,6 +75,10 @@ public slots:
     void OnAlarmSoundPlay(const QString& path);
     void OnTestEmailDone(int code, const QString& reply);
 
+private slots:
+    // The wait's Cancel: the test e-mail's exchange ends at once.
+    void OnCancelTestEmail();
+
 private:
     friend class tessel::test::CSystemOptionTest;
     struct TestMail;
@@ -84,8 +93,13 @@ private:
     // Asks about unsaved changes of the page on display; false when the page has to stay.
     bool LeaveCurrentPage();
     void WriteInfoLabels();
-    // The worker's part of a test e-mail.
-    void RunTestEmail(std::shared_ptr<TestMail> mail);
+    // The worker's part of the test e-mail in m_pTestMail.
+    void RunTestEmail();
+    // SendTestEmail for a test e-mail that the GUI thread may end early (mail may be null: it cannot).
+    int SendTestEmail(const tagNET_UTILS_SMTP_PARAM& param, const tagSMTP_MAIL_BODY& body,
+                      const std::vector<std::string>& receivers, TestMail* mail);
+    // Ends the exchange of the test e-mail from the GUI thread; it then gives code.
+    static void EndTestEmail(TestMail& mail, int code);
 
     std::unique_ptr<Ui::CSysOptWidget> m_ui;
     std::vector<Tessel::CBaseSysOpt*> m_pages;
@@ -94,4 +108,7 @@ private:
     int m_lLoginID = -1;
     std::unique_ptr<Tessel::CAlarmSound> m_pSound;
     SystemOptionType::Type m_firstPage;
+    // The test e-mail being sent, while its wait is shown.
+    std::shared_ptr<TestMail> m_pTestMail;
+    int m_iTestEmailDeadlineMs = 30000;
 };

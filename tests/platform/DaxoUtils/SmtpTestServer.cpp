@@ -10,6 +10,7 @@
 #include <QtNetwork/QSslSocket>
 #include <QtNetwork/QTcpServer>
 
+#include <algorithm>
 #include <condition_variable>
 #include <memory>
 
@@ -129,6 +130,28 @@ void CSmtpTestServer::Converse(QSslSocket& socket)
 
     if (m_script.implicitTls && !encrypt())
     {
+        return;
+    }
+    if (m_script.trickleEveryMs > 0)
+    {
+        QElapsedTimer whole;
+        whole.start();
+        socket.write("220-");
+        while (!m_stop.load() && socket.state() == QAbstractSocket::ConnectedState &&
+               whole.elapsed() < kWaitLimit.count())
+        {
+            socket.write("x");
+            socket.flush();
+            // The client says nothing before the greeting: this wait is the pace, cut short when it leaves.
+            QElapsedTimer pause;
+            pause.start();
+            while (!m_stop.load() && socket.state() == QAbstractSocket::ConnectedState &&
+                   pause.elapsed() < m_script.trickleEveryMs)
+            {
+                socket.waitForReadyRead(
+                    static_cast<int>(std::min<qint64>(50, m_script.trickleEveryMs - pause.elapsed())));
+            }
+        }
         return;
     }
     if (m_script.holdGreeting)

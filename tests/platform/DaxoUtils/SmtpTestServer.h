@@ -26,6 +26,9 @@ struct SmtpScript
     QByteArray password = "s3cret-pass";
     QList<QByteArray> refusedRecipients;
     bool holdGreeting = false; // the greeting waits for ReleaseGreeting
+    // Above 0: instead of a greeting, one byte of a reply line that never ends every that many milliseconds,
+    // until the client leaves or the test's wait limit has passed; the connection then closes.
+    int trickleEveryMs = 0;
     QByteArray greeting = "220 test.local ESMTP";
 };
 

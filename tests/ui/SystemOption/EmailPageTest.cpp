@@ -14,6 +14,7 @@
 #include <OxelGUIToolkit/Sim.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
@@ -22,6 +23,9 @@
 #include <QtWidgets/QRadioButton>
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace tessel::test
 {
@@ -55,6 +59,27 @@ protected:
             }
         }
         return calls;
+    }
+    // Clicks Test Email; while its wait is shown and the server holds the greeting, act runs on the wait (from the
+    // GUI thread) until it gives true. Whether it did.
+    static bool ClickTestWhileHeld(const QWidget& dialog, CSmtpTestServer& server,
+                                   const std::function<bool(OxelGUIToolkit::CChaseDialog&)>& act)
+    {
+        bool acted = false;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* wait = dialog.findChild<OxelGUIToolkit::CChaseDialog*>();
+                             if (!acted && server.IsHoldingGreeting() && wait != nullptr && wait->isVisible())
+                             {
+                                 acted = act(*wait);
+                             }
+                         });
+        tick.start(20);
+        CScopeGuard stop([&tick] { tick.stop(); });
+        ClickButton(dialog, "pTestEmailBtn");
+        return acted;
     }
     static std::vector<QString> EventNotices()
     {
@@ -354,26 +379,12 @@ TEST_F(EmailPageTest, TheTestMailWaitsOnAWorkerWhileTheGuiThreadGoesOn)
     CSmtpTestServer server(script);
     const auto dialog = Open(SystemOptionType::Email);
     Fill(*dialog, server.Port());
-    bool waitShownWhileStalled = false;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout,
-                     [&]
-                     {
-                         const auto* wait = dialog->findChild<OxelGUIToolkit::CChaseDialog*>();
-                         if (server.IsHoldingGreeting() && wait != nullptr && wait->isVisible())
-                         {
-                             waitShownWhileStalled = true;
-                             server.ReleaseGreeting();
-                         }
-                     });
-    tick.start(20);
-    CScopeGuard stop(
-        [&]
-        {
-            tick.stop();
-            server.ReleaseGreeting();
-        });
-    ClickButton(*dialog, "pTestEmailBtn");
+    const bool waitShownWhileStalled = ClickTestWhileHeld(*dialog, server,
+                                                          [&server](OxelGUIToolkit::CChaseDialog&)
+                                                          {
+                                                              server.ReleaseGreeting();
+                                                              return true;
+                                                          });
     EXPECT_TRUE(waitShownWhileStalled);
     ASSERT_TRUE(WaitFor([] { return !NoticeTexts().empty(); }));
     EXPECT_THAT(NoticeTexts(), ElementsAre("Email test send successful."));
@@ -433,8 +444,72 @@ TEST_F(EmailPageTest, AServerThatRefusesItsServiceIsShownWithItsOwnReason)
     Fill(*dialog, server.Port());
     ClickButton(*dialog, "pTestEmailBtn");
     ASSERT_TRUE(WaitFor([] { return !EventNotices().empty(); }));
-    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email.The server refused to serve this client. The server "
+    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email. The server refused to serve this client. The server "
                                             "said: \"no service here\""));
+}
+
+// A server that accepts and never answers, or answers a byte now and then, holds the test no longer than its one
+// deadline from the click: the operator reads that the server did not answer in time.
+TEST_F(EmailPageTest, ASilentOrTricklingServerEndsTheTestAtItsDeadline)
+{
+    for (const bool trickle : {false, true})
+    {
+        SCOPED_TRACE(trickle ? "trickling" : "silent");
+        VistrelSim::Reset();
+        Journal::Clear();
+        SmtpScript script;
+        script.holdGreeting = !trickle;
+        script.trickleEveryMs = trickle ? 100 : 0;
+        CSmtpTestServer server(script);
+        CScopeGuard release([&server] { server.ReleaseGreeting(); });
+        const auto dialog = Open(SystemOptionType::Email);
+        dialog->SetTestEmailDeadline(1000);
+        Fill(*dialog, server.Port());
+
+        ClickButton(*dialog, "pTestEmailBtn");
+
+        if (!trickle)
+        {
+            EXPECT_TRUE(server.IsHoldingGreeting()) << "the server's own limit ended the test, not its deadline";
+        }
+        ASSERT_TRUE(WaitFor([] { return !EventNotices().empty(); }));
+        EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email. The server did not answer in time."));
+        EXPECT_TRUE(server.Messages().empty());
+        EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+        const std::vector<std::string> calls = Calls("NET_SMTPCLIENT_");
+        EXPECT_EQ(std::count_if(calls.begin(), calls.end(),
+                                [](const std::string& call) { return call.rfind("Destroy", 0) == 0; }),
+                  1);
+    }
+}
+
+// The wait offers Cancel: the exchange ends at once, while the server still holds it, and nothing is told.
+TEST_F(EmailPageTest, CancelOnTheWaitEndsTheTestAtOnceAndTellsNothing)
+{
+    SmtpScript script;
+    script.holdGreeting = true;
+    CSmtpTestServer server(script);
+    const auto dialog = Open(SystemOptionType::Email);
+    Fill(*dialog, server.Port());
+    const bool cancelled = ClickTestWhileHeld(*dialog, server,
+                                              [](OxelGUIToolkit::CChaseDialog& wait)
+                                              {
+                                                  if (!wait.GetCancelBtn()->isVisible())
+                                                  {
+                                                      return false;
+                                                  }
+                                                  wait.GetCancelBtn()->click();
+                                                  return true;
+                                              });
+
+    EXPECT_TRUE(cancelled) << "the wait offers no Cancel";
+    EXPECT_TRUE(server.IsHoldingGreeting()) << "the test ended by the server's own limit, not at once";
+    QCoreApplication::processEvents();
+    EXPECT_THAT(NoticeTexts(), IsEmpty());
+    EXPECT_THAT(EventNotices(), IsEmpty());
+    EXPECT_TRUE(server.Messages().empty());
+    EXPECT_EQ(DaxoUtilsSim::OpenSmtpHandles(), 0);
+    EXPECT_EQ(dialog->findChild<OxelGUIToolkit::CChaseDialog*>(), nullptr);
 }
 
 // Typed input longer than a field takes stays in the field as typed and is refused with its message: nothing is
@@ -506,7 +581,7 @@ TEST_F(EmailPageTest, OverLongInputIsKeptAsTypedAndRefusedNeverCutAndSaved)
     server->clear();
     QTest::keyClicks(server, "smtp." + QString(300, 's') + ".example");
     ClickButton(*dialog, "pTestEmailBtn");
-    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email.Invalid parameter."));
+    EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email. Invalid parameter."));
     EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
 }
 } // namespace
