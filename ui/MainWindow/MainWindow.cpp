@@ -25,6 +25,7 @@
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/EmailManager.h>
 #include <Vistrel/EmapInfo.h>
 #include <Vistrel/PublicClientController.h>
 
@@ -718,6 +719,17 @@ void CMainWindow::closeEvent(QCloseEvent* event)
     }
     tessel::CQuitDialog quit(this);
     quit.setFixedSize(kQuitWidth, kQuitHeight);
+    // The exit drops the alarm mails still waiting for their server: the operator is told before, not the log after.
+    const std::size_t waiting = OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance()->QueuedMails().size();
+    if (waiting > 0)
+    {
+        const QString mails = waiting == 1
+                                  ? tr("1 e-mail is still waiting to be sent; it will not be sent.")
+                                  : tr("%1 e-mails are still waiting to be sent; they will not be sent.").arg(waiting);
+        quit.SetContentText(QCoreApplication::translate("CQuitClass", "Are you sure you want to exit?") +
+                            QStringLiteral("\n") + mails);
+        quit.FitHeightToText();
+    }
     if (quit.exec() != QDialog::Accepted)
     {
         event->ignore();

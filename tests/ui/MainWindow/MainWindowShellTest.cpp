@@ -12,6 +12,7 @@
 #include "ui/MainWindow/BaseDragFrame/MainDragFrame.h"
 #include "ui/MainWindow/PlaceholderWidget.h"
 #include "ui/MainWindow/Title/DeviceCheckTimeDialog.h"
+#include "ui/MainWindow/Title/QuitDialog.h"
 #include "ui/MainWindow/ViewStoregeManager.h"
 #include "ui/SystemOption/SystemOptionWidget.h"
 #include <PluginAPI/Plugin/ISystemManager.h>
@@ -30,6 +31,7 @@
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <Tamber/Singleton.h>
 #include <Vistrel/ClientConfigManager.h>
+#include <Vistrel/EmailManager.h>
 #include <Vistrel/EmapInfo.h>
 #include <Vistrel/PublicClientController.h>
 #include <Vistrel/ShellSim.h>
@@ -40,6 +42,7 @@
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
+#include <QtWidgets/QLabel>
 
 #include <gmock/gmock.h>
 
@@ -49,6 +52,11 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace tessel::test
 {
@@ -272,6 +280,80 @@ TEST_F(MainWindowCloseTest, ACancelledQuitQuestionChangesNothing)
         const auto shown = OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Dialog);
         ASSERT_EQ(shown.size(), 1U);
         EXPECT_EQ(shown[0].title, "Exit");
+        ExpectNothingChanged();
+    }
+}
+
+// Alarm mails still waiting for their server are dropped by the exit: the quit question keeps its words and says
+// how many will not be sent.
+TEST_F(MainWindowCloseTest, TheQuitQuestionSaysHowManyWaitingMailsWillNotBeSent)
+{
+    // A server that takes connections and never answers: the first mail stays in its exchange, the others wait.
+    const int silent = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(silent, 0);
+    CScopeGuard closeSilent([silent] { ::close(silent); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    ASSERT_EQ(::bind(silent, reinterpret_cast<sockaddr*>(&address), length), 0);
+    ASSERT_EQ(::listen(silent, 16), 0);
+    ASSERT_EQ(::getsockname(silent, reinterpret_cast<sockaddr*>(&address), &length), 0);
+    const unsigned short port = ntohs(address.sin_port);
+
+    const struct
+    {
+        int mails;
+        QString question;
+    } cases[] = {
+        {0, "Are you sure you want to exit?"},
+        {1, "Are you sure you want to exit?\n1 e-mail is still waiting to be sent; it will not be sent."},
+        {3, "Are you sure you want to exit?\n3 e-mails are still waiting to be sent; they will not be sent."},
+    };
+    CEmailManager* mails = OxelGUIToolkit::CUiSingleton<CEmailManager>::Instance();
+    // The manager's end drops what waits and gives up the held exchange at once.
+    CScopeGuard endMails([mails] { mails->Shutdown(); });
+    mails->SetSettingsReader(
+        [port](CEmailManager::EmailSettings& settings)
+        {
+            settings.strServer = "127.0.0.1";
+            settings.wPort = port;
+            settings.strFrom = "client@site.example";
+            settings.strTo = "first@site.example";
+            return true;
+        });
+    int made = 0;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.mails);
+        for (; made < c.mails; ++made)
+        {
+            ASSERT_TRUE(mails->CreateEmail(nullptr, "Motion Detection Alarm", "Camera 1", {},
+                                           CEmailManager::kSendWithStoredSettings, CEmailManager::kOperationAlarm));
+        }
+        QString asked;
+        bool fits = false;
+        QTimer look;
+        QObject::connect(&look, &QTimer::timeout,
+                         [&]
+                         {
+                             auto* quit = m_pWindow->findChild<tessel::CQuitDialog*>();
+                             if (quit != nullptr && quit->isVisible())
+                             {
+                                 const QLabel* label = quit->findChild<QLabel*>("label");
+                                 asked = label->text();
+                                 // The size the main window gives the question holds all of it.
+                                 fits = label->heightForWidth(label->width()) <= label->height();
+                                 quit->reject();
+                             }
+                         });
+        look.start(10);
+        CScopeGuard stopLooking([&look] { look.stop(); });
+
+        EXPECT_FALSE(m_pWindow->close());
+
+        EXPECT_EQ(asked, c.question);
+        EXPECT_TRUE(fits);
         ExpectNothingChanged();
     }
 }

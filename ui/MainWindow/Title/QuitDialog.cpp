@@ -3,6 +3,7 @@
 #include "ui_QuitDialog.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtWidgets/QLayout>
 
 namespace tessel
 {
@@ -19,5 +20,29 @@ CQuitDialog::~CQuitDialog() = default;
 void CQuitDialog::SetContentText(const QString& text) const
 {
     m_pUi->label->setText(text);
+}
+
+void CQuitDialog::FitHeightToText()
+{
+    // The label's room as the layouts give it now, before the dialog is shown, with the style's fonts and margins.
+    ensurePolished();
+    m_pUi->label->ensurePolished();
+    if (QLayout* outer = layout())
+    {
+        outer->activate();
+    }
+    // Outer widgets first: each layout places its widgets in the room the one above gave it.
+    for (QWidget* child : findChildren<QWidget*>())
+    {
+        if (QLayout* inner = child->layout())
+        {
+            inner->activate();
+        }
+    }
+    const int extra = m_pUi->label->heightForWidth(m_pUi->label->width()) - m_pUi->label->height();
+    if (extra > 0)
+    {
+        setFixedHeight(height() + extra);
+    }
 }
 } // namespace tessel

@@ -22,6 +22,8 @@ public:
 
     // Replaces the question; the title stays.
     void SetContentText(const QString& text) const;
+    // Grows the dialog in height, never in width, until its question fits whole.
+    void FitHeightToText();
 
 private:
     std::unique_ptr<Ui::CQuitClass> m_pUi;
