@@ -98,10 +98,15 @@ QString DeviceFamily(const std::string& id)
 
 // The operator learns after login, in plain words, what a plug-in that did not load takes away; the library's
 // own reason (a path, a missing symbol) goes to the log only.
-void NoticeRefusedPlugin(bool application, const std::string& id, const std::string& name, const QString& reason)
+void NoticeRefusedPlugin(bool application, const std::string& id, const std::string& name, const QString& reason,
+                         bool tellOperator = true)
 {
     TLOG_ERROR(kLogCategory, "Plug-in %s (%s) is not available: %s", name.c_str(), id.c_str(),
                reason.toUtf8().constData());
+    if (!tellOperator)
+    {
+        return;
+    }
     QString notice;
     if (application)
     {
@@ -309,11 +314,14 @@ void CPluginManager::LoadManagerPlugins(const std::vector<std::string>& names)
         plugin->SetAlarmCenter(m_pAlarmCenter);
         plugin->SetImportGroup(m_pImportGroup);
         plugin->SetGroupManager(m_pGroupManager);
+        const int noticesBefore = tessel::CDamagedFiles::NoticeCount();
         if (!plugin->Init())
         {
             loader.unload();
             TLOG_FATAL(kLogCategory, "Failed to initialize plugin, %s", name.c_str());
-            NoticeRefusedPlugin(false, id, name, QStringLiteral("its Init refused"));
+            // A plug-in that told the operator why (a damaged file of its own, say) is not blamed as well.
+            NoticeRefusedPlugin(false, id, name, QStringLiteral("its Init refused"),
+                                tessel::CDamagedFiles::NoticeCount() == noticesBefore);
             continue;
         }
         IBaseAbstractDeviceManager* manager = plugin->GetDeviceManager();

@@ -165,6 +165,12 @@ void CDamagedFiles::AddNotice(const QString& text)
     }
 }
 
+int CDamagedFiles::NoticeCount()
+{
+    QMutexLocker lock(&NoticeMutex());
+    return Notices().size();
+}
+
 QStringList CDamagedFiles::TakeNotices()
 {
     QMutexLocker lock(&NoticeMutex());

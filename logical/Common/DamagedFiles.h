@@ -34,6 +34,8 @@ public:
     // Notices for the operator, shown once after login.
     static void AddNotice(const QString& text);
     static QStringList TakeNotices();
+    // How many notices wait to be shown.
+    static int NoticeCount();
 
     // The maintain folder of the application target folder, ending in '/'.
     static QString MaintainFolder();

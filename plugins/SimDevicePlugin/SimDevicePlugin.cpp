@@ -419,6 +419,20 @@ bool CSimDevicePlugin::Init()
     m_pStore = std::make_shared<CSimDeviceStore>();
     if (!m_pStore->Open())
     {
+        const std::string path = Tamber::FileUtil::GetCurExeDirUtf8() + m_pStore->DatabaseName();
+        std::string reason = m_pStore->LastError();
+        const std::string named = ": " + path;
+        if (reason.size() > named.size() && reason.compare(reason.size() - named.size(), named.size(), named) == 0)
+        {
+            reason.erase(reason.size() - named.size());
+        }
+        // The file is the cause, not the plug-in: the operator is told which one, and it stays as it is.
+        tessel::CDamagedFiles::AddNotice(
+            QCoreApplication::translate("SimDevice::CSimDevicePlugin",
+                                        "Some devices are not available: the list of network devices (%1) is damaged "
+                                        "or cannot be read (%2), so they stay offline. It was left as it is; put back "
+                                        "a copy of that file.")
+                .arg(QString::fromStdString(path), QString::fromStdString(reason)));
         m_pStore.reset();
         return false;
     }

@@ -97,13 +97,21 @@ bool CSimDeviceStore::Run(const char* what, const std::function<void()>& work)
     {
         TLOG_ERROR(kLogCategory, "%s failed, error code: %d, error message: %s", what, error.GetErrorCode(),
                    error.GetErrorMessage().c_str());
+        m_strLastError = error.GetErrorMessage();
         return false;
     }
     catch (const std::exception& error)
     {
         TLOG_ERROR(kLogCategory, "%s failed: %s", what, error.what());
+        m_strLastError = error.what();
         return false;
     }
+}
+
+std::string CSimDeviceStore::LastError() const
+{
+    std::lock_guard<std::recursive_mutex> lock(m_mutex);
+    return m_strLastError;
 }
 
 bool CSimDeviceStore::RunTransaction(const char* what, const std::function<void()>& work)

@@ -44,6 +44,8 @@ public:
     const std::string& DatabaseName() const { return m_strDatabaseName; }
     // Opens (creating when missing) the database and its tables.
     bool Open();
+    // Why the last step that failed did, as the database said it ("database disk image is malformed").
+    std::string LastError() const;
     void Close();
 
     // The stored devices in the order they were added, passwords decrypted. A row whose password does not
@@ -85,7 +87,8 @@ private:
     bool RunTransaction(const char* what, const std::function<void()>& work);
 
     const std::string m_strDatabaseName;
-    std::recursive_mutex m_mutex;
+    mutable std::recursive_mutex m_mutex;
     std::unique_ptr<Quarro::CSQLite3Conn> m_conn;
+    std::string m_strLastError;
 };
 } // namespace SimDevice

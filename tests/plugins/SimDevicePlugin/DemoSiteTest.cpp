@@ -8,6 +8,7 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "logical/AbstractPTZ.h"
+#include "logical/Common/DamagedFiles.h"
 #include <PluginAPI/Device/AbstractChannel.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
@@ -37,7 +38,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -210,6 +213,48 @@ TEST_F(SimSite, AnOperatorsTreeIsNeverSeeded)
     std::vector<AbstractNorvDeviceStruct> devices;
     ASSERT_TRUE(Manager()->GetDeviceStructs(devices));
     EXPECT_TRUE(devices.empty());
+}
+
+// A device store cut short or overwritten is named to the operator with its reason; the plug-in that cannot use it is
+// not blamed, and the file stays as it was for a copy to be put back.
+TEST_F(SimSite, ADamagedDeviceStoreIsNoticedByItsFileNotBlamedOnThePlugin)
+{
+    Start();
+    Stop();
+    const std::string path = PathOf("EncodeDevice");
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_GT(bytes.size(), 4096u);
+    const std::pair<std::string, const char*> cases[] = {
+        {bytes.substr(0, bytes.size() / 2), "database disk image is malformed"},
+        {std::string(4096, 'x'), "file is not a database"},
+    };
+    for (const auto& [damaged, reason] : cases)
+    {
+        SCOPED_TRACE(reason);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << damaged;
+        (void)CDamagedFiles::TakeNotices();
+
+        Start(false);
+
+        // Of the devices: the application plug-ins of the test's folder are not built beside it.
+        std::vector<std::string> notices;
+        for (const QString& notice : CDamagedFiles::TakeNotices().filter("Some devices are not available"))
+        {
+            notices.push_back(notice.toStdString());
+        }
+        EXPECT_THAT(notices, ElementsAre("Some devices are not available: the list of network devices (" + path +
+                                         ") is damaged or cannot be read (" + reason +
+                                         "), so they stay offline. It was left as it is; put back a copy of that "
+                                         "file."));
+        EXPECT_EQ(Manager(), nullptr);
+        Stop();
+        std::ifstream in(path, std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), damaged);
+    }
 }
 
 TEST_F(SimSite, TheArchiveCVRRecordsTheSquareDomeAndTheOfficeCameraOnItsFirstIPChannels)

@@ -1079,7 +1079,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MatrixFile{"ClientRestore.xml", true, false, "ClientRestore.xml"},
                       MatrixFile{"Plugin.xml", true, false, "Plugin.xml"}, MatrixFile{"Entity", false, true, ""},
                       MatrixFile{"System", false, true, ""}, MatrixFile{"Local", false, true, ""},
-                      MatrixFile{"EncodeDevice", false, true, "network devices"},
+                      MatrixFile{"EncodeDevice", false, true, "list of network devices ("},
                       MatrixFile{"IdentifyStore.dat", false, false, ""},
                       MatrixFile{"client.log4cxx.properties", false, false, ""}),
     [](const ::testing::TestParamInfo<MatrixFile>& info)
