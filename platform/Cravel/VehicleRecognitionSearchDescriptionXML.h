@@ -22,6 +22,6 @@ public:
     std::string strEventType;
     std::vector<VehicleMode> vecVehicleModes;
     std::vector<VehicleChannel> vecChannels;
-    int iSearchNumber = 0;
+    int iSearchNumber = 0; // results wanted in all; 0 sets no limit
 };
 } // namespace Cravel

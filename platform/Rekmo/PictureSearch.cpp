@@ -632,6 +632,11 @@ VehicleORVIXRecords(const std::vector<CameraSource>& sources,
             vehicles.push_back(vehicle);
         }
     }
+    // The number of results wanted caps what the device finds; 0 asks for no limit.
+    if (description.iSearchNumber > 0 && vehicles.size() > static_cast<std::size_t>(description.iSearchNumber))
+    {
+        vehicles.resize(static_cast<std::size_t>(description.iSearchNumber));
+    }
     return vehicles;
 }
 

@@ -12,6 +12,7 @@
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/SmartPictureVehicleORVIXInterface.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleDataPublic.h"
 #include "ui/MainWindow/Title/Intelligent/VehicleSearch/VehicleORVIXModel.h"
+#include "ui_PageControllerUi.h"
 #include "ui_SmartPictureVehicleORVIXDlg.h"
 
 #include <PluginAPI/Plugin/ICamera.h>
@@ -624,6 +625,40 @@ TEST_F(VehicleSearchPageTest, TotalsGiveThePagesAndEachPageAsksTheDeviceAgain)
     EXPECT_TRUE(tile->HasPicture());
     EXPECT_EQ(tile->size(),
               QSize((Ui().m_pPicResultFrame->width() - 25) / 5, (Ui().m_pPicResultFrame->height() - 25) / 5));
+}
+
+// "Number of Result to Show" caps what the device finds: the total, the pages and the tiles follow it; 0 and an
+// emptied edit ask for every match.
+TEST_F(VehicleSearchPageTest, TheNumberOfResultsToShowCapsTheTotal)
+{
+    struct Row
+    {
+        const char* wanted;
+        int total;
+        int pages;
+        int firstTiles;
+    };
+    const Row rows[] = {{"5", 5, 1, 5}, {"26", 26, 2, 25}, {"1", 1, 1, 1}, {"0", 30, 2, 25}, {"", 30, 2, 25},
+                        {"1000", 30, 2, 25}};
+    Tick("Entrance_Lobby NVR");
+    for (const Row& row : rows)
+    {
+        SCOPED_TRACE(row.wanted);
+        OxelGUIToolkitSim::Reset();
+        Ui().m_pSearchNumLineEdit->setText(QString::fromLatin1(row.wanted));
+        Search();
+        ASSERT_TRUE(WaitFor([&] {
+            return Ui().m_pPageController->GetUi()->pSumLabel->text() == QString::number(row.total);
+        })) << Ui().m_pPageController->GetUi()->pSumLabel->text().toStdString();
+        ASSERT_TRUE(WaitFor([&] { return Tiles() == row.firstTiles; })) << Tiles();
+        EXPECT_EQ(Ui().m_pPageController->GetPageCount(), row.pages);
+    }
+    // The last page of a capped search holds what is left of the cap.
+    Ui().m_pSearchNumLineEdit->setText(QStringLiteral("27"));
+    Search();
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 25; })) << Tiles();
+    m_page->OnChangePage(2);
+    ASSERT_TRUE(WaitFor([&] { return Tiles() == 2; })) << Tiles();
 }
 
 TEST_F(VehicleSearchPageTest, ARefusedSearchLeavesTheShownResultsAndTheirPages)
