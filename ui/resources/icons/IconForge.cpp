@@ -325,7 +325,9 @@ void PaintBackground(QPainter& painter, const QRectF& rect, const Source& source
     } else if (bottom.isEmpty()) {
         painter.setBrush(QColor(bg));
     } else {
-        QLinearGradient gradient(rect.topLeft(), rect.bottomLeft());
+        // dir=right runs the gradient across, for scales that read from left to right.
+        const bool across = source.options.value(QStringLiteral("dir")) == QLatin1String("right");
+        QLinearGradient gradient(rect.topLeft(), across ? rect.topRight() : rect.bottomLeft());
         gradient.setColorAt(0, QColor(bg));
         gradient.setColorAt(1, QColor(bottom));
         painter.setBrush(gradient);

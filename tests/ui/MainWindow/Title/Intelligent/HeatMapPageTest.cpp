@@ -12,6 +12,7 @@
 #include "ui/Public/PublicWidget/Chart/XYChartData.h"
 #include "ui_HeatMapWidgetUI.h"
 
+#include <DaxoSDK/Sim.h>
 #include <OxelGUIToolkit/Sim.h>
 
 #include <gmock/gmock.h>
@@ -19,8 +20,10 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QTemporaryDir>
+#include <QtGui/QImage>
 #include <QtTest/QTest>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace tessel::test
@@ -319,6 +322,52 @@ TEST_F(CHeatMapPageTest, TheReportTypeAndTheDateShowWholeInTheLeftPane)
         EXPECT_GE(field->width(), field->sizeHint().width());
         EXPECT_TRUE(ui.widget_2->rect().contains(field->geometry()));
     }
+}
+
+// The colour scale between "High" and "Low" reads in the picture's colours: its left end, beside "High", is the
+// picture's hottest colour, its right end, beside "Low", the coldest.
+TEST_F(CHeatMapPageTest, TheColourScaleRunsFromThePicturesHotColourBesideHighToItsColdColourBesideLow)
+{
+    const std::vector<unsigned char> bytes = DaxoSim::HeatMapPicture();
+    QMap<unsigned int, HeatMapDataStruct> results = Results({{{0, 60.0}}});
+    results.first().picture = QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()));
+    results.first().uiPicLen = static_cast<unsigned int>(bytes.size());
+    m_page->resize(1000, 680);
+    m_page->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_page.get()));
+    m_page->ShowSpaceHeatMap(results);
+    const Ui::HeatMapWidgetUI& ui = *m_page->GetUi();
+    ui.m_pStackedWidget->setCurrentWidget(ui.m_pPageHeatMap);
+    QCoreApplication::processEvents();
+
+    // Hot is the reddest of the picture's colours, cold the bluest; the picture's JPEG noise leaves some room.
+    const QImage picture = QImage::fromData(results.first().picture);
+    ASSERT_FALSE(picture.isNull());
+    QColor hot = picture.pixelColor(0, 0);
+    QColor cold = hot;
+    for (int y = 0; y < picture.height(); ++y)
+    {
+        for (int x = 0; x < picture.width(); ++x)
+        {
+            const QColor c = picture.pixelColor(x, y);
+            if (c.red() - c.blue() > hot.red() - hot.blue())
+                hot = c;
+            if (c.red() - c.blue() < cold.red() - cold.blue())
+                cold = c;
+        }
+    }
+    const auto distance = [](const QColor& a, const QColor& b) {
+        return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+    };
+    EXPECT_LT(ui.m_pLabelHigh->geometry().right(), ui.m_pLabelHeatMapCal->geometry().left());
+    EXPECT_LT(ui.m_pLabelHeatMapCal->geometry().right(), ui.m_pLabelLow->geometry().left());
+    const QImage scale = ui.m_pLabelHeatMapCal->grab().toImage();
+    ASSERT_GE(scale.width(), 20);
+    const int middle = scale.height() / 2;
+    const QColor left = scale.pixelColor(4, middle);
+    const QColor right = scale.pixelColor(scale.width() - 5, middle);
+    EXPECT_LT(distance(left, hot), 100) << left.name().toStdString() << " against " << hot.name().toStdString();
+    EXPECT_LT(distance(right, cold), 100) << right.name().toStdString() << " against " << cold.name().toStdString();
 }
 
 TEST(StatisticsAxesTest, TheLabelsOfEachPeriod)
