@@ -36,8 +36,8 @@ struct FormatState
 
 using Sim = Journal::CSimState<FormatState>;
 
-// The disk reads normal in the device's kept disk record once its format is done.
-void MarkDiskNormal(const Format& format)
+// Once its format is done the disk reads normal and empty in the device's kept disk record.
+void MarkDiskFormatted(const Format& format)
 {
     std::optional<std::vector<unsigned char>> bytes =
         DaxoSim::ChannelConfig(format.address, format.port, kDiskRecordRead, -1);
@@ -53,6 +53,7 @@ void MarkDiskNormal(const Format& format)
         if (static_cast<int>(disks.struHDInfo[i].dwHDNo) == format.disk)
         {
             disks.struHDInfo[i].dwHdStatus = 0;
+            disks.struHDInfo[i].dwFreeSpace = disks.struHDInfo[i].dwCapacity;
         }
     }
     const auto* raw = reinterpret_cast<const unsigned char*>(&disks);
@@ -145,7 +146,7 @@ bool DAXO_GetFormatProgress(long handle, int* currentDisk, int* percent, int* st
     }
     if (!done.address.empty())
     {
-        MarkDiskNormal(done);
+        MarkDiskFormatted(done);
     }
     DaxoSim::SetLastError(0);
     return true;

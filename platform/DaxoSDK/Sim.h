@@ -849,8 +849,8 @@ tagDAXO_FACECAPTURE_STATISTICS_RECORD FaceCaptureValue(int channel, int reportTy
 } // namespace DaxoSim
 
 // Disk formats (DaxoDiskFormat.h). A format advances `step` per cent on every progress read; once it reaches
-// `endAt` per cent its state becomes `endState`: 1 (done) at 100 %, after which the disk's state in the device's
-// kept disk record (1054, channel -1) reads normal (0); 2 or 3 (failed) at the percentage reached before. A start
+// `endAt` per cent its state becomes `endState`: 1 (done) at 100 %, after which the disk in the device's kept disk
+// record (1054, channel -1) reads normal (0) with its whole capacity free; 2 or 3 (failed) at the percentage reached before. A start
 // with `startError` set is refused with that error (13: no privilege). Scripts by address, port and disk; a disk
 // without one formats in steps of 25 % to done. Journalled: "DAXO_FormatDisk" (login, disk),
 // "DAXO_GetFormatProgress" and "DAXO_CloseFormatHandle" (handle).

@@ -258,6 +258,9 @@ TEST_F(CDiskConfigWidgetTest, FormatRunsOfOneOrMoreDisksEndAsTheDeviceReports)
         {
             EXPECT_EQ(DaxoSim::FindDevice(kAddress, kPort)->reboots, 1);
             EXPECT_EQ(Column(5)[2], "Normal Status") << "the table is read again after the reboot";
+            // A formatted disk has its whole capacity free; the one left out keeps its data.
+            EXPECT_EQ(Column(3), QStringList({"0", "1200", "0"}));
+            EXPECT_EQ(Column(4), QStringList({"1000", "800", "3000"}));
         }
     }
 }
@@ -279,6 +282,13 @@ TEST_F(CDiskConfigWidgetTest, NothingCheckedAsksForADiskAndTheRebootFollowsItsAn
     RunTicks();
     EXPECT_EQ(DaxoSim::FindDevice(kAddress, kPort)->reboots, 0);
     EXPECT_EQ(Column(5)[1], "Raw");
+    EXPECT_EQ(Column(4)[0], "400");
+
+    // Opened again, the page reads the formatted disk empty.
+    Open();
+    EXPECT_EQ(Column(3), QStringList({"0", "1200"}));
+    EXPECT_EQ(Column(4), QStringList({"1000", "800"}));
+    Check({0});
 
     // Formatting is refused without right 411; an operator with it but without 410 is told.
     LogInOperator({});
