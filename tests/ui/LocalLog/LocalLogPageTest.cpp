@@ -939,3 +939,102 @@ TEST_F(LocalLogToolsTest, ExportPictureNeedsATickedRowWithAPictureAndAFolder)
     EXPECT_EQ(ToolkitNotices().size(), 1u);
 }
 } // namespace
+
+namespace
+{
+// "Clear Filter" after a condition filter shows every row again, whether the condition was the panel's main or sub
+// types, its keyword or a list of the "More..." dialog, in client and in device mode.
+TEST_F(LocalLogToolsTest, ClearFilterShowsEveryRowAgainAfterAnyConditionFilter)
+{
+    Login("admin", "Admin#2024");
+    Tessel::CLocalLogWidget page;
+    QString alarm;
+    QString operation;
+    LogType::LogTypeToQString(alarm, LogType::ALARM_LOG);
+    LogType::LogTypeToQString(operation, LogType::OPERATION_LOG);
+    struct Mode
+    {
+        const char* list;
+        int columns;
+        int mainColumn;
+        int otherColumn; // a column the "More..." dialog offers
+        const char* otherList;
+    };
+    struct Condition
+    {
+        const char* name;
+        int kept;
+        std::function<void(Tessel::CFilterWidgetEx&, QWidget& dialog)> set;
+    };
+    const Condition conditions[] = {
+        {"main type", 3,
+         [&](Tessel::CFilterWidgetEx& panel, QWidget&) {
+             panel.SetSelectedMainType({alarm, "Alarm"});
+         }},
+        {"sub type", 2, [](Tessel::CFilterWidgetEx& panel, QWidget&) { panel.SetSelectedSubType({"d1"}); }},
+        {"dialog list", 2,
+         [](Tessel::CFilterWidgetEx&, QWidget& dialog)
+         {
+             auto* combo = dialog.findChild<Tessel::CComboBoxEx*>("pConditionD");
+             ASSERT_NE(combo, nullptr);
+             combo->SetSelectedStringItems({"o1"});
+         }},
+        {"keyword", 2, [](Tessel::CFilterWidgetEx& panel, QWidget&) { panel.SetKeyWord("d1"); }},
+    };
+    for (const Mode& mode :
+         {Mode{"pClientLogWidget", 12, 2, 1, "pConditionD"}, Mode{"pDeviceLogWidget", 8, 1, 3, "pConditionD"}})
+    {
+        SCOPED_TRACE(mode.list);
+        const bool client = mode.columns == 12;
+        Child<QRadioButton>(page, client ? "m_pClient" : "m_pServer")->setChecked(true);
+        auto* list = Child<Tessel::CMutiPageWidgetEx>(page, mode.list);
+        QList<OxelGUIToolkit::CTreeViewItem*> rows;
+        for (int number = 0; number < 6; ++number)
+        {
+            auto* row = new OxelGUIToolkit::CTreeViewItem();
+            for (int column = 0; column < mode.columns; ++column)
+            {
+                row->SetData(column, QString());
+            }
+            const QString kind =
+                client ? (number % 2 == 0 ? alarm : operation) : (number % 2 == 0 ? "Alarm" : "Operation");
+            row->SetData(0, QString("2024-03-01 10:00:0%1").arg(number));
+            row->SetData(mode.mainColumn, kind);
+            row->SetData(mode.mainColumn + 1, QString("d%1").arg(number % 3));
+            row->SetData(mode.mainColumn + 1, kind, client ? Tessel::LogRole::MainType : Tessel::LogRole::MajorType);
+            row->SetData(mode.otherColumn, QString("o%1").arg(number % 3));
+            rows << row;
+        }
+        list->AddTopLevelItems(rows);
+        QWidget* dialog = client ? static_cast<QWidget*>(page.findChild<Tessel::CClientMoreWidget*>())
+                                 : static_cast<QWidget*>(page.findChild<Tessel::CServerMoreWidget*>());
+        ASSERT_NE(dialog, nullptr);
+        if (client)
+        {
+            page.findChild<Tessel::CClientMoreWidget*>()->UpdateData();
+        }
+        else
+        {
+            page.findChild<Tessel::CServerMoreWidget*>()->UpdateData();
+        }
+        Tessel::CFilterWidgetEx* panel = list->GetFilterWidget();
+        list->GetFilterWidget()->RestoreData();
+        auto* filter = panel->findChild<QAbstractButton*>("pFilterBtn");
+        auto* clear = panel->findChild<QAbstractButton*>("pFilterClearBtn");
+        ASSERT_NE(filter, nullptr);
+        ASSERT_NE(clear, nullptr);
+        QAbstractItemModel* shown = list->GetTreeView()->GetBackupModel();
+        for (const Condition& condition : conditions)
+        {
+            SCOPED_TRACE(condition.name);
+            panel->findChild<QRadioButton*>("pConditionBtn")->setChecked(true);
+            condition.set(*panel, *dialog);
+            filter->click();
+            EXPECT_EQ(shown->rowCount(), condition.kept);
+            clear->click();
+            EXPECT_EQ(shown->rowCount(), 6);
+            EXPECT_EQ(list->GetPageWidget()->GetTotalNum(), 6);
+        }
+    }
+}
+} // namespace

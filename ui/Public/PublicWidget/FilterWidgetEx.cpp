@@ -130,6 +130,8 @@ void CFilterWidgetEx::OnFilterBtnClicked()
 void CFilterWidgetEx::OnClearFilter()
 {
     m_pUi->pKeywordEdt->clear();
+    // The type choices are conditions too: left narrowed, the filter that follows would keep them.
+    RebuildComboBoxes();
     emit SignalClearFilter();
     OnFilterBtnClicked();
 }
