@@ -10,6 +10,7 @@
 
 #include <OxelGUIToolkit/GUIToolkit.h>
 #include <OxelGUIToolkit/ObjectSingleton.h>
+#include <OxelGUIToolkit/StandardItemModel.h>
 #include <OxelGUIToolkit/UiSingleton.h>
 #include <OxelGUIToolkit/WaitWatcher.h>
 #include <Quarro/SQlite3Error.h>
@@ -125,7 +126,9 @@ QStandardItem* HeaderItem(const QString& text)
 
 QStandardItemModel* NewModel(QObject* parent, const QString& all, const QString& status, bool arialStatus)
 {
-    auto* model = new QStandardItemModel(parent);
+    auto* model = new OxelGUIToolkit::CStandardItemModel(parent);
+    // "All" reads ticked exactly when every device is, also after each refresh from the devices.
+    model->SetHeaderCheckFollowsRows(true);
     model->insertColumn(0);
     model->insertColumn(1);
     QStandardItem* first = HeaderItem(all);

@@ -31,6 +31,7 @@ namespace tessel::test
 {
 namespace
 {
+using ::testing::Each;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
@@ -374,6 +375,31 @@ TEST_F(DeviceSetalarmTest, ReportsKeepTheStatusCurrentAndAnnounceAGoingOffGuard)
     // Status updates never start an apply.
     EXPECT_THAT(m_yard->vecSetArmedCalls, IsEmpty());
     EXPECT_THAT(LogRows(), IsEmpty());
+}
+
+// "All" shows ticked exactly when every row is: as the devices are read, and after every change and refresh.
+TEST_F(DeviceSetalarmTest, TheHeaderBoxReadsTickedExactlyWhenEveryRowIs)
+{
+    const auto header = [](QStandardItemModel& rows)
+    { return rows.headerData(0, Qt::Horizontal, Qt::CheckStateRole).toInt(); };
+    {
+        CDeviceSetalarm dialog(nullptr);
+        QStandardItemModel* rows = Rows(dialog);
+        ASSERT_NE(rows, nullptr);
+        EXPECT_EQ(header(*rows), Qt::Unchecked) << "two of four are requested";
+        Tick(*rows, 0, true);
+        EXPECT_EQ(header(*rows), Qt::Unchecked);
+        Tick(*rows, 3, true);
+        EXPECT_EQ(header(*rows), Qt::Checked);
+    }
+    // Opened again, every device reads requested.
+    CDeviceSetalarm dialog(nullptr);
+    QStandardItemModel* rows = Rows(dialog);
+    ASSERT_NE(rows, nullptr);
+    ASSERT_THAT(Column(*rows, 0, Qt::CheckStateRole), Each("2"));
+    EXPECT_EQ(header(*rows), Qt::Checked);
+    Tick(*rows, 2, false);
+    EXPECT_EQ(header(*rows), Qt::Unchecked);
 }
 
 TEST_F(DeviceSetalarmTest, TheHeaderBoxTicksEveryRowAndEachDeviceIsCheckedForTheRight)
