@@ -16,11 +16,53 @@ constexpr int kSpacing = 8;
 const char kFrameStyle[] = "QFrame#m_pPicFrame{background-color: rgb(255, 255, 255); border: 1px solid rgb(200, 200, 200);}";
 const char kSelectedStyle[] = "QFrame#m_pPicFrame{background-color: rgb(255, 255, 255); border: 2px solid rgb(88, 166, 220);}";
 
+// Frames shrink to no less than three fifths of the given width to fit more on a page.
+constexpr int kSmallestShare = 60;
+
 int PictureHeight(int width)
 {
     return width * 9 / 16;
 }
 } // namespace
+
+CPicFrameList::Grid CPicFrameList::Fit() const
+{
+    // The widest frames that give the most on a page: the columns and rows of the given size, or one more of
+    // either when frames a little narrower make room for it.
+    const int roomX = width() - kSpacing;
+    const int roomY = height() - kSpacing;
+    const int smallest = std::max(16, m_iWidth * kSmallestShare / 100);
+    Grid best;
+    best.width = m_iWidth;
+    best.columns = std::max(1, roomX / (m_iWidth + kSpacing));
+    const int fullHeight = PictureHeight(m_iWidth) + m_iTextHeight + kSpacing;
+    best.rows = std::max(1, roomY / fullHeight);
+    const int columns = best.columns;
+    const int rows = best.rows;
+    // One more column or row is tried only where at least half a frame's room is left over.
+    const int lastColumn = columns + (roomX - columns * (m_iWidth + kSpacing) >= (m_iWidth + kSpacing) / 2 ? 1 : 0);
+    const int lastRow = rows + (roomY - rows * fullHeight >= fullHeight / 2 ? 1 : 0);
+    for (int c = columns; c <= lastColumn; ++c)
+    {
+        for (int r = rows; r <= lastRow; ++r)
+        {
+            int frameWidth = std::min(m_iWidth, roomX / c - kSpacing);
+            while (frameWidth >= smallest && r * (PictureHeight(frameWidth) + m_iTextHeight + kSpacing) > roomY)
+            {
+                --frameWidth;
+            }
+            if (frameWidth < smallest)
+            {
+                continue;
+            }
+            if (c * r > best.columns * best.rows || (c * r == best.columns * best.rows && frameWidth > best.width))
+            {
+                best = {c, r, frameWidth};
+            }
+        }
+    }
+    return best;
+}
 
 CPicFrameList::CPicFrameList(int width, int height, QWidget* parent)
     : CPicLabelList(parent), m_iWidth(std::max(16, width)), m_iTextHeight(std::max(0, height))
@@ -241,32 +283,32 @@ int CPicFrameList::IndexOf(unsigned int picture) const
 
 int CPicFrameList::PerPage() const
 {
-    const int height = PictureHeight(m_iWidth) + m_iTextHeight;
-    const int columns = std::max(1, (width() - kSpacing) / (m_iWidth + kSpacing));
-    const int rows = std::max(1, (this->height() - kSpacing) / (height + kSpacing));
-    return columns * rows;
+    const Grid grid = Fit();
+    return grid.columns * grid.rows;
 }
 
 void CPicFrameList::Relayout()
 {
-    const int per = PerPage();
+    const Grid grid = Fit();
+    const int per = grid.columns * grid.rows;
     const unsigned int pages = GetPageCount();
     m_uiPage = pages == 0 ? 1 : std::clamp(m_uiPage, 1u, pages);
-    const int columns = std::max(1, (width() - kSpacing) / (m_iWidth + kSpacing));
-    const int height = PictureHeight(m_iWidth) + m_iTextHeight;
+    const int height = PictureHeight(grid.width) + m_iTextHeight;
     const int first = static_cast<int>((m_uiPage - 1) * per);
     for (int i = 0; i < m_frames.size(); ++i)
     {
-        QFrame* frame = m_frames.at(i).frame;
+        const Frame& each = m_frames.at(i);
         const int place = i - first;
         if (place < 0 || place >= per)
         {
-            frame->hide();
+            each.frame->hide();
             continue;
         }
-        frame->move(kSpacing + (place % columns) * (m_iWidth + kSpacing),
-                    kSpacing + (place / columns) * (height + kSpacing));
-        frame->show();
+        each.frame->setFixedSize(grid.width, height);
+        each.label->setFixedHeight(PictureHeight(grid.width) - 4);
+        each.frame->move(kSpacing + (place % grid.columns) * (grid.width + kSpacing),
+                         kSpacing + (place / grid.columns) * (height + kSpacing));
+        each.frame->show();
     }
     if (pages != m_uiToldPages || m_uiPage != m_uiToldPage)
     {

@@ -2,7 +2,9 @@
 // A paged list of framed pictures: each picture sits in a frame of the given width, with a title and rows of
 // "label value" texts under it (plain text). Pictures are placed by position and known by a picture index that
 // the list gives (from 1); a click selects one (Ctrl+click adds or takes away) and tells SignalPicFrameSelected.
-// The first number is the frame's width, the second the height of the text area under the picture.
+// The first number is the frame's width, the second the height of the text area under the picture. Where frames of
+// that width would leave a page's room unused, they are made narrower (down to three fifths) so that one more
+// column or row fits.
 
 #include <OxelGUIToolkit/PicLabelList.h>
 
@@ -69,7 +71,14 @@ private:
         QStringList rowTexts;
         bool selected = false;
     };
+    struct Grid
+    {
+        int columns = 1;
+        int rows = 1;
+        int width = 0; // of each frame
+    };
     int IndexOf(unsigned int picture) const;
+    Grid Fit() const;
     int PerPage() const;
     void Relayout();
     void ShowSelection(Frame& frame);
