@@ -10,6 +10,7 @@
 #include "ui/MainWindow/Title/Intelligent/FaceComparisonAlarm/SnapFaceWithTimeWidget.h"
 
 #include "controller/Plugin/PluginManager.h"
+#include <PluginAPI/Device/AbstractNorvDeviceManagerObserver.h>
 #include <PluginAPI/System/Permission.h>
 
 #include "tests/fakes/FakeUserConfig.h"
@@ -152,14 +153,7 @@ protected:
         DaxoSim::Reset();
         CravelSim::Reset();
         OxelGUIToolkitSim::Reset();
-        DaxoSim::Device camera;
-        camera.kind = DaxoSim::DeviceKind::FixedCamera;
-        camera.address = kAddress;
-        camera.userName = "admin";
-        camera.password = "secret";
-        DaxoSim::AddDevice(camera);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_loginID = DAXO_Login_V30(kAddress, 8000, "admin", "secret", &info);
+        m_loginID = AddCamera(kAddress);
         ASSERT_GE(m_loginID, 0);
         auto device = m_norv.Device("dev-guid");
         device->stRecord.iUserID = m_loginID;
@@ -187,6 +181,19 @@ protected:
         CravelSim::Reset();
         DaxoSim::Reset();
         CResourceModelTest::TearDown();
+    }
+
+    // A simulated camera at the address, logged in; its login ID.
+    static int AddCamera(const char* address)
+    {
+        DaxoSim::Device camera;
+        camera.kind = DaxoSim::DeviceKind::FixedCamera;
+        camera.address = address;
+        camera.userName = "admin";
+        camera.password = "secret";
+        DaxoSim::AddDevice(camera);
+        tagDAXO_DEVICEINFO_V30 info{};
+        return DAXO_Login_V30(address, 8000, "admin", "secret", &info);
     }
 
     // The dialog on screen with the face, the device asked.
@@ -392,6 +399,69 @@ TEST_F(AddToFaceLibDlgTest, EveryOpeningResetsTheRowsAndTheProvinceRefillsTheCit
     }
 }
 
+// Only encoding devices are offered; the dialog opens on the first that keeps a library, and keeps its size and
+// its confirm button's place while the rows follow the device.
+TEST_F(AddToFaceLibDlgTest, OnlyEncodingDevicesAreOfferedAndTheFirstWithALibraryIsTaken)
+{
+    CravelSim::FaceLibraries withoutLibraries = Site();
+    withoutLibraries.support = false;
+    CravelSim::SetFaceLibraries(kAddress, 8000, withoutLibraries);
+    constexpr char kOfficeAddress[] = "10.0.0.41";
+    const int officeLogin = AddCamera(kOfficeAddress);
+    ASSERT_GE(officeLogin, 0);
+    // Four custom fields: every row of the form is shown.
+    CravelSim::FaceLibraries office = Site();
+    office.items = {{true, "Department"}, {true, "Badge"}, {true, "Floor"}, {true, "Desk"}};
+    CravelSim::SetFaceLibraries(kOfficeAddress, 8000, office);
+    const struct
+    {
+        const char* guid;
+        const char* name;
+        Device::DeviceCategory category;
+    } added[] = {{"door-guid", "Door", Device::ACS_DEVICE},
+                 {"host-guid", "Host", Device::ALARM_HOST_DEVICE},
+                 {"office-guid", "Office", Device::ENCODE_DEVICE}};
+    for (const auto& each : added)
+    {
+        auto device = m_norv.AddDevice(each.guid, officeLogin);
+        device->stRecord.strDeviceGUID = each.guid;
+        device->stRecord.strDeviceName = each.name;
+        device->stRecord.strPluginID = kNorvPlugin;
+        device->stRecord.eDeviceCategory = each.category;
+        m_norv.ReportDevice(IAbstractNorvDeviceManagerObserver::DEVICE_ADDED, each.guid);
+    }
+    ProcessEvents();
+
+    m_dialog = std::make_unique<Tessel::CAddToFaceLibDlg>();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    const QSize built = m_dialog->size();
+    const QPoint confirm = m_dialog->GetConfirmBtn()->mapToGlobal(QPoint());
+    ASSERT_TRUE(m_dialog->ShowFacePic(m_picture.data(), static_cast<unsigned int>(m_picture.size())));
+    ProcessEvents();
+    QStringList offered;
+    for (int i = 0; i < Form().m_pCboxDevice->count(); ++i)
+    {
+        offered << Form().m_pCboxDevice->itemText(i);
+    }
+    EXPECT_EQ(offered, QStringList({"Hall", "Office"}));
+    EXPECT_EQ(Form().m_pCboxDevice->currentText(), "Office");
+    EXPECT_TRUE(FormEnabled());
+    std::vector<std::string> everyRow = kAllRows;
+    everyRow.insert(everyRow.end(), {"Floor", "Desk"});
+    EXPECT_EQ(Rows(), everyRow);
+    EXPECT_EQ(m_dialog->size(), built);
+    EXPECT_EQ(m_dialog->GetConfirmBtn()->mapToGlobal(QPoint()), confirm);
+
+    // The operator's choice stays, also when it keeps no library.
+    Form().m_pCboxDevice->setCurrentIndex(0);
+    emit Form().m_pCboxDevice->activated(0);
+    EXPECT_FALSE(FormEnabled());
+    ASSERT_TRUE(m_dialog->ShowFacePic(m_picture.data(), static_cast<unsigned int>(m_picture.size())));
+    EXPECT_EQ(Form().m_pCboxDevice->currentText(), "Hall");
+    EXPECT_EQ(m_dialog->size(), built);
+}
+
 TEST_F(AddToFaceLibDlgTest, ShowFacePicTakesOnlyAPicture)
 {
     m_dialog = std::make_unique<Tessel::CAddToFaceLibDlg>();
@@ -436,14 +506,7 @@ TEST_F(AddToFaceLibDlgTest, ConfirmChecksTheRightTheNameAndTheIDNoThenTheDeviceS
         SCOPED_TRACE(row.name);
         OxelGUIToolkitSim::Reset();
         DaxoSim::Reset();
-        DaxoSim::Device camera;
-        camera.kind = DaxoSim::DeviceKind::FixedCamera;
-        camera.address = kAddress;
-        camera.userName = "admin";
-        camera.password = "secret";
-        DaxoSim::AddDevice(camera);
-        tagDAXO_DEVICEINFO_V30 info{};
-        m_loginID = DAXO_Login_V30(kAddress, 8000, "admin", "secret", &info);
+        m_loginID = AddCamera(kAddress);
         m_norv.Device("dev-guid")->stRecord.iUserID = m_loginID;
         m_users.grants.clear();
         if (row.granted)

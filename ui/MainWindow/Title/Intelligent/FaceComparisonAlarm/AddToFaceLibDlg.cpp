@@ -29,6 +29,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QLocale>
 #include <QtCore/QRegExp>
+#include <QtCore/QSignalBlocker>
 #include <QtGui/QPixmap>
 #include <QtGui/QRegExpValidator>
 #include <QtWidgets/QAbstractItemView>
@@ -46,6 +47,7 @@ namespace
 constexpr int kDeviceConfigRight = 101;
 constexpr int kNodeTypeRole = 657;
 constexpr int kDeviceGUIDRole = 715;
+constexpr int kDeviceCategoryRole = 709;
 constexpr int kCustomFields = 4;
 constexpr int kLabelWidth = 120;
 const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gif";
@@ -123,13 +125,23 @@ CAddToFaceLibDlg::CAddToFaceLibDlg(QWidget* parent)
                                ui.m_pLabelCustomFields4};
     m_listLineEditCustomFields = {ui.m_pLineEditCustomFields1, ui.m_pLineEditCustomFields2, ui.m_pLineEditCustomFields3,
                                   ui.m_pLineEditCustomFields4};
+    for (OxelGUIToolkit::CLineEdit* edit : m_listLineEditCustomFields)
+    {
+        edit->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
+    }
+    // The rows come and go with the device: sized for all of them at once, the dialog keeps its size and the
+    // confirm button its place under the pointer.
+    if (layout() != nullptr)
+    {
+        layout()->activate();
+        resize(size().expandedTo(sizeHint()));
+    }
     for (OxelGUIToolkit::CLabel* label : m_listLabelCustomFields)
     {
         label->hide();
     }
     for (OxelGUIToolkit::CLineEdit* edit : m_listLineEditCustomFields)
     {
-        edit->setValidator(new OxelGUIToolkit::CRegExpValidator(32, this));
         edit->hide();
     }
     // Names, libraries and custom fields come from devices.
@@ -151,11 +163,21 @@ CAddToFaceLibDlg::CAddToFaceLibDlg(QWidget* parent)
     m_pDeviceFilter->setDynamicSortFilter(true);
     m_pDeviceFilter->setFilterRegExp(QRegExp(QStringLiteral("%1|%2").arg(44).arg(54)));
     m_pDeviceFilter->setSourceModel(m_pDeviceModel);
-    ui.m_pCboxDevice->setModel(m_pDeviceFilter);
+    // Face libraries are kept by encoding devices: access controllers and alarm hosts are no choice here.
+    m_pEncoderFilter = new OxelGUIToolkit::CSortFilterModel(this);
+    m_pEncoderFilter->SetFilterMode(OxelGUIToolkit::CSortFilterModel::KeepMatching);
+    m_pEncoderFilter->setFilterRole(kDeviceCategoryRole);
+    m_pEncoderFilter->setDynamicSortFilter(true);
+    m_pEncoderFilter->setFilterRegExp(
+        QRegExp(QStringLiteral("^%1$").arg(static_cast<int>(tessel::Device::ENCODE_DEVICE))));
+    m_pEncoderFilter->setSourceModel(m_pDeviceFilter);
+    ui.m_pCboxDevice->setModel(m_pEncoderFilter);
     if (ui.m_pCboxDevice->view() != nullptr)
     {
-        ui.m_pCboxDevice->view()->setCurrentIndex(m_pDeviceFilter->index(0, 0));
+        ui.m_pCboxDevice->view()->setCurrentIndex(m_pEncoderFilter->index(0, 0));
     }
+    // A device the operator picks stays the choice; until then the dialog looks for one that keeps libraries.
+    connect(ui.m_pCboxDevice, QOverload<int>::of(&QComboBox::activated), this, [this] { m_bDeviceChosen = true; });
 
     connect(ui.m_pCboxDevice, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &CAddToFaceLibDlg::OnComboDeviceChanged);
@@ -191,6 +213,10 @@ bool CAddToFaceLibDlg::ShowFacePic(char* picture, unsigned int length)
         return false;
     }
     ShowFacePic(&pixmap);
+    if (!m_bDeviceChosen)
+    {
+        ChooseDeviceWithLibraries();
+    }
     OnComboDeviceChanged(0);
     return true;
 }
@@ -218,9 +244,7 @@ void CAddToFaceLibDlg::OnComboDeviceChanged(int /*index*/)
         SetUIEnabled(false);
         return;
     }
-    const QModelIndex source = m_pDeviceFilter->mapToSource(current);
-    const std::string guid = source.data(kDeviceGUIDRole).toString().toStdString();
-    tessel::IAbstractDevice* device = guid.empty() ? nullptr : m_pNorvDeviceModel->FindDeviceByDeviceGUID(guid);
+    tessel::IAbstractDevice* device = DeviceAt(current.row());
     if (device == nullptr)
     {
         return;
@@ -231,6 +255,44 @@ void CAddToFaceLibDlg::OnComboDeviceChanged(int /*index*/)
     m_strDeviceGUID = record.strDeviceGUID;
     m_strDeviceName = record.strDeviceName;
     SetUIEnabled(InitWnd());
+}
+
+tessel::IAbstractDevice* CAddToFaceLibDlg::DeviceAt(int row) const
+{
+    const QModelIndex source =
+        m_pDeviceFilter->mapToSource(m_pEncoderFilter->mapToSource(m_pEncoderFilter->index(row, 0)));
+    const std::string guid = source.data(kDeviceGUIDRole).toString().toStdString();
+    return guid.empty() || m_pNorvDeviceModel == nullptr ? nullptr : m_pNorvDeviceModel->FindDeviceByDeviceGUID(guid);
+}
+
+void CAddToFaceLibDlg::ChooseDeviceWithLibraries()
+{
+    for (int row = 0; row < m_pEncoderFilter->rowCount(); ++row)
+    {
+        tessel::IAbstractDevice* device = DeviceAt(row);
+        if (device == nullptr)
+        {
+            continue;
+        }
+        tessel::AbstractNorvDeviceStruct record;
+        device->ToStruct(record);
+        Cravel::FaceDataLibraryCap capability;
+        Cravel::FaceDataLibraryCfg libraries;
+        unsigned int error = 0;
+        if (record.iUserID < 0 ||
+            !Cravel::FaceDataLibraryCap::GetFaceDataLibraryCapability(capability, error, record.iUserID) ||
+            !capability.bSupportFaceLib ||
+            !Cravel::FaceDataLibraryCfg::GetFaceDataLibraryCfg(libraries, error, record.iUserID) ||
+            libraries.vecLibraries.empty())
+        {
+            continue;
+        }
+        // The caller asks the device right after: no second round through the slot.
+        const QSignalBlocker quiet(m_pUi->m_pCboxDevice);
+        m_pUi->m_pCboxDevice->setCurrentIndex(row);
+        m_bDeviceChosen = true;
+        return;
+    }
 }
 
 bool CAddToFaceLibDlg::InitWnd()

@@ -25,6 +25,11 @@ class CLineEdit;
 class CSortFilterModel;
 } // namespace OxelGUIToolkit
 
+namespace tessel
+{
+class IAbstractDevice;
+}
+
 namespace Vistrel
 {
 class CINorvDeviceManagerModel;
@@ -64,6 +69,9 @@ public slots:
 
 private:
     void ShowCustomFields();
+    tessel::IAbstractDevice* DeviceAt(int row) const;
+    // Makes the first listed device that keeps a face picture library the current one.
+    void ChooseDeviceWithLibraries();
     void FitLabels();
     void FreePicture();
 
@@ -81,6 +89,8 @@ private:
     std::unique_ptr<Ui_CAddToFaceLibDlg> m_pUi;
     CDeviceCombinationModel* m_pDeviceModel = nullptr;
     OxelGUIToolkit::CSortFilterModel* m_pDeviceFilter = nullptr;
+    OxelGUIToolkit::CSortFilterModel* m_pEncoderFilter = nullptr;
+    bool m_bDeviceChosen = false;
     Vistrel::CINorvDeviceManagerModel* m_pNorvDeviceModel = nullptr;
     QList<OxelGUIToolkit::CLabel*> m_listLabelCustomFields;
     QList<OxelGUIToolkit::CLineEdit*> m_listLineEditCustomFields;
