@@ -2246,7 +2246,7 @@ bool DAXO_CaptureJPEGPicture_NEW(int loginID, int channel, tagDAXO_JPEGPARA* par
                 return Refuse(state, DaxoSim::kErrorCaptureBuffer);
             }
             std::memcpy(buffer, picture.data(), picture.size());
-            *returned = static_cast<unsigned int>(picture.size());
+            *returned = state.pictureReportedLength.value_or(static_cast<unsigned int>(picture.size()));
             return true;
         });
 }

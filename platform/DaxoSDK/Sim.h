@@ -599,8 +599,8 @@ void AddResolveEntry(const ResolveEntry& entry);
 std::vector<int> OpenLogins();
 // What DAXO_GetPicture_V30 gives for the URL.
 void AddPicture(const std::string& url, const std::vector<unsigned char>& picture);
-// The length every picture download that succeeds reports instead of the picture's own (whose bytes it still
-// delivers), as a device that announces more or less than it sent; nullopt and Reset restore the picture's own.
+// The length every picture download or capture that succeeds reports instead of the picture's own (whose bytes it
+// still delivers), as a device that announces more or less than it sent; nullopt and Reset restore the picture's own.
 void SetPictureReportedLength(std::optional<unsigned int> length);
 // A closed upload's picture stays downloadable under its URL, as the storage server keeps it, for the newest this
 // many closed uploads; an older one is gone (handle and picture), as a full disk's oldest pictures are overwritten.

@@ -92,6 +92,15 @@ bool CapturePic(int userID, int channelNo, char*& data, unsigned int& length)
         unsigned int returned = 0;
         if (DAXO_CaptureJPEGPicture_NEW(userID, channelNo, &param, buffer, size, &returned))
         {
+            // A length past the buffer would send the picture's readers (the storage-server upload) past it.
+            if (returned > size)
+            {
+                TLOG_ERROR(kLogCategory,
+                           "Failed to CapturePic , reported length %u passes the buffer of %u. ChannelNo: %d, ",
+                           returned, size, channelNo);
+                delete[] buffer;
+                return false;
+            }
             data = buffer;
             length = returned;
             return true;

@@ -433,6 +433,43 @@ TEST_F(AlarmPictureDownloadTest, CaptureGrowsItsBufferOnError41ABoundedNumberOfT
               "Failed to CapturePic , DAXO_CaptureJPEGPicture_NEW. ErrorCode: 47, ChannelNo: 1, ");
 }
 
+// A capture whose reported length passes the buffer it was given is no picture: the upload that follows would copy
+// that many bytes out of the buffer. The whole buffer and less are what the device sent.
+TEST_F(AlarmPictureDownloadTest, ACaptureWhoseLengthPassesItsBufferIsNoPicture)
+{
+    test::CLogCapture log;
+    DaxoSim::Device camera;
+    camera.address = "10.0.0.8";
+    camera.capturePictures[1] = std::vector<unsigned char>(100, 0xAB);
+    DaxoSim::AddDevice(camera);
+    tagDAXO_DEVICEINFO_V30 info{};
+    const int login = DAXO_Login_V30("10.0.0.8", 8000, "", "", &info);
+    const unsigned int buffer = 5 * kMiB;
+
+    for (const unsigned int reported : {buffer + 1, 0xFFFFFFFFu})
+    {
+        DaxoSim::SetPictureReportedLength(reported);
+        char* data = nullptr;
+        unsigned int length = 0;
+        EXPECT_FALSE(Helper::CapturePic(login, 1, data, length)) << reported;
+        EXPECT_EQ(data, nullptr) << reported;
+        EXPECT_EQ(length, 0u) << reported;
+    }
+    EXPECT_EQ(log.LinesAt("ERROR").size(), 2u);
+
+    for (const unsigned int reported : {buffer, 2u})
+    {
+        DaxoSim::SetPictureReportedLength(reported);
+        char* data = nullptr;
+        unsigned int length = 0;
+        ASSERT_TRUE(Helper::CapturePic(login, 1, data, length)) << reported;
+        ASSERT_NE(data, nullptr);
+        EXPECT_EQ(length, reported);
+        EXPECT_EQ(static_cast<unsigned char>(data[1]), 0xAB);
+        Helper::FreeCapPicBuffer(reinterpret_cast<unsigned char*>(data));
+    }
+}
+
 TEST_F(AlarmPictureDownloadTest, StoreRefusesInvalidArgumentsWithoutAskingTheServer)
 {
     unsigned char byte = 1;
