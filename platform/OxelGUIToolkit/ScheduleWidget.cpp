@@ -58,6 +58,20 @@ int SecondsOf(const QTime& time)
 {
     return time.isValid() ? QTime(0, 0).secsTo(time) : 0;
 }
+
+// A device record keeps eight slots a day, the unused ones as empty segments (start equal to end): they are no part
+// of the schedule, and as rows they would fill the day and fail the check of the segments.
+WeekSchedule WithoutEmptySegments(WeekSchedule week)
+{
+    for (auto it = week.begin(); it != week.end(); ++it)
+    {
+        std::vector<ScheduleData>& day = it.value();
+        day.erase(std::remove_if(day.begin(), day.end(),
+                                 [](const ScheduleData& segment) { return segment.startTime == segment.endTime; }),
+                  day.end());
+    }
+    return week;
+}
 } // namespace
 
 // The week at a glance: one row per day, the segments drawn along 24 hours; a click picks the day.
@@ -295,7 +309,11 @@ int ScheduleWidget::GetMaxItemNum() const
 
 void ScheduleWidget::AddScheduleTemplate(const QList<WeekSchedule>& templates)
 {
-    m_templates = templates.mid(0, kTemplateSlots);
+    m_templates.clear();
+    for (const WeekSchedule& week : templates.mid(0, kTemplateSlots))
+    {
+        m_templates.append(WithoutEmptySegments(week));
+    }
     m_templateModified = QList<bool>();
     for (int i = 0; i < m_templates.size(); ++i)
     {
@@ -318,11 +336,11 @@ bool ScheduleWidget::SetRecordParameters(const WeekSchedule& schedule, TemplateT
 {
     if (type == kCustomTemplate)
     {
-        m_custom = schedule;
+        m_custom = WithoutEmptySegments(schedule);
     }
     else if (type >= 0 && type < m_templates.size())
     {
-        m_templates[type] = schedule;
+        m_templates[type] = WithoutEmptySegments(schedule);
     }
     else
     {

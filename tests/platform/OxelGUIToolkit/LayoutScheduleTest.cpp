@@ -326,6 +326,33 @@ TEST(ScheduleWidgetTest, OverlappingOrTooManySegmentsAreNotAccepted)
     EXPECT_TRUE(dialog.IsScheduleValid());
 }
 
+// A schedule read from a device record has eight slots a day, the unused ones empty (start equal to end): they are
+// no segments, so a whole-day schedule is a valid one of one segment a day and can be confirmed as it is.
+TEST(ScheduleWidgetTest, TheEmptySlotsOfADeviceRecordAreNoSegments)
+{
+    using OxelGUIToolkit::ScheduleData;
+    std::vector<ScheduleData> read(8, ScheduleData{QTime(0, 0), QTime(0, 0), 2, 0});
+    read[0] = {QTime(0, 0), QTime(23, 59, 59), 2, 0};
+    read[5] = {QTime(9, 30), QTime(9, 30), 2, 0};
+    OxelGUIToolkit::WeekSchedule week;
+    OxelGUIToolkit::WeekSchedule kept;
+    for (int day = 0; day < 7; ++day)
+    {
+        week[day] = read;
+        kept[day] = {read[0]};
+    }
+    for (const OxelGUIToolkit::TemplateType type : {OxelGUIToolkit::TemplateType(OxelGUIToolkit::kCustomTemplate), 0})
+    {
+        SCOPED_TRACE(int(type));
+        OxelGUIToolkit::ScheduleWidget dialog(OxelGUIToolkit::ScheduleWidget::EventSchedule, false);
+        dialog.SetMaxItemNum(8);
+        dialog.AddScheduleTemplate({week});
+        ASSERT_TRUE(dialog.SetRecordParameters(week, type));
+        EXPECT_TRUE(dialog.IsScheduleValid());
+        EXPECT_EQ(dialog.GetRecordParameters(), kept);
+    }
+}
+
 // A scripted confirm clicks the dialog's confirm button, which takes only a well-formed schedule; a dialog left
 // open when the script runs dry ends rejected.
 TEST(ScheduleWidgetTest, AScriptedConfirmAcceptsOnlyAWellFormedSchedule)

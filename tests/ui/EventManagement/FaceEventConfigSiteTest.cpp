@@ -63,6 +63,19 @@ std::vector<std::string> Lines(const std::string& text)
 }
 
 // 00:00 to 24:00 on every day, the rest of the segments empty.
+// The record's week as the schedule dialog shows it: without the empty slots, which are no segments.
+OxelGUIToolkit::WeekSchedule InDialog(const std::uint8_t* schedule)
+{
+    OxelGUIToolkit::WeekSchedule week = EventPage::ScheduleFromRecord(schedule);
+    for (auto it = week.begin(); it != week.end(); ++it)
+    {
+        auto& day = it.value();
+        day.erase(std::remove_if(day.begin(), day.end(), [](const auto& s) { return s.startTime == s.endTime; }),
+                  day.end());
+    }
+    return week;
+}
+
 void WholeWeek(tagDAXO_DETECT_FACE& record)
 {
     std::memset(record.struAlarmSched, 0, sizeof(record.struAlarmSched));
@@ -390,7 +403,7 @@ TEST_F(FaceEventConfigSiteTest, CustomChosenAndCancelledKeepsTheScheduleThatWasT
     combo->setCurrentIndex(custom);
     emit combo->activated(custom);
     EXPECT_EQ(OxelGUIToolkitSim::PendingAnswers(), 0);
-    EXPECT_EQ(shown, EventPage::ScheduleFromRecord(record.struAlarmSched));
+    EXPECT_EQ(shown, InDialog(record.struAlarmSched));
 
     m_pPage->OnBtnSave();
     EXPECT_THAT(Notices(), ElementsAre("Save successful."));
@@ -478,7 +491,7 @@ TEST_F(FaceEventConfigSiteTest, TheTemplateButtonOpensTheFirstTemplateAndTheCust
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0].current, 0);
     EXPECT_EQ(opened[1].current, 1000);
-    EXPECT_EQ(opened[1].shown, EventPage::ScheduleFromRecord(record.struAlarmSched));
+    EXPECT_EQ(opened[1].shown, InDialog(record.struAlarmSched));
     EXPECT_EQ(opened[0].maxItems, 8);
     EXPECT_EQ(opened[1].maxItems, 8);
 
