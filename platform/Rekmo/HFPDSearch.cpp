@@ -136,6 +136,8 @@ std::string TaskOf(const std::string& text)
 // The span whose captures a result lists, in seconds since 1970: the span its task searched, up to now while it
 // runs (a device holds no captures from the future); the hours before now for a record no task of the device
 // names, as the device's own frequent-person alarms give.
+constexpr int kAlarmCaptureHours = 12;
+
 std::pair<std::time_t, std::time_t> CaptureSpan(const Target& target, const std::string& recordDataIndex)
 {
     const std::time_t now = std::time(nullptr);
@@ -160,7 +162,7 @@ std::pair<std::time_t, std::time_t> CaptureSpan(const Target& target, const std:
     const std::optional<std::time_t> last = searched ? seconds(searched->second) : std::nullopt;
     if (!first || !last || *last < *first)
     {
-        return {now - 3600 * RekmoSim::kHFPDDetails, now};
+        return {now - 3600 * kAlarmCaptureHours, now};
     }
     return {*first, *first <= now && now < *last ? now : *last};
 }
@@ -269,9 +271,9 @@ std::vector<std::string> HFPDTasks(const std::string& address, unsigned short po
         });
 }
 
-int HFPDFrequency(int results, int person)
+int HFPDFrequency(int person)
 {
-    return 5 + (results - person + 1) % 20;
+    return 5 + (std::max(person, 1) * 7) % 20;
 }
 
 std::string HFPDFacePicture(int person)
@@ -478,7 +480,7 @@ bool CSearchHFPDImageFile::SearchTaskHFPDResult(HFPDSearchTask task, const tesse
     {
         SearchTaskHFPDData result;
         result.strRecordDataIndex = task.strTaskID + "-" + std::to_string(index + 1);
-        result.uiFrequency = static_cast<std::uint32_t>(RekmoSim::HFPDFrequency(count, index + 1));
+        result.uiFrequency = static_cast<std::uint32_t>(RekmoSim::HFPDFrequency(index + 1));
         result.strCaption = "Person " + std::to_string(index + 1);
         result.strFaceUrl = DeviceUrl(target, "/hfpd/" + result.strRecordDataIndex + "/face.jpg");
         found.push_back(result);
@@ -545,8 +547,10 @@ bool CSearchHFPDImageFile::SearchHFPDTaskResult(std::vector<tessel::ICamera*> ca
     // A device's comparison captures come from its first channel.
     const std::string channel = std::to_string(target.source.channel < 0 ? 1 : target.source.channel);
     const std::pair<std::time_t, std::time_t> span = CaptureSpan(target, recordDataIndex);
-    const std::time_t slot = (span.second - span.first) / RekmoSim::kHFPDDetails;
-    for (int index = 0; index < RekmoSim::kHFPDDetails; ++index)
+    // The person appeared as often as its frequency says: one capture per appearance.
+    const int captures = RekmoSim::HFPDFrequency(person);
+    const std::time_t slot = (span.second - span.first) / captures;
+    for (int index = 0; index < captures; ++index)
     {
         SearchTaskHFPDDeatilData detail;
         detail.strRecordDataIndex = recordDataIndex;

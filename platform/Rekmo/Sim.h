@@ -129,10 +129,9 @@ PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, 
 // search keeps the vehicles one of its filters takes (plate holding the filter's text, brand, colour, model).
 // The request of the last vehicle search over the HTTP interface that reached a device, until Reset.
 std::optional<Cravel::VehicleRecognitionSearchDescriptionXML> LastVehicleRequest();
-// Frequent-person tasks. By default a task has this many results, each person this many captures; recorders
-// run both task kinds, cameras none.
+// Frequent-person tasks. By default a task has this many results, each person as many captures as its
+// frequency; recorders run both task kinds, cameras none.
 constexpr int kHFPDResults = 20;
-constexpr int kHFPDDetails = 11;
 // The device's answer for a task it does not run.
 constexpr unsigned int kErrorNoSuchTask = 2152;
 struct HFPDAnswer
@@ -152,8 +151,9 @@ using DeviceReader = std::function<int(const tessel::IAbstractDevice*)>;
 void SetDeviceReader(DeviceReader reader);
 // The tasks a device runs now, by identifier.
 std::vector<std::string> HFPDTasks(const std::string& address, unsigned short port);
-// Person n (from 1) of a task with that many results: how often it appeared, and its face as the device's JPEG.
-// Any record data index that ends in "-<n>" names person n (a device's frequent-person alarms name them so).
-int HFPDFrequency(int results, int person);
+// Person n (from 1) of any task or alarm: how often it appeared (5 to 24, the number of its captures), and its
+// face as the device's JPEG. Any record data index that ends in "-<n>" names person n (a device's frequent-person
+// alarms name them so).
+int HFPDFrequency(int person);
 std::string HFPDFacePicture(int person);
 } // namespace RekmoSim

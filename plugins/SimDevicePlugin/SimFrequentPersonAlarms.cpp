@@ -140,7 +140,7 @@ bool CSimFrequentPersonAlarms::RaiseNext(const Source& source)
     info.bValid = true;
     Describe(person, info);
     info.strRecordDataIndex = "alarm-" + std::to_string(person);
-    info.iFrequency = RekmoSim::HFPDFrequency(source.persons, person);
+    info.iFrequency = RekmoSim::HFPDFrequency(person);
 
     const std::time_t now = std::time(nullptr);
     Tamber::CSingleton<tessel::CAlarmCenter>::Instance()->PushAlarm(new tessel::CHighFrequencyAlarm(

@@ -582,9 +582,19 @@ TEST_F(SimSite, TheLobbyNVRRunsBothFrequentPersonTaskKindsWithItsSeededResultsAn
     ASSERT_TRUE(search.SearchTaskHFPDResult(Rekmo::HFPDSearchTask{task, 0, 15}, nullptr, recorder));
     EXPECT_EQ(search.GetSearchTaskHFPDCount(), 36u) << "three pages of fifteen or fewer";
     unsigned int error = 0;
+    // A person's tile gives its frequency, its details one capture per appearance: the two agree.
+    ASSERT_TRUE(WaitFor([&] { return !search.GetSearchTaskHFPDData(1, 15).empty(); }));
+    const std::vector<Rekmo::SearchTaskHFPDData> results = search.GetSearchTaskHFPDData(1, 15);
+    ASSERT_EQ(results.size(), 15u);
+    for (const Rekmo::SearchTaskHFPDData& result : results)
+    {
+        SCOPED_TRACE(result.strRecordDataIndex);
+        ASSERT_TRUE(search.SearchHFPDTaskResult({}, result.strRecordDataIndex, error, recorder));
+        EXPECT_EQ(search.GetSearchTaskHFPDDetailData().size(), result.uiFrequency);
+    }
     ASSERT_TRUE(search.SearchHFPDTaskResult({}, task + "-3", error, recorder));
     const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = search.GetSearchTaskHFPDDetailData();
-    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails));
+    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::HFPDFrequency(3)));
     unsigned char* bytes = nullptr;
     unsigned int length = 0;
     Rekmo::HFPDLogin login{"192.0.2.11", 8000, "admin", "Demo.Lobby-2031"};

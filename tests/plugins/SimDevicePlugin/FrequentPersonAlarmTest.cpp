@@ -159,7 +159,7 @@ TEST_F(SimSiteFrequentPersonTest, EachAlarmNamesTheNextPersonOfTheDevicesTasksOn
         EXPECT_EQ(pulse.deviceName, "Quick");
         EXPECT_TRUE(pulse.intel.bValid);
         EXPECT_EQ(pulse.intel.strRecordDataIndex, "alarm-" + std::to_string(person));
-        EXPECT_EQ(pulse.intel.iFrequency, RekmoSim::HFPDFrequency(3, person));
+        EXPECT_EQ(pulse.intel.iFrequency, RekmoSim::HFPDFrequency(person));
         EXPECT_EQ(pulse.intel.strSnapSex, person % 2 == 0 ? "male" : "female");
         EXPECT_EQ(pulse.intel.strAgeGroup, person == 3 ? "young" : person == 1 ? "middle" : "old");
         EXPECT_EQ(pulse.intel.strGlasses, person % 2 == 0 ? "no" : "yes");
@@ -254,8 +254,7 @@ TEST_F(SimSiteFrequentPersonTest, TheDemoSitesEntranceCameraOfTheLobbyRecorderNa
         EXPECT_EQ(pulse.cameraID, entrance->GetID());
         EXPECT_EQ(pulse.deviceName, "Lobby NVR");
         EXPECT_EQ(pulse.intel.strRecordDataIndex, "alarm-" + std::to_string(person));
-        // The recorder's tasks have 36 results.
-        EXPECT_EQ(pulse.intel.iFrequency, RekmoSim::HFPDFrequency(36, person));
+        EXPECT_EQ(pulse.intel.iFrequency, RekmoSim::HFPDFrequency(person));
         ASSERT_EQ(pulse.pictures.size(), 1u);
         EXPECT_FALSE(QImage::fromData(pulse.pictures[0]).isNull());
     }

@@ -177,7 +177,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, OneResultsDetailsComeAtOnceWithoutSig
     EXPECT_TRUE(seen.Names().empty());
     EXPECT_FALSE(m_controller.IsSearching());
     const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = m_controller.GetSearchTaskHFPDDetailData();
-    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails));
+    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::HFPDFrequency(1)));
     EXPECT_EQ(details[0].strRecordDataIndex, task + "-1");
     EXPECT_EQ(details[0].strChannelNo, "1");
     EXPECT_GT(details[0].fFaceWidth, 0.f);
@@ -238,7 +238,7 @@ TEST_F(CSearchHFPDImageFileControllerTest, APersonsCapturesLieInsideTheSearchedS
                                                       error, &m_device))
             << span.name;
         const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = m_controller.GetSearchTaskHFPDDetailData();
-        ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails)) << span.name;
+        ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::HFPDFrequency(7))) << span.name;
         const qint64 first = span.from.toSecsSinceEpoch();
         const qint64 last = std::min(span.to.toSecsSinceEpoch(), QDateTime::currentDateTime().toSecsSinceEpoch());
         for (const Rekmo::SearchTaskHFPDDeatilData& detail : details)

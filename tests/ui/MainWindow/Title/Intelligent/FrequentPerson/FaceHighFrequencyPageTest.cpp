@@ -685,18 +685,22 @@ void WatchDetails(DetailsSeen& seen)
         });
 }
 
-TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsTheElevenCapturesTenAPageWithTheFirstShown)
+// The tile's "Frequency: 12" and the details' "Total:12": one capture per appearance.
+TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsAsManyCapturesAsTheTilesFrequencyTenAPageWithTheFirstShown)
 {
     Tick("Entrance_Lobby NVR");
     Tick("Reception_Lobby NVR");
     Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
     m_page->OnBtnSearch();
     ASSERT_EQ(Tiles(), 15);
+    const unsigned int frequency = m_page->SearchResults().front().uiFrequency;
+    ASSERT_GT(frequency, 10U) << "more than a page of captures";
+    ASSERT_LE(frequency, 20U) << "two pages of captures";
     ClearShown();
     DetailsSeen seen;
     WatchDetails(seen);
     PushTileButton(*Ui().m_pPicResultFrame, 0, "m_pHFPDDetailButton");
-    ASSERT_EQ(m_page->DetailData().size(), 11U) << Notices().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(m_page->DetailData().size(), frequency) << Notices().join(QLatin1Char('|')).toStdString();
     const Rekmo::SearchTaskHFPDDeatilData& first = m_page->DetailData().front();
     EXPECT_EQ(seen.title, "Details of Frequently Appeared Person Detection");
     EXPECT_EQ(seen.pictures, 10);
@@ -710,8 +714,8 @@ TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsTheElevenCapturesTenAPage
     EXPECT_FALSE(seen.attributes.contains(QStringLiteral("  "))) << "single blanks: " << seen.attributes.toStdString();
     EXPECT_TRUE(seen.scene) << "the first capture's scene";
     EXPECT_TRUE(seen.faceFramed) << "with the face rectangle";
-    EXPECT_EQ(seen.secondPagePictures, 1);
-    EXPECT_EQ(seen.secondPageTip, QString::fromStdString(m_page->DetailData().back().strCaptureTime));
+    EXPECT_EQ(seen.secondPagePictures, static_cast<int>(frequency) - 10);
+    EXPECT_EQ(seen.secondPageTip, QString::fromStdString(m_page->DetailData()[10].strCaptureTime));
     EXPECT_EQ(seen.timeAfterPaging, seen.time) << "paging keeps the scene side";
 }
 

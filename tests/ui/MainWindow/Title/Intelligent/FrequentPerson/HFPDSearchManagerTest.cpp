@@ -121,7 +121,7 @@ TEST_F(CHFPDSearchManagerTest, EveryOperationButTheResultPageIsTheControllersAns
     unsigned int error = 0;
     ASSERT_TRUE(m_pManager->SearchHFPDTaskResult({&Camera(1)}, task + "-2", error, nullptr));
     const std::vector<Rekmo::SearchTaskHFPDDeatilData> details = m_pManager->GetSearchTaskHFPDDetailData();
-    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::kHFPDDetails));
+    ASSERT_EQ(details.size(), static_cast<std::size_t>(RekmoSim::HFPDFrequency(2)));
 
     Journal::Clear();
     for (const std::string& url : {details[0].strFaceUrl, std::string("http://198.51.100.7:8000/hfpd/1-face.jpg")})
