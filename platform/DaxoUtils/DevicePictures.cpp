@@ -17,6 +17,7 @@
 #include <Journal/SimState.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <tuple>
@@ -25,12 +26,91 @@ namespace
 {
 constexpr int kPictureWidth = 320;
 constexpr int kPictureHeight = 240;
+// Face pictures are larger: the cut-out around a face still fills a result tile.
+constexpr int kFacePictureWidth = 640;
+constexpr int kFacePictureHeight = 480;
 
 struct PackageState
 {
     std::map<std::tuple<std::string, unsigned short, std::string>, std::vector<unsigned char>> packages;
 };
 using Packages = Journal::CSimState<PackageState>;
+
+// Text needs the fonts of a GUI application; a plain process gets the picture without it.
+bool WithText()
+{
+    return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
+// The camera's caption at the top left and the local time at the bottom left, as a device stamps its pictures.
+void DrawStamp(QPainter& painter, const QSize& size, const std::string& caption, long long time)
+{
+    if (!WithText())
+    {
+        return;
+    }
+    painter.setFont(QFont());
+    painter.setPen(Qt::white);
+    painter.drawText(QRect(8, 8, size.width() - 16, 20), Qt::AlignLeft, QString::fromLocal8Bit(caption.c_str()));
+    painter.drawText(QRect(8, size.height() - 28, size.width() - 16, 20), Qt::AlignLeft,
+                     QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
+}
+
+// A person seen from the front whose face fills the rectangle: the shoulders below it, hair, eyes, brows, nose
+// and mouth. The seed picks the tones, so that neighbouring results show other persons.
+void DrawFace(QPainter& painter, const QRectF& face, long long seed)
+{
+    static const QColor kSkins[] = {QColor(238, 204, 176), QColor(226, 186, 150), QColor(204, 158, 120)};
+    static const QColor kHairs[] = {QColor(40, 30, 24), QColor(96, 64, 36), QColor(150, 110, 60), QColor(70, 70, 76)};
+    static const QColor kShirts[] = {QColor(40, 70, 140), QColor(130, 40, 50), QColor(50, 110, 70),
+                                     QColor(90, 90, 100)};
+    const auto pick = [seed](const auto& colours, long long step)
+    {
+        const long long count = static_cast<long long>(sizeof(colours) / sizeof(colours[0]));
+        return colours[static_cast<std::size_t>(((seed / step) % count + count) % count)];
+    };
+    const qreal w = face.width();
+    const qreal h = face.height();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(pick(kShirts, 3));
+    painter.drawRoundedRect(QRectF(face.left() - 0.45 * w, face.bottom() + 0.02 * h, 1.9 * w, 1.2 * h), 0.4 * w,
+                            0.4 * w);
+    painter.setBrush(pick(kSkins, 1));
+    painter.drawRect(QRectF(face.left() + 0.35 * w, face.bottom() - 0.1 * h, 0.3 * w, 0.16 * h));
+    painter.setBrush(pick(kHairs, 5));
+    painter.drawEllipse(QRectF(face.left(), face.top(), w, 0.62 * h));
+    painter.setBrush(pick(kSkins, 1));
+    painter.drawEllipse(QRectF(face.left() + 0.06 * w, face.top() + 0.12 * h, 0.88 * w, 0.88 * h));
+    painter.setBrush(Qt::white);
+    painter.drawEllipse(QRectF(face.left() + 0.22 * w, face.top() + 0.42 * h, 0.18 * w, 0.09 * h));
+    painter.drawEllipse(QRectF(face.left() + 0.6 * w, face.top() + 0.42 * h, 0.18 * w, 0.09 * h));
+    painter.setBrush(QColor(50, 36, 28));
+    painter.drawEllipse(QRectF(face.left() + 0.27 * w, face.top() + 0.43 * h, 0.08 * w, 0.08 * h));
+    painter.drawEllipse(QRectF(face.left() + 0.65 * w, face.top() + 0.43 * h, 0.08 * w, 0.08 * h));
+    painter.setPen(QPen(pick(kHairs, 5), std::max<qreal>(1.0, 0.03 * h), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(face.left() + 0.2 * w, face.top() + 0.37 * h),
+                     QPointF(face.left() + 0.4 * w, face.top() + 0.35 * h));
+    painter.drawLine(QPointF(face.left() + 0.6 * w, face.top() + 0.35 * h),
+                     QPointF(face.left() + 0.8 * w, face.top() + 0.37 * h));
+    painter.setPen(QPen(pick(kSkins, 1).darker(130), std::max<qreal>(1.0, 0.02 * h), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(QPointF(face.center().x(), face.top() + 0.5 * h),
+                     QPointF(face.center().x() - 0.04 * w, face.top() + 0.66 * h));
+    painter.setPen(QPen(QColor(160, 60, 60), std::max<qreal>(1.0, 0.03 * h), Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawArc(QRectF(face.left() + 0.34 * w, face.top() + 0.66 * h, 0.32 * w, 0.14 * h), 200 * 16, 140 * 16);
+    painter.restore();
+}
+
+std::vector<unsigned char> Jpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 85);
+    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+}
 
 float FractionOf(const QStringList& parts, int index)
 {
@@ -110,8 +190,6 @@ std::vector<unsigned char> DevicePicture(const std::string& caption, long long t
     image.fill(QColor::fromHsv(static_cast<int>((time / 7) % 360), 90, 150));
     QPainter painter(&image);
     const QRectF target(x * kPictureWidth, y * kPictureHeight, width * kPictureWidth, height * kPictureHeight);
-    // Text needs the fonts of a GUI application; a plain process gets the picture without it.
-    const bool withText = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
     if (!plate.empty())
     {
         // A car seen from the front: cabin, body, wheels and the plate, inside the vehicle's rectangle.
@@ -134,7 +212,7 @@ std::vector<unsigned char> DevicePicture(const std::string& caption, long long t
         const QRectF plateRect(target.left() + 0.2 * w, target.top() + 0.68 * h, 0.6 * w, 0.12 * h);
         painter.setBrush(Qt::white);
         painter.drawRect(plateRect);
-        if (withText)
+        if (WithText())
         {
             QFont font = painter.font();
             font.setPixelSize(std::max(6, static_cast<int>(plateRect.height() * 0.8)));
@@ -148,20 +226,24 @@ std::vector<unsigned char> DevicePicture(const std::string& caption, long long t
     }
     painter.setPen(QPen(QColor(255, 255, 0), 3));
     painter.drawRect(target);
-    if (withText)
-    {
-        painter.setFont(QFont());
-        painter.setPen(Qt::white);
-        painter.drawText(QRect(8, 8, kPictureWidth - 16, 20), Qt::AlignLeft, QString::fromLocal8Bit(caption.c_str()));
-        painter.drawText(QRect(8, kPictureHeight - 28, kPictureWidth - 16, 20), Qt::AlignLeft,
-                         QDateTime::fromSecsSinceEpoch(time).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
-    }
+    DrawStamp(painter, image.size(), caption, time);
     painter.end();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", 85);
-    return std::vector<unsigned char>(bytes.begin(), bytes.end());
+    return Jpeg(image);
+}
+
+std::vector<unsigned char> DeviceFacePicture(const std::string& caption, long long time, float x, float y, float width,
+                                             float height)
+{
+    QImage image(kFacePictureWidth, kFacePictureHeight, QImage::Format_RGB32);
+    image.fill(QColor::fromHsv(static_cast<int>((time / 7) % 360), 90, 150));
+    QPainter painter(&image);
+    DrawFace(
+        painter,
+        QRectF(x * kFacePictureWidth, y * kFacePictureHeight, width * kFacePictureWidth, height * kFacePictureHeight),
+        time);
+    DrawStamp(painter, image.size(), caption, time);
+    painter.end();
+    return Jpeg(image);
 }
 } // namespace DaxoUtilsSim
 
@@ -244,10 +326,19 @@ bool DaxoUtilsDeviceAnswer(const std::string& host, const std::string& port, con
         }
     }
     const QStringList rect = query.queryItemValue(QStringLiteral("rect")).split(QLatin1Char(','));
-    body = DaxoUtilsSim::DevicePicture(
-        caption, query.queryItemValue(QStringLiteral("time")).toLongLong(), FractionOf(rect, 0), FractionOf(rect, 1),
-        FractionOf(rect, 2), FractionOf(rect, 3),
-        query.queryItemValue(QStringLiteral("plate"), QUrl::FullyDecoded).toUtf8().toStdString());
+    const long long time = query.queryItemValue(QStringLiteral("time")).toLongLong();
+    const QString kind = url.path().mid(static_cast<int>(std::strlen("/picture/")));
+    if (kind == QLatin1String("face") || kind == QLatin1String("facelib") || kind == QLatin1String("capture"))
+    {
+        body = DaxoUtilsSim::DeviceFacePicture(caption, time, FractionOf(rect, 0), FractionOf(rect, 1),
+                                               FractionOf(rect, 2), FractionOf(rect, 3));
+    }
+    else
+    {
+        body = DaxoUtilsSim::DevicePicture(
+            caption, time, FractionOf(rect, 0), FractionOf(rect, 1), FractionOf(rect, 2), FractionOf(rect, 3),
+            query.queryItemValue(QStringLiteral("plate"), QUrl::FullyDecoded).toUtf8().toStdString());
+    }
     status = 200;
     return true;
 }

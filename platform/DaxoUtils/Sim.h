@@ -77,6 +77,10 @@ std::string DevicePackage(const std::string& device, int position, int count, co
 // a plate, a vehicle carrying it fills the rectangle.
 std::vector<unsigned char> DevicePicture(const std::string& caption, long long time, float x, float y, float width,
                                          float height, const std::string& plate = std::string());
+// A JPEG of a person whose face fills the rectangle (fractions of the picture), stamped with the caption and the
+// local time; the pictures of the face kinds ("face", "facelib", "capture") are these.
+std::vector<unsigned char> DeviceFacePicture(const std::string& caption, long long time, float x, float y, float width,
+                                             float height);
 // A package a device packed: served at "/package/<task>?name=<name>" of the device's address and port in place
 // of the short text, until Reset.
 void SetDevicePackage(const std::string& address, unsigned short port, const std::string& name,

@@ -177,6 +177,13 @@ bool InMemory(PictureRoad road)
     return road == PictureRoad::Face || road == PictureRoad::Vehicle || road == PictureRoad::Behavior;
 }
 
+// The roads whose pictures show a person's face in the record's rectangle.
+bool OfFaces(PictureRoad road)
+{
+    return road == PictureRoad::Face || road == PictureRoad::FaceORVIX || road == PictureRoad::FaceJson ||
+           road == PictureRoad::FaceLib;
+}
+
 constexpr int kAnyBrand = 65535;
 
 // The plate of a road's vehicle picture of that index; no plate off the vehicle roads.
@@ -223,7 +230,7 @@ CPlaybackFile* Recording(const CameraSource& source, std::time_t time)
 }
 
 unsigned char* HeldPicture(const std::string& key, const std::string& caption, std::time_t time,
-                           const SubImageInfo& head, const std::string& plate, unsigned int& length)
+                           const SubImageInfo& head, const std::string& plate, bool face, unsigned int& length)
 {
     Held& held = TheHeld();
     {
@@ -236,7 +243,8 @@ unsigned char* HeldPicture(const std::string& key, const std::string& caption, s
         }
     }
     std::vector<unsigned char> bytes =
-        DaxoUtilsSim::DevicePicture(caption, time, head.fX, head.fY, head.fWidth, head.fHeight, plate);
+        face ? DaxoUtilsSim::DeviceFacePicture(caption, time, head.fX, head.fY, head.fWidth, head.fHeight)
+             : DaxoUtilsSim::DevicePicture(caption, time, head.fX, head.fY, head.fWidth, head.fHeight, plate);
     std::lock_guard<std::mutex> lock(held.mutex);
     std::vector<unsigned char>& kept = held.pictures.emplace(key, std::move(bytes)).first->second;
     length = static_cast<unsigned int>(kept.size());
@@ -273,6 +281,21 @@ std::vector<Found> FindPictures(const std::vector<CameraSource>& sources, std::t
             head.fY = 0.2f + 0.1f * static_cast<float>(index % 3);
             head.fWidth = 0.25f;
             head.fHeight = 0.4f;
+            if (road == PictureRoad::FaceLib)
+            {
+                // A library's face picture is the person's portrait.
+                head.fX = 0.3f;
+                head.fY = 0.15f;
+                head.fWidth = 0.4f;
+                head.fHeight = 0.7f;
+            }
+            else if (OfFaces(road))
+            {
+                // A face of a scene: the cut-out a result tile shows, widened by a face on every side, stays
+                // around the face.
+                head.fWidth = 0.12f;
+                head.fHeight = 0.22f;
+            }
             head.tCaptureTime = picture.time;
             head.pRecordFile = Recording(source, picture.time);
             head.iChannelNo = source.channel;
@@ -281,7 +304,7 @@ std::vector<Found> FindPictures(const std::vector<CameraSource>& sources, std::t
             if (InMemory(road))
             {
                 head.pPicture = HeldPicture(source.address + ":" + std::to_string(source.port) + "/" + picture.name,
-                                            caption, picture.time, head, plate, head.dwPictureLen);
+                                            caption, picture.time, head, plate, OfFaces(road), head.dwPictureLen);
             }
             else
             {

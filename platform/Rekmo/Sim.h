@@ -124,6 +124,9 @@ struct PictureAnswer
 // picture wider than tall, else one at (0.25, 0.2), 0.5 by 0.6.
 void SetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road, const PictureAnswer& answer);
 PictureAnswer GetPictureAnswer(const std::string& address, unsigned short port, PictureRoad road);
+// Face pictures (library protocol, HTTP interface, JSON capture search and face library) show a person whose face
+// fills the record's face rectangle: 0.12 by 0.22 of a scene, so that the cut-out around it stays a face; a
+// library's picture is the person's portrait.
 // Vehicle pictures show a car in the vehicle's rectangle carrying its plate: "A10000", "A10001", ... on the library
 // road (whose search keeps the plates that hold its text), "B20000", "B20001", ... over the HTTP interface, where a
 // search keeps the vehicles one of its filters takes (plate holding the filter's text, brand, colour, model).

@@ -7,12 +7,17 @@
 #include "tests/support/Wait.h"
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
+#include "controller/Plugin/PluginManager.h"
 #include "logical/AbstractPTZ.h"
 #include "logical/Common/DamagedFiles.h"
 #include <PluginAPI/Device/AbstractChannel.h>
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Device/AbstractNorvDeviceManager.h>
+#include <PluginAPI/Plugin/ICamera.h>
+#include <PluginAPI/Plugin/IGroupManager.h>
 
+#include <Cravel/CaptureSearchDescription.h>
+#include <Cravel/FCRecognitionSearchDescriptionXML.h>
 #include <Cravel/FaceSearchCapabilities.h>
 #include <Cravel/JsonCapApp.h>
 #include <Cravel/JsonConfigApp.h>
@@ -24,6 +29,10 @@
 #include <DaxoSDK/DaxoRemoteConfig.h>
 #include <DaxoSDK/DaxoVehicleInfo.h>
 #include <DaxoSDK/Sim.h>
+#include <DaxoUtils/DaxoUtils.h>
+#include <Rekmo/SearchFaceImageFile.h>
+#include <Rekmo/SearchFaceImageFileByJson.h>
+#include <Rekmo/SearchFaceImageFileByORVIX.h>
 #include <Rekmo/SearchHFPDImageFile.h>
 #include <Rekmo/Sim.h>
 #include <Tamber/Error.h>
@@ -31,6 +40,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QRectF>
 #include <QtGui/QImage>
 
 #include <gmock/gmock.h>
@@ -88,6 +98,71 @@ bool AllCamerasOnline()
         }
     }
     return true;
+}
+
+// A picture a device serves at a URL, fetched with its login as the client does.
+QImage DevicePicture(const std::string& url, const std::string& user, const std::string& password)
+{
+    const int handle = NET_HTTPCLIENT_Create();
+    if (handle < 0)
+    {
+        return QImage();
+    }
+    const CScopeGuard destroy([handle] { NET_HTTPCLIENT_Destroy(handle); });
+    NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_AUTH, user.data(), static_cast<unsigned int>(user.size()),
+                            password.data(), static_cast<unsigned int>(password.size()));
+    NET_HTTPCLIENT_SetParam(handle, NET_HTTPCLIENT_PARAM_GET, nullptr, 0, nullptr, 0);
+    NET_HTTPCLIENT_EXCHANGE exchange;
+    std::memset(&exchange, 0, sizeof(exchange));
+    exchange.pUrl = url.c_str();
+    exchange.dwUrlLen = static_cast<unsigned int>(url.size());
+    if (!NET_HTTPCLIENT_ShortLinkExchange(handle, &exchange) || exchange.pAnswer == nullptr)
+    {
+        return QImage();
+    }
+    return QImage::fromData(reinterpret_cast<const uchar*>(exchange.pAnswer), static_cast<int>(exchange.dwAnswerLen));
+}
+
+QImage HeldPicture(const Rekmo::SubImageInfo& head)
+{
+    return head.pPicture == nullptr ? QImage() : QImage::fromData(head.pPicture, static_cast<int>(head.dwPictureLen));
+}
+
+// The share of the pixels of a rectangle (fractions of the picture) that have the tone of skin.
+double SkinShare(const QImage& picture, const QRectF& fractions)
+{
+    const QRect area = QRectF(fractions.x() * picture.width(), fractions.y() * picture.height(),
+                              fractions.width() * picture.width(), fractions.height() * picture.height())
+                           .toRect()
+                           .intersected(picture.rect());
+    if (area.isEmpty())
+    {
+        return 0;
+    }
+    int skin = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+    {
+        for (int x = area.left(); x <= area.right(); ++x)
+        {
+            const QColor pixel = picture.pixelColor(x, y);
+            skin += pixel.red() >= 170 && pixel.red() >= pixel.green() && pixel.red() - pixel.blue() >= 40 ? 1 : 0;
+        }
+    }
+    return static_cast<double>(skin) / (area.width() * area.height());
+}
+
+// The rectangle a result tile cuts out around a face: the face widened by its size on every side, within the
+// picture.
+QRectF TileCut(const QRectF& face)
+{
+    const auto widen = [](qreal start, qreal size)
+    {
+        const qreal from = start >= size ? start - size : 0;
+        return std::make_pair(from, std::min<qreal>(1, start + 2 * size) - from);
+    };
+    const auto [left, width] = widen(face.x(), face.width());
+    const auto [top, height] = widen(face.y(), face.height());
+    return QRectF(left, top, width, height);
 }
 
 TEST_F(SimSite, RegistersTheManagerWithTheSeededDevicesLoggedIn)
@@ -601,6 +676,147 @@ TEST_F(SimSite, TheLobbyNVRRunsBothFrequentPersonTaskKindsWithItsSeededResultsAn
     ASSERT_TRUE(search.DownLoadDataByurl(bytes, length, login, details[0].strFaceUrl));
     const std::unique_ptr<unsigned char[]> owned(bytes);
     EXPECT_FALSE(QImage::fromData(bytes, static_cast<int>(length), "JPG").isNull());
+}
+
+// The face searches of the demo site answer pictures of persons: the face rectangle of every record lies within
+// its picture and frames a face drawn there, and the cut-out a result tile shows around it is mostly that person.
+// The persons a face check-in finds are their faces.
+TEST_F(SimSite, TheFaceSearchesAndTheCheckInsAnswerPicturesWhoseRectangleFramesAFace)
+{
+    Start();
+    IGroupManager* groups = Tamber::CSingleton<CPluginManager>::Instance()->GetIGroupManager();
+    ASSERT_NE(groups, nullptr);
+    const auto copyOf = [groups](const std::string& name) -> ICamera*
+    {
+        const auto node = CameraNamed(name);
+        return node ? groups->CreateCameraCopy(node->GetID()) : nullptr;
+    };
+    ICamera* office = copyOf("Open Office_Office Camera");
+    ICamera* lobby = copyOf("Entrance_Lobby NVR");
+    const CScopeGuard destroy(
+        [&]
+        {
+            for (ICamera* copy : {office, lobby})
+            {
+                if (copy != nullptr)
+                {
+                    groups->DestroyCameraCopy(copy);
+                }
+            }
+        });
+    ASSERT_NE(office, nullptr);
+    ASSERT_NE(lobby, nullptr);
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string from = QDateTime(now.date(), QTime(0, 0)).toString(Qt::ISODate).toStdString();
+    const std::string to = QDateTime(now.date(), QTime(23, 59, 59)).toString(Qt::ISODate).toStdString();
+
+    struct Found
+    {
+        QImage picture;
+        QRectF face;
+    };
+    // The pictures of the Office Camera's first face records over the HTTP interface or by JSON.
+    const auto officeFaces = [&](auto& search, auto& description, auto records, std::string Rekmo::FCImageInfo::*url)
+    {
+        description.strStartTime = from;
+        description.strEndTime = to;
+        std::vector<Found> found;
+        if (search.SearchFCImageOnce({office}, description))
+        {
+            for (const Rekmo::FCImageInfo& record : (search.*records)(1, 8))
+            {
+                found.push_back({DevicePicture(record.*url, "admin", "Demo.Office-2031"),
+                                 QRectF(record.fX, record.fY, record.fWidth, record.fHeight)});
+            }
+        }
+        return found;
+    };
+    const struct
+    {
+        const char* road;
+        std::function<std::vector<Found>()> search;
+    } roads[] = {
+        {"over the HTTP interface",
+         [&]
+         {
+             Rekmo::CSearchFaceImageFileByORVIX search;
+             Cravel::FCRecognitionSearchDescriptionXML description{std::string()};
+             return officeFaces(search, description, &Rekmo::CSearchFaceImageFileByORVIX::GetAllSubFaces,
+                                &Rekmo::FCImageInfo::strPictureUrl);
+         }},
+        {"by JSON",
+         [&]
+         {
+             Rekmo::CSearchFaceImageFileByJson search;
+             Cravel::CaptureSearchDescription description{std::string()};
+             return officeFaces(search, description, &Rekmo::CSearchFaceImageFileByJson::GetAllSubFaceImagesByJson,
+                                &Rekmo::FCImageInfo::strCapturePictureUrl);
+         }},
+        {"by the library's own protocol",
+         [&]
+         {
+             Rekmo::CSearchFaceImageFile search;
+             Rekmo::SearchFaceImageByFeatureParam param;
+             param.iChannelNo = lobby->GetChannelNo();
+             param.tBeginTime = static_cast<std::time_t>(QDateTime(now.date(), QTime(0, 0)).toSecsSinceEpoch());
+             param.tEndTime = static_cast<std::time_t>(QDateTime(now.date(), QTime(23, 59, 59)).toSecsSinceEpoch());
+             std::vector<Found> found;
+             if (search.SearchFaceImagesByFeature(lobby, param) &&
+                 WaitFor([&] { return !search.IsSearching() && !search.GetAllSubFaces(1, 8).empty(); }))
+             {
+                 for (const Rekmo::FaceSubImageInfo& record : search.GetAllSubFaces(1, 8))
+                 {
+                     const Rekmo::SubImageInfo& head = record.struHead;
+                     found.push_back({HeldPicture(head), QRectF(head.fX, head.fY, head.fWidth, head.fHeight)});
+                 }
+             }
+             return found;
+         }},
+    };
+    for (const auto& road : roads)
+    {
+        SCOPED_TRACE(road.road);
+        const std::vector<Found> found = road.search();
+        ASSERT_FALSE(found.empty());
+        for (const Found& each : found)
+        {
+            ASSERT_FALSE(each.picture.isNull());
+            EXPECT_TRUE(QRectF(0, 0, 1, 1).contains(each.face)) << "the face lies within the picture";
+            EXPECT_GT(each.face.width(), 0);
+            EXPECT_GT(SkinShare(each.picture, each.face), 0.4) << "a face fills the rectangle";
+            EXPECT_GT(SkinShare(each.picture, TileCut(each.face)), 0.05) << "the tile shows that face";
+        }
+    }
+
+    tagDAXO_DEVICEINFO_V30 info;
+    const int loginID = DAXO_Login_V30("192.0.2.21", 8000, "admin", "Demo.Office-2031", &info);
+    ASSERT_GE(loginID, 0);
+    const CScopeGuard logout([&] { DAXO_Logout_V30(loginID); });
+    Cravel::FDLibSearchDescription request{std::string()};
+    request.strFDID = "1";
+    request.strChannels = "1";
+    request.uiPageSize = 18;
+    request.iMaxResults = -1;
+    request.strStartTime = from;
+    request.strEndTime = to;
+    Cravel::FDLibSearchResult result{std::string()};
+    unsigned int status = 0;
+    for (int asked = 0; asked < 10 && result.iProgress < 100; ++asked)
+    {
+        ASSERT_TRUE(Cravel::JsonConfigApp::GetFDLibFCSearchByJson(request, result, status, loginID));
+    }
+    ASSERT_EQ(result.iProgress, 100);
+    ASSERT_EQ(result.vecMatches.size(), 18u);
+    for (const Cravel::FDLibMatch& match : result.vecMatches)
+    {
+        ASSERT_FALSE(match.vecPersons.empty());
+        const Cravel::FDLibPerson& person = match.vecPersons.front();
+        SCOPED_TRACE(person.strName);
+        ASSERT_FALSE(person.vecPictures.empty());
+        const QImage picture = DevicePicture(person.vecPictures.front().strURL, "admin", "Demo.Office-2031");
+        ASSERT_FALSE(picture.isNull());
+        EXPECT_GT(SkinShare(picture, QRectF(0.4, 0.35, 0.2, 0.4)), 0.6) << "the face fills the middle";
+    }
 }
 
 TEST_F(SimSite, TheOfficeCameraCountsPeopleBesideItsOwnFaceSearchCapabilities)
