@@ -21,6 +21,8 @@
 #include <Vistrel/PublicClientController.h>
 
 #include <QtCore/QDebug>
+#include <QtCore/QStringList>
+#include <QtGui/QFontMetrics>
 #include <QtGui/QImage>
 #include <QtWidgets/QLayout>
 
@@ -34,6 +36,30 @@ const char kLoading[] = ":/Tessel/Dialog/Images/Public/Control/Dialog/Loading.gi
 unsigned int Cell(int length, int margin, int count)
 {
     return static_cast<unsigned int>(std::max(1, (length - margin) / count));
+}
+
+// The parts one after another with one blank between them; where the next part would not fit the line any more,
+// the line ends at that blank instead, so that no part ("Age Group: Middle-Life", "No Facial Expression") is cut in
+// two. Text that fits one line stays one line.
+QString PartsInLines(const QStringList& parts, const QFontMetrics& metrics, int width)
+{
+    QStringList lines;
+    QString line;
+    for (int i = 0; i < parts.size(); ++i)
+    {
+        const QString longer = i == 0 ? parts.at(i) : line + QLatin1Char(' ') + parts.at(i);
+        if (i > 0 && !line.trimmed().isEmpty() && metrics.horizontalAdvance(longer) > width)
+        {
+            lines << line;
+            line = parts.at(i);
+        }
+        else
+        {
+            line = longer;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
 }
 } // namespace
 
@@ -334,11 +360,15 @@ void CHFPDSubPicture::OnPictrueClicked(unsigned int picture)
     m_pUi->m_pLabelTime->setText(tr("Snaped Time: ") + QString::fromUtf8(capture.strCaptureTime.c_str()));
     m_pUi->m_pLabelChannel->setText(tr("Camera: ") +
                                     OxelGUIToolkit::ConvertToUnicode(camera->GetCameraName().c_str()));
-    const QString gap = QStringLiteral(" ");
-    m_pUi->m_pLabelAtt->setText(words->GetGenderTrans(capture.strGender) + gap +
-                                words->GetAgeGroupTrans(capture.strAgeGroup) + gap +
-                                words->GetGlassTrans(capture.strGlasses) + gap + words->GetSmileTrans(capture.strSmile) +
-                                gap + words->GetMaskTrans(capture.strMask));
+    // The label shares the scene picture's column, which is as wide as the picture.
+    OxelGUIToolkit::CLabel* attributes = m_pUi->m_pLabelAtt;
+    const QMargins margins = attributes->contentsMargins();
+    const int width = m_pUi->m_pFrameBak->width() - margins.left() - margins.right() - 2 * attributes->margin();
+    attributes->setText(PartsInLines({words->GetGenderTrans(capture.strGender),
+                                      words->GetAgeGroupTrans(capture.strAgeGroup),
+                                      words->GetGlassTrans(capture.strGlasses), words->GetSmileTrans(capture.strSmile),
+                                      words->GetMaskTrans(capture.strMask)},
+                                     attributes->fontMetrics(), width));
     CBigPictureFrame* frame = m_pUi->m_pFrameBak;
     frame->SetPictureRect(capture.fFaceLeft, capture.fFaceTop, capture.fFaceWidth, capture.fFaceHeight);
     frame->SetPixmap(scene.scaled(frame->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation), QPixmap());

@@ -18,6 +18,7 @@
 #include "ui/MainWindow/Title/Intelligent/FrequentPerson/HFPDSubPicture.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureFrame.h"
 #include "ui/MainWindow/Title/Intelligent/SmartPicture/BigPictureLabel.h"
+#include "ui/Public/PublicWidget/DataTransPublic.h"
 #include "ui/Public/PublicWidget/PageController.h"
 #include "ui_CreatTaskWnd.h"
 #include "ui_FaceHighFrequencyDlg.h"
@@ -36,6 +37,7 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QPointer>
+#include <QtGui/QFontMetrics>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QToolButton>
@@ -717,6 +719,57 @@ TEST_F(FaceHighFrequencyPageTest, TheDetailsButtonListsAsManyCapturesAsTheTilesF
     EXPECT_EQ(seen.secondPagePictures, static_cast<int>(frequency) - 10);
     EXPECT_EQ(seen.secondPageTip, QString::fromStdString(m_page->DetailData()[10].strCaptureTime));
     EXPECT_EQ(seen.timeAfterPaging, seen.time) << "paging keeps the scene side";
+}
+
+// The details' attribute line is wider than the column under the scene picture: it goes on in lines that end at
+// the blanks between attributes, each line within the column, and read together they are the one line of single
+// blanks. Before, the label wrapped anywhere it ran out of room ("Age Group: / Middle-Life", "No / Facial
+// Expression"), so the attributes ran together.
+TEST_F(FaceHighFrequencyPageTest, TheDetailsAttributesGoOnInLinesThatEndBetweenAttributes)
+{
+    Tick("Entrance_Lobby NVR");
+    Ui().m_pEndDateTime->setDate(Ui().m_pStartDateTime->date());
+    m_page->OnBtnSearch();
+    ASSERT_EQ(Tiles(), 15);
+    QString shown;
+    QStringList parts;
+    int column = 0;
+    QFont font;
+    OxelGUIToolkitSim::PushAction(
+        [&](QDialog& dialog)
+        {
+            auto& window = static_cast<CHFPDSubPicture&>(dialog);
+            Ui_CHFPDSubPicture& ui = *window.GetUi();
+            shown = ui.m_pLabelAtt->text();
+            column = ui.m_pFrameBak->width();
+            font = ui.m_pLabelAtt->font();
+            window.reject();
+        });
+    PushTileButton(*Ui().m_pPicResultFrame, 0, "m_pHFPDDetailButton");
+    ASSERT_FALSE(m_page->DetailData().empty()) << Notices().join(QLatin1Char('|')).toStdString();
+    const Rekmo::SearchTaskHFPDDeatilData& first = m_page->DetailData().front();
+    Tessel::CDataTransPublic* words = OxelGUIToolkit::CObjectSingleton<Tessel::CDataTransPublic>::Instance(m_page.get());
+    parts = QStringList{words->GetGenderTrans(first.strGender), words->GetAgeGroupTrans(first.strAgeGroup),
+                        words->GetGlassTrans(first.strGlasses), words->GetSmileTrans(first.strSmile),
+                        words->GetMaskTrans(first.strMask)};
+    ASSERT_FALSE(parts.contains(QString())) << "the demo's captures name every attribute";
+    const QFontMetrics metrics(font);
+    ASSERT_GT(metrics.horizontalAdvance(parts.join(QLatin1Char(' '))), column) << "one line is wider than the column";
+    EXPECT_EQ(QString(shown).replace(QLatin1Char('\n'), QLatin1Char(' ')), parts.join(QLatin1Char(' ')));
+    int next = 0;
+    for (const QString& line : shown.split(QLatin1Char('\n')))
+    {
+        SCOPED_TRACE(line.toStdString());
+        EXPECT_LE(metrics.horizontalAdvance(line), column) << "within the column";
+        // Whole attributes, one after another.
+        QStringList onLine;
+        while (next < parts.size() && onLine.join(QLatin1Char(' ')).size() < line.size())
+        {
+            onLine << parts.at(next++);
+        }
+        EXPECT_EQ(onLine.join(QLatin1Char(' ')), line) << "the line ends between two attributes";
+    }
+    EXPECT_EQ(next, parts.size());
 }
 
 // A tile's two buttons show pictures and say what they do, where they showed only "+" and "F".
