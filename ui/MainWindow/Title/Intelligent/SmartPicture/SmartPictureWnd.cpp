@@ -143,6 +143,11 @@ CSmartPictureWnd::CSmartPictureWnd(Tessel::SmartPictureType type, QWidget* paren
     ui.setupUi(this);
     // A comparison result's line (camera, person, attributes, similarity) is longer than the panel is wide.
     ui.m_pLabelHumanMode->setWordWrap(true);
+    // It wraps in the width the column has: a longer line must not widen the column over the result list, whose
+    // tiles would then no longer fit five a row.
+    QSizePolicy line = ui.m_pLabelHumanMode->sizePolicy();
+    line.setHorizontalPolicy(QSizePolicy::Ignored);
+    ui.m_pLabelHumanMode->setSizePolicy(line);
     InitControls();
     InitControlsWithType(type);
 

@@ -35,6 +35,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QPushButton>
 
+#include <gmock/gmock.h>
+
 #include <cstring>
 
 namespace tessel::test
@@ -664,6 +666,38 @@ TEST_F(CSmartPictureResultsTest, AComparisonResultShowsBothPicturesAndFillsTheMo
     EXPECT_FALSE(dialog.GetUi()->m_pSnapPic->pixmap(Qt::ReturnByValue).isNull());
     EXPECT_TRUE(dialog.GetUi()->m_pLabelCustomFields1->isVisibleTo(&dialog));
     EXPECT_TRUE(dialog.GetUi()->m_pLabelCustomFields1->text().startsWith("Department: "));
+}
+
+// Showing a comparison result, with its longer line and the "More" button beside it, leaves the detail column as
+// wide as it was: the column took width from the result list, whose tiles then no longer fitted five a row, so
+// five of the page's 25 results went out of sight until the window was resized.
+TEST_F(CSmartPictureResultsTest, AComparisonResultInDetailLeavesTheResultListItsWidth)
+{
+    CSmartPictureWnd& window = Searched(1);
+    ASSERT_EQ(window.m_nFaceSearchMode, 2);
+    // The window as the face search tab holds it at 1024x768 and at 1280x1024.
+    for (const QSize& size : {QSize(1012, 672), QSize(1268, 928)})
+    {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString());
+        window.resize(size);
+        Turn();
+        const OxelGUIToolkit::CPicLabelList* list = window.ui.m_pFrame_PictureResult;
+        ASSERT_EQ(list->GetShownLabels().size(), 25);
+        const int width = list->width();
+        window.m_uShownResultKey = 0;
+        window.OnPictrueClicked(window.m_listResultKeys.first());
+        Turn();
+        ASSERT_TRUE(window.ui.m_pMoreBtn->isVisible());
+        EXPECT_THAT(window.ui.m_pLabelHumanMode->text().toStdString(), ::testing::HasSubstr("Similarity:"));
+        // The line of a camera with a name as long as the demo's.
+        window.ui.m_pLabelHumanMode->SetText(QStringLiteral("Camera:Open Office_Office Camera  Similarity:95"));
+        Turn();
+        EXPECT_EQ(list->width(), width);
+        EXPECT_EQ(list->GetShownLabels().size(), 25) << "the whole page stays in sight";
+        // The line wraps in the column, beside the button.
+        const QLabel* line = window.ui.m_pLabelHumanMode;
+        EXPECT_GE(line->height(), line->heightForWidth(line->width()));
+    }
 }
 
 // A comparison result that leaves the frame empty leaves nothing of the previous result to enlarge: maximising
