@@ -148,6 +148,8 @@ CSmartPictureWnd::CSmartPictureWnd(Tessel::SmartPictureType type, QWidget* paren
     QSizePolicy line = ui.m_pLabelHumanMode->sizePolicy();
     line.setHorizontalPolicy(QSizePolicy::Ignored);
     ui.m_pLabelHumanMode->setSizePolicy(line);
+    // The column's width beside the button is the line's, also where no button is shown.
+    ui.gridLayout_2->setColumnStretch(0, 1);
     InitControls();
     InitControlsWithType(type);
 

@@ -698,6 +698,16 @@ TEST_F(CSmartPictureResultsTest, AComparisonResultInDetailLeavesTheResultListIts
         const QLabel* line = window.ui.m_pLabelHumanMode;
         EXPECT_GE(line->height(), line->heightForWidth(line->width()));
     }
+    // Without the button the line has the column's whole width, and the picture above it its room.
+    window.ui.m_pComboBoxEventType->setCurrentIndex(0);
+    window.OnSearchBtnClicked();
+    Turn();
+    ASSERT_EQ(window.m_nFaceSearchMode, 1);
+    window.OnPictrueClicked(window.m_listResultKeys.first());
+    window.ui.m_pLabelHumanMode->SetText(QStringLiteral("Camera:Open Office_Office Camera"));
+    Turn();
+    ASSERT_FALSE(window.ui.m_pMoreBtn->isVisible());
+    EXPECT_GE(window.ui.m_pLabelHumanMode->width(), window.ui.m_pFrameBigPicture->width() - 12);
 }
 
 // A comparison result that leaves the frame empty leaves nothing of the previous result to enlarge: maximising
