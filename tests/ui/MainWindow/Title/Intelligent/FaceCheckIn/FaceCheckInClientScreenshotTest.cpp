@@ -28,6 +28,8 @@ using tessel::test::real::WaitForWindow;
 using tessel::test::real::Xdotool;
 
 const QColor kCaption(220, 224, 230);
+// The faces of the demo's persons, in their three tones.
+const QColor kSkin(222, 184, 150);
 const QColor kDownloadIcon(47, 127, 208);
 // The inside of the "Searching..." wait box over the middle of the window.
 const QColor kWaitBox(244, 245, 246);
@@ -74,7 +76,7 @@ TEST_F(FaceCheckInClientScreenshotTest, TheCheckInTileShowsTheStaffFacesWithThei
     shot = GrabScreenWhen(
         [&](const QImage& image)
         {
-            return CountPixels(image, grid, tessel::test::IsYellowMark) > 500 &&
+            return CountPixels(image, grid, NearColour(kSkin, 30)) > 5000 &&
                    CountPixels(image, grid, NearColour(kCaption, 30)) > 300;
         },
         std::chrono::seconds(60));
