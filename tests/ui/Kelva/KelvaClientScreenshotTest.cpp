@@ -169,7 +169,7 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     }
     EXPECT_LT(TextPixels(shot, row(4)), 5);
 
-    // The thumbnail button beside the refresh button: two frames, each with the recorder's test pattern.
+    // The thumbnail button beside the refresh button: frames with the recorder's test pattern, the first two here.
     // (The tool row sits 20 px further right since the Remove button was widened for its text.)
     ClickAt(dialog + QPoint(526, 55));
     Xdotool({"mousemove", "5", "5"});
@@ -190,16 +190,19 @@ TEST_F(KelvaClientScreenshotTest, TheLobbyNvrsChannelsShowAsRowsAndThumbnailsAnd
     ASSERT_FALSE(shot.isNull());
     Shoot("kelva-client-3-thumbnails");
     const QRect names = QRect(20, 225, 510, 20).translated(dialog);
-    const QImage firstNames = shot.copy(names);
     EXPECT_GT(TextPixels(shot, names), 100);
-    EXPECT_LT(CountPixels(shot, QRect(545, 85, 240, 135).translated(dialog), NearColour(kPatternRed, 20)), 10);
 
-    // The next page: the other two cameras, again with pictures.
-    ClickAt(dialog + QPoint(737, 527));
-    Xdotool({"mousemove", "5", "5"});
-    shot = GrabScreenWhen([&](const QImage& image) { return image.copy(names) != firstNames && patterns(image); });
+    // The frames narrow so that all four cameras share the one page: the fourth, in the second row, has its
+    // picture too, and no second page is offered.
+    const QRect fourth = QRect(25, 300, 170, 90).translated(dialog);
+    shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, fourth, NearColour(kPatternRed, 20)) > 300 &&
+                   CountPixels(image, fourth, NearColour(kPatternBlue, 20)) > 300;
+        });
     ASSERT_FALSE(shot.isNull());
-    Shoot("kelva-client-4-secondpage");
+    Shoot("kelva-client-4-onepage");
     ClickAt(dialog + QPoint(747, 574));
     EXPECT_TRUE(WaitFor([&] { return IsGone(QStringLiteral("Camera Import")); }));
 
