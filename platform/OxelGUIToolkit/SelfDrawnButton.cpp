@@ -63,10 +63,14 @@ int CSelfDrawnButton::GetCurIndex() const
 
 QSize CSelfDrawnButton::sizeHint() const
 {
+    // The current segment's text is bold.
+    QFont currentFont = font();
+    currentFont.setBold(true);
+    const QFontMetrics metrics(currentFont);
     int iWidest = 40;
     for (const QString& text : m_texts)
     {
-        iWidest = qMax(iWidest, fontMetrics().horizontalAdvance(text) + 16);
+        iWidest = qMax(iWidest, metrics.horizontalAdvance(text) + 16);
     }
     return QSize(iWidest * m_iCount, fontMetrics().height() + 10);
 }
@@ -83,14 +87,22 @@ void CSelfDrawnButton::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const QColor accent = palette().color(QPalette::Highlight);
     const QColor idle = palette().color(QPalette::Button);
+    // A rank fills the segments below the current one in a paler accent: filled alike, the highest
+    // choice could not be told from the others.
+    const QColor passed = QColor::fromRgbF((accent.redF() + idle.redF()) / 2, (accent.greenF() + idle.greenF()) / 2,
+                                           (accent.blueF() + idle.blueF()) / 2);
+    QFont currentFont = font();
+    currentFont.setBold(true);
     for (int i = 0; i < m_iCount; ++i)
     {
         const QRect segment = SegmentRect(i).adjusted(1, 1, -1, -1);
-        const bool bFilled = m_iDrawType == DrawRank ? i <= m_iCurIndex : i == m_iCurIndex;
-        painter.fillRect(segment, bFilled ? accent : idle);
+        const bool bCurrent = i == m_iCurIndex;
+        const bool bPassed = m_iDrawType == DrawRank && i < m_iCurIndex;
+        painter.fillRect(segment, bCurrent ? accent : bPassed ? passed : idle);
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawRect(segment.adjusted(0, 0, -1, -1));
-        painter.setPen(palette().color(bFilled ? QPalette::HighlightedText : QPalette::ButtonText));
+        painter.setPen(palette().color(bCurrent ? QPalette::HighlightedText : QPalette::ButtonText));
+        painter.setFont(bCurrent ? currentFont : font());
         painter.drawText(segment, Qt::AlignCenter, m_texts.value(i));
     }
 }

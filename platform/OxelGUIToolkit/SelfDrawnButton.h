@@ -1,6 +1,6 @@
 #pragma once
 // A segmented selector drawn by itself: a row of segments of which one is current. Draw type 0 draws
-// separate segments with their texts; draw type 1 draws a rank, every segment up to the current one filled.
+// separate segments with their texts; draw type 1 draws a rank, every segment up to the current one filled, those below it paler.
 
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>

@@ -513,6 +513,39 @@ TEST(SelfDrawnButtonTest, AClickedSegmentBecomesCurrent)
     EXPECT_EQ(button.GetCurIndex(), 0);
 }
 
+// A rank's current segment must stand out from the filled ones below it, or choosing the highest shows
+// nothing but a full bar; in either draw type the segments above it stay unfilled.
+TEST(SelfDrawnButtonTest, TheCurrentSegmentLooksUnlikeEveryOther)
+{
+    for (const int drawType : {OxelGUIToolkit::CSelfDrawnButton::DrawSegments, OxelGUIToolkit::CSelfDrawnButton::DrawRank})
+    {
+        for (int current = 0; current < 3; ++current)
+        {
+            OxelGUIToolkit::CSelfDrawnButton button;
+            button.SetDrawType(drawType);
+            button.SetButtonCount(3);
+            button.SetTextList({"Normal", "Better", "Best"});
+            button.resize(300, 30);
+            button.SetCurIndex(current);
+            const QImage image = button.grab().toImage();
+            // A point of each segment's fill, clear of its frame and text.
+            const auto fill = [&image](int segment) { return image.pixel(segment * 100 + 4, 4); };
+            for (int other = 0; other < 3; ++other)
+            {
+                if (other != current)
+                {
+                    EXPECT_NE(fill(other), fill(current)) << "type " << drawType << " current " << current
+                                                          << " other " << other;
+                }
+                if (other > current)
+                {
+                    EXPECT_EQ(QColor(fill(other)), button.palette().color(QPalette::Button)) << "above " << current;
+                }
+            }
+        }
+    }
+}
+
 TEST(ToolIconViewTest, IconsKeepTheirTypesAndFlagsInDisplayOrder)
 {
     OxelGUIToolkit::CToolIconView view;
