@@ -41,6 +41,7 @@
 #include <QtGui/QMoveEvent>
 #include <QtGui/QResizeEvent>
 #include <QtGui/QScreen>
+#include <QtGui/QTextDocumentFragment>
 #include <QtWidgets/QLabel>
 
 #include <algorithm>
@@ -366,6 +367,8 @@ void CAlarmPreviewDlg::UpdateAlarmTip()
     }
     m_pUi->m_pNextLable->setText(tr("You have %1 new alarm messages not to check, please click to view.")
                                      .arg(QStringLiteral("<font color=red>%1</font>").arg(unread)));
+    // The tip wraps in the bar; a translation longer than its two lines is still read whole in the tool tip.
+    m_pUi->m_pNextLable->setToolTip(QTextDocumentFragment::fromHtml(m_pUi->m_pNextLable->text()).toPlainText());
     m_pUi->m_pNextLable->show();
     m_pUi->m_pNextBtn->setFocus(Qt::OtherFocusReason);
 }

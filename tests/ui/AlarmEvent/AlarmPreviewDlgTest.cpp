@@ -2,6 +2,7 @@
 // paging, the switch to page mode, the unread tip, the hand-over from the latest-alarm centre, the cameras,
 // playback period and division of an alarm, and the picture URL texts.
 
+#include "tests/support/Layouts.h"
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmPreviewWorld.h"
@@ -34,6 +35,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDateTime>
+#include <QtCore/QRegularExpression>
 #include <QtGui/QStandardItem>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
@@ -307,6 +309,31 @@ TEST_F(AlarmPreviewDlgTest, TheUnreadTipCountsAlarmsNotViewed)
     emit m_pModel->SignalDeleteAlarmRead(3);
     emit m_pModel->SignalUpdateAlarm(2);
     EXPECT_TRUE(tip->isHidden()) << "every alarm viewed";
+}
+
+// The unread tip of ten alarms (the eleventh is the one shown) is read whole in the bottom bar of the window's
+// fixed size, and in its tool tip.
+TEST_F(AlarmPreviewDlgTest, TheUnreadTipOfTenAlarmsShowsWholeInTheBar)
+{
+    AddAlarms(11);
+    CAlarmPreviewDlg& dlg = ShownDlg();
+    dlg.SetAlarmShowCur(false);
+    for (unsigned int serial = 1; serial <= 11; ++serial)
+    {
+        emit m_pModel->SignalUpdateAlarm(serial);
+    }
+    QLabel* tip = Label("m_pNextLable");
+    ASSERT_NE(tip, nullptr);
+    ASSERT_TRUE(tip->isVisible());
+    SettleLayouts();
+    EXPECT_EQ(tip->toolTip(), QString(tip->text()).remove(QRegularExpression(QStringLiteral("<[^>]*>"))));
+    // The label lays out its own rich text: what it needs at its width against what the bar gives it.
+    const QRect room = tip->contentsRect();
+    const int needed = tip->hasHeightForWidth() ? tip->heightForWidth(tip->width()) : tip->sizeHint().height();
+    EXPECT_LE(needed, tip->height()) << "needs " << needed << " has " << room.width() << "x" << room.height();
+    EXPECT_LE(tip->minimumSizeHint().width(), tip->width());
+    const QWidget* bar = tip->parentWidget();
+    EXPECT_LE(tip->mapTo(bar, QPoint(0, tip->height())).y(), bar->height());
 }
 
 TEST_F(AlarmPreviewDlgTest, TheCentresHandOverOnlyEmitsAndTheGuiThreadShowsTheAlarm)
