@@ -10,11 +10,13 @@
 #include "playwindow/ui/StreamPlayStateBar.h"
 #include "playwindow/ui/StreamPlayStateBarSupportTimeSlider.h"
 #include "playwindow/ui/StreamPlayToolBar.h"
+#include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 
 #include <Pendra/PreviewICamera.h>
 #include <Pendra/Sim.h>
 
+#include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtGui/QCursor>
 #include <QtTest/QSignalSpy>
@@ -544,6 +546,35 @@ TEST_F(PlayWindowLayout, ThePartsCarryTheirNamesAndFloatOverTheFrame)
     EXPECT_FALSE(VideoWidget()->isWindow());
     m_pWindow->SetEmapMode();
     EXPECT_FALSE(CloseBtn()->isWindow()) << "a plain child in the e-map";
+}
+
+// The skin shows each window of a division as a dark cell in a frame, idle or playing, the selected one's frame in a
+// colour of its own.
+TEST_F(PlayWindowLayout, TheSkinShowsEachWindowAsACellAndFramesTheSelectedOne)
+{
+    QFile skin(QStringLiteral(TESSEL_SKIN_SHEET));
+    ASSERT_TRUE(skin.open(QIODevice::ReadOnly));
+    qApp->setStyleSheet(QString::fromUtf8(skin.readAll()));
+    const CScopeGuard restore([] { qApp->setStyleSheet(QString()); });
+    m_pWindow->resize(402, 302);
+    const auto shown = [this](const QPoint& point) { return QColor(m_pWindow->grab().toImage().pixel(point)); };
+    const QPoint edge(0, 151);
+    const QPoint inside(200, 10);
+    const QColor cell = shown(inside);
+    EXPECT_EQ(cell, QColor(0x25, 0x28, 0x2c)) << "idle";
+    const QColor unselected = shown(edge);
+    EXPECT_NE(unselected, cell) << "a frame round the idle cell";
+    EXPECT_NE(unselected, QColor(m_pWindow->palette().color(QPalette::Window)));
+
+    StartLive();
+    EXPECT_EQ(shown(edge), unselected) << "playing";
+    m_pWindow->SetBorderColor(CStreamPlayWindow::Selected);
+    const QColor selected = shown(edge);
+    m_pWindow->SetBorderColor(CStreamPlayWindow::SelectedAndNoFocused);
+    const QColor unfocused = shown(edge);
+    EXPECT_NE(selected, unselected);
+    EXPECT_NE(unfocused, unselected);
+    EXPECT_NE(unfocused, selected);
 }
 } // namespace
 } // namespace tessel::test
