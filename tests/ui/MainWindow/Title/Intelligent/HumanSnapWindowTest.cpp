@@ -7,6 +7,7 @@
 #include "ui/MainWindow/Title/Intelligent/AlarmHumanSnap/TwoObjPicsWidget.h"
 #include "playwindow/ui/StreamPlayWindow.h"
 
+#include "tests/support/Layouts.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/Wait.h"
 
@@ -20,7 +21,9 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolButton>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
@@ -250,6 +253,31 @@ TEST_F(HumanSnapWindowTest, ThePlayWindowsShareTheExpandingPreviewFrameFiveApart
     EXPECT_EQ(frame->layout()->count(), 2);
     EXPECT_EQ(frame->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
     EXPECT_EQ(frame->sizePolicy().verticalPolicy(), QSizePolicy::Expanding);
+}
+
+// In the module area of a 1024 x 768 client the right-hand tabs all stand in their bar, shortened where they must
+// be, and each tells its whole title in its tool tip: scrolled, the match tab was cut and History out of sight.
+TEST_F(HumanSnapWindowTest, TheRightHandTabsAllShowInTheModuleAreaOfA1024PixelClient)
+{
+    m_window->resize(1020, 650);
+    tessel::test::SettleLayouts();
+    auto* tabs = m_window->findChild<QTabWidget*>(QStringLiteral("tabWidget"));
+    ASSERT_NE(tabs, nullptr);
+    const QTabBar* bar = tabs->tabBar();
+    ASSERT_EQ(bar->count(), 3);
+    const char* titles[] = {"Camera", "Human & Face Match", "History"};
+    for (int i = 0; i < bar->count(); ++i)
+    {
+        SCOPED_TRACE(titles[i]);
+        const QRect tab = bar->tabRect(i);
+        EXPECT_GE(tab.left(), 0);
+        EXPECT_LE(tab.right(), bar->width() - 1) << "bar " << bar->width();
+        EXPECT_EQ(bar->tabToolTip(i), QString::fromUtf8(titles[i]));
+    }
+    for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
+    {
+        EXPECT_FALSE(arrow->isVisible()) << "no scroll arrows";
+    }
 }
 
 TEST_F(HumanSnapWindowTest, FiveCapturesFillTheSlotsAndTheSixthSlidesInAtTheRight)
