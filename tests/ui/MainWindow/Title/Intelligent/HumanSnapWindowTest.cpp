@@ -266,6 +266,14 @@ TEST_F(HumanSnapWindowTest, TheRightHandTabsAllShowInTheModuleAreaOfA1024PixelCl
     const QTabBar* bar = tabs->tabBar();
     ASSERT_EQ(bar->count(), 3);
     const char* titles[] = {"Camera", "Human & Face Match", "History"};
+    // The same titles in the same style with room to spare: the width of each whole title.
+    QTabBar whole(tabs);
+    whole.setExpanding(false);
+    for (int i = 0; i < bar->count(); ++i)
+    {
+        whole.addTab(bar->tabText(i));
+    }
+    whole.resize(2000, bar->height());
     for (int i = 0; i < bar->count(); ++i)
     {
         SCOPED_TRACE(titles[i]);
@@ -273,6 +281,10 @@ TEST_F(HumanSnapWindowTest, TheRightHandTabsAllShowInTheModuleAreaOfA1024PixelCl
         EXPECT_GE(tab.left(), 0);
         EXPECT_LE(tab.right(), bar->width() - 1) << "bar " << bar->width();
         EXPECT_EQ(bar->tabToolTip(i), QString::fromUtf8(titles[i]));
+        if (i != 1)
+        {
+            EXPECT_GE(tab.width(), whole.tabRect(i).width()) << "a short title stays whole";
+        }
     }
     for (const QToolButton* arrow : bar->findChildren<QToolButton*>())
     {
