@@ -80,22 +80,25 @@ namespace
 constexpr int kMaxRows = 6;
 
 // A row too wide for the tile: a "label: value" line gives up its label before its value, so that the name, the
-// library or the count still reads ("Na…: Maria Lopez", not "Name: … Lopez"); any other line elides in its middle.
+// library or the count still reads ("Na…: Maria Lopez", not "Name: … Lopez"); so does a "label:value" line without
+// the blank ("Simil…:95%", not "Simil…y:95%"); any other line elides in its middle.
 QString FitRow(const QString& row, const QFontMetrics& metrics, int room)
 {
     if (metrics.horizontalAdvance(row) <= room)
     {
         return row;
     }
-    const int colon = row.indexOf(QStringLiteral(": "));
+    const int colon = row.indexOf(QLatin1Char(':'));
     if (colon > 0)
     {
-        const QString value = row.mid(colon + 2);
+        const int valueStart = row.midRef(colon + 1).startsWith(QLatin1Char(' ')) ? colon + 2 : colon + 1;
+        const QString separator = row.mid(colon, valueStart - colon);
+        const QString value = row.mid(valueStart);
         const QString label =
-            metrics.elidedText(row.left(colon), Qt::ElideRight, room - metrics.horizontalAdvance(": " + value));
+            metrics.elidedText(row.left(colon), Qt::ElideRight, room - metrics.horizontalAdvance(separator + value));
         if (!label.isEmpty())
         {
-            return label + QStringLiteral(": ") + value;
+            return label + separator + value;
         }
         return metrics.elidedText(value, Qt::ElideMiddle, room);
     }

@@ -10,6 +10,7 @@
 #include <OxelGUIToolkit/LocationViewWidget.h>
 #include <OxelGUIToolkit/PasswordLineEdit.h>
 #include <OxelGUIToolkit/PathComboBox.h>
+#include <OxelGUIToolkit/PicBaseLabel.h>
 #include <OxelGUIToolkit/SecondarySortFilterModel.h>
 #include <OxelGUIToolkit/SelfDrawnButton.h>
 #include <OxelGUIToolkit/SortFilterModel.h>
@@ -511,6 +512,33 @@ TEST(SelfDrawnButtonTest, AClickedSegmentBecomesCurrent)
     EXPECT_EQ(changed.at(0).at(0).toInt(), 1);
     button.SetButtonCount(1);
     EXPECT_EQ(button.GetCurIndex(), 0);
+}
+
+// A caption row too wide for its tile shortens its label and keeps its value, with or without a blank after the
+// colon: a similarity reads "Simil…:95%", not "Simil…y:95%".
+TEST(PicBaseLabelTest, ATooWideCaptionRowKeepsItsValueAndShortensItsLabel)
+{
+    const struct
+    {
+        const char* caption;
+        const char* kept;
+    } cases[] = {{"Similarity:95%", "\u2026:95%"}, {"Name: Maria Lopez", "\u2026: Maria Lopez"}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.caption);
+        OxelGUIToolkit::CPicBaseLabel label;
+        label.SetCaption(QString::fromUtf8(c.caption));
+        // Too narrow for the whole row, wide enough for the value and a little of the label; too low to wrap it.
+        QFont captionFont = label.font();
+        captionFont.setPointSizeF(std::max(7.0, captionFont.pointSizeF() * 0.8));
+        const QFontMetrics metrics(captionFont);
+        const QString kept = QString::fromUtf8(c.kept);
+        label.resize(metrics.horizontalAdvance(kept) + metrics.horizontalAdvance(QStringLiteral("Si")) + 8, 40);
+        const QStringList rows = label.CaptionRows();
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_TRUE(rows.front().endsWith(kept)) << rows.front().toStdString();
+        EXPECT_LT(rows.front().size(), QString::fromUtf8(c.caption).size());
+    }
 }
 
 // A rank's current segment must stand out from the filled ones below it, or choosing the highest shows
