@@ -96,7 +96,9 @@ QString FitRow(const QString& row, const QFontMetrics& metrics, int room)
         const QString value = row.mid(valueStart);
         const QString label =
             metrics.elidedText(row.left(colon), Qt::ElideRight, room - metrics.horizontalAdvance(separator + value));
-        if (!label.isEmpty())
+        // A label shortened to its ellipsis alone says nothing: the value stands by itself ("Omar Haddad", not
+        // "…: Omar Haddad").
+        if (!label.isEmpty() && label != QString(QChar(0x2026)))
         {
             return label + separator + value;
         }

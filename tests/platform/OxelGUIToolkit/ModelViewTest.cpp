@@ -539,6 +539,13 @@ TEST(PicBaseLabelTest, ATooWideCaptionRowKeepsItsValueAndShortensItsLabel)
         EXPECT_TRUE(rows.front().endsWith(kept)) << rows.front().toStdString();
         EXPECT_LT(rows.front().size(), QString::fromUtf8(c.caption).size());
     }
+    // With room for the value only, the value stands alone rather than behind a bare ellipsis.
+    OxelGUIToolkit::CPicBaseLabel label;
+    label.SetCaption(QStringLiteral("Name: Omar Haddad"));
+    QFont captionFont = label.font();
+    captionFont.setPointSizeF(std::max(7.0, captionFont.pointSizeF() * 0.8));
+    label.resize(QFontMetrics(captionFont).horizontalAdvance(QStringLiteral("\u2026: Omar Haddad")) + 8, 40);
+    EXPECT_EQ(label.CaptionRows(), QStringList{QStringLiteral("Omar Haddad")});
 }
 
 // A rank's current segment must stand out from the filled ones below it, or choosing the highest shows
