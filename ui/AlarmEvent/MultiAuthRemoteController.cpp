@@ -4,6 +4,7 @@
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
 #include "ui/AlarmEvent/ClientLock.h"
+#include "ui/AlarmEvent/PopupGuard.h"
 #include <PluginAPI/Local/LocalLogDefine.h>
 
 #include <OxelGUIToolkit/GUIToolkit.h>
@@ -102,6 +103,7 @@ CMultiAuthRemoteController::CMultiAuthRemoteController(QWidget* parent)
         label->setMaximumWidth(std::max(label->maximumWidth(), label->sizeHint().width()));
     }
     m_pUi->m_pLabelIcon->setPixmap(QPixmap(QStringLiteral(":/Tessel/Icon/Images/Public/Icon/Door.png")));
+    m_pGuard = new CPopupGuard(*this);
 }
 
 CMultiAuthRemoteController::~CMultiAuthRemoteController()
@@ -125,7 +127,15 @@ void CMultiAuthRemoteController::setVisible(bool visible)
 {
     if (visible)
     {
+        // Over the operator's windows, modal or not, but not over the lock's.
+        const Qt::WindowFlags flags =
+            ClientLocked() ? windowFlags() & ~Qt::WindowStaysOnTopHint : windowFlags() | Qt::WindowStaysOnTopHint;
+        if (flags != windowFlags())
+        {
+            setWindowFlags(flags);
+        }
         FollowModalDialog();
+        CPopupGuard::KeepFocusAtShow(*this);
     }
     OxelGUIToolkit::CBaseDialogWithBottom::setVisible(visible);
     if (visible)
@@ -409,6 +419,17 @@ void CMultiAuthRemoteController::OnTimeOut()
 }
 
 void CMultiAuthRemoteController::OnUpdateEventState(const CMultiAuthEventMgrObserver::Param& param)
+{
+    // Another request in the place of the one shown: a click aimed at that one must not decide this one.
+    const std::string shown = m_pCurEvent ? m_pCurEvent->GetEventGuid() : std::string();
+    HandleEventState(param);
+    if (m_pCurEvent && m_pCurEvent->GetEventGuid() != shown && isVisible())
+    {
+        m_pGuard->Arm();
+    }
+}
+
+void CMultiAuthRemoteController::HandleEventState(const CMultiAuthEventMgrObserver::Param& param)
 {
     CMultiAuthEventManager* events = Events();
     switch (param.state)

@@ -18,6 +18,8 @@ class Ui_uiRemoteCtrl;
 
 namespace Tessel
 {
+class CPopupGuard;
+
 class CMultiAuthRemoteController : public OxelGUIToolkit::CBaseDialogWithBottom, public CMultiAuthEventMgrObserver
 {
     Q_OBJECT
@@ -31,10 +33,12 @@ public:
     // Shows the event, or clears the fields for none.
     void UpdateUI(Tamber::CScopedRefptr<CMultiAuthEvent> event);
 
-    // A request must be answered within its time. Shown while the operator works in a modal dialog, the dialog
-    // goes over that dialog, where it takes input, and back to its own parent when that dialog ends; each show
-    // raises it, and so does a modal dialog opened while a request waits. During the lock it stays with its own
-    // parent, blocked like every other window, under the lock.
+    // A request must be answered within its time. The dialog stays over the client's other windows. Shown while
+    // the operator works in a modal dialog, it goes over that dialog, where it takes input, and back to its own
+    // parent when that dialog ends; each show raises it, and so does a modal dialog opened while a request waits.
+    // It leaves the keyboard focus with the window in use, and takes no click or key for a moment after it shows
+    // or after another request comes in its place. During the lock it stays with its own parent, blocked like every
+    // other window, under the lock.
     void setVisible(bool visible) override;
     // Escape and the window's close leave as the close button does: pending requests are not hidden undecided.
     void reject() override;
@@ -60,6 +64,7 @@ private:
     // The parent for the next show: the modal dialog the operator works in, else the dialog's own.
     void FollowModalDialog();
     void MoveTo(QWidget* host);
+    void HandleEventState(const CMultiAuthEventMgrObserver::Param& param);
     bool IsCurrent(const std::string& eventGuid) const;
     // The next request awaiting a decision after the current one becomes current, when there is one.
     bool MoveToNextValid();
@@ -75,5 +80,6 @@ private:
     QPointer<QWidget> m_pHost;
     // While the dialog's own question runs: the question is modal over it, and the dialog must not follow it.
     bool m_bAsking = false;
+    CPopupGuard* m_pGuard = nullptr;
 };
 } // namespace Tessel

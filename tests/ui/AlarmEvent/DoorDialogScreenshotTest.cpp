@@ -1,10 +1,11 @@
 // The door dialog in a real window on an X server: two door requests arrive through the alarm panel; the dialog
 // shows the first with its door picture, names, page "1/2" and the green countdown; a request that ran out reads
 // "Timeout" in red. Under a window manager, a request that comes while the operator works in a modal dialog shows
-// over it and takes a real click. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the
+// over it and takes a real click, and stays over a tool window opened after it. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the
 // pictures.
 
 #include "tests/ui/AlarmEvent/DoorRequestWorld.h"
+#include "tests/ui/AlarmEvent/PopupGuardWait.h"
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
@@ -102,6 +103,7 @@ TEST_F(DoorDialogScreenshotTest, TwoRequestsShowTheFirstCountingDownAndATimedOut
 TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTheClick)
 {
     ZeboSim::SetMultiAuthTimeout(kHost, 1, 45);
+    ZeboSim::SetMultiAuthTimeout(kHost, 2, 45);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     QWidget main;
     main.setGeometry(screen);
@@ -125,9 +127,12 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
     ASSERT_FALSE(
         GrabScreenWhen([&](const QImage& s) { return CountPixels(s, OnScreen(&working), isMagenta) > 1000; }).isNull());
 
+    working.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
     panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    EXPECT_EQ(QApplication::activeWindow(), &working) << "the operator's dialog keeps the keyboard";
     auto* status = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelExpireTime"));
     ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));
     const QRect statusRect = OnScreen(status);
@@ -137,6 +142,8 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
     EXPECT_TRUE(OnScreen(&working).contains(OnScreen(dialog))) << "in the middle, where the operator works";
 
     QPushButton* ignore = dialog->GetCancelBtn();
+    // The operator's click, meant for the request: given once the request takes input.
+    ASSERT_TRUE(WaitForTheGuard(*ignore));
     RealPointer::MoveThePointer(*ignore, ignore->rect().center());
     RealPointer::Xdotool(QStringLiteral("click 1"));
     Tamber::CScopedRefptr<Tessel::CMultiAuthEvent> request = Events()->FindMultiAuthEvent(kHost, kDoor1);
@@ -145,9 +152,98 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
         << "the click reaches the door dialog";
     EXPECT_TRUE(WaitFor([&] { return status->text() == QStringLiteral("Ignored"); }));
 
+    // Another request waits as the operator opens a second dialog over the first: the door dialog is over that
+    // one too, and the keyboard stays with it.
+    panel->OnShowMultiAuthRemoteController(kHost, kDoor2, std::time(nullptr));
+    ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));
+    QDialog second(&working);
+    second.setWindowModality(Qt::ApplicationModal);
+    second.setAutoFillBackground(true);
+    QPalette blue = second.palette();
+    blue.setColor(QPalette::Window, QColor(0, 0, 200));
+    second.setPalette(blue);
+    second.setGeometry(working.geometry());
+    second.show();
+    second.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return dialog->isVisible() && dialog->parentWidget() == &second; }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    const std::function<bool(QColor)> isBlue = NearColour(QColor(0, 0, 200), 20);
+    const QRect secondRect = OnScreen(&second);
+    const QRect statusOver = OnScreen(status);
+    const QImage overSecond = GrabScreenWhen(
+        [&](const QImage& image)
+        { return CountPixels(image, secondRect, isBlue) > 1000 && CountPixels(image, statusOver, Green) > 30; });
+    Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "door-dialog-over-second-modal.png");
+    EXPECT_FALSE(overSecond.isNull()) << "the countdown is painted over the second dialog";
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &second; }))
+        << "the second dialog keeps the keyboard";
+    second.hide();
+
     working.hide();
     EXPECT_TRUE(WaitFor([&] { return dialog->isVisible() && dialog->parentWidget() == panel; }))
         << "the door dialog stays, with its own parent";
+}
+
+// A tool window of the client that is no modal dialog (as the alarm log search), opened over the middle of the
+// screen while a request waits, and raised with the keyboard: the door dialog stays painted over it, and the real
+// pointer's click on "Ignore" decides the request instead of falling into the tool window.
+TEST_F(DoorDialogScreenshotTest, ARequestStaysOverAToolWindowOpenedAfterIt)
+{
+    ZeboSim::SetMultiAuthTimeout(kHost, 1, 45);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget main;
+    main.setGeometry(screen);
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto* panel = new Tessel::CAlarmEvent(&main);
+    auto* dialog = panel->findChild<Tessel::CMultiAuthRemoteController*>();
+    ASSERT_NE(dialog, nullptr);
+    panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    auto* status = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelExpireTime"));
+    ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));
+
+    QWidget tool(&main, Qt::Window);
+    tool.setAutoFillBackground(true);
+    QPalette magenta = tool.palette();
+    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
+    tool.setPalette(magenta);
+    int toolClicks = 0;
+    auto* underneath = new QPushButton(&tool);
+    QObject::connect(underneath, &QPushButton::clicked, [&toolClicks] { ++toolClicks; });
+    tool.setGeometry(QRect(QPoint(0, 0), screen.size() * 3 / 4)
+                         .translated(screen.center() - QPoint(screen.width() * 3 / 8, screen.height() * 3 / 8)));
+    underneath->setGeometry(tool.rect());
+    underneath->setPalette(magenta);
+    underneath->setFlat(true);
+    tool.show();
+    tool.raise();
+    tool.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tool));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &tool; }));
+    ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    ASSERT_TRUE(OnScreen(&tool).contains(OnScreen(dialog))) << "the tool window covers the door dialog's place";
+
+    const std::function<bool(QColor)> isMagenta = NearColour(QColor(200, 0, 200), 20);
+    const QRect toolRect = OnScreen(&tool);
+    const QRect statusRect = OnScreen(status);
+    const QImage over = GrabScreenWhen(
+        [&](const QImage& image)
+        { return CountPixels(image, toolRect, isMagenta) > 1000 && CountPixels(image, statusRect, Green) > 30; });
+    Save(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "door-dialog-over-tool-window.png");
+    ASSERT_FALSE(over.isNull()) << "the countdown is painted over the tool window";
+
+    QPushButton* ignore = dialog->GetCancelBtn();
+    ASSERT_TRUE(WaitForTheGuard(*ignore));
+    RealPointer::MoveThePointer(*ignore, ignore->rect().center());
+    RealPointer::Xdotool(QStringLiteral("click 1"));
+    Tamber::CScopedRefptr<Tessel::CMultiAuthEvent> request = Events()->FindMultiAuthEvent(kHost, kDoor1);
+    ASSERT_TRUE(request);
+    EXPECT_TRUE(WaitFor([&] { return request->GetEventProcessResult() == Tessel::EVENT_IGNORED; }))
+        << "the click reaches the door dialog";
+    EXPECT_EQ(toolClicks, 0) << "and not the tool window under it";
+    tool.hide();
 }
 } // namespace
 } // namespace tessel::test

@@ -3,6 +3,7 @@
 // and the others.
 
 #include "tests/ui/AlarmEvent/DoorRequestWorld.h"
+#include "tests/ui/AlarmEvent/PopupGuardWait.h"
 
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
 #include "ui/OxelApplication/OxelApplicationManager.h"
@@ -389,7 +390,12 @@ TEST_F(MultiAuthRemoteControllerTest, EscapeAndTheWindowsCloseAskAsTheCloseButto
         const char* name;
         std::function<void(CMultiAuthRemoteController&)> close;
     } ways[] = {
-        {"Escape", [](CMultiAuthRemoteController& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); }},
+        {"Escape",
+         [](CMultiAuthRemoteController& dialog)
+         {
+             EXPECT_TRUE(WaitForTheGuard(dialog));
+             QTest::keyClick(&dialog, Qt::Key_Escape);
+         }},
         {"window close", [](CMultiAuthRemoteController& dialog) { dialog.close(); }},
     };
     for (const auto& way : ways)
@@ -443,8 +449,17 @@ TEST_F(MultiAuthRemoteControllerTest, ADestroyedDialogHearsNothingMore)
 
 // A press and release of the left button at the middle of a button, delivered through the window system, which
 // gives no input to a window that a modal window blocks.
+void ClickAtOnce(QWidget& button)
+{
+    QWidget* window = button.window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button.mapTo(window, button.rect().center()));
+}
+
+// The click is the operator's, meant for the dialog: given once the dialog takes input.
 void ClickThroughTheWindow(QWidget& button)
 {
+    EXPECT_TRUE(WaitForTheGuard(button));
     QWidget* window = button.window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
                       button.mapTo(window, button.rect().center()));
@@ -556,6 +571,53 @@ TEST_F(MultiAuthRemoteControllerTest, DuringTheLockARequestShowsAndNothingDecide
     lock->hide();
     ClickThroughTheWindow(*m_dialog->GetCancelBtn());
     EXPECT_EQ(m_first->GetEventProcessResult(), Tessel::EVENT_IGNORED) << "after the lock the request is decided";
+}
+
+// A request that comes while the operator works in another window: it shows without taking the keyboard from that
+// window, and a click or key aimed at what was there before it showed decides nothing. A moment later the same
+// click opens the door. The next request, which then takes the first one's place under the pointer, is guarded the
+// same way: the second click of a double click opens no other door.
+TEST_F(MultiAuthRemoteControllerTest, ARequestTakesNoClickOrKeyAimedBeforeItShowedAndLeavesTheFocus)
+{
+    QWidget working;
+    working.resize(640, 480);
+    working.show();
+    working.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
+    TwoRequests();
+    m_dialog->show();
+    EXPECT_TRUE(m_dialog->testAttribute(Qt::WA_ShowWithoutActivating)) << "the window in use keeps the keyboard";
+    EXPECT_TRUE(m_dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "over the client's other windows";
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QPushButton* open = m_dialog->GetConfirmBtn();
+    QPushButton* ignore = m_dialog->GetCancelBtn();
+    ClickAtOnce(*open);
+    ClickAtOnce(*ignore);
+    for (QPushButton* button : {open, ignore})
+    {
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        QTest::keyClick(button, Qt::Key_Return);
+    }
+    QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    Settle();
+    EXPECT_TRUE(ZeboSim::ControlCalls().empty()) << "no door opened";
+    EXPECT_TRUE(m_first->EventEnable()) << "nor the request ignored";
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty()) << "nor closing asked";
+    EXPECT_TRUE(m_dialog->isVisible());
+
+    ClickThroughTheWindow(*open);
+    EXPECT_EQ(ZeboSim::ControlCalls().size(), 1u) << "a moment later the click opens the door";
+    Settle();
+    ASSERT_EQ(Text("m_pLabelDoorName"), QStringLiteral("Door 2"));
+    ClickAtOnce(*open);
+    open->setFocus();
+    QTest::keyClick(open, Qt::Key_Space);
+    Settle();
+    EXPECT_EQ(ZeboSim::ControlCalls().size(), 1u);
+    EXPECT_TRUE(m_second->EventEnable());
+    ClickThroughTheWindow(*ignore);
+    EXPECT_EQ(m_second->GetEventProcessResult(), Tessel::EVENT_IGNORED);
 }
 } // namespace
 } // namespace tessel::test
