@@ -8,6 +8,7 @@
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
 #include "ui/AlarmEvent/EventModel.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
+#include "ui/AlarmEvent/PopupGuard.h"
 #include "ui/MainWindow/MainWindowManager.h"
 
 #include "logical/ACCEventManage/MultiAuthEventManager.h"
@@ -1413,9 +1414,13 @@ void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
     }
     if (dialog.isVisible())
     {
-        // A modal window under the main window would block it unseen: a new call brings it back on top.
+        // A modal window under the main window would block it unseen: a new call brings it back on top, but leaves
+        // the keyboard with the client's window in use.
         dialog.raise();
-        dialog.activateWindow();
+        if (!CPopupGuard::AnotherWindowInUse(dialog))
+        {
+            dialog.activateWindow();
+        }
         return;
     }
     CentreOnHome(dialog);

@@ -8,6 +8,7 @@
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/ClientLock.h"
+#include "ui/AlarmEvent/PopupGuard.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 #include <PluginAPI/Device/AbstractNorvDevice.h>
 #include <PluginAPI/Plugin/ICamera.h>
@@ -129,6 +130,8 @@ AlarmForHelpDlg::AlarmForHelpDlg(OxelGUIToolkit::CStandardItem* item, CAlarmMode
     InitAlarmForHelpDlgResources();
     m_pUi = std::make_unique<Ui_AlarmForHelpDlg>();
     m_pUi->setupUi(this);
+    // A call comes by itself: its answer and refuse take no click or key aimed at what was there before.
+    m_pGuard = new CPopupGuard(*this);
     if (m_pItem == nullptr)
     {
         return;
@@ -307,6 +310,8 @@ void AlarmForHelpDlg::ReInit(OxelGUIToolkit::CStandardItem* item)
     {
         return;
     }
+    // A new call in the place of the old one.
+    m_pGuard->Arm();
     m_iState = STATE_RINGING;
     m_bTalking = false;
     m_bLampOn = false;

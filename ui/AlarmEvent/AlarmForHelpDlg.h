@@ -29,6 +29,7 @@ namespace Tessel
 class CAlarmModel;
 class CAlarmLiveViewBasePlugin;
 class CAlarmLiveViewPlaybackBasePlugin;
+class CPopupGuard;
 class SplitWidget;
 
 class AlarmForHelpDlg : public QWidget
@@ -147,6 +148,7 @@ private:
     CPTZControlWnd* m_pPTZControlWnd = nullptr;
     CPlayWindowsPtzMgr* m_pPlayWindowsPtzMgr = nullptr;
     SplitWidget* m_pSplitWidget = nullptr;
+    CPopupGuard* m_pGuard = nullptr;
     OxelGUIToolkit::CPushButton* m_pCloseBtn = nullptr;
     bool m_bTalking = false;
     bool m_bLampOn = false;

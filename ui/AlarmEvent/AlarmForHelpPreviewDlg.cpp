@@ -2,6 +2,7 @@
 
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/ClientLock.h"
+#include "ui/AlarmEvent/PopupGuard.h"
 #include "ui/AlarmEvent/SplitWidget.h"
 
 #include "ui_AlarmForHelpPreviewDlg.h"
@@ -26,6 +27,7 @@
 #include <QtGui/QResizeEvent>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QActionGroup>
+#include <QtWidgets/QApplication>
 #include <QtWidgets/QGridLayout>
 
 #include <algorithm>
@@ -570,7 +572,13 @@ void AlarmForHelpPreviewDlg::setVisible(bool visible)
 {
     if (visible && !isVisible())
     {
-        setWindowModality(ClientLocked() ? Qt::NonModal : Qt::ApplicationModal);
+        const bool keepFocus = !m_bModalAtNextShow && CPopupGuard::AnotherWindowInUse(*this);
+        m_bModalAtNextShow = false;
+        // A modal dialog in use would be blocked by this one, and its keys lost or taken: it blocks this one instead.
+        const QWidget* modal = QApplication::activeModalWidget();
+        const bool otherModal = keepFocus && modal != nullptr && modal != this;
+        setWindowModality(ClientLocked() || otherModal ? Qt::NonModal : Qt::ApplicationModal);
+        setAttribute(Qt::WA_ShowWithoutActivating, keepFocus);
     }
     OxelGUIToolkit::CBaseDialog::setVisible(visible);
     if (visible)
@@ -588,13 +596,15 @@ bool AlarmForHelpPreviewDlg::event(QEvent* event)
     }
     else if (event->type() == QEvent::WindowUnblocked && windowModality() == Qt::NonModal && isVisible())
     {
-        // The lock's window is still going when this comes: the dialog is shown again, modal, after it.
+        // The lock's window, or the operator's dialog, is still going when this comes: the dialog is shown again,
+        // modal, after it.
         QTimer::singleShot(0, this,
                            [this]
                            {
                                if (isVisible() && windowModality() == Qt::NonModal && !ClientLocked())
                                {
                                    hide();
+                                   m_bModalAtNextShow = true;
                                    show();
                                }
                            });

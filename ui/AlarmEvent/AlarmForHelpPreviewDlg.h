@@ -90,8 +90,10 @@ public slots:
     // The close button and Escape ask the same question as any other close.
     void reject() override;
 
-    // Shown during the lock the dialog is no modal window, which would take the input from the unlock: the lock
-    // blocks it as it blocks every other window and stays over it. Once the lock has ended it is modal again.
+    // Shown during the lock, or while the operator works in a modal dialog of the client, the dialog is no modal
+    // window, which would take the keyboard from that dialog: the lock, or the operator's dialog, blocks it as it
+    // blocks every other window. Once that has ended it is modal again. It never takes the focus from the client's
+    // window in use.
     void setVisible(bool visible) override;
 
 protected:
@@ -112,6 +114,8 @@ private:
     void CheckSplitAction(int count);
 
     Ui_AlarmForHelpPreviewDlg* m_pUi;
+    // The next show is modal whatever window is in use: what blocked the dialog has just ended.
+    bool m_bModalAtNextShow = false;
     int m_iRows = 0;
     int m_iColumns = 0;
     SplitWidget* m_pSelectedSplit = nullptr;

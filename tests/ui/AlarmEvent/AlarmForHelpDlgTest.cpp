@@ -2,6 +2,7 @@
 // commands its life sends, answering into a running broadcast, rejecting, and the guarded lock.
 
 #include "tests/ui/AlarmEvent/HelpCallSiteTest.h"
+#include "tests/ui/AlarmEvent/PopupGuardWait.h"
 
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
@@ -32,8 +33,10 @@
 #include <Vistrel/Sim.h>
 
 #include <QtCore/QDateTime>
+#include <QtCore/QPointer>
 #include <QtGui/QStandardItem>
 #include <QtTest/QSignalSpy>
+#include <QtTest/QTest>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QFrame>
 #include <QtWidgets/QLabel>
@@ -779,6 +782,62 @@ TEST_F(AlarmForHelpDlgTest, ARefusedVolumeTellsWhyAndTheButtonKeepsTheNewValue)
                                               : QAbstractSlider::SliderSingleStepAdd);
     EXPECT_EQ(out->GetVolumeValue(), shown > 0 ? shown - 1 : shown + 1);
     ExpectNoticeWithError(QStringLiteral("Set volumn out failed!"));
+}
+
+// A call comes by itself into its cell: for a moment neither a click nor a key aimed at what was there before
+// answers or refuses it; then the refuse does. A timed-out window that rings again for the next call of its
+// terminal is guarded the same way.
+TEST_F(AlarmForHelpDlgTest, ACallTakesNoClickOrKeyForAMomentAfterItRings)
+{
+    m_pHost->resize(800, 600);
+    m_pHost->show();
+    AlarmForHelpDlg* window = Open();
+    ASSERT_NE(window, nullptr);
+    m_pCell->resize(800, 600);
+    window->resize(800, 600);
+    m_pCell->show();
+    ASSERT_TRUE(WaitFor([&] { return window->isVisible(); }));
+    auto* answer = Child<OxelGUIToolkit::CPushButton>(window, "m_pAnswerBtn");
+    auto* refuse = Child<OxelGUIToolkit::CPushButton>(window, "m_pBtnRefuse");
+    ASSERT_TRUE(answer->isEnabled() && refuse->isEnabled());
+    Journal::Clear();
+    // A refused call takes its window away: what is gone takes no more clicks.
+    const QPointer<AlarmForHelpDlg> alive(window);
+    const auto aimedBefore = [&]
+    {
+        for (OxelGUIToolkit::CPushButton* button : {answer, refuse})
+        {
+            if (alive == nullptr)
+            {
+                return;
+            }
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (alive == nullptr)
+            {
+                return;
+            }
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Space);
+        }
+    };
+    aimedBefore();
+    ASSERT_EQ(m_pCell->GetAlarmForHelpDlg(), window) << "not refused";
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING) << "nor answered";
+    EXPECT_THAT(Refusals(), IsEmpty());
+
+    ASSERT_TRUE(WaitForTheGuard(*refuse));
+    window->SetTimeout();
+    AddAlarm(2, kAlarmTime + 60, 0, 102, m_uiBooth);
+    window->ReInit(Call(2, m_strTerminal, m_uiBooth, "1976"));
+    ASSERT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING);
+    aimedBefore();
+    ASSERT_EQ(m_pCell->GetAlarmForHelpDlg(), window) << "the next call is not refused";
+    EXPECT_EQ(window->GetState(), AlarmForHelpDlg::STATE_RINGING) << "nor answered";
+
+    ASSERT_TRUE(WaitForTheGuard(*refuse));
+    QTest::mouseClick(refuse, Qt::LeftButton);
+    EXPECT_EQ(m_pCell->GetAlarmForHelpDlg(), nullptr) << "a moment later the click refuses the call";
+    EXPECT_THAT(Refusals(), ElementsAre(std::to_string(m_iLogin) + ", 2223, 1, 1"));
 }
 } // namespace
 } // namespace tessel::test

@@ -30,6 +30,7 @@
 #include <QtWidgets/QDialog>
 #include <QtWidgets/QGridLayout>
 #include <QtWidgets/QHBoxLayout>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
@@ -212,6 +213,57 @@ TEST_F(AlarmForHelpPreviewDlgTest, ShownDuringTheLockItLeavesTheInputToTheLockAn
     ended.Undo();
     EXPECT_TRUE(WaitFor([&] { return m_pDialog->isVisible() && m_pDialog->windowModality() == Qt::ApplicationModal; }));
     EXPECT_EQ(QApplication::activeModalWidget(), m_pDialog.get());
+}
+
+// A call that comes while the operator types into a dialog of the client: the dialog shows, but as no modal
+// window and without taking the keyboard, so what the operator types goes on into that dialog. Once that dialog
+// ends the call dialog is modal, as always.
+TEST_F(AlarmForHelpPreviewDlgTest, ShownWhileTheOperatorTypesInADialogItLeavesTheKeysThereAndIsModalAfterIt)
+{
+    QDialog working;
+    auto* name = new QLineEdit(&working);
+    name->setGeometry(10, 10, 200, 24);
+    working.setWindowModality(Qt::ApplicationModal);
+    working.resize(240, 60);
+    working.show();
+    CScopeGuard hidden([&working] { working.hide(); });
+    working.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
+    name->setFocus();
+    Call(1);
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    EXPECT_EQ(m_pDialog->windowModality(), Qt::NonModal);
+    EXPECT_TRUE(m_pDialog->testAttribute(Qt::WA_ShowWithoutActivating));
+    EXPECT_EQ(QApplication::activeModalWidget(), &working);
+    // Through the window system, which gives no input to a window that a modal one blocks.
+    for (const char key : {'G', 'a', 't', 'e'})
+    {
+        QTest::keyClick(working.windowHandle(), key);
+    }
+    EXPECT_EQ(name->text(), QStringLiteral("Gate")) << "the keys reach the operator's dialog";
+
+    hidden.Undo();
+    EXPECT_TRUE(WaitFor([&] { return m_pDialog->isVisible() && m_pDialog->windowModality() == Qt::ApplicationModal; }));
+    EXPECT_EQ(QApplication::activeModalWidget(), m_pDialog.get());
+}
+
+// A call that comes while the operator works in a window of the client that is no modal dialog: the dialog is
+// modal, as always, but shows without taking the keyboard, so nothing typed on goes into it.
+TEST_F(AlarmForHelpPreviewDlgTest, ShownWhileTheOperatorWorksInAWindowItIsModalWithoutTakingTheKeyboard)
+{
+    QWidget working;
+    working.resize(240, 60);
+    working.show();
+    CScopeGuard hidden([&working] { working.hide(); });
+    working.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
+    Call(1);
+    m_pDialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_pDialog.get()));
+    EXPECT_EQ(m_pDialog->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), m_pDialog.get());
+    EXPECT_TRUE(m_pDialog->testAttribute(Qt::WA_ShowWithoutActivating));
 }
 
 TEST_F(AlarmForHelpPreviewDlgTest, CallsRingInFreeCellsInOrderAndTheFifthWaitsWithoutAWindow)
