@@ -1080,6 +1080,8 @@ void CAlarmEvent::OnAutoPreview(unsigned int alarmIndex)
     }
     m_pPreviewDlg->SetAlarmShowCur(m_bShowCurrentAlarm);
     SetAlarmWindowLocation();
+    // It comes by itself: the operator's window in use keeps the keyboard.
+    CPopupGuard::KeepFocusAtShow(*m_pPreviewDlg);
     m_pPreviewDlg->show();
     if (mainWindow != nullptr && mainWindow->isMinimized() && !previewAfterMinimized)
     {
@@ -1200,6 +1202,8 @@ void CAlarmEvent::OnClickAction(const QModelIndex& index)
         if (!m_pPreviewDlg->isVisible())
         {
             SetAlarmWindowLocation();
+            // The operator asked for it.
+            m_pPreviewDlg->setAttribute(Qt::WA_ShowWithoutActivating, false);
             m_pPreviewDlg->show();
         }
         m_pPreviewDlg->raise();

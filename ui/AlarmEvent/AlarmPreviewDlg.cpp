@@ -15,6 +15,7 @@
 #include "ui/AlarmEvent/AlarmMWController.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPicDisplayFrame.h"
+#include "ui/AlarmEvent/PopupGuard.h"
 #include "ui/MainWindow/MainWindowManager.h"
 #include <PluginAPI/Device/AbstractChannel.h>
 #include <PluginAPI/Device/AbstractDeviceStruct.h>
@@ -199,6 +200,8 @@ CAlarmPreviewDlg::CAlarmPreviewDlg(unsigned int alarmID, CAlarmModel* model, QWi
     // Emitted on the notify loop: the automatic connection queues the slot onto this window's thread.
     connect(this, &CAlarmPreviewDlg::SignalUpdateAlarmIndex, this, &CAlarmPreviewDlg::OnUpdateAlarmIndex);
     connect(m_pUi->m_pBtnDeal, &QAbstractButton::clicked, this, &CAlarmPreviewDlg::OnHandleBtnClicked);
+    // It comes up by itself for new alarms: a click or key aimed at the window below does not handle one here.
+    new CPopupGuard(*this);
     connect(m_pUi->m_pBtnCutMore, &QAbstractButton::clicked, this, &CAlarmPreviewDlg::OnCutMoreBtnClicked);
     SetTitleDoubleClickEnable(true);
     AddTitleWidget(m_pMaxBtn);

@@ -1208,6 +1208,23 @@ TEST_F(AlarmEventPanelTest, AnAlarmOpensThePopUpOnceAndAVisiblePopUpKeepsItsAlar
     EXPECT_TRUE(popUp->isFullScreen());
 }
 
+// The pop-up that a new alarm opens leaves the keyboard with the client's window in use; opened from its row by the
+// operator, it takes it as any window does.
+TEST_F(AlarmEventPanelTest, TheAutomaticPopUpLeavesTheKeyboardWithTheWindowInUse)
+{
+    CAlarmEvent panel(nullptr);
+    CAlarmPreviewDlg* popUp = PopUp(panel);
+    CScopeGuard closed([popUp] { popUp->hide(); });
+    QWidget working;
+    working.resize(320, 200);
+    working.show();
+    working.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
+    emit Model(panel)->SignalAutoPreview(3);
+    ASSERT_TRUE(popUp->isVisible());
+    EXPECT_TRUE(popUp->testAttribute(Qt::WA_ShowWithoutActivating));
+}
+
 TEST_F(AlarmEventPanelTest, WhileTheMainWindowIsMinimisedEachAlarmAlertsOnceAndOpensThePopUpMinimised)
 {
     QWidget mainWindow;
@@ -1251,8 +1268,8 @@ TEST_F(AlarmEventPanelTest, AnAnnouncementWithoutAnIndexPreviewsTheOldestPreview
     CScopeGuard closed([popUp] { popUp->hide(); });
     CAlarmModel* model = Model(panel);
     // Rows come at the top, newest first: 9 (previewable), 4 (nothing to preview), 7 and 8 (previewable).
-    for (const auto& [serial, previewable] : std::vector<std::pair<unsigned int, bool>>{
-             {8u, true}, {7u, true}, {4u, false}, {9u, true}})
+    for (const auto& [serial, previewable] :
+         std::vector<std::pair<unsigned int, bool>>{{8u, true}, {7u, true}, {4u, false}, {9u, true}})
     {
         QList<QStandardItem*> row;
         for (int column = 0; column < CAlarmModel::COLUMN_COUNT; ++column)

@@ -6,6 +6,7 @@
 #include "tests/support/ScopeGuard.h"
 #include "tests/support/Wait.h"
 #include "tests/ui/AlarmEvent/AlarmPreviewWorld.h"
+#include "tests/ui/AlarmEvent/PopupGuardWait.h"
 
 #include "ui/AlarmEvent/AlarmLiveViewBasePlugin.h"
 #include "ui/AlarmEvent/AlarmLiveViewPlaybackBasePlugin.h"
@@ -37,6 +38,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QRegularExpression>
 #include <QtGui/QStandardItem>
+#include <QtTest/QTest>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
@@ -44,8 +46,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <initializer_list>
 #include <atomic>
+#include <initializer_list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -698,6 +700,35 @@ TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
     EXPECT_EQ(dlg.GetWindowSlot(0).uiAlarmID, kNone);
 }
 
+// The pop-up comes up by itself for a new alarm: for a moment after it shows, a click or key aimed at the window
+// below does not handle the alarm in it; then the click does.
+TEST_F(AlarmPreviewDlgTest, JustShownItTakesNoClickOrKeyAndAMomentLaterDeals)
+{
+    Row fire;
+    fire.serial = 1;
+    fire.camera = m_cameras[1];
+    Add(fire);
+    QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
+    cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
+    cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    CAlarmPreviewDlg& dlg = Dlg();
+    CScopeGuard hidden([&dlg] { dlg.hide(); });
+    dlg.SetAlarmShowCur(false);
+    dlg.show();
+    dlg.SetAlarmId(1);
+    QPushButton* deal = Button("m_pBtnDeal");
+    ASSERT_FALSE(deal->isHidden());
+    Journal::Clear();
+    QTest::mouseClick(deal, Qt::LeftButton);
+    deal->setFocus();
+    QTest::keyClick(deal, Qt::Key_Space);
+    EXPECT_TRUE(Arguments("FireSacanStart").empty());
+
+    ASSERT_TRUE(WaitForTheGuard(*deal));
+    QTest::mouseClick(deal, Qt::LeftButton);
+    EXPECT_EQ(Arguments("FireSacanStart").size(), 1u);
+}
+
 TEST_F(AlarmPreviewDlgTest, TheLiveViewPlugInFindsCamerasOfTheFacadesGroupModel)
 {
     Tessel::CAlarmLiveViewBasePlugin plugin;
@@ -727,7 +758,8 @@ TEST_F(AlarmPreviewDlgTest, PicturesOfALoggedInDeviceAreAskedAndAnUnknownCameraS
         []
         {
             const std::vector<std::string> asked = Arguments("NET_HTTPCLIENT_ShortLinkExchange");
-            return std::any_of(asked.begin(), asked.end(), [](const std::string& args)
+            return std::any_of(asked.begin(), asked.end(),
+                               [](const std::string& args)
                                { return args.find("http://192.0.2.11:8000/picture/1.jpg") != std::string::npos; });
         }));
 
@@ -756,7 +788,8 @@ TEST_F(AlarmPreviewDlgTest, DevicePicturesOfALoggedOutDeviceTellTheCameraIsOffli
     dlg.UpdateAlarmPic(m_cameras[0], QVector<QString>{url}, static_cast<tessel::Device::DeviceCategory>(0),
                        static_cast<tessel::AlarmPictureUrlType::enumAlarmPictureUrlType>(2));
     const std::vector<VistrelSim::Notice> notices = VistrelSim::Notices();
-    EXPECT_EQ(std::count_if(notices.begin(), notices.end(), [](const VistrelSim::Notice& notice)
+    EXPECT_EQ(std::count_if(notices.begin(), notices.end(),
+                            [](const VistrelSim::Notice& notice)
                             { return notice.text == QStringLiteral("Camera is offline."); }),
               1);
     for (const std::string& args : Arguments("NET_HTTPCLIENT_ShortLinkExchange"))
@@ -775,7 +808,8 @@ TEST_F(AlarmPreviewDlgTest, ALateUrlIsLoadedOnlyForTheCurrentAlarmOfItsCentreAla
     const auto shown = [&dlg](const QString& url)
     {
         const QList<CAlarmPictureWnd*> windows = dlg.findChildren<CAlarmPictureWnd*>();
-        return std::any_of(windows.begin(), windows.end(), [&url](const CAlarmPictureWnd* window)
+        return std::any_of(windows.begin(), windows.end(),
+                           [&url](const CAlarmPictureWnd* window)
                            { return window->GetAlarmImageUrl() == url.toStdString(); });
     };
     const QString first = QStringLiteral("http://192.0.2.11:8000/picture/3.jpg");
@@ -881,7 +915,8 @@ TEST_F(AlarmPreviewDlgTest, TheInformationCaptionsAreReadWholeBesideTheirValues)
     QCoreApplication::processEvents();
     const QWidget* info = dlg.findChild<QWidget*>(QStringLiteral("m_pAlarmInfoFrame"));
     ASSERT_NE(info, nullptr);
-    for (const char* name : {"m_pAddrLable", "m_pLabelLinkCamera", "m_pTnameLable", "m_LableAlarmTime", "m_pLabelDetail"})
+    for (const char* name :
+         {"m_pAddrLable", "m_pLabelLinkCamera", "m_pTnameLable", "m_LableAlarmTime", "m_pLabelDetail"})
     {
         SCOPED_TRACE(name);
         const QLabel* caption = dlg.findChild<QLabel*>(QLatin1String(name));
