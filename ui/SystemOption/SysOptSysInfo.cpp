@@ -315,7 +315,8 @@ bool CSysOptSysInfo::Save(SavedResult& result)
         config->SetSyncTime(SyncTimeText(m_ui.m_pEditSyncTime->time()).toUtf8().toStdString());
     }
 
-    if (m_ui.m_pChkEnableAutoPopAlarmImages->isChecked() != config->IsEnableFlipAlarmPic())
+    const bool autoPopupChanged = m_ui.m_pChkEnableAutoPopAlarmImages->isChecked() != config->IsEnableFlipAlarmPic();
+    if (autoPopupChanged)
     {
         config->SetEnableFlipAlarmPic(m_ui.m_pChkEnableAutoPopAlarmImages->isChecked());
     }
@@ -380,6 +381,11 @@ bool CSysOptSysInfo::Save(SavedResult& result)
 
     CSyncTimeMgr* sync = OxelGUIToolkit::CUiSingleton<CSyncTimeMgr>::Instance();
     CPublicClientController* controller = OxelGUIToolkit::CObjectSingleton<CPublicClientController>::Current();
+    // The alarm panel follows the stored switch now, not at the next start.
+    if (stored && autoPopupChanged && controller != nullptr)
+    {
+        emit controller->SignalEnableAutoPopupAlarmImage(config->IsEnableFlipAlarmPic());
+    }
     if (autoSync && controller != nullptr &&
         controller->CheckOtherOperRight(tessel::Permission::PERMISSION_BATCH_TIME_SYNC, this,
                                         Vistrel::NO_PRIVILEGE_TELL))

@@ -2,6 +2,7 @@
 #include "tests/ui/SystemOption/SystemOptionTest.h"
 
 #include "logical/System/SystemConfig.h"
+#include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/MainWindow/Title/SyncTimeMgr.h"
 #include "ui/SystemOption/SystemOptionInterface.h"
 
@@ -25,6 +26,7 @@
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTimeEdit>
+#include <QtWidgets/QToolButton>
 
 #include <gmock/gmock.h>
 
@@ -329,6 +331,26 @@ TEST_F(GeneralPageTest, ARetentionAboveTheListIsKeptAndShortOnesRoundUp)
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     ClickRow(*dialog, 1);
     EXPECT_EQ(Config()->GetLogRetentionTime(), 15u);
+}
+
+// The alarm panel follows "Enable Auto Popup Alarm Images" as soon as it is saved, ticked or unticked, not at the
+// next start.
+TEST_F(GeneralPageTest, TheAutoPopupSwitchTakesEffectInTheAlarmPanelWhenSaved)
+{
+    Tessel::CAlarmEvent panel(nullptr);
+    const auto* button = panel.findChild<QToolButton*>(QStringLiteral("m_pAlarmAutoPreviewBtn"));
+    ASSERT_NE(button, nullptr);
+    ASSERT_EQ(button->toolTip(), QStringLiteral("Open AutoPreview"));
+    const auto dialog = Open();
+    QCheckBox* box = Find<QCheckBox>(*dialog, "m_pChkEnableAutoPopAlarmImages");
+    box->setChecked(true);
+    ClickButton(*dialog, "m_pSaveBtn");
+    ASSERT_TRUE(Config()->IsEnableFlipAlarmPic());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Close AutoPreview"));
+    box->setChecked(false);
+    ClickButton(*dialog, "m_pSaveBtn");
+    ASSERT_FALSE(Config()->IsEnableFlipAlarmPic());
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Open AutoPreview"));
 }
 } // namespace
 } // namespace tessel::test
