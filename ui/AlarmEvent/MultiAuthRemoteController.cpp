@@ -192,13 +192,14 @@ void CMultiAuthRemoteController::MoveTo(QWidget* host)
 
 bool CMultiAuthRemoteController::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowBlocked && !m_bAsking && isVisible() && Events()->GetValidEventCount() > 0)
+    if (event->type() == QEvent::WindowBlocked && !m_bAsking && isVisible())
     {
-        // After the event: the blocking dialog is still being shown.
+        // After the event: the blocking dialog is still being shown. Staying over every window, the dialog goes
+        // with it also when nothing waits, where its close button still closes it.
         QTimer::singleShot(0, this,
                            [this]
                            {
-                               if (isVisible() && Events()->GetValidEventCount() > 0)
+                               if (isVisible())
                                {
                                    show();
                                }

@@ -35,7 +35,7 @@ public:
 
     // A request must be answered within its time. The dialog stays over the client's other windows. Shown while
     // the operator works in a modal dialog, it goes over that dialog, where it takes input, and back to its own
-    // parent when that dialog ends; each show raises it, and so does a modal dialog opened while a request waits.
+    // parent when that dialog ends; each show raises it, and so does a modal dialog opened while it shows.
     // It leaves the keyboard focus with the window in use, and takes no click or key for a moment after it shows
     // or after another request comes in its place. During the lock it stays with its own parent, blocked like every
     // other window, under the lock.

@@ -509,6 +509,28 @@ TEST_F(MultiAuthRemoteControllerTest, RequestsDuringAModalDialogShowOverItAndTak
     EXPECT_TRUE(WaitFor([&] { return m_dialog->isVisible(); }));
 }
 
+// The dialog stays over every window, also with nothing left to decide: a modal dialog opened while it shows a
+// decided request takes it over itself, where its close button, not covered and not blocked, closes it.
+TEST_F(MultiAuthRemoteControllerTest, ADecidedRequestGoesOverAModalDialogOpenedLaterAndCloses)
+{
+    m_first = Request(kDoor1);
+    Settle();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ClickThroughTheWindow(*m_dialog->GetCancelBtn());
+    Settle();
+    ASSERT_EQ(Text("m_pLabelExpireTime"), QStringLiteral("Ignored"));
+
+    std::unique_ptr<QDialog> later = OperatorsDialog();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(later.get()));
+    ASSERT_TRUE(WaitFor([&] { return m_dialog->isVisible() && m_dialog->parentWidget() == later.get(); }));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ClickThroughTheWindow(*m_dialog->GetCloseBtn());
+    EXPECT_FALSE(m_dialog->isVisible()) << "the close button takes the click";
+    EXPECT_EQ(Events()->GetEventCount(), 0);
+    EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
+}
+
 // The dialog's own question, asked when it closes with requests pending, is modal over it: the door dialog stays
 // where it is under its question, and the operator answers it.
 TEST_F(MultiAuthRemoteControllerTest, ItsOwnCloseQuestionLeavesItInPlaceAndIsAnswered)
