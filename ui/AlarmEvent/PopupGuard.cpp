@@ -81,6 +81,18 @@ bool CPopupGuard::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_guarded && event->type() == QEvent::Show)
     {
         Arm();
+        m_pInUse = m_guarded.isWindow() && m_guarded.testAttribute(Qt::WA_ShowWithoutActivating) &&
+                           AnotherWindowInUse(m_guarded)
+                       ? QApplication::activeWindow()
+                       : nullptr;
+    }
+    else if (watched == &m_guarded && event->type() == QEvent::WindowActivate && IsArmed() && m_pInUse != nullptr)
+    {
+        if (m_pInUse->isVisible())
+        {
+            m_pInUse->activateWindow();
+        }
+        m_pInUse = nullptr;
     }
     else if (IsInput(event->type()) && IsArmed() && watched->isWidgetType())
     {

@@ -5,6 +5,7 @@
 // only.
 
 #include <QtCore/QObject>
+#include <QtCore/QPointer>
 #include <QtCore/QTimer>
 
 class QWidget;
@@ -41,5 +42,8 @@ private:
 
     QWidget& m_guarded;
     QTimer m_timer;
+    // The window in use when the guarded window came up without activating: a window manager that activates it
+    // all the same (as one does for a window over the focused one) gives the keyboard back to it.
+    QPointer<QWidget> m_pInUse;
 };
 } // namespace Tessel

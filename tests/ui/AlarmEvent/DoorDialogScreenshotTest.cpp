@@ -132,6 +132,8 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
     panel->OnShowMultiAuthRemoteController(kHost, kDoor1, std::time(nullptr));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    // Once the window manager has done with the new window, and the request takes input.
+    ASSERT_TRUE(WaitForTheGuard(*dialog));
     EXPECT_EQ(QApplication::activeWindow(), &working) << "the operator's dialog keeps the keyboard";
     auto* status = dialog->findChild<QLabel*>(QStringLiteral("m_pLabelExpireTime"));
     ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));

@@ -611,6 +611,9 @@ TEST_F(MultiAuthRemoteControllerTest, ARequestTakesNoClickOrKeyAimedBeforeItShow
     EXPECT_TRUE(m_dialog->testAttribute(Qt::WA_ShowWithoutActivating)) << "the window in use keeps the keyboard";
     EXPECT_TRUE(m_dialog->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) << "over the client's other windows";
     ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    // The platform here activates every window it shows, as a window manager may for one over the focused window.
+    EXPECT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }))
+        << "the keyboard goes back to the window in use";
     QPushButton* open = m_dialog->GetConfirmBtn();
     QPushButton* ignore = m_dialog->GetCancelBtn();
     ClickAtOnce(*open);
