@@ -6,6 +6,7 @@
 #include "ui/AlarmEvent/AlarmMetaTypes.h"
 #include "ui/AlarmEvent/AlarmModel/AlarmModel.h"
 #include "ui/AlarmEvent/AlarmPreviewDlg.h"
+#include "ui/AlarmEvent/ClientLock.h"
 #include "ui/AlarmEvent/EventModel.h"
 #include "ui/AlarmEvent/MultiAuthRemoteController.h"
 #include "ui/AlarmEvent/PopupGuard.h"
@@ -1418,6 +1419,13 @@ void CAlarmEvent::ShowHelpCallDialog(AlarmForHelpPreviewDlg& dialog)
     }
     if (dialog.isVisible())
     {
+        // Blocked by the operator's modal dialog it stays under that dialog, which it would only cover until that
+        // dialog ends.
+        const QWidget* modal = QApplication::activeModalWidget();
+        if (!ClientLocked() && modal != nullptr && modal != &dialog)
+        {
+            return;
+        }
         // A modal window under the main window would block it unseen: a new call brings it back on top, but leaves
         // the keyboard with the client's window in use.
         dialog.raise();

@@ -14,6 +14,8 @@
 
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
+#include "tests/ui/SystemOption/RealPointer.h"
+#include "tests/support/Wait.h"
 
 #include <OxelGUIToolkit/Sim.h>
 
@@ -22,6 +24,7 @@
 #include <QtTest/QTest>
 #include <QtWidgets/QAction>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QDialog>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QTreeView>
@@ -200,6 +203,63 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallBringsTheOpenDialogBackOverTheMainWin
     EXPECT_FALSE(back.isNull()) << "the dialog is on top again";
     EXPECT_EQ(panel.findChildren<Tessel::AlarmForHelpPreviewDlg*>().size(), 1);
 
+    OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
+    dialog->close();
+    OxelGUIToolkitSim::Reset();
+}
+
+// A call that rings while the operator works in a modal dialog leaves the keyboard there; once the operator has
+// brought that dialog back over the call dialog (as a click on the blocked call dialog does), the next call does not
+// cover it again.
+TEST_F(AlarmForHelpScreenshotTest, ANewCallLeavesTheOperatorsModalDialogOverIt)
+{
+    StartTerminal();
+    QWidget main;
+    main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    main.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
+    auto* panel = new Tessel::CAlarmEvent(&main);
+    QDialog working(&main);
+    working.setWindowModality(Qt::ApplicationModal);
+    working.setAutoFillBackground(true);
+    QPalette magenta = working.palette();
+    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
+    working.setPalette(magenta);
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    working.setGeometry(QRect(screen.center() - QPoint(200, 120), QSize(400, 240)));
+    working.show();
+    working.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&working));
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
+    const QRect middle(OnScreen(working).center() - QPoint(20, 20), QSize(40, 40));
+    const auto isMagenta = [](QColor c) { return Near(c, 200, 0, 200); };
+    const auto seen = [&](const QImage& s) { return CountPixels(s, middle, isMagenta) > 1500; };
+
+    panel->OnAlarmForHelp(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    auto* dialog = panel->findChild<Tessel::AlarmForHelpPreviewDlg*>();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    EXPECT_EQ(QApplication::activeWindow(), &working) << "the operator's dialog keeps the keyboard";
+
+    // The operator clicks the call dialog, which the modal dialog blocks: the modal dialog comes back on top.
+    ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
+    RealPointer::MoveThePointer(*dialog, QPoint(dialog->width() - 40, dialog->height() - 80));
+    RealPointer::Xdotool(QStringLiteral("click 1"));
+    ASSERT_FALSE(GrabScreenWhen(seen).isNull()) << "the operator's dialog is on top";
+    panel->OnAlarmForHelp(2, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));
+    // A window shown after the call: once the window manager has put it up, it has done what the call asked.
+    QWidget later(nullptr, Qt::Window);
+    later.setGeometry(QRect(screen.topLeft(), QSize(40, 40)));
+    later.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&later));
+    const QImage after = GrabScreenWhen(seen);
+    SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-under-modal.png");
+    EXPECT_FALSE(after.isNull()) << "the second call leaves the operator's dialog on top";
+    EXPECT_EQ(QApplication::activeWindow(), &working);
+    later.hide();
+
+    working.hide();
+    ASSERT_TRUE(WaitFor([&] { return dialog->isVisible() && dialog->windowModality() == Qt::ApplicationModal; }));
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Confirm);
     dialog->close();
     OxelGUIToolkitSim::Reset();
