@@ -21,6 +21,7 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QEvent>
 #include <QtCore/QTimer>
+#include <QtGui/QScreen>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
@@ -137,7 +138,13 @@ void CMultiAuthRemoteController::setVisible(bool visible)
         FollowModalDialog();
         CPopupGuard::KeepFocusAtShow(*this);
     }
+    const bool placed = visible && !isVisible() && PlaceOverHost();
     OxelGUIToolkit::CBaseDialogWithBottom::setVisible(visible);
+    if (placed)
+    {
+        // Not the operator's place: the next parent centres it again.
+        setAttribute(Qt::WA_Moved, false);
+    }
     if (visible)
     {
         raise();
@@ -167,6 +174,28 @@ void CMultiAuthRemoteController::FollowModalDialog()
     {
         MoveTo(host);
     }
+}
+
+bool CMultiAuthRemoteController::PlaceOverHost()
+{
+    if (m_pHost == nullptr || testAttribute(Qt::WA_Moved))
+    {
+        return false;
+    }
+    // Centred over the operator's dialog, but clear of its bottom row, where its own buttons are: a click meant for
+    // them must not land on "Open Door".
+    constexpr int kButtonRow = 64;
+    const QRect host = m_pHost->frameGeometry();
+    QPoint place(host.center().x() - width() / 2,
+                 std::min(host.center().y() - height() / 2, host.bottom() - kButtonRow - height()));
+    if (const QScreen* screen = m_pHost->screen())
+    {
+        const QRect area = screen->availableGeometry();
+        place.setX(std::max(area.left(), std::min(place.x(), area.right() + 1 - width())));
+        place.setY(std::max(area.top(), place.y()));
+    }
+    move(place);
+    return true;
 }
 
 void CMultiAuthRemoteController::MoveTo(QWidget* host)

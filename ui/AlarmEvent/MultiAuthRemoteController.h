@@ -64,6 +64,8 @@ private:
     // The parent for the next show: the modal dialog the operator works in, else the dialog's own.
     void FollowModalDialog();
     void MoveTo(QWidget* host);
+    // Over the modal dialog it follows, a place that leaves that dialog's buttons free; false for none.
+    bool PlaceOverHost();
     void HandleEventState(const CMultiAuthEventMgrObserver::Param& param);
     bool IsCurrent(const std::string& eventGuid) const;
     // The next request awaiting a decision after the current one becomes current, when there is one.

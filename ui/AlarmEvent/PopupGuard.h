@@ -18,7 +18,7 @@ class CPopupGuard : public QObject
 
 public:
     // Long enough for a click or a typed key already on its way, short enough not to hold up the operator.
-    static constexpr int kGuardMs = 700;
+    static constexpr int kGuardMs = 1000;
 
     // Guards the widget and what it holds from each of its shows on; a child of the widget.
     explicit CPopupGuard(QWidget& guarded);

@@ -531,6 +531,27 @@ TEST_F(MultiAuthRemoteControllerTest, ADecidedRequestGoesOverAModalDialogOpenedL
     EXPECT_TRUE(OxelGUIToolkitSim::ShownItems(OxelGUIToolkitSim::Kind::Question).empty());
 }
 
+// A request over a small question of the operator's (as the help-call window's close question): the door dialog
+// goes over it but leaves its buttons free, so that a click meant for its OK does not land on "Open Door".
+TEST_F(MultiAuthRemoteControllerTest, OverASmallDialogItLeavesThatDialogsButtonsFree)
+{
+    QDialog question;
+    question.setWindowModality(Qt::ApplicationModal);
+    question.setGeometry(220, 220, 360, 160);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &question);
+    ok->setGeometry(190, 120, 76, 28);
+    question.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&question));
+    m_first = Request(kDoor1);
+    Settle();
+    m_dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(m_dialog.get()));
+    ASSERT_EQ(m_dialog->parentWidget(), &question);
+    const QRect door = m_dialog->frameGeometry();
+    EXPECT_FALSE(door.intersects(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size()))) << "OK stays free";
+    EXPECT_TRUE(door.intersects(question.frameGeometry())) << "over the question, where the operator looks";
+}
+
 // The dialog's own question, asked when it closes with requests pending, is modal over it: the door dialog stays
 // where it is under its question, and the operator answers it.
 TEST_F(MultiAuthRemoteControllerTest, ItsOwnCloseQuestionLeavesItInPlaceAndIsAnswered)
