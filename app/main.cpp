@@ -1,6 +1,7 @@
 // Entry point of the client: the application object, the logger, the start-up, the main window and the event
 // loop. 0 after a normal run, -1 after a failed start-up.
 
+#include "app/StartupProbe.h"
 #include "ui/MainWindow/MainWindow.h"
 #include "ui/OxelApplication/OxelApplication.h"
 #include "ui/resources/icons/SharedPictures.h"
@@ -74,6 +75,7 @@ int main(int argc, char** argv)
     int result = 0;
     {
         Tessel::COxelApplication application(QStringLiteral("Tessel Application"), argc, argv);
+        Tessel::startupprobe::InstallFromEnvironment();
         // The logo for the window manager's title bars and task bar.
         QApplication::setWindowIcon(QIcon(QStringLiteral(":/Tessel/Title/Images/System/Title/EyeAbout.png")));
         // Pictures of modules without resources of their own (the record schedule's and the accounts' tiles).
