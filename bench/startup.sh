@@ -13,16 +13,19 @@
 # range of the runs.
 #
 #   bench/startup.sh [--bin build/release/bin] [--runs 5] [--display :N] [--keep DIR]
+#   bench/startup.sh --report DIR
 #
 # The display is used as it is when a server already answers on it; without --display a server of its own is
 # started on a free display (Xvfb -displayfd) with openbox, and both are ended after. --keep leaves each run's
-# folder, probe and client output under DIR.
+# folder, probe and client output under DIR, and the figures (results.tsv, steps.tsv), which --report reports
+# again.
 set -euo pipefail
 
 bin=build/release/bin
 runs=${TESSEL_BENCH_STARTUP_RUNS:-5}
 display=""
 keep=""
+report=""
 rss_after=20
 while [[ $# -gt 0 ]]; do
     case "$1" in
@@ -30,9 +33,103 @@ while [[ $# -gt 0 ]]; do
         --runs) runs=$2; shift 2 ;;
         --display) display=$2; shift 2 ;;
         --keep) keep=$2; shift 2 ;;
-        *) echo "usage: $0 [--bin DIR] [--runs N] [--display :N] [--keep DIR]" >&2; exit 2 ;;
+        --report) report=$2; shift 2 ;;
+        *) echo "usage: $0 [--bin DIR] [--runs N] [--display :N] [--keep DIR] | --report DIR" >&2; exit 2 ;;
     esac
 done
+# The report of a run's figures: every run, where the time goes, and the table rows. A run kept with --keep can be
+# reported again with --report DIR.
+summarize() {
+    local results=$1 steps=$2
+    echo
+    echo "startup: every run (seconds; MiB)"
+    sort -k1,1 -k3,3 -k2,2 -s "$results" | awk -F'\t' '
+        { key = $1 " " $3 " " $2; v[key] = v[key] " " $4 }
+        END { for (k in v) print k ":" v[k] }' | sort
+
+    # Where the time goes: per start-up and variant, the median time at which each step ended and the median of each
+    # step's own share (its end less the previous step's end, run by run).
+    echo
+    echo "startup: where the time goes (medians over the runs; seconds after Return, after the process start for auto)"
+    sort -t $'\t' -k1,1 -k3,3n -s "$steps" | awk -F'\t' '
+        function median(list, n,   a, i, j, t) {
+            for (i = 1; i <= n; i++) a[i] = list[i]
+            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        {
+            kind = $1; variant = $2; step = $3
+            if (!(kind in kinds)) { kinds[kind] = 1; kindorder[++nk] = kind }
+            if (!((kind, step) in steps)) { steps[kind, step] = 1; stepof[kind, ++ns[kind]] = step }
+            k = kind SUBSEP step SUBSEP variant
+            at[k, ++n[k]] = $4
+            run[kind, variant]++
+        }
+        END {
+            for (a = 1; a <= nk; a++) {
+                kind = kindorder[a]
+                printf "  %s%-40s  %-22s  %-22s\n", kind, "", "modules: at, own", "without: at, own"
+                for (v = 1; v <= 2; v++) prev[v] = ""
+                for (b = 1; b <= ns[kind]; b++) {
+                    step = stepof[kind, b]
+                    line = sprintf("    %-44s", substr(step, index(step, ":") + 1))
+                    for (v = 1; v <= 2; v++) {
+                        variant = v == 1 ? "modules" : "nomodules"
+                        k = kind SUBSEP step SUBSEP variant
+                        if (!(k in n)) { line = line sprintf("  %-22s", "-"); continue }
+                        for (i = 1; i <= n[k]; i++) list[i] = at[k, i]
+                        m = median(list, n[k])
+                        own = ""
+                        if (prev[v] != "" && n[prev[v]] == n[k]) {
+                            for (i = 1; i <= n[k]; i++) list[i] = at[k, i] - at[prev[v], i]
+                            own = sprintf("%.3f", median(list, n[k]))
+                        }
+                        line = line sprintf("  %-22s", sprintf("%.3f, %s", m, own == "" ? "-" : own))
+                        prev[v] = k
+                    }
+                    print line
+                }
+            }
+        }'
+
+    # Median, range and the worst run against twice the median, per figure and variant; then the table rows.
+    awk -F'\t' '
+        function median(list, n,   a, i, j, t) {
+            for (i = 1; i <= n; i++) a[i] = list[i]
+            for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
+            lo = a[1]; hi = a[n]
+            return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
+        }
+        { k = $1 "|" $3 "|" $2; n[k]++; val[k, n[k]] = $4 }
+        function cell(kind, figure, variant, unit,   k, i, list, m) {
+            k = kind "|" figure "|" variant
+            if (!(k in n)) { med[variant] = ""; return "failed: no run" }
+            for (i = 1; i <= n[k]; i++) list[i] = val[k, i]
+            m = median(list, n[k])
+            med[variant] = m; worst[variant] = hi
+            return sprintf("%.2f %s (%s runs, %.2f to %.2f)", m, unit, n[k], lo, hi)
+        }
+        function row(what, kind, figure, unit, goal,   a, b, ratio) {
+            a = cell(kind, figure, "modules", unit)
+            b = cell(kind, figure, "nomodules", unit)
+            ratio = (med["modules"] != "" && med["nomodules"] > 0) ? sprintf("%.2f", med["modules"] / med["nomodules"]) : "-"
+            if (med["modules"] != "" && unit == "s" && worst["modules"] > 2 * med["modules"]) a = a ", a run above twice the median"
+            printf "TABLE|%s|%s|%s without the module plug-in|%s|%s\n", what, a, b, ratio, goal
+        }
+        END {
+            row("Start-up: process start to the Login window", "login", "start_to_login", "s", "-")
+            row("Start-up: Return to the main window painted", "login", "return_to_paint", "s", "-")
+            row("Start-up: Return to the main window painted and idle", "login", "return_to_main", "s", "<= 2.7 s, no run above twice the median")
+            row("Start-up: registration, Return to the main window idle", "register", "return_to_main", "s", "<= 3.0 s, no run above twice the median")
+            row("Start-up: automatic login, process start to the main window idle", "auto", "start_to_main", "s", "<= 3.0 s, no run above twice the median")
+            row("Start-up: resident memory 20 s after the main window", "login", "rss_mib", "MiB", "<= 190 MiB")
+        }' "$results"
+}
+
+if [[ -n "$report" ]]; then
+    summarize "$report/results.tsv" "$report/steps.tsv"
+    exit
+fi
 for tool in xdotool Xvfb openbox xprop sqlite3 awk; do
     command -v "$tool" >/dev/null || { echo "startup: $tool is missing" >&2; exit 1; }
 done
@@ -342,87 +439,5 @@ for run in $(seq "$runs"); do
     echo "startup: run $run of $runs done"
 done
 
-echo
-echo "startup: every run (seconds; MiB)"
-sort -k1,1 -k3,3 -k2,2 -s "$results" | awk -F'\t' '
-    { key = $1 " " $3 " " $2; v[key] = v[key] " " $4 }
-    END { for (k in v) print k ":" v[k] }' | sort
-
-# Where the time goes: per start-up and variant, the median time at which each step ended and the median of each
-# step's own share (its end less the previous step's end, run by run).
-echo
-echo "startup: where the time goes (medians over the runs; seconds after Return, after the process start for auto)"
-sort -t $'\t' -k1,1 -k3,3n -s "$steps" | awk -F'\t' '
-    function median(list, n,   a, i, j, t) {
-        for (i = 1; i <= n; i++) a[i] = list[i]
-        for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    {
-        kind = $1; variant = $2; step = $3
-        if (!(kind in kinds)) { kinds[kind] = 1; kindorder[++nk] = kind }
-        if (!((kind, step) in steps)) { steps[kind, step] = 1; stepof[kind, ++ns[kind]] = step }
-        k = kind SUBSEP step SUBSEP variant
-        at[k, ++n[k]] = $4
-        run[kind, variant]++
-    }
-    END {
-        for (a = 1; a <= nk; a++) {
-            kind = kindorder[a]
-            printf "  %s%-40s  %-22s  %-22s\n", kind, "", "modules: at, own", "without: at, own"
-            for (v = 1; v <= 2; v++) prev[v] = ""
-            for (b = 1; b <= ns[kind]; b++) {
-                step = stepof[kind, b]
-                line = sprintf("    %-44s", substr(step, index(step, ":") + 1))
-                for (v = 1; v <= 2; v++) {
-                    variant = v == 1 ? "modules" : "nomodules"
-                    k = kind SUBSEP step SUBSEP variant
-                    if (!(k in n)) { line = line sprintf("  %-22s", "-"); continue }
-                    for (i = 1; i <= n[k]; i++) list[i] = at[k, i]
-                    m = median(list, n[k])
-                    own = ""
-                    if (prev[v] != "" && n[prev[v]] == n[k]) {
-                        for (i = 1; i <= n[k]; i++) list[i] = at[k, i] - at[prev[v], i]
-                        own = sprintf("%.3f", median(list, n[k]))
-                    }
-                    line = line sprintf("  %-22s", sprintf("%.3f, %s", m, own == "" ? "-" : own))
-                    prev[v] = k
-                }
-                print line
-            }
-        }
-    }'
-
-# Median, range and the worst run against twice the median, per figure and variant; then the table rows.
-awk -F'\t' '
-    function median(list, n,   a, i, j, t) {
-        for (i = 1; i <= n; i++) a[i] = list[i]
-        for (i = 2; i <= n; i++) { t = a[i]; for (j = i - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
-        lo = a[1]; hi = a[n]
-        return n % 2 ? a[(n + 1) / 2] : (a[n / 2] + a[n / 2 + 1]) / 2
-    }
-    { k = $1 "|" $3 "|" $2; n[k]++; val[k, n[k]] = $4 }
-    function cell(kind, figure, variant, unit,   k, i, list, m) {
-        k = kind "|" figure "|" variant
-        if (!(k in n)) { med[variant] = ""; return "failed: no run" }
-        for (i = 1; i <= n[k]; i++) list[i] = val[k, i]
-        m = median(list, n[k])
-        med[variant] = m; worst[variant] = hi
-        return sprintf("%.2f %s (%s runs, %.2f to %.2f)", m, unit, n[k], lo, hi)
-    }
-    function row(what, kind, figure, unit, goal,   a, b, ratio) {
-        a = cell(kind, figure, "modules", unit)
-        b = cell(kind, figure, "nomodules", unit)
-        ratio = (med["modules"] != "" && med["nomodules"] > 0) ? sprintf("%.2f", med["modules"] / med["nomodules"]) : "-"
-        if (med["modules"] != "" && unit == "s" && worst["modules"] > 2 * med["modules"]) a = a ", a run above twice the median"
-        printf "TABLE|%s|%s|%s without the module plug-in|%s|%s\n", what, a, b, ratio, goal
-    }
-    END {
-        row("Start-up: process start to the Login window", "login", "start_to_login", "s", "-")
-        row("Start-up: Return to the main window painted", "login", "return_to_paint", "s", "-")
-        row("Start-up: Return to the main window painted and idle", "login", "return_to_main", "s", "<= 2.7 s, no run above twice the median")
-        row("Start-up: registration, Return to the main window idle", "register", "return_to_main", "s", "<= 3.0 s, no run above twice the median")
-        row("Start-up: automatic login, process start to the main window idle", "auto", "start_to_main", "s", "<= 3.0 s, no run above twice the median")
-        row("Start-up: resident memory 20 s after the main window", "login", "rss_mib", "MiB", "<= 190 MiB")
-    }' "$results"
+summarize "$results" "$steps"
 exit $status
