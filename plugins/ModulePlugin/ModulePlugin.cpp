@@ -30,37 +30,46 @@ const char kPluginID[] = "ModulePlugin";
 const char kMainFrameID[] = "EditFunction";
 
 using Factory = std::unique_ptr<tessel::IAbstractWidget> (*)();
+using BuildUi = Tessel::CViewStoregeManager::BuildUi;
 
 template <class Entry> std::unique_ptr<tessel::IAbstractWidget> Make()
 {
     return std::make_unique<Entry>();
 }
 
+struct Entry
+{
+    Factory make;
+    BuildUi build;
+};
+
 // The entries handed out, one line each. The access-control and video-wall client entries are not among them:
-// they stand for companion processes this installation does not ship.
-const Factory kEntries[] = {
-    &Make<Tessel::CEditFunctionInterface>,
-    &Make<Tessel::CKelvaLogEntry>,
-    &Make<Tessel::CKelvaLogFileEntry>,
-    &Make<Tessel::CAlarmFaceContrastInterface>,
-    &Make<Tessel::CAlarmHumanSnapInterface>,
-    &Make<Tessel::CHeatMapWidgetInterface>,
-    &Make<Tessel::CImportCameraInterface>,
-    &Make<Tessel::CDiskConfigInterface>,
-    &Make<Tessel::CAlarmMixedTargetDetectionInterface>,
-    &Make<Tessel::CSmartPictureFaceInterface>,
-    &Make<Tessel::CSmartPictureBehaviorInterface>,
-    &Make<Tessel::CSmartPictureVehicleInterface>,
-    &Make<Tessel::CSmartPictureHumanInterface>,
-    &Make<Tessel::CSmartPictureVehicleORVIXInterface>,
-    &Make<Tessel::CFaceCheckInInterface>,
-    &Make<Tessel::CCountingInterface>,
-    &Make<Tessel::CPeopleCountingInterface>,
-    &Make<Tessel::CFaceImageCompareInterface>,
-    &Make<Tessel::CFaceHighFrequencyInterface>,
-    &Make<Tessel::CRoadTrafficInterface>,
-    &Make<Tessel::CFaceCaptureWidgetInterface>,
-    &Make<Tessel::CWaitInLineDetectionInterface>,
+// they stand for companion processes this installation does not ship. The windows that take most of the start
+// (the alarm windows with their 64 play windows, the smart picture searches) are built when first opened: they
+// take nothing in before, the alarm windows dropping alarms until shown.
+const Entry kEntries[] = {
+    {&Make<Tessel::CEditFunctionInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CKelvaLogEntry>, BuildUi::AtStart},
+    {&Make<Tessel::CKelvaLogFileEntry>, BuildUi::AtStart},
+    {&Make<Tessel::CAlarmFaceContrastInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CAlarmHumanSnapInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CHeatMapWidgetInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CImportCameraInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CDiskConfigInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CAlarmMixedTargetDetectionInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CSmartPictureFaceInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CSmartPictureBehaviorInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CSmartPictureVehicleInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CSmartPictureHumanInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CSmartPictureVehicleORVIXInterface>, BuildUi::WhenOpened},
+    {&Make<Tessel::CFaceCheckInInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CCountingInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CPeopleCountingInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CFaceImageCompareInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CFaceHighFrequencyInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CRoadTrafficInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CFaceCaptureWidgetInterface>, BuildUi::AtStart},
+    {&Make<Tessel::CWaitInLineDetectionInterface>, BuildUi::AtStart},
 };
 } // namespace
 
@@ -76,15 +85,15 @@ std::string CModulePlugin::GetPluginID() const
 bool CModulePlugin::Init()
 {
     m_entries.clear();
-    for (const Factory make : kEntries)
+    for (const Entry& listed : kEntries)
     {
-        std::unique_ptr<tessel::IAbstractWidget> entry = make();
+        std::unique_ptr<tessel::IAbstractWidget> entry = listed.make();
         const std::string frameID = entry->GetFrameID().toStdString();
         // The registry takes only the main entry by itself: the others join its operation list here.
         if (frameID != kMainFrameID)
         {
             OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance()->AddOperationAbstractWidget(
-                entry.get(), QString::fromLatin1(kPluginID));
+                entry.get(), QString::fromLatin1(kPluginID), listed.build);
         }
         m_entries.emplace(frameID, std::move(entry));
     }

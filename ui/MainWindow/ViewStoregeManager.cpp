@@ -97,7 +97,8 @@ void CViewStoregeManager::InitGui()
     GetAllAbstractWidgetParams(params);
     for (const AbstractWidgetParam& param : params)
     {
-        if (param.pWidget != nullptr && !BuiltWhenShown(param.pWidget->GetFrameID()))
+        if (param.pWidget != nullptr && !m_builtWhenOpened.contains(param.pWidget) &&
+            !BuiltWhenShown(param.pWidget->GetFrameID()))
         {
             param.pWidget->InitUi();
         }
@@ -119,6 +120,7 @@ void CViewStoregeManager::UnInit()
         }
     }
     m_widgetEntries.clear();
+    m_builtWhenOpened.clear();
     m_operations.clear();
     m_managers.clear();
     m_others.clear();
@@ -133,7 +135,11 @@ tessel::IAbstractWidget* CViewStoregeManager::GetAbstractWidget(const QString& f
         if (param.pWidget != nullptr && param.pWidget->GetFrameID() == frameID && param.strPluginID == pluginID)
         {
             // The start-up left these unbuilt: their first opening builds them.
-            if (param.pWidget->GetOperatorView() == nullptr && BuiltWhenShown(frameID))
+            if (m_builtWhenOpened.remove(param.pWidget))
+            {
+                param.pWidget->InitUi();
+            }
+            else if (param.pWidget->GetOperatorView() == nullptr && BuiltWhenShown(frameID))
             {
                 param.pWidget->InitUi();
             }
@@ -166,9 +172,14 @@ tessel::IAbstractWidget* CViewStoregeManager::GetAbstractWidget(const QString& f
     return taken;
 }
 
-void CViewStoregeManager::AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID)
+void CViewStoregeManager::AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID,
+                                                     BuildUi build)
 {
     m_operations.append({widget, pluginID});
+    if (widget != nullptr && build == BuildUi::WhenOpened)
+    {
+        m_builtWhenOpened.insert(widget);
+    }
 }
 
 void CViewStoregeManager::GetAllAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const

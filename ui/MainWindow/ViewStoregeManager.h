@@ -8,6 +8,7 @@
 
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 
@@ -34,16 +35,25 @@ public:
 
     // Builds the built-in entries and collects the plug-ins' main entries; a second call does nothing.
     void Init();
-    // InitUi on every stored entry but those that build theirs when first shown.
+    // InitUi on every stored entry but those that build theirs when first shown or opened.
     void InitGui();
     // Deletes the built-in entries and empties every list; plug-in entries stay alive.
     void UnInit();
 
-    // The entry of the module, or null. A plug-in's further entry is created on the first look-up and kept.
+    // The entry of the module, or null. A plug-in's further entry is created on the first look-up and kept; one
+    // listed to be built when opened gets its InitUi on the first look-up.
     tessel::IAbstractWidget* GetAbstractWidget(const QString& frameID, const QString& pluginID);
 
-    // An application plug-in's entry for the operation list; the registry never deletes it.
-    void AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID);
+    // When an operation entry's user interface is built.
+    enum class BuildUi
+    {
+        AtStart,     // by InitGui, before the main window
+        WhenOpened,  // by the first look-up, as a further entry the plug-in creates on demand
+    };
+    // An application plug-in's entry for the operation list; the registry never deletes it. Listed, it has its
+    // tile, menu item and user switch from the start whenever its page is built.
+    void AddOperationAbstractWidget(tessel::IAbstractWidget* widget, const QString& pluginID,
+                                    BuildUi build = BuildUi::AtStart);
 
     // Operation list, manager list, other list, in that order, null entries included.
     void GetAllAbstractWidgetParams(QVector<AbstractWidgetParam>& params) const;
@@ -68,5 +78,7 @@ private:
     QVector<AbstractWidgetParam> m_others;   // built-in, owned
     // The built-in entries that are widgets: a window they were re-parented to may have deleted them already.
     QHash<const tessel::IAbstractWidget*, QPointer<QObject>> m_widgetEntries;
+    // Operation entries listed to be built when first opened, until their first look-up.
+    QSet<const tessel::IAbstractWidget*> m_builtWhenOpened;
 };
 } // namespace Tessel

@@ -198,6 +198,33 @@ TEST_F(ModulePluginTest, NoTwoOfItsModulesShareATileTabOrMenuPicture)
     }
 }
 
+// The alarm windows (64 play windows each) and the smart picture searches are most of the start: the start's page
+// building leaves them for their first opening, while their tiles are there from the start.
+TEST_F(ModulePluginTest, ItsAlarmWindowsAndSmartPictureSearchesAreBuiltWhenFirstOpened)
+{
+    std::vector<IClientAppPluginAPI*> plugins;
+    std::vector<PluginAppParam> params;
+    Plugins()->GetAppPlugins(plugins, params);
+    ASSERT_EQ(plugins.size(), 1u);
+    IAbstractAppUI* view = plugins.front()->GetModuleProvider();
+    CViewElementSet::Registry()->InitGui();
+    IAbstractWidget* road = view->CreateWidget("RoadTraffic");
+    ASSERT_NE(road, nullptr);
+    EXPECT_NE(road->GetOperatorView(), nullptr) << "built at the start as before";
+    for (const char* frameID : {"AlarmFaceContrast", "AlarmHumanSnap", "SmartPictureFace", "SmartPictureBehavior",
+                                "SmartPictureVehicle", "SmartPictureHuman", "SmartPictureVehicleORVIX"})
+    {
+        IAbstractWidget* entry = view->CreateWidget(frameID);
+        ASSERT_NE(entry, nullptr) << frameID;
+        EXPECT_EQ(entry->GetOperatorView(), nullptr) << frameID;
+        EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget(frameID, "ModulePlugin"), entry) << frameID;
+        QWidget* page = entry->GetOperatorView();
+        EXPECT_NE(page, nullptr) << frameID;
+        EXPECT_EQ(CViewElementSet::Registry()->GetAbstractWidget(frameID, "ModulePlugin"), entry) << frameID;
+        EXPECT_EQ(entry->GetOperatorView(), page) << frameID;
+    }
+}
+
 TEST_F(ModulePluginTest, TheRecorderEntriesJoinTheOperationListAtLoadAndOpenTheirWindowsOnce)
 {
     std::vector<IClientAppPluginAPI*> plugins;

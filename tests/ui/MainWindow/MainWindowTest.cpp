@@ -106,5 +106,41 @@ TEST_F(MainWindowTest, ViewStorageBuildsEveryPageButThoseBuiltWhenFirstShown)
     storage->InitGui();
     EXPECT_THAT(built, ElementsAre("RoadTraffic", "counting", "PlayBack"));
 }
+
+// A plug-in's entry listed to be built when opened is listed (tile, menu, user switch) from the start, but its page
+// is built by its first look-up only, once; the others are built by InitGui as before.
+TEST_F(MainWindowTest, ViewStorageBuildsAnEntryListedToBeBuiltWhenOpenedAtItsFirstLookUpOnly)
+{
+    using BuildUi = Tessel::CViewStoregeManager::BuildUi;
+    std::vector<std::string> built;
+    CRecordingEntry atStart("AtStart", built);
+    CRecordingEntry whenOpened("WhenOpened", built);
+    CRecordingEntry neverOpened("NeverOpened", built);
+    auto* storage = OxelGUIToolkit::CUiSingleton<Tessel::CViewStoregeManager>::Instance();
+    CScopeGuard clear([storage] { storage->UnInit(); });
+    storage->AddOperationAbstractWidget(&atStart, "plugin");
+    storage->AddOperationAbstractWidget(&whenOpened, "plugin", BuildUi::WhenOpened);
+    storage->AddOperationAbstractWidget(&neverOpened, "plugin", BuildUi::WhenOpened);
+    storage->AddOperationAbstractWidget(nullptr, "broken", BuildUi::WhenOpened);
+
+    QVector<tessel::IAbstractWidget*> listed;
+    storage->GetAllAbstractWidgets(listed);
+    EXPECT_THAT(listed, ElementsAre(&atStart, &whenOpened, &neverOpened, nullptr));
+
+    storage->InitGui();
+    EXPECT_THAT(built, ElementsAre("AtStart"));
+    EXPECT_EQ(storage->GetAbstractWidget("WhenOpened", "plugin"), &whenOpened);
+    EXPECT_THAT(built, ElementsAre("AtStart", "WhenOpened"));
+    EXPECT_EQ(storage->GetAbstractWidget("WhenOpened", "plugin"), &whenOpened);
+    EXPECT_EQ(storage->GetAbstractWidget("AtStart", "plugin"), &atStart);
+    EXPECT_THAT(built, ElementsAre("AtStart", "WhenOpened"));
+
+    // Listed again after a shut-down of the GUI, an entry is built by InitGui unless listed to wait again.
+    storage->UnInit();
+    built.clear();
+    storage->AddOperationAbstractWidget(&neverOpened, "plugin");
+    storage->InitGui();
+    EXPECT_THAT(built, ElementsAre("NeverOpened"));
+}
 } // namespace
 } // namespace tessel::test
