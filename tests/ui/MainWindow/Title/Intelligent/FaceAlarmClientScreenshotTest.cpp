@@ -29,6 +29,7 @@ using tessel::test::NearColour;
 using tessel::test::WaitFor;
 using tessel::test::real::ClickAt;
 using tessel::test::real::DoubleClickAt;
+using tessel::test::real::kTileName;
 using tessel::test::real::OpenShownTile;
 using tessel::test::real::Xdotool;
 
@@ -55,11 +56,17 @@ TEST_F(FaceAlarmClientScreenshotTest, TheFaceTileOpensLiveViewAndTheDemoFacesFil
     const QPoint origin = m_window.topLeft();
 
     // The control panel's third operation tile is the face comparison module, after the two recorder log tiles.
-    ASSERT_TRUE(OpenShownTile(origin, QRect(620, 190, 404, 50)));
+    const QRect tile = QRect(620, 190, 404, 50);
+    ASSERT_TRUE(OpenShownTile(origin, tile));
     // The office camera's group is the third of the tree; its camera comes under it.
     const QRect tree = QRect(0, 60, 180, 300).translated(origin);
-    QImage shot =
-        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, NearColour(Qt::black, 60)) > 200; });
+    // The module's window is built at its first opening: its tree has come once the tile's name has gone.
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, tile.translated(origin), NearColour(kTileName, 10)) <= 40 &&
+                   CountPixels(image, tree, NearColour(Qt::black, 60)) > 200;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("facealarm-client-1-window");
     ClickAt(origin + QPoint(14, 202));

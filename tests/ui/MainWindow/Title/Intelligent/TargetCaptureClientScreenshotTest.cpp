@@ -20,6 +20,7 @@ using tessel::test::GrabScreenWhen;
 using tessel::test::NearColour;
 using tessel::test::real::ClickAt;
 using tessel::test::real::DoubleClickAt;
+using tessel::test::real::kTileName;
 using tessel::test::real::OpenShownTile;
 using tessel::test::real::Xdotool;
 
@@ -45,11 +46,17 @@ TEST_F(TargetCaptureClientScreenshotTest, TheTargetTilePlaysTwoCamerasAndTheDemo
     const QPoint origin = m_window.topLeft();
 
     // The control panel's fourth operation tile, first of the second row, is the target capture module.
-    ASSERT_TRUE(OpenShownTile(origin, QRect(25, 285, 310, 60)));
+    const QRect tile = QRect(25, 285, 310, 60);
+    ASSERT_TRUE(OpenShownTile(origin, tile));
     // The camera tab on the right lists the groups; the lobby recorder is the first, its cameras under it.
     const QRect tree = QRect(690, 140, 300, 300).translated(origin);
-    QImage shot =
-        GrabScreenWhen([&](const QImage& image) { return CountPixels(image, tree, NearColour(Qt::black, 60)) > 200; });
+    // The module's window is built at its first opening: its tree has come once the tile's name has gone.
+    QImage shot = GrabScreenWhen(
+        [&](const QImage& image)
+        {
+            return CountPixels(image, tile.translated(origin), NearColour(kTileName, 10)) <= 40 &&
+                   CountPixels(image, tree, NearColour(Qt::black, 60)) > 200;
+        });
     ASSERT_FALSE(shot.isNull());
     Shoot("targetcapture-client-1-window");
     ClickAt(origin + QPoint(729, 234));
