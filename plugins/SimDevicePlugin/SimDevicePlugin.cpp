@@ -635,6 +635,8 @@ void CSimDevicePlugin::ApplySeed()
 
 void CSimDevicePlugin::Uninit()
 {
+    m_bClipWanted = false;
+    JoinClipWriter();
     StopKeepingWrites();
     m_pRecorderService.reset();
     CPublicClientController::SetNorvDeviceManagerPluginAPI(nullptr);
@@ -721,11 +723,59 @@ void CSimDevicePlugin::OnImportSeed()
     if (m_pLocalDataManager != nullptr && m_pLocalDataManager->GetLocalFile() != nullptr &&
         CSimLocalFilesSeed::Read(OxelGUIToolkit::GetTargetPath() + QStringLiteral("SimSite.xml"), localFiles))
     {
-        CSimLocalFilesSeed::Apply(localFiles, *m_pGroupManager, *m_pLocalDataManager->GetLocalFile(), m_pSystemManager);
+        std::optional<SeedClip> clip;
+        CSimLocalFilesSeed::Apply(localFiles, *m_pGroupManager, *m_pLocalDataManager->GetLocalFile(), m_pSystemManager,
+                                  &clip);
+        if (clip)
+        {
+            WriteClipAside(*clip);
+        }
     }
     if (m_pPage)
     {
         m_pPage->Refresh();
+    }
+}
+
+void CSimDevicePlugin::WriteClipAside(const SeedClip& clip)
+{
+    JoinClipWriter();
+    m_bClipWanted = true;
+    // Uninit joins the thread before the plug-in goes, so the call below always has its receiver; a call still
+    // queued when the plug-in is deleted is dropped with it.
+    m_clipWriter = std::thread(
+        [this, clip]
+        {
+            const bool written = CSimLocalFilesSeed::WriteClip(clip);
+            QMetaObject::invokeMethod(
+                this, [this, clip, written] { OnClipWritten(clip, written); }, Qt::QueuedConnection);
+        });
+}
+
+void CSimDevicePlugin::OnClipWritten(const SeedClip& clip, bool written)
+{
+    JoinClipWriter();
+    if (!m_bClipWanted)
+    {
+        return;
+    }
+    m_bClipWanted = false;
+    if (!written)
+    {
+        TLOG_ERROR(kLogCategory, "Demo record not written: %s", clip.path.toLocal8Bit().constData());
+        return;
+    }
+    if (m_pLocalDataManager != nullptr && m_pLocalDataManager->GetLocalFile() != nullptr)
+    {
+        CSimLocalFilesSeed::IndexClip(clip, *m_pLocalDataManager->GetLocalFile());
+    }
+}
+
+void CSimDevicePlugin::JoinClipWriter()
+{
+    if (m_clipWriter.joinable())
+    {
+        m_clipWriter.join();
     }
 }
 

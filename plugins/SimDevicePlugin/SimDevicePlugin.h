@@ -6,6 +6,7 @@
 
 #include "controller/Plugin/ClientManagerPluginAPI.h"
 #include "plugins/SimDevicePlugin/SimACSSite.h"
+#include "plugins/SimDevicePlugin/SimLocalFilesSeed.h"
 
 #include <Vistrel/NorvDeviceManagerPluginAPI.h>
 
@@ -14,6 +15,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace SimDevice
@@ -70,6 +72,11 @@ private slots:
     void OnImportSeed();
 
 private:
+    // The seed's record is rendered on a thread of its own, so that the first start after a registration does not
+    // wait for it; it is indexed on the GUI thread once written.
+    void WriteClipAside(const SeedClip& clip);
+    void OnClipWritten(const SeedClip& clip, bool written);
+    void JoinClipWriter();
     void ApplySeed();
     void StartFaceReports();
     // From here on the devices keep what is written to them in the store.
@@ -103,5 +110,8 @@ private:
     std::unique_ptr<CSimMixedTargetReports> m_pMixedTargetReports;
     // Reads the manager's devices: it goes before the manager.
     std::unique_ptr<CSimFrequentPersonAlarms> m_pFrequentPersonAlarms;
+    std::thread m_clipWriter;
+    // Cleared by Uninit: a record written after it is no longer indexed.
+    bool m_bClipWanted = false;
 };
 } // namespace SimDevice

@@ -96,7 +96,8 @@ bool CSimLocalFilesSeed::Read(const QString& path, SeedLocalFiles& files)
 }
 
 int CSimLocalFilesSeed::Apply(const SeedLocalFiles& files, const tessel::IGroupManager& groups,
-                              tessel::ILocalFile& index, tessel::ISystemManager* systemManager)
+                              tessel::ILocalFile& index, tessel::ISystemManager* systemManager,
+                              std::optional<SeedClip>* pending)
 {
     const tessel::ISystemConfig* config = systemManager != nullptr ? systemManager->GetSystemConfig() : nullptr;
     unsigned int cameraID = 0;
@@ -135,21 +136,55 @@ int CSimLocalFilesSeed::Apply(const SeedLocalFiles& files, const tessel::IGroupM
     }
     if (files.clipSeconds > 0)
     {
-        const qint64 end = now.addSecs(-60 * (files.snapshots + 1)).toSecsSinceEpoch();
-        const qint64 begin = end - files.clipSeconds;
-        picture.time = QDateTime::fromSecsSinceEpoch(begin);
-        QString path;
-        if (MedrionSim::MakeFilePath(videos, files.camera, picture.time, QStringLiteral("mp4"), path) &&
-            MedrionSim::WriteRecordFile(path, files.camera, begin, end, kWidth, kHeight))
+        SeedClip clip;
+        clip.uiCameraID = cameraID;
+        clip.camera = files.camera;
+        clip.end = now.addSecs(-60 * (files.snapshots + 1)).toSecsSinceEpoch();
+        clip.begin = clip.end - files.clipSeconds;
+        if (MedrionSim::MakeFilePath(videos, files.camera, QDateTime::fromSecsSinceEpoch(clip.begin),
+                                     QStringLiteral("mp4"), clip.path))
         {
-            const QString cover = path.left(path.size() - 4) + QStringLiteral(".jpg");
-            MedrionSim::SaveImage(MedrionSim::RenderPicture(kWidth, kHeight, picture), cover);
-            index.AddVideoFile(cameraID, Local(QFileInfo(path).fileName()), Local(path), Local(cover),
-                               static_cast<long>(end), static_cast<long>(begin), static_cast<long>(end), SizeKB(path));
-            ++written;
+            clip.cover = clip.path.left(clip.path.size() - 4) + QStringLiteral(".jpg");
+            if (pending != nullptr)
+            {
+                *pending = clip;
+            }
+            else if (WriteClip(clip))
+            {
+                IndexClip(clip, index);
+                ++written;
+            }
         }
     }
     TLOG_INFO(kLogCategory, "Demo local files written: %d", written);
     return written;
+}
+
+bool CSimLocalFilesSeed::WriteClip(const SeedClip& clip)
+{
+    // Under a passing name until whole: the folder is open to the operator's file dialogs meanwhile.
+    const QString passing = clip.path + QStringLiteral(".part");
+    if (!MedrionSim::WriteRecordFile(passing, clip.camera, clip.begin, clip.end, kWidth, kHeight))
+    {
+        return false;
+    }
+    if (!QFile::rename(passing, clip.path))
+    {
+        QFile::remove(passing);
+        return false;
+    }
+    MedrionSim::Picture picture;
+    picture.channelName = clip.camera;
+    picture.time = QDateTime::fromSecsSinceEpoch(clip.begin);
+    MedrionSim::SaveImage(MedrionSim::RenderPicture(kWidth, kHeight, picture), clip.cover);
+    return true;
+}
+
+void CSimLocalFilesSeed::IndexClip(const SeedClip& clip, tessel::ILocalFile& index)
+{
+    index.AddVideoFile(clip.uiCameraID, Local(QFileInfo(clip.path).fileName()), Local(clip.path), Local(clip.cover),
+                       static_cast<long>(clip.end), static_cast<long>(clip.begin), static_cast<long>(clip.end),
+                       SizeKB(clip.path));
+    TLOG_INFO(kLogCategory, "Demo record written and indexed: %s", Local(clip.path).c_str());
 }
 } // namespace SimDevice

@@ -158,9 +158,10 @@ void WalkThePath()
                 {
                     const QStringList clips = QDir(QString::fromStdString(Folder() + "File/video"))
                                                   .entryList({"Entrance_*.mp4"}, QDir::Files, QDir::Name);
+                    // The demo writes its record on a thread of its own after the import: it may still be on its
+                    // way (the walk's tick limit catches one that never comes).
                     if (clips.isEmpty())
                     {
-                        Fail(timer, "no demo clip");
                         return;
                     }
                     Note("dialog " + dialog->windowTitle().toStdString());
