@@ -480,6 +480,46 @@ TEST_F(StartupRunTest, ALaterStartWithAutomaticLoginGoesToTheMainWindowWithoutAW
     EXPECT_EQ(Count(Journal(), "Test.MainWindowShown"), 1);
 }
 
+// Asked for by its variable, the start-up probe writes when it began and each window's first paint, once per window,
+// in time order: the splash screen's before the main window's.
+TEST_F(StartupRunTest, TheStartUpProbeAskedForRecordsEachWindowsFirstPaintOnce)
+{
+    const std::string probe = Folder() + "probe";
+    ASSERT_EQ(Run(kGolden, {{"TESSEL_STARTUP_PROBE", probe}}), 0);
+    const std::vector<std::string> lines = ReadLines(probe);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_THAT(lines.front(), ::testing::EndsWith(" start -"));
+    const std::regex entry(R"(^(\d+) (start|paint|held) (.+)$)");
+    std::map<std::string, int> paints;
+    std::map<std::string, long long> firstPaint;
+    long long previous = 0;
+    for (const std::string& line : lines)
+    {
+        std::smatch match;
+        ASSERT_TRUE(std::regex_match(line, match, entry)) << line;
+        const long long at = std::stoll(match[1]);
+        if (match[2] != "held")
+        {
+            EXPECT_GE(at, previous) << line;
+            previous = at;
+        }
+        if (match[2] == "paint")
+        {
+            ++paints[match[3]];
+            firstPaint.emplace(match[3], at);
+        }
+    }
+    for (const auto& [window, count] : paints)
+    {
+        EXPECT_EQ(count, 1) << window;
+    }
+    ASSERT_EQ(paints.count("Tessel::CMainWindow"), 1u) << ::testing::PrintToString(lines);
+    const auto splash = std::find_if(paints.begin(), paints.end(), [](const auto& paint)
+                                     { return paint.first.find("SplashScreen") != std::string::npos; });
+    ASSERT_NE(splash, paints.end()) << ::testing::PrintToString(lines);
+    EXPECT_LT(firstPaint[splash->first], firstPaint["Tessel::CMainWindow"]);
+}
+
 TEST_F(StartupRunTest, ARequestedResetRemovesTheDatabasesOnceAndForgetsTheRequest)
 {
     RequestReset();
