@@ -176,5 +176,36 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
     tip->hide();
     help->hide();
 }
+
+// A restored window has the size it was saved with, fitted to the screen: the mark goes to the size that fits to
+// it.
+TEST(TitleScreenshotTest, TheMarkFollowsASizeThatWasFittedToTheScreen)
+{
+    CSizedWindow window;
+    window.setWindowFlags(Qt::FramelessWindowHint);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* frame = new Tessel::CMainDragFrame(&window);
+    layout->addWidget(frame);
+    auto* title = window.findChild<Tessel::CMainWindowTitle*>();
+    ASSERT_NE(title, nullptr);
+    Tessel::CResolutionMenu* sizes = title->GetResolutionMenu();
+    ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 1024));
+    window.move(0, 0);
+    window.resize(1280, 900);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(WaitFor(
+        [&]
+        {
+            QCoreApplication::sendPostedEvents();
+            return Checked(sizes) == "1440*900";
+        }))
+        << Checked(sizes).toStdString();
+
+    // 1680*1050 fits to 1280x1024, which is a size of its own: that size is marked.
+    window.resize(1280, 1024);
+    EXPECT_TRUE(WaitFor([&] { return Checked(sizes) == "1280*1024"; })) << Checked(sizes).toStdString();
+}
 } // namespace
 } // namespace tessel::test

@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace Tessel
 {
@@ -167,9 +168,32 @@ void CResolutionMenu::OnUpdateResolution()
         return;
     }
     const QSize size = window->geometry().size();
-    for (QAction* action : {m_p1024Action, m_p1280Action, m_p1440Action, m_p1680Action})
+    const std::initializer_list<QAction*> fixed = {m_p1024Action, m_p1280Action, m_p1440Action, m_p1680Action};
+    for (QAction* action : fixed)
     {
         if (action->data().toSize() == size)
+        {
+            action->setChecked(true);
+            return;
+        }
+    }
+    // A size larger than the screen was given fitted to it, also when a saved window was restored: the size that
+    // fits to this one is the size chosen. Where several fit to it, the one marked stays.
+    QScreen* screen = ScreenOf(window);
+    if (screen == nullptr)
+    {
+        return;
+    }
+    const QSize room = screen->availableGeometry().size().shrunkBy(FrameMargins(window));
+    const auto fits = [&](const QAction* action) { return action->data().toSize().boundedTo(room) == size; };
+    QAction* marked = m_pGroup->checkedAction();
+    if (marked != nullptr && marked != m_pFullAction && fits(marked))
+    {
+        return;
+    }
+    for (QAction* action : fixed)
+    {
+        if (fits(action))
         {
             action->setChecked(true);
             return;
