@@ -44,7 +44,15 @@ CBaseWnd::CBaseWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(pare
     tipFont.setPixelSize(13);
     m_pUi->m_pLabelTip->setFont(tipFont);
 
-    m_pUi->pUserComboBox->lineEdit()->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
+    // The fields keep text longer than they take, so that the check refuses it instead of a name or password
+    // being cut to its first characters without a word.
+    const auto validator = [this]
+    {
+        auto* validator = new OxelGUIToolkit::CRegExpValidator(16, this);
+        validator->SetKeepsLongText(true);
+        return validator;
+    };
+    m_pUi->pUserComboBox->lineEdit()->setValidator(validator());
     m_pUi->pUserComboBox->installEventFilter(this);
     m_pUi->pUserComboBox->lineEdit()->installEventFilter(this);
     // Names are exact: the list must not turn a typed "ROOT" into "root" when editing ends.
@@ -52,9 +60,9 @@ CBaseWnd::CBaseWnd(QWidget* parent) : OxelGUIToolkit::CBaseDialogWithBottom(pare
     {
         completer->setCaseSensitivity(Qt::CaseSensitive);
     }
-    m_pUi->m_pEditUserName->SetValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
-    m_pUi->pPassword->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
-    m_pUi->pVerPassword->setValidator(new OxelGUIToolkit::CRegExpValidator(16, this));
+    m_pUi->m_pEditUserName->SetValidator(validator());
+    m_pUi->pPassword->setValidator(validator());
+    m_pUi->pVerPassword->setValidator(validator());
 
     ReConnect(GetConfirmBtn(), SIGNAL(clicked()), this, SLOT(OnOkBtnClicked()));
     ReConnect(GetCancelBtn(), SIGNAL(clicked()), this, SLOT(OnCancelBtnClicked()));

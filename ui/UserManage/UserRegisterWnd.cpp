@@ -3,8 +3,9 @@
 #include "ui/UserManage/TesselUserRegistMgr.h"
 #include "ui_UserLoginWidget.h"
 
-#include <OxelGUIToolkit/ToolTip.h>
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/RegExpValidator.h>
+#include <OxelGUIToolkit/ToolTip.h>
 #include <Tamber/EncryptLevel.h>
 
 #include <string>
@@ -61,6 +62,13 @@ bool CUserRegisterWnd::CheckIsValid()
     if (name.isEmpty())
     {
         ShowFieldMessage(m_pUi->m_pEditUserName, tr("Please register super user."));
+        return false;
+    }
+    if (const auto* rule = qobject_cast<const OxelGUIToolkit::CRegExpValidator*>(m_pUi->m_pEditUserName->validator());
+        rule != nullptr && name.size() > rule->GetMaxLength())
+    {
+        ShowFieldMessage(m_pUi->m_pEditUserName,
+                         tr("The length range is %1 to %2 characters.").arg(1).arg(rule->GetMaxLength()));
         return false;
     }
     const std::string nameBytes = OxelGUIToolkit::ConvertFromUnicode(name, nullptr);

@@ -160,6 +160,54 @@ TEST_F(LoginWindowsTest, RegistrationShowsItsFieldsAndRefusesBadPasswordsAtTheFi
     EXPECT_THAT(Logs(), IsEmpty());
 }
 
+// Typed text longer than the fields take stays as typed and is refused at its field: a name or password cut to
+// its first 16 characters would be registered, or let in, as if it were the one typed.
+TEST_F(LoginWindowsTest, TextLongerThanTheFieldsTakeIsRefusedAtTheFieldAsTyped)
+{
+    const std::string passwordRule = "Valid password range [8-16]. You can use a combination of numbers, lowercase, "
+                                     "uppercase and special character for your password with at least two kinds "
+                                     "of them contained.";
+    struct Case
+    {
+        const char* name;
+        const char* password;
+        const char* field;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"administrator_long", "Chief#2024", "m_pEditUserName", "The length range is 1 to 16 characters."},
+        {"chief", "Chief#2024Chief#2024", "pPassword", passwordRule},
+    };
+    for (const Case& item : cases)
+    {
+        OxelGUIToolkitSim::Reset();
+        CUserRegisterWnd window(nullptr);
+        window.show();
+        QTest::keyClicks(Field<QLineEdit>(window, "m_pEditUserName"), item.name);
+        QTest::keyClicks(Field<QLineEdit>(window, "pPassword"), item.password);
+        QTest::keyClicks(Field<QLineEdit>(window, "pVerPassword"), item.password);
+        EXPECT_EQ(Field<QLineEdit>(window, "m_pEditUserName")->text().toStdString(), item.name);
+        EXPECT_EQ(Field<QLineEdit>(window, "pPassword")->text().toStdString(), item.password);
+        QTest::mouseClick(window.GetConfirmBtn(), Qt::LeftButton);
+        EXPECT_THAT(ToolTips(), ElementsAre(item.message)) << item.name;
+        EXPECT_EQ(window.focusWidget(), Field<QWidget>(window, item.field)) << item.name;
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(LoggedIn(), "") << item.name;
+    }
+
+    // At login a password longer than any stored one is a wrong password, not its first 16 characters.
+    ASSERT_NE(System()->GetUserConfig()->CreateUser("root", Digest("Root#2024Root#20"), UserRole::SUPER_USER), nullptr);
+    OxelGUIToolkitSim::Reset();
+    CUserLoginWnd window(nullptr);
+    window.show();
+    Field<QComboBox>(window, "pUserComboBox")->setEditText("root");
+    QLineEdit* password = Field<QLineEdit>(window, "pPassword");
+    QTest::keyClicks(password, "Root#2024Root#2024");
+    QTest::keyClick(password, Qt::Key_Return);
+    EXPECT_THAT(ToolTips(), ElementsAre("Incorrect username or password, please try again."));
+    EXPECT_EQ(LoggedIn(), "");
+}
+
 TEST_F(LoginWindowsTest, StrengthBarsFollowEveryKeystroke)
 {
     CUserRegisterWnd window(nullptr);
