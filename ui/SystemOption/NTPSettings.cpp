@@ -130,6 +130,8 @@ CNTPSettings::CNTPSettings(QWidget* parent)
     m_pUi->m_pspinBox_Minutes->setEnabled(false);
     m_pUi->m_plineEdit_Server->setValidator(new OxelGUIToolkit::CRegExpValidator(64, this));
     m_pUi->m_plineEdit_Port->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, this));
+    // A port out of range stays as typed for the check to refuse, instead of losing its last digit.
+    OxelGUIToolkit::CIntValidator::KeepOutOfRangeIn(*m_pUi->m_plineEdit_Port);
     m_pUi->m_plineEdit_Port->setToolTip(tr("NTP port ranges from 1 to 65535."));
     m_pUi->m_plineEdit_Time->setValidator(new OxelGUIToolkit::CIntValidator(1, 10080, this));
     m_pUi->m_plineEdit_Time->setToolTip(tr("NTP synchronization interval ranges from 1 to 10080."));

@@ -5,6 +5,7 @@
 #include "ui_SystemOptionWidget.h"
 
 #include <OxelGUIToolkit/GUIToolkit.h>
+#include <OxelGUIToolkit/IntValidator.h>
 #include <OxelGUIToolkit/RegExpValidator.h>
 #include <OxelGUIToolkit/ToolTip.h>
 #include <Tamber/Singleton.h>
@@ -58,6 +59,14 @@ bool IsTooLong(const QLineEdit* edit, int longest)
 {
     return edit->text().trimmed().size() > longest;
 }
+
+// The port as typed; beyond 65535 it is kept for the check to refuse instead of losing its last digit.
+bool IsPortInRange(const QLineEdit* edit)
+{
+    bool number = false;
+    const int port = edit->text().trimmed().toInt(&number);
+    return number && port >= 1 && port <= 65535;
+}
 } // namespace
 
 CSysOptEmailSettings::CSysOptEmailSettings(Ui::CSysOptWidget& ui, QWidget* dialog, int loginID)
@@ -66,6 +75,7 @@ CSysOptEmailSettings::CSysOptEmailSettings(Ui::CSysOptWidget& ui, QWidget* dialo
     UpdateUi();
     DisableWithoutRight(m_ui.pageEmail);
     m_ui.m_pEditSmtpPort->setToolTip(tr("SMTP port No. ranges from 1 to 65535."));
+    OxelGUIToolkit::CIntValidator::KeepOutOfRangeIn(*m_ui.m_pEditSmtpPort);
     connect(m_ui.m_pCheckBoxServerAuth, &QCheckBox::stateChanged, this, &CSysOptEmailSettings::OnServerAuth);
     m_ui.m_pEditUserName->setEnabled(false);
     m_ui.m_pEditPassword->setEnabled(false);
@@ -192,7 +202,7 @@ bool CSysOptEmailSettings::CheckInputValid() const
     {
         return RefuseAt(m_ui.m_pEditEmailTo1, address);
     }
-    if (m_ui.m_pEditSmtpPort->text().isEmpty())
+    if (m_ui.m_pEditSmtpPort->text().isEmpty() || !IsPortInRange(m_ui.m_pEditSmtpPort))
     {
         return RefuseAt(m_ui.m_pEditSmtpPort, tr("SMTP port No. ranges from 1 to 65535."));
     }

@@ -132,18 +132,25 @@ CSysOptNetSettings::CSysOptNetSettings(Ui::CSysOptWidget& ui, QWidget* dialog, i
 void CSysOptNetSettings::UpdateUi()
 {
     m_ui.m_plineEdit_IPAddress->setValidator(new OxelGUIToolkit::CRegExpValidator(1000, this));
-    m_ui.m_plineEdit_DevicePort->setValidator(new OxelGUIToolkit::CIntValidator(2000, 65535, this));
+    // Ports out of range stay as typed for the check to refuse, instead of losing their last digit.
+    const auto port = [this](int lowest)
+    {
+        auto* validator = new OxelGUIToolkit::CIntValidator(lowest, 65535, this);
+        validator->SetKeepsOutOfRange(true);
+        return validator;
+    };
+    m_ui.m_plineEdit_DevicePort->setValidator(port(2000));
     m_ui.m_plineEdit_DevicePort->setToolTip(tr("Device port ranges from 2000 to 65535."));
     for (QLineEdit* edit : {m_ui.m_plineEdit_Mask, m_ui.m_plineEdit_Gateway, m_ui.m_plineEdit_DNS1,
                             m_ui.m_plineEdit_DNS2, m_ui.m_plineEdit_HostIP})
     {
         edit->setValidator(new OxelGUIToolkit::CRegExpValidator(15, this));
     }
-    m_ui.m_plineEdit_HostPort->setValidator(new OxelGUIToolkit::CIntValidator(0, 65535, this));
+    m_ui.m_plineEdit_HostPort->setValidator(port(0));
     m_ui.m_plineEdit_HostPort->setToolTip(tr("Alarm host port ranges from 0 to 65535."));
     for (QLineEdit* edit : {m_ui.lineEditHttpPort, m_ui.lineEditRtspPort})
     {
-        edit->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, this));
+        edit->setValidator(port(1));
         edit->setToolTip(tr("Port range from 1 to 65535"));
     }
 }
@@ -408,6 +415,10 @@ bool CSysOptNetSettings::CheckGeneralInfo() const
         {
             return fail(m_ui.m_plineEdit_HostPort, tr("Alarm Host port ranges from 0 to 65535."));
         }
+    }
+    if (!hostPort.isEmpty() && (Number(hostPort) < 0 || Number(hostPort) > 65535))
+    {
+        return fail(m_ui.m_plineEdit_HostPort, tr("Alarm Host port ranges from 0 to 65535."));
     }
     if (httpPort.isEmpty() || Number(httpPort) < 0 || Number(httpPort) > 65535)
     {

@@ -57,7 +57,10 @@ QString SyncTimeText(const QTime& time)
 
 void SetPortField(QLineEdit* edit, const QString& tip)
 {
-    edit->setValidator(new OxelGUIToolkit::CIntValidator(1, 65535, edit));
+    // A port out of range stays as typed for the check to refuse, instead of losing its last digit.
+    auto* validator = new OxelGUIToolkit::CIntValidator(1, 65535, edit);
+    validator->SetKeepsOutOfRange(true);
+    edit->setValidator(validator);
     edit->setToolTip(tip);
 }
 } // namespace

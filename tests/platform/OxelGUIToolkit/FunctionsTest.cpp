@@ -12,9 +12,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QElapsedTimer>
+#include <QtCore/QLocale>
 #include <QtCore/QProcess>
 #include <QtCore/QRegularExpression>
-#include <QtCore/QLocale>
 #include <QtCore/QTextCodec>
 #include <QtCore/QTimer>
 #include <QtWidgets/QApplication>
@@ -214,6 +214,23 @@ TEST(FunctionsTest, IntValidatorRefusesWhatCannotReachItsRange)
         QString text = QString::fromUtf8(c.text);
         int pos = text.size();
         EXPECT_EQ(validator.validate(text, pos), c.expected) << c.minimum << ".." << c.maximum << " " << c.text;
+    }
+    // Keeping numbers out of range: digits stay for the form's check, anything else is still refused.
+    const std::vector<Case> kept = {
+        {1, 65535, "65535", QValidator::Acceptable},     {1, 65535, "70000", QValidator::Intermediate},
+        {1, 65535, "99999", QValidator::Intermediate},   {1, 65535, "655350", QValidator::Intermediate},
+        {1, 65535, "0", QValidator::Intermediate},       {1, 65535, "1a", QValidator::Invalid},
+        {1, 65535, "-1", QValidator::Invalid},           {1, 65535, "\u0663", QValidator::Invalid},
+        {2000, 65535, "1999", QValidator::Intermediate},
+    };
+    for (const Case& c : kept)
+    {
+        OxelGUIToolkit::CIntValidator validator(c.minimum, c.maximum);
+        validator.SetKeepsOutOfRange(true);
+        QString text = QString::fromUtf8(c.text);
+        int pos = text.size();
+        EXPECT_EQ(validator.validate(text, pos), c.expected)
+            << "kept " << c.minimum << ".." << c.maximum << " " << c.text;
     }
 }
 

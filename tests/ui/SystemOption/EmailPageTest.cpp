@@ -584,5 +584,48 @@ TEST_F(EmailPageTest, OverLongInputIsKeptAsTypedAndRefusedNeverCutAndSaved)
     EXPECT_THAT(EventNotices(), ElementsAre("Failed to send email. Invalid parameter."));
     EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
 }
+
+// A port out of range stays as typed and is refused at its field: the field dropped the fifth digit without a word.
+TEST_F(EmailPageTest, AnOutOfRangePortIsRefusedAsTyped)
+{
+    const auto dialog = Open(SystemOptionType::Email);
+    Type(*dialog, "m_pEditSmtpServer", "smtp.site.example");
+    Type(*dialog, "m_pEditSmtpPort", "25");
+    Type(*dialog, "m_pEditEmailFrom", "client@site.example");
+    ClickButton(*dialog, "m_pSaveBtn");
+    ASSERT_EQ(Email()->GetEmailFrom(), "client@site.example");
+    const struct
+    {
+        const char* field;
+        const char* typed;
+        const char* refusal;
+    } cases[] = {
+        {"m_pEditSmtpPort", "70000", "SMTP port No. ranges from 1 to 65535."},
+        {"m_pEditSmtpPort", "99999", "SMTP port No. ranges from 1 to 65535."},
+        {"m_pEditSmtpPort", "0", "SMTP port No. ranges from 1 to 65535."},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.field) + " " + c.typed);
+        QLineEdit* edit = Find<QLineEdit>(*dialog, c.field);
+        edit->clear();
+        QTest::keyClicks(edit, c.typed);
+        EXPECT_EQ(edit->text(), c.typed) << "the field changed what was typed";
+        const std::size_t tips = ToolTips().size();
+        ClickButton(*dialog, "m_pSaveBtn");
+        ASSERT_EQ(ToolTips().size(), tips + 1);
+        EXPECT_EQ(ToolTips().back(), c.refusal);
+        EXPECT_EQ(Email()->GetSMTPPort(), 25);
+        EXPECT_EQ(Email()->GetEmailFrom(), "client@site.example");
+        Type(*dialog, "m_pEditSmtpPort", "25");
+        Type(*dialog, "m_pEditEmailFrom", "client@site.example");
+    }
+    // No sender at all is still taken.
+    Type(*dialog, "m_pEditEmailFrom", "");
+    const std::size_t tips = ToolTips().size();
+    ClickButton(*dialog, "m_pSaveBtn");
+    EXPECT_EQ(ToolTips().size(), tips);
+    EXPECT_EQ(Email()->GetEmailFrom(), "");
+}
 } // namespace
 } // namespace tessel::test

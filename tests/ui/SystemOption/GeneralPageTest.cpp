@@ -160,6 +160,37 @@ TEST_F(GeneralPageTest, ThePortChecksStopAtTheFirstFailureWithItsMessage)
     }
 }
 
+// A port typed beyond 65535 stays as typed and is refused with the field's range, instead of losing its last digit.
+TEST_F(GeneralPageTest, APortTypedOutOfRangeIsRefusedAsTyped)
+{
+    Vistrel::CDebuggingOptionMgrManager* debugging =
+        Tamber::CSingleton<Vistrel::CDebuggingOptionMgrManager>::Instance();
+    debugging->SetEnableUpgradeServer(true);
+    const CScopeGuard undo([debugging] { debugging->SetEnableUpgradeServer(false); });
+    const std::pair<const char*, QString> fields[] = {
+        {"m_pLineEditRegistrationPort", "Port numbers range from 2000 to 65535."},
+        {"m_pLineEditAlarmPort", "Port numbers range from 2000 to 65535."},
+        {"m_pLineEditNginxPort", "Port ranges from 1 to 65535."},
+        {"m_pLineEditUpgradeServerPort", "Port ranges from 1 to 65535."},
+    };
+    for (const auto& field : fields)
+    {
+        for (const char* typed : {"70000", "99999"})
+        {
+            SCOPED_TRACE(std::string(field.first) + " " + typed);
+            OxelGUIToolkitSim::Reset();
+            const auto dialog = Open();
+            QLineEdit* edit = Find<QLineEdit>(*dialog, field.first);
+            edit->clear();
+            QTest::keyClicks(edit, typed);
+            EXPECT_EQ(edit->text(), typed);
+            ClickButton(*dialog, "m_pSaveBtn");
+            EXPECT_EQ(ToolTips(), std::vector<QString>{field.second});
+            EXPECT_TRUE(NoticeTexts().empty());
+        }
+    }
+}
+
 TEST_F(GeneralPageTest, ThePortsThisClientListensOnAreNeverLookedUp)
 {
     // The look-up script leaves a mark when it runs.

@@ -118,6 +118,23 @@ TEST_F(NTPSettingsTest, TheChecksStopAtTheFirstFaultyField)
     EXPECT_EQ(port, 123);
     EXPECT_EQ(dialog.m_struNtpPara.byData[66], 1);
 }
+// A port typed beyond 65535 stays as typed and is refused with its message, instead of losing its last digit.
+TEST_F(NTPSettingsTest, APortTypedOutOfRangeIsRefusedAsTyped)
+{
+    CNTPSettings dialog;
+    dialog.ShowNTPInfo();
+    Find<QCheckBox>(dialog, "m_pcheckBox_Enable")->setChecked(true);
+    Find<QLineEdit>(dialog, "m_plineEdit_Server")->setText("ntp.example");
+    Find<QLineEdit>(dialog, "m_plineEdit_Time")->setText("60");
+    QLineEdit* port = Find<QLineEdit>(dialog, "m_plineEdit_Port");
+    port->clear();
+    QTest::keyClicks(port, "70000");
+    EXPECT_EQ(port->text(), "70000");
+    QString message;
+    EXPECT_EQ(dialog.CheckInfo(message), port);
+    EXPECT_EQ(message, "Port range is 1 to 65535.");
+}
+
 TEST_F(NTPSettingsTest, AFaultyFieldKeepsTheDialogOpenAndTheRecordAsItWas)
 {
     CNTPSettings dialog;

@@ -12,6 +12,7 @@
 #include <Journal/Journal.h>
 #include <OxelGUIToolkit/Sim.h>
 
+#include <QtTest/QTest>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
@@ -244,6 +245,37 @@ TEST_F(NetSettingsPageTest, AnIPv6DeviceAddressHasItsOwnFieldAndNeedsARestart)
     ASSERT_TRUE(page.Load());
     EXPECT_EQ(m_form.m_plineEdit_IPAddress->text(), "fe80::1:2");
     EXPECT_FALSE(page.IsChanged());
+}
+
+// A port typed beyond 65535 stays as typed and is refused with its message, instead of losing its last digit.
+TEST_F(NetSettingsPageTest, APortTypedOutOfRangeIsRefusedAsTyped)
+{
+    CSysOptNetSettings page(m_form, m_dialog.get(), m_login);
+    const std::pair<QLineEdit*, const char*> fields[] = {
+        {m_form.m_plineEdit_DevicePort, "Device port range is 2000-65535."},
+        {m_form.m_plineEdit_HostPort, "Alarm Host port ranges from 0 to 65535."},
+        {m_form.lineEditHttpPort, "Http port is not correct"},
+        {m_form.lineEditRtspPort, "Rtsp port is not correct."},
+    };
+    for (const auto& field : fields)
+    {
+        SCOPED_TRACE(field.first->objectName().toStdString());
+        ASSERT_TRUE(page.Load());
+        OxelGUIToolkitSim::Reset();
+        field.first->clear();
+        QTest::keyClicks(field.first, "70000");
+        EXPECT_EQ(field.first->text(), "70000");
+        EXPECT_FALSE(page.CheckInputValid());
+        EXPECT_THAT(ToolTips(), ElementsAre(field.second));
+    }
+    // Without an alarm host too: its port would be stored as 0.
+    ASSERT_TRUE(page.Load());
+    OxelGUIToolkitSim::Reset();
+    m_form.m_plineEdit_HostIP->setText("");
+    m_form.m_plineEdit_HostPort->clear();
+    QTest::keyClicks(m_form.m_plineEdit_HostPort, "99999");
+    EXPECT_FALSE(page.CheckInputValid());
+    EXPECT_THAT(ToolTips(), ElementsAre("Alarm Host port ranges from 0 to 65535."));
 }
 
 TEST_F(NetSettingsPageTest, ABadFieldSelectsItsTabAndShowsItsMessage)
