@@ -60,6 +60,15 @@ bool IsTooLong(const QLineEdit* edit, int longest)
     return edit->text().trimmed().size() > longest;
 }
 
+// Text that the field's address rule does not take as a whole address; no text at all is left as it is.
+bool IsNoAddress(const QLineEdit* edit)
+{
+    QString text = edit->text().trimmed();
+    int at = 0;
+    return !text.isEmpty() && edit->validator() != nullptr &&
+           edit->validator()->validate(text, at) != QValidator::Acceptable;
+}
+
 // The port as typed; beyond 65535 it is kept for the check to refuse instead of losing its last digit.
 bool IsPortInRange(const QLineEdit* edit)
 {
@@ -197,6 +206,10 @@ bool CSysOptEmailSettings::CheckInputValid() const
     if (IsTooLong(m_ui.m_pEditEmailFrom, kLongestAddress))
     {
         return RefuseAt(m_ui.m_pEditEmailFrom, addressLength);
+    }
+    if (IsNoAddress(m_ui.m_pEditEmailFrom))
+    {
+        return RefuseAt(m_ui.m_pEditEmailFrom, tr("Email address is not correct."));
     }
     if (!OxelGUIToolkit::IsInputValid(m_ui.m_pEditEmailTo1->text()))
     {

@@ -585,8 +585,9 @@ TEST_F(EmailPageTest, OverLongInputIsKeptAsTypedAndRefusedNeverCutAndSaved)
     EXPECT_THAT(Calls("NET_SMTPCLIENT_"), IsEmpty());
 }
 
-// A port out of range stays as typed and is refused at its field: the field dropped the fifth digit without a word.
-TEST_F(EmailPageTest, AnOutOfRangePortIsRefusedAsTyped)
+// A port out of range and a sender that is no address stay as typed and are refused at their field: the port field
+// dropped the fifth digit without a word, and "notanemail" was saved as the sender.
+TEST_F(EmailPageTest, AnOutOfRangePortAndASenderThatIsNoAddressAreRefusedAsTyped)
 {
     const auto dialog = Open(SystemOptionType::Email);
     Type(*dialog, "m_pEditSmtpServer", "smtp.site.example");
@@ -603,6 +604,8 @@ TEST_F(EmailPageTest, AnOutOfRangePortIsRefusedAsTyped)
         {"m_pEditSmtpPort", "70000", "SMTP port No. ranges from 1 to 65535."},
         {"m_pEditSmtpPort", "99999", "SMTP port No. ranges from 1 to 65535."},
         {"m_pEditSmtpPort", "0", "SMTP port No. ranges from 1 to 65535."},
+        {"m_pEditEmailFrom", "notanemail", "Email address is not correct."},
+        {"m_pEditEmailFrom", "client@site", "Email address is not correct."},
     };
     for (const auto& c : cases)
     {
