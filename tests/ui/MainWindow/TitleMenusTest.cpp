@@ -56,7 +56,6 @@
 #include <QtCore/QDateTime>
 #include <QtCore/QDir>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QPointer>
 #include <QtGui/QFont>
 #include <QtGui/QKeyEvent>
@@ -436,8 +435,9 @@ TEST_F(TitleMenusTest, AnImportSaysWhatItReplacesAndItsRestartWordStaysUntilConf
     const std::string target = ExportWithoutPassword("saved.zip");
     ASSERT_FALSE(target.empty());
     AnswerFileDialog(QString::fromStdString(target));
+    // The date reads as every other date of the client does, whatever the locale's short form.
     const QString saved =
-        QLocale().toString(QFileInfo(QString::fromStdString(target)).lastModified(), QLocale::ShortFormat);
+        QFileInfo(QString::fromStdString(target)).lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
 
     // Refused: nothing is taken over, said or logged.
     OxelGUIToolkitSim::PushAnswer(OxelGUIToolkitSim::Answer::Cancel);

@@ -36,7 +36,6 @@
 
 #include <QtCore/QDateTime>
 #include <QtCore/QFileInfo>
-#include <QtCore/QLocale>
 #include <QtCore/QSettings>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QAction>
@@ -390,7 +389,7 @@ bool CSystemMenu::ConfirmImport(const QString& path)
         tr("The import replaces this client's user accounts, devices, groups and settings with those in \"%1\" "
            "(saved %2). What was added or changed since then is lost when the software restarts.\n\nImport the "
            "file?")
-            .arg(file.fileName(), QLocale().toString(file.lastModified(), QLocale::ShortFormat));
+            .arg(file.fileName(), file.lastModified().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     return OxelGUIToolkit::CWarningDlg::CheckMessageInfo(tr("Import Client Config File"), text,
                                                          OxelGUIToolkit::GetParentWindow(this)) == 1;
 }
