@@ -6,6 +6,7 @@
 #include <QtGui/QFontMetricsF>
 #include <QtGui/QKeySequence>
 #include <QtGui/QPainter>
+#include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QGraphicsItem>
 #include <QtWidgets/QGraphicsSceneDragDropEvent>
@@ -309,6 +310,7 @@ QRectF CTabScene::CloseRect(int index) const
 
 int CTabScene::TabAt(const QPointF& point) const
 {
+    // The pinned tabs come first: they lie over whatever tab is scrolled under them.
     for (int n = 0; n < GetCount(); ++n)
     {
         if (TabRect(n).contains(point))
@@ -353,7 +355,63 @@ void CTabScene::Relayout()
     }
     const qreal length = GetCount() > 0 ? along : (side ? kSideTabHeight : kTabWidth);
     setSceneRect(side ? QRectF(0, 0, kSideTabWidth, length) : QRectF(0, 0, length, kTabHeight));
+    PlacePinned();
     update();
+}
+
+int CTabScene::PinnedCount() const
+{
+    int count = 0;
+    while (count < GetCount() && m_tabs[count].fixed)
+    {
+        ++count;
+    }
+    return count;
+}
+
+qreal CTabScene::PinnedLength() const
+{
+    const int count = PinnedCount();
+    if (count == 0)
+    {
+        return 0;
+    }
+    qreal length = 0;
+    for (int n = 0; n < count; ++n)
+    {
+        const QRectF tab = m_tabs[n].item->boundingRect();
+        length += m_iPosition == 1 ? tab.height() : tab.width();
+    }
+    return length;
+}
+
+void CTabScene::SetShownStart(qreal start)
+{
+    if (start == m_rShownStart)
+    {
+        return;
+    }
+    m_rShownStart = start;
+    PlacePinned();
+}
+
+void CTabScene::PlacePinned()
+{
+    const bool side = m_iPosition == 1;
+    // Never past the bar's end, so the pinned tabs never leave the scene.
+    const qreal length = side ? sceneRect().height() : sceneRect().width();
+    qreal along = std::clamp(m_rShownStart, qreal(0), std::max(qreal(0), length - PinnedLength()));
+    for (int n = 0; n < PinnedCount(); ++n)
+    {
+        CTabItem* item = m_tabs[n].item;
+        item->setZValue(1);
+        item->setPos(side ? QPointF(0, along) : QPointF(along, 0));
+        along += side ? item->boundingRect().height() : item->boundingRect().width();
+    }
+    for (int n = PinnedCount(); n < GetCount(); ++n)
+    {
+        m_tabs[n].item->setZValue(0);
+    }
 }
 
 int CTabScene::DropPosition(const QPointF& point) const
@@ -609,6 +667,8 @@ CTabView::CTabView(CTabScene* scene, QWidget* parent)
         button->setAutoRepeat(true);
         button->setFocusPolicy(Qt::NoFocus);
         button->hide();
+        // The wheel over the arrows scrolls the bar as over the tabs.
+        button->installEventFilter(this);
     }
     connect(m_pPrevious, &QToolButton::clicked, this, &CTabView::OnScrollPrevious);
     connect(m_pNext, &QToolButton::clicked, this, &CTabView::OnScrollNext);
@@ -616,6 +676,8 @@ CTabView::CTabView(CTabScene* scene, QWidget* parent)
     {
         connect(bar, &QScrollBar::valueChanged, this, &CTabView::UpdateArrows);
         connect(bar, &QScrollBar::rangeChanged, this, &CTabView::UpdateArrows);
+        connect(bar, &QScrollBar::valueChanged, this, &CTabView::OnScrolled);
+        connect(bar, &QScrollBar::rangeChanged, this, &CTabView::OnScrolled);
     }
     if (scene != nullptr)
     {
@@ -652,10 +714,25 @@ QRectF CTabView::ShownRect() const
     return mapToScene(viewport()->rect()).boundingRect();
 }
 
+QRectF CTabView::FreeRect() const
+{
+    const qreal pinned = Scene() != nullptr ? Scene()->PinnedLength() : 0;
+    QRectF free = ShownRect();
+    if (IsSide())
+    {
+        free.setTop(std::min(free.bottom(), free.top() + pinned));
+    }
+    else
+    {
+        free.setLeft(std::min(free.right(), free.left() + pinned));
+    }
+    return free;
+}
+
 void CTabView::OnScrollPrevious()
 {
     const CTabScene* bar = Scene();
-    const QRectF shown = ShownRect();
+    const QRectF shown = FreeRect();
     for (int n = bar != nullptr ? bar->GetCount() - 1 : -1; n >= 0; --n)
     {
         const QRectF tab = bar->TabRect(n);
@@ -670,7 +747,7 @@ void CTabView::OnScrollPrevious()
 void CTabView::OnScrollNext()
 {
     const CTabScene* bar = Scene();
-    const QRectF shown = ShownRect();
+    const QRectF shown = FreeRect();
     for (int n = 0; bar != nullptr && n < bar->GetCount(); ++n)
     {
         const QRectF tab = bar->TabRect(n);
@@ -753,12 +830,62 @@ void CTabView::UpdateArrows()
     m_pNext->setVisible(cut);
 }
 
+void CTabView::wheelEvent(QWheelEvent* event)
+{
+    const QPoint turned = event->angleDelta();
+    m_iWheelRest += turned.y() != 0 ? turned.y() : turned.x();
+    // One tab a notch, away from the operator towards the bar's start, as a list scrolls up.
+    while (m_iWheelRest >= QWheelEvent::DefaultDeltasPerStep)
+    {
+        m_iWheelRest -= QWheelEvent::DefaultDeltasPerStep;
+        OnScrollPrevious();
+    }
+    while (m_iWheelRest <= -QWheelEvent::DefaultDeltasPerStep)
+    {
+        m_iWheelRest += QWheelEvent::DefaultDeltasPerStep;
+        OnScrollNext();
+    }
+    event->accept();
+}
+
+bool CTabView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && (watched == m_pPrevious || watched == m_pNext))
+    {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QGraphicsView::eventFilter(watched, event);
+}
+
 void CTabView::ShowTab(int index)
 {
     const CTabScene* bar = Scene();
-    if (bar != nullptr && index >= 0 && index < bar->GetCount())
+    if (bar == nullptr || index < bar->PinnedCount() || index >= bar->GetCount())
     {
-        ensureVisible(bar->TabRect(index), 0, 0);
+        return;
+    }
+    // Into the part the pinned tabs leave free; a tab longer than that shows from its start.
+    const QRectF tab = bar->TabRect(index);
+    const QRectF free = FreeRect();
+    const qreal start = IsSide() ? tab.top() - free.top() : tab.left() - free.left();
+    const qreal end = IsSide() ? tab.bottom() - free.bottom() : tab.right() - free.right();
+    if (start < -0.5)
+    {
+        ScrollBy(start);
+    }
+    else if (end > 0.5)
+    {
+        ScrollBy(std::min(start, end));
+    }
+}
+
+void CTabView::OnScrolled()
+{
+    if (CTabScene* bar = Scene())
+    {
+        const QRectF shown = ShownRect();
+        bar->SetShownStart(IsSide() ? shown.top() : shown.left());
     }
 }
 

@@ -64,8 +64,14 @@ public:
     // Scene geometry of a tab and of its close box (empty when it has none).
     QRectF TabRect(int index) const;
     QRectF CloseRect(int index) const;
-    // The tab under a scene point; -1 when none.
+    // The tab under a scene point; -1 when none. The fixed tabs at the front lie over the tabs scrolled under them.
     int TabAt(const QPointF& point) const;
+    // Where the shown part of the bar starts, set by the view as it scrolls: the fixed tabs at the front of the bar
+    // stay there, so a click where one is shown always reaches it.
+    void SetShownStart(qreal start);
+    // The fixed tabs at the front, which keep to the start of the shown part, and the length they take along it.
+    int PinnedCount() const;
+    qreal PinnedLength() const;
 
     // The steps of a drag off the bar, in order; the mouse runs them, tests may too.
     // Takes the tab off the bar and emits SignalDragLeaveTabBar; false for a fixed tab or when dragging is off.
@@ -112,6 +118,7 @@ private:
     friend class CTabItem;
     int InsertRaw(int index, Tab tab, const QString& toolTip);
     void Relayout();
+    void PlacePinned();
     int DropPosition(const QPointF& point) const;
     bool Closable(int index) const;
     bool IsCurrent(const CTabItem* item) const;
@@ -128,11 +135,13 @@ private:
     QVariant m_dragOutData;
     int m_iPressed = -1;
     QPointF m_pressPoint;
+    qreal m_rShownStart = 0;
 };
 
-// Shows the bar from its start. When the tabs are longer than the view, two arrow buttons at its end scroll the
-// bar a tab at a time; the current tab is always scrolled into view, and Ctrl+Tab and Ctrl+Shift+Tab anywhere in
-// the view's window make the next or the previous tab current.
+// Shows the bar from its start. When the tabs are longer than the view, two arrow buttons at its end and the mouse
+// wheel over the bar scroll it a tab at a time, under the fixed tabs at its front, which stay in view; the current
+// tab is always scrolled into view, and Ctrl+Tab and Ctrl+Shift+Tab anywhere in the view's window make the next or
+// the previous tab current.
 class CTabView : public QGraphicsView
 {
     Q_OBJECT
@@ -143,8 +152,9 @@ public:
     // The arrow buttons (hidden while every tab shows), for the tests.
     QToolButton* GetPreviousButton() const;
     QToolButton* GetNextButton() const;
-    // The part of the bar that shows, in scene coordinates.
+    // The part of the bar that shows, in scene coordinates, and the part of it that the fixed tabs leave free.
     QRectF ShownRect() const;
+    QRectF FreeRect() const;
 
 public slots:
     // The first tab cut at the start or the end, brought wholly into view.
@@ -155,6 +165,8 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     CTabScene* Scene() const;
@@ -162,9 +174,12 @@ private:
     void UpdateArrows();
     void ShowTab(int index);
     void ScrollBy(qreal delta);
+    void OnScrolled();
 
     QToolButton* m_pPrevious;
     QToolButton* m_pNext;
+    // What a wheel turned short of a whole step (a touchpad's small deltas) until it adds up to one.
+    int m_iWheelRest = 0;
 };
 } // namespace OxelGUIToolkit
 

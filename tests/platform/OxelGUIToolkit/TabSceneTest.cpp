@@ -7,6 +7,7 @@
 #include <QtCore/QMimeData>
 #include <QtGui/QDrag>
 #include <QtGui/QFontMetricsF>
+#include <QtGui/QWheelEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
@@ -327,7 +328,8 @@ TEST(TabSceneTest, ABarLongerThanItsViewScrollsByItsArrowsAndItsKeysAndShowsTheC
     }
     EXPECT_GE(clicks, 2);
     EXPECT_TRUE(wholly(5));
-    EXPECT_FALSE(wholly(0));
+    EXPECT_TRUE(wholly(0)); // the fixed tab stays at the start; the tabs scroll under it
+    EXPECT_FALSE(wholly(1));
     EXPECT_TRUE(previous->isEnabled());
     while (previous->isEnabled() && clicks < 20)
     {
@@ -359,5 +361,73 @@ TEST(TabSceneTest, ABarLongerThanItsViewScrollsByItsArrowsAndItsKeysAndShowsTheC
     EXPECT_TRUE(previous->isHidden());
     EXPECT_TRUE(wholly(0));
     EXPECT_TRUE(wholly(5));
+}
+
+// Ten modules past the fixed tab: wherever the bar is scrolled, by the wheel over the tabs or over the arrows, the
+// fixed tab shows at the start and a click there chooses it, never the module scrolled under it; each tab that the
+// bar makes current is shown beside it, not under it.
+TEST(TabSceneTest, TheFixedTabStaysAtTheStartAndTakesItsClicksWhileTheWheelScrollsTheBar)
+{
+    Bar bar;
+    bar.view.resize(500, 45);
+    bar.scene.InsertTab(0, QIcon(), "Control Panel", Data("CP"), true);
+    for (int n = 1; n <= 10; ++n)
+    {
+        bar.scene.InsertTab(n, QIcon(), "Module " + QString::number(n), Data("M" + QString::number(n)), false);
+    }
+    const auto wholly = [&](int index)
+    { return bar.view.ShownRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(bar.scene.TabRect(index)); };
+    const auto free = [&](int index)
+    { return bar.view.FreeRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(bar.scene.TabRect(index)); };
+    const QPoint fixedAt = bar.At(bar.scene.TabRect(0).center());
+    const auto wheel = [&](QWidget* target, QPoint at, int delta)
+    {
+        QWheelEvent event(QPointF(at), QPointF(target->mapToGlobal(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(target, &event);
+    };
+    const QPoint middle(bar.view.viewport()->width() / 2, bar.view.viewport()->height() / 2);
+    ASSERT_TRUE(free(1));
+    ASSERT_FALSE(wholly(10));
+
+    // One notch towards the operator brings one more tab in at the end; half notches add up.
+    const qreal start = bar.view.ShownRect().left();
+    wheel(bar.view.viewport(), middle, -120);
+    EXPECT_GT(bar.view.ShownRect().left(), start);
+    EXPECT_FALSE(free(1));
+    const qreal afterOne = bar.view.ShownRect().left();
+    wheel(bar.view.viewport(), middle, -60);
+    EXPECT_EQ(bar.view.ShownRect().left(), afterOne);
+    wheel(bar.view.viewport(), middle, -60);
+    EXPECT_GT(bar.view.ShownRect().left(), afterOne);
+    for (int notch = 0; notch < 12; ++notch)
+    {
+        wheel(bar.view.GetNextButton(), QPoint(2, 2), -120);
+    }
+    EXPECT_TRUE(wholly(10));
+    EXPECT_TRUE(wholly(0));
+    EXPECT_EQ(bar.view.mapFromScene(bar.scene.TabRect(0).center()), fixedAt);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 0); // scrolling chooses no tab
+
+    // A click where the fixed tab shows chooses it, whatever lies under it.
+    bar.scene.SetCurrentIndex(10);
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, fixedAt);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 0);
+
+    // A module made current shows beside the fixed tab, also one that was under it.
+    bar.scene.SetCurrentIndex(1);
+    EXPECT_TRUE(free(1));
+    bar.scene.SetCurrentIndex(10);
+    EXPECT_TRUE(free(10));
+    bar.scene.SetCurrentIndex(2);
+    EXPECT_TRUE(free(2));
+
+    // Away from the operator back to the start.
+    for (int notch = 0; notch < 12; ++notch)
+    {
+        wheel(bar.view.viewport(), middle, 120);
+    }
+    EXPECT_TRUE(free(1));
+    EXPECT_FALSE(bar.view.GetPreviousButton()->isEnabled());
 }
 } // namespace

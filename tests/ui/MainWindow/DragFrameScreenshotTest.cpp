@@ -208,6 +208,8 @@ void ClickAt(const QWidget& widget)
     Xdotool({"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
 }
 
+// A full bar of 1024 pixels: its arrows, the wheel and Ctrl+Tab reach every tab, and the Control Panel tab stays in
+// view.
 TEST(DragFrameScreenshotTest, EveryTabOfAFullBarIsReachedByItsArrowsAndByCtrlTab)
 {
     std::vector<std::unique_ptr<CColourEntry>> entries;
@@ -247,6 +249,9 @@ TEST(DragFrameScreenshotTest, EveryTabOfAFullBarIsReachedByItsArrowsAndByCtrlTab
     ASSERT_TRUE(previous->isVisible());
     const auto wholly = [&](int index)
     { return view->ShownRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(scene->TabRect(index)); };
+    // Beside the Control Panel tab, not under it.
+    const auto free = [&](int index)
+    { return view->FreeRect().adjusted(-0.5, -0.5, 0.5, 0.5).contains(scene->TabRect(index)); };
     // The bar shows the current tab: the first one, from the start of the bar.
     const int last = scene->GetCount() - 1;
     scene->SetCurrentIndex(0);
@@ -263,12 +268,13 @@ TEST(DragFrameScreenshotTest, EveryTabOfAFullBarIsReachedByItsArrowsAndByCtrlTab
     SaveScreen("h17_tabs_scrolled.png");
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->mapFromScene(scene->TabRect(last).center()));
     ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == last; }));
-    for (int clicks = 0; clicks < 12 && !wholly(0); ++clicks)
+    for (int clicks = 0; clicks < 12 && !free(1); ++clicks)
     {
         ClickAt(*previous);
-        (void)WaitFor([&] { return wholly(0); }, std::chrono::milliseconds(300));
+        (void)WaitFor([&] { return free(1); }, std::chrono::milliseconds(300));
     }
-    ASSERT_TRUE(WaitFor([&] { return wholly(0); }));
+    ASSERT_TRUE(WaitFor([&] { return free(1); }));
+    EXPECT_TRUE(wholly(0));
 
     // Ctrl+Tab goes on from the last tab to the first, showing its page; Ctrl+Shift+Tab goes back round.
     const QRect page(1, 75, 1022, 692);
@@ -287,6 +293,23 @@ TEST(DragFrameScreenshotTest, EveryTabOfAFullBarIsReachedByItsArrowsAndByCtrlTab
     ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == last; }));
     EXPECT_TRUE(WaitFor([&] { return wholly(last); }));
     SaveScreen("h17_tabs_ctrltab.png");
+
+    // Scrolled to its end, the bar still shows the Control Panel tab at its start: a click there opens it, not the
+    // module scrolled under it. The wheel over the bar scrolls it back.
+    EXPECT_TRUE(wholly(0));
+    const QPoint controlPanel = view->viewport()->mapToGlobal(view->mapFromScene(scene->TabRect(0).center()));
+    EXPECT_LT(controlPanel.x(), view->mapToGlobal(QPoint(200, 0)).x());
+    Xdotool({"mousemove", QString::number(controlPanel.x()), QString::number(controlPanel.y()), "click", "1"});
+    ASSERT_TRUE(WaitFor([&] { return scene->GetCurrentIndex() == 0; }));
+    EXPECT_FALSE(free(1));
+    const QPoint bar = view->viewport()->mapToGlobal(view->viewport()->rect().center());
+    for (int notches = 0; notches < 12 && !free(1); ++notches)
+    {
+        Xdotool({"mousemove", QString::number(bar.x()), QString::number(bar.y()), "click", "4"});
+        (void)WaitFor([&] { return free(1); }, std::chrono::milliseconds(300));
+    }
+    ASSERT_TRUE(WaitFor([&] { return free(1); }));
+    EXPECT_EQ(scene->GetCurrentIndex(), 0);
 }
 } // namespace
 } // namespace tessel::test
