@@ -59,8 +59,13 @@ QRect AvailableArea(const QScreen* screen)
     return screen != nullptr ? screen->availableGeometry() : QRect(0, 0, 800, 600);
 }
 
-// The dialog a notice of `parent` shows by: the parent's window when that is a dialog on screen. A main window's
-// notices keep to the screen's corner.
+// The widget a notice is placed by: its parent, or without one the window the operator works in.
+QWidget* PlacedBy(QWidget* parent)
+{
+    return parent != nullptr ? parent : QApplication::activeWindow();
+}
+
+// The dialog a notice of `parent` shows by: the parent's window when that is a dialog on screen.
 QWidget* AnchorOf(QWidget* parent)
 {
     QWidget* window = parent != nullptr ? parent->window() : nullptr;
@@ -69,6 +74,26 @@ QWidget* AnchorOf(QWidget* parent)
         return nullptr;
     }
     return window;
+}
+
+// The other window a notice of `parent` keeps to the lower right of (a main window, a page's own window), whether
+// on screen yet or not.
+QWidget* WindowOf(QWidget* parent)
+{
+    QWidget* window = parent != nullptr ? parent->window() : nullptr;
+    return window != nullptr && qobject_cast<QDialog*>(window) == nullptr ? window : nullptr;
+}
+
+// The part of the screen a window's notices keep to: the window where it shows smaller than the screen, else
+// (hidden, minimised, or over the whole screen) nothing, and they keep to the screen's corner.
+QRect WindowArea(const QWidget* window, const QRect& screenArea)
+{
+    if (window == nullptr || !window->isVisible() || window->isMinimized())
+    {
+        return {};
+    }
+    const QRect shown = window->geometry() & screenArea;
+    return shown == screenArea ? QRect() : shown;
 }
 
 // Widgets the notices of the screen's corner stay above; GUI thread only.
@@ -191,8 +216,12 @@ namespace OxelGUIToolkit
 // Past the window manager: it would place the notice itself, and stack it under a full-screen window.
 CInformationDlg::CInformationDlg(QWidget* parent)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::X11BypassWindowManagerHint),
-      m_pUi(new Ui::CInformationDlg), m_pScreen(ScreenOf(parent)), m_pAnchor(AnchorOf(parent))
+      m_pUi(new Ui::CInformationDlg), m_pScreen(ScreenOf(PlacedBy(parent))), m_pAnchor(AnchorOf(PlacedBy(parent)))
 {
+    if (m_pAnchor.isNull())
+    {
+        m_pWindow = WindowOf(PlacedBy(parent));
+    }
     m_pPlaceKey = m_pScreen.data();
     if (!m_pAnchor.isNull())
     {
@@ -326,7 +355,8 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
                                  [showing](const QPointer<CInformationDlg>& notice)
                                  { return notice.isNull() || (!notice->isVisible() && notice.data() != showing); }),
                   notices.end());
-    // One place per dialog and per screen's corner; each place's notices newest first.
+    // One place per dialog, per window smaller than the screen and per screen's corner; each place's notices
+    // newest first.
     std::vector<std::pair<const void*, std::vector<CInformationDlg*>>> places;
     for (auto it = notices.rbegin(); it != notices.rend(); ++it)
     {
@@ -335,11 +365,16 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
         {
             notice->m_anchorFrame = notice->m_pAnchor->frameGeometry();
         }
-        auto place = std::find_if(places.begin(), places.end(),
-                                  [notice](const auto& known) { return known.first == notice->m_pPlaceKey; });
+        const void* key = notice->m_pPlaceKey;
+        if (!WindowArea(notice->m_pWindow.data(), AvailableArea(notice->m_pScreen.data())).isEmpty())
+        {
+            key = notice->m_pWindow.data();
+        }
+        auto place =
+            std::find_if(places.begin(), places.end(), [key](const auto& known) { return known.first == key; });
         if (place == places.end())
         {
-            places.emplace_back(notice->m_pPlaceKey, std::vector<CInformationDlg*>{});
+            places.emplace_back(key, std::vector<CInformationDlg*>{});
             place = places.end() - 1;
         }
         place->second.push_back(notice);
@@ -354,8 +389,11 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
                           AvailableArea(screen != nullptr ? screen : newest->m_pScreen.data()));
             continue;
         }
-        const QRect area = AvailableArea(newest->m_pScreen.data());
-        const int x = area.right() - kScreenMargin - kWidth + 1;
+        const QRect screenArea = AvailableArea(newest->m_pScreen.data());
+        const QRect window = WindowArea(newest->m_pWindow.data(), screenArea);
+        const QRect area = window.isEmpty() ? screenArea : window;
+        // A window narrower than a notice keeps it whole on the screen.
+        const int x = std::max(area.right() - kScreenMargin - kWidth + 1, screenArea.left() + kScreenMargin);
         StackAt(place.second, x, ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin, newest->height()),
                 false, area.top());
     }

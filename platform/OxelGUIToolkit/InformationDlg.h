@@ -1,9 +1,10 @@
 #pragma once
 // The passing notice: a frameless window that closes by itself after kLifetimeMs. A notice of a dialog shows by
-// that dialog (below it, else above it, else beside it), where the operator is looking; any other notice shows at
-// the lower right of the screen, above the widgets it is kept clear of. Notices of one place stack in the order
-// shown, the newest nearest; when they no longer fit the screen the oldest goes. Texts are shown as plain text.
-// GUI thread only.
+// that dialog (below it, else above it, else beside it), where the operator is looking; a notice of another window
+// (the main window) shows at the lower right of that window while it shows smaller than the screen; any other
+// notice shows at the lower right of the screen. Both keep above the widgets they are kept clear of. Notices of one
+// place stack in the order shown, the newest nearest; when they no longer fit the screen the oldest goes. Texts are
+// shown as plain text. GUI thread only.
 
 #include <QtCore/QPointer>
 #include <QtGui/QScreen>
@@ -25,8 +26,8 @@ public:
     static constexpr int kWidth = 320;
 
     // The three flags are kept for callers' signatures and change nothing: every notice passes by itself
-    // and never takes the focus. The parent (may be null) picks the screen; the notice is a window of its own
-    // and outlives it. Null comes back when the process has no widget application.
+    // and never takes the focus. The parent (may be null: the active window stands for it) picks the place; the
+    // notice is a window of its own and outlives it. Null comes back when the process has no widget application.
     static CInformationDlg* ShowInformationAtScreenRightBottom(const QString& text, QWidget* parent = nullptr,
                                                                bool bReserved1 = false, bool bReserved2 = false,
                                                                bool bReserved3 = false);
@@ -60,6 +61,8 @@ private:
     // for a notice of the screen's corner.
     QPointer<QWidget> m_pAnchor;
     QRect m_anchorFrame;
+    // The window other than a dialog that the notice's parent is in; null for a notice of a dialog or without one.
+    QPointer<QWidget> m_pWindow;
     // Notices of one dialog, or of one screen's corner, share a key.
     const void* m_pPlaceKey = nullptr;
 };

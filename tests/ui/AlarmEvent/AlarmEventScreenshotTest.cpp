@@ -174,8 +174,10 @@ TEST_F(AlarmEventScreenshotTest, ThePanelIsAStripWhenHiddenAndRaisesItsListWhenS
     Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
 }
 
-// Under a window manager, on a host as large as the screen: a notice of the host stands above the docked strip, its
-// buttons at the right end free; a notice of a dialog stands by that dialog, not at the screen's far corner.
+// Under a window manager: a notice of a host as large as the screen stands above the docked strip, its buttons at
+// the right end free; a notice of a smaller host stands inside it at its lower right, above its strip; a notice of
+// a dialog, or one without a parent while a dialog is active, stands by that dialog, not at the screen's far
+// corner.
 TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOneOfADialogStandsByIt)
 {
     Tamber::CSingleton<CSystemManager>::Instance()->InitManager();
@@ -226,15 +228,21 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     expectStripFree(notice->frameGeometry());
     closeNotices();
 
-    // A host that ends above the corner leaves it free: the notice keeps to it, under the strip.
-    host.setGeometry(screen.left(), screen.top(), screen.width(), screen.height() * 3 / 4);
+    // A host smaller than the screen, as a main window of 1024 x 768 on a larger desktop: the notice shows inside
+    // it at its lower right, above its strip, not at the screen's far corner.
+    const QRect smaller = QRect(screen.topLeft() + QPoint(40, 30), QSize(1024, 768)) & screen;
+    host.setGeometry(smaller);
     panel.setGeometry(0, host.height() - 35, host.width(), 35);
-    ASSERT_TRUE(WaitFor([&] { return host.geometry().height() == screen.height() * 3 / 4; }));
-    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Save successful.", &host);
+    ASSERT_TRUE(WaitFor([&] { return host.geometry() == smaller; }));
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Please select cameras.", &host);
     ASSERT_NE(notice, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
-    EXPECT_GE(notice->frameGeometry().bottom(), screen.bottom() - 20);
-    EXPECT_GE(notice->frameGeometry().right(), screen.right() - 20);
+    Screen("notice-in-smaller-host.png");
+    const QRect inHost = notice->frameGeometry();
+    EXPECT_TRUE(smaller.contains(inHost)) << inHost.x() << "," << inHost.y() << " in " << smaller.width();
+    EXPECT_LE(std::abs(inHost.right() - smaller.right()), 20) << inHost.right() << " by " << smaller.right();
+    EXPECT_LE(std::abs(inHost.bottom() - (smaller.bottom() - 35)), 20) << inHost.bottom() << " over the strip";
+    expectStripFree(inHost);
     closeNotices();
 
     // A dialog in the middle of the screen, as Add Device opens: its notice goes just below it.
@@ -258,6 +266,15 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     EXPECT_FALSE(byDialog.intersects(frame));
     EXPECT_LE(std::abs(byDialog.top() - frame.bottom()), 20) << byDialog.top() << " below " << frame.bottom();
     EXPECT_LE(std::abs(byDialog.right() - frame.right()), 20) << byDialog.right() << " by " << frame.right();
+    closeNotices();
+
+    // Without a parent the notice stands by the window the operator works in.
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Modify channel failed.", nullptr);
+    ASSERT_NE(notice, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(notice));
+    EXPECT_EQ(notice->frameGeometry(), byDialog);
     Tamber::CSingleton<CSystemManager>::Instance()->UninitManager();
 }
 } // namespace

@@ -716,7 +716,7 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
     EXPECT_TRUE(busyText.contains("Processing...")) << busyText.toStdString();
     ASSERT_EQ(Rules(HostNamed("ACS Controller 1")).size(), 3);
 
-    // Add a card rule at reader 1 with its buzzer; the notice appears near the lower right of the screen.
+    // Add a card rule at reader 1 with its buzzer; the notice appears near the lower right of the window.
     m_form.m_pAddBtnCardLink->click();
     ACC::CEventSourceWidget* source = m_form.m_pEventSourceCardLink;
 
@@ -760,7 +760,6 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
     EXPECT_EQ(m_tab->GetCurrengIndex().data().toString(), "Card Linkage_10087_Reader 1");
     OxelGUIToolkit::CInformationDlg* notice = nullptr;
     ASSERT_TRUE(WaitFor([&] { return (notice = VisibleTopLevel<OxelGUIToolkit::CInformationDlg>()) != nullptr; }));
-    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     const QImage saved = GrabScreenWhen([&](const QImage& shot) { return DrawnPixels(shot, OnScreen(notice)) > 40; });
     ASSERT_FALSE(saved.isNull());
     Keep(saved, "cardlink-saved.png");
@@ -768,10 +767,13 @@ TEST_F(EventCardLinkScreenshotTest, TheTabInItsOwnWindowReadsAHostBehindTheBusyD
     int turns = 0;
     WaitFor([&] { return ++turns > 50; });
     Keep(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "cardlink-later.png");
+    // At the lower right of the page's window, smaller than the screen, where the operator looks.
     const QRect placed = notice->frameGeometry();
-    EXPECT_LE(screen.right() - placed.right(), 80);
-    EXPECT_LE(screen.bottom() - placed.bottom(), 80);
-    EXPECT_GT(placed.left(), screen.center().x());
+    const QRect window = m_window->geometry();
+    EXPECT_TRUE(window.contains(placed));
+    EXPECT_LE(window.right() - placed.right(), 80);
+    EXPECT_LE(window.bottom() - placed.bottom(), 80);
+    EXPECT_GT(placed.left(), window.center().x());
 
     // The second host (play modes "Single Play" and "Cycle Play") and then its first rule, by the pointer: nothing
     // was edited, so no question comes between them.
