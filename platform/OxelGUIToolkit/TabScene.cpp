@@ -385,6 +385,18 @@ qreal CTabScene::PinnedLength() const
     return length;
 }
 
+bool CTabScene::IsPartlyPinnedOver(int index) const
+{
+    const int pinned = PinnedCount();
+    if (index < pinned || index >= GetCount() || pinned == 0)
+    {
+        return false;
+    }
+    const QRectF last = TabRect(pinned - 1);
+    const QRectF tab = TabRect(index);
+    return m_iPosition == 1 ? tab.top() < last.bottom() - 0.5 : tab.left() < last.right() - 0.5;
+}
+
 void CTabScene::SetShownStart(qreal start)
 {
     if (start == m_rShownStart)
@@ -568,7 +580,9 @@ void CTabScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     event->accept();
-    if (CloseRect(index).contains(event->scenePos()))
+    // A tab partly under the pinned ones shows its close box without its name: a click there brings it into view
+    // instead of closing a tab the operator cannot read.
+    if (CloseRect(index).contains(event->scenePos()) && !IsPartlyPinnedOver(index))
     {
         emit SignalTabAboutToClose(index);
         return;

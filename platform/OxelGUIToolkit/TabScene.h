@@ -119,6 +119,7 @@ private:
     int InsertRaw(int index, Tab tab, const QString& toolTip);
     void Relayout();
     void PlacePinned();
+    bool IsPartlyPinnedOver(int index) const;
     int DropPosition(const QPointF& point) const;
     bool Closable(int index) const;
     bool IsCurrent(const CTabItem* item) const;

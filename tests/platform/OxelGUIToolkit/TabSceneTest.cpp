@@ -11,6 +11,7 @@
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QToolButton>
 
 #include <gtest/gtest.h>
@@ -421,6 +422,20 @@ TEST(TabSceneTest, TheFixedTabStaysAtTheStartAndTakesItsClicksWhileTheWheelScrol
     EXPECT_TRUE(free(10));
     bar.scene.SetCurrentIndex(2);
     EXPECT_TRUE(free(2));
+
+    // A tab half under the fixed one shows its close box without its name: a click there brings it into view, it
+    // does not close it.
+    QSignalSpy closing(&bar.scene, &CTabScene::SignalTabAboutToClose);
+    bar.view.horizontalScrollBar()->setValue(
+        static_cast<int>(bar.scene.TabRect(1).center().x() - bar.scene.TabRect(0).width()));
+    ASSERT_TRUE(bar.view.ShownRect().contains(bar.scene.CloseRect(1).center()));
+    ASSERT_FALSE(bar.scene.TabRect(0).contains(bar.scene.CloseRect(1).center()));
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.CloseRect(1).center()));
+    EXPECT_EQ(closing.count(), 0);
+    EXPECT_EQ(bar.scene.GetCurrentIndex(), 1);
+    EXPECT_TRUE(free(1));
+    QTest::mouseClick(bar.view.viewport(), Qt::LeftButton, {}, bar.At(bar.scene.CloseRect(1).center()));
+    EXPECT_EQ(closing.count(), 1); // wholly shown, its close box asks to close it
 
     // Away from the operator back to the start.
     for (int notch = 0; notch < 12; ++notch)
