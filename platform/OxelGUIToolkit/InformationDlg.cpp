@@ -96,6 +96,20 @@ QRect WindowArea(const QWidget* window, const QRect& screenArea)
     return shown == screenArea ? QRect() : shown;
 }
 
+// A dialog on screen that a notice at `spot` would cover; null when none.
+const QWidget* DialogUnder(const QRect& spot)
+{
+    for (const QWidget* window : QApplication::topLevelWidgets())
+    {
+        if (qobject_cast<const QDialog*>(window) != nullptr && window->isVisible() && !window->isMinimized() &&
+            window->frameGeometry().intersects(spot))
+        {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 // Widgets the notices of the screen's corner stay above; GUI thread only.
 std::vector<QPointer<QWidget>>& KeptClear()
 {
@@ -121,6 +135,39 @@ QObject* KeptClearWatch()
 {
     static CKeptClearWatch* watch = new CKeptClearWatch;
     return watch;
+}
+
+// Places the notices again once a dialog shows, or moves as the window manager frames it: one that opens over a
+// window's notices moves them off its buttons.
+class CDialogWatch : public QObject
+{
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
+            qobject_cast<QDialog*>(watched) != nullptr && static_cast<QWidget*>(watched)->isWindow() &&
+            !Notices().empty())
+        {
+            QTimer::singleShot(0, this, [] { OxelGUIToolkit::CInformationDlg::RestackNow(); });
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void WatchDialogs()
+{
+    static CDialogWatch* watch = new CDialogWatch;
+    // Once per application object: a test process may build a new one.
+    static QPointer<QCoreApplication> watched;
+    if (watched != QCoreApplication::instance())
+    {
+        watched = QCoreApplication::instance();
+        if (watched != nullptr)
+        {
+            watched->installEventFilter(watch);
+        }
+    }
 }
 
 // The lowest bottom edge, from `bottom` upwards, that a notice of `height` between `left` and `right` may have so
@@ -327,6 +374,7 @@ CInformationDlg* CInformationDlg::Show(CInformationDlg* notice)
                                                                         : notice->sizeHint().height();
     notice->resize(kWidth, height);
     Notices().emplace_back(notice);
+    WatchDialogs();
     // Placed before it shows: shown first, it would flash at the screen's top-left corner before it moves.
     Restack(notice);
     notice->show();
@@ -394,8 +442,14 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
         const QRect area = window.isEmpty() ? screenArea : window;
         // A window narrower than a notice keeps it whole on the screen.
         const int x = std::max(area.right() - kScreenMargin - kWidth + 1, screenArea.left() + kScreenMargin);
-        StackAt(place.second, x, ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin, newest->height()),
-                false, area.top());
+        const int bottom = ClearBottom(area, x, x + kWidth - 1, area.bottom() - kScreenMargin, newest->height());
+        // Over a dialog they would hide its buttons (a window's corner is where a large dialog ends): by it instead.
+        if (const QWidget* dialog = DialogUnder(QRect(x, bottom - newest->height() + 1, kWidth, newest->height())))
+        {
+            PlaceByDialog(place.second, dialog->frameGeometry(), screenArea);
+            continue;
+        }
+        StackAt(place.second, x, bottom, false, area.top());
     }
 }
 } // namespace OxelGUIToolkit

@@ -20,6 +20,7 @@
 #include <Vistrel/ClientAlarmEventPool.h>
 #include <Vistrel/Sim.h>
 
+#include <QtCore/QTimer>
 #include <QtGui/QGuiApplication>
 #include <QtGui/QScreen>
 #include <QtTest/QTest>
@@ -243,6 +244,34 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     EXPECT_LE(std::abs(inHost.right() - smaller.right()), 20) << inHost.right() << " by " << smaller.right();
     EXPECT_LE(std::abs(inHost.bottom() - (smaller.bottom() - 35)), 20) << inHost.bottom() << " over the strip";
     expectStripFree(inHost);
+    closeNotices();
+
+    // A large dialog that ends at the host's lower right, as Edit Function does: the host's notice keeps its buttons
+    // free, by the dialog; also a notice already shown when the dialog opens moves off it.
+    QDialog large(&host);
+    large.setWindowTitle(QStringLiteral("Edit Function"));
+    large.resize(560, 560);
+    const QPoint largeAt = smaller.bottomRight() - QPoint(600, 620);
+    large.move(largeAt);
+    notice = OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Email linkage.", &host);
+    ASSERT_NE(notice, nullptr);
+    // It stays while the window manager frames the dialog, however long that takes.
+    notice->findChild<QTimer*>(QStringLiteral("NoticeLifetime"))->stop();
+    large.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&large));
+    ASSERT_TRUE(WaitFor(
+        [&] { return large.frameGeometry().topLeft() == largeAt && large.frameGeometry() != large.geometry(); }));
+    EXPECT_TRUE(WaitFor([&] { return !notice->frameGeometry().intersects(large.frameGeometry()); }))
+        << notice->frameGeometry().x() << "," << notice->frameGeometry().y() << " by " << large.frameGeometry().x()
+        << "," << large.frameGeometry().y() << " " << large.frameGeometry().width() << "x"
+        << large.frameGeometry().height();
+    OxelGUIToolkit::CInformationDlg* later =
+        OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom("Please select cameras.", &host);
+    ASSERT_NE(later, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(later));
+    Screen("notice-by-large-dialog.png");
+    EXPECT_FALSE(later->frameGeometry().intersects(large.frameGeometry()));
+    large.close();
     closeNotices();
 
     // A dialog in the middle of the screen, as Add Device opens: its notice goes just below it.
