@@ -449,7 +449,8 @@ void CInformationDlg::Restack(const CInformationDlg* showing)
             PlaceByDialog(place.second, dialog->frameGeometry(), screenArea);
             continue;
         }
-        StackAt(place.second, x, bottom, false, area.top());
+        // A window's notices keep to its lower half: above that they would cover what the operator works on.
+        StackAt(place.second, x, bottom, false, window.isEmpty() ? area.top() : area.center().y());
     }
 }
 } // namespace OxelGUIToolkit

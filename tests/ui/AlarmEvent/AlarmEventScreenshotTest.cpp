@@ -246,6 +246,23 @@ TEST_F(AlarmEventScreenshotTest, ANoticeOfTheHostLeavesTheStripsButtonsFreeAndOn
     expectStripFree(inHost);
     closeNotices();
 
+    // Many at once keep to the host's lower half, off what the operator works on there; the oldest give way.
+    for (int n = 0; n < 8; ++n)
+    {
+        ASSERT_NE(OxelGUIToolkit::CInformationDlg::ShowInformationAtScreenRightBottom(
+                      QStringLiteral("Export completed. %1").arg(n), &host),
+                  nullptr);
+    }
+    const QList<OxelGUIToolkit::CInformationDlg*> many = OxelGUIToolkit::CInformationDlg::VisibleNotices();
+    EXPECT_GE(many.size(), 2);
+    EXPECT_LT(many.size(), 8);
+    for (const OxelGUIToolkit::CInformationDlg* shown : many)
+    {
+        EXPECT_GE(shown->frameGeometry().top(), smaller.center().y()) << shown->GetText().toStdString();
+        EXPECT_TRUE(smaller.contains(shown->frameGeometry())) << shown->GetText().toStdString();
+    }
+    closeNotices();
+
     // A large dialog that ends at the host's lower right, as Edit Function does: the host's notice keeps its buttons
     // free, by the dialog; also a notice already shown when the dialog opens moves off it.
     QDialog large(&host);
