@@ -683,6 +683,26 @@ TEST_F(FaceContrastQueueTest, TheLiveViewButtonsShowTheirPicturesAndToolTips)
         EXPECT_EQ(button->toolTip(), QLatin1String(tip));
         const QImage picture = button->icon().pixmap(button->iconSize()).toImage();
         ASSERT_FALSE(picture.isNull());
+        // A drawing, not one solid block: a filled square on the dark button reads as an empty one.
+        const QImage argb = picture.convertToFormat(QImage::Format_ARGB32);
+        QRect drawn;
+        for (int y = 0; y < argb.height(); ++y)
+        {
+            for (int x = 0; x < argb.width(); ++x)
+            {
+                drawn |= qAlpha(argb.pixel(x, y)) > 127 ? QRect(x, y, 1, 1) : QRect();
+            }
+        }
+        int clear = 0;
+        for (int y = drawn.top(); y <= drawn.bottom(); ++y)
+        {
+            for (int x = drawn.left(); x <= drawn.right(); ++x)
+            {
+                clear += qAlpha(argb.pixel(x, y)) <= 127 ? 1 : 0;
+            }
+        }
+        EXPECT_GE(clear * 5, drawn.width() * drawn.height()) << "clear " << clear << " of " << drawn.width() << "x"
+                                                            << drawn.height();
         for (const QImage& other : pictures)
         {
             EXPECT_NE(picture, other);
