@@ -78,6 +78,7 @@ struct State
     std::optional<unsigned int> pictureReportedLength; // DaxoSim::SetPictureReportedLength
     std::map<int, DaxoSim::Upload> uploads;
     std::deque<int> closedUploads; // handles in closing order, at most kKeptClosedUploads
+    std::size_t closedUploadBytes = 0; // their pictures' bytes, at most kKeptClosedUploadBytes beyond the newest
     int nextUploadHandle = 0;
     std::vector<int> faceUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
     std::vector<int> searchUploadStates{DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_RUNNING, DAXO_UPLOAD_STATE_DONE};
@@ -1872,9 +1873,17 @@ bool DAXO_UploadClose(int uploadHandle)
             upload->open = false;
             // A running client stores an alarm's pictures many times a minute for as long as it runs.
             state.closedUploads.push_back(uploadHandle);
-            while (state.closedUploads.size() > DaxoSim::kKeptClosedUploads)
+            state.closedUploadBytes += upload->picture.size();
+            while (state.closedUploads.size() > 1 &&
+                   (state.closedUploads.size() > DaxoSim::kKeptClosedUploads ||
+                    state.closedUploadBytes > DaxoSim::kKeptClosedUploadBytes))
             {
-                state.uploads.erase(state.closedUploads.front());
+                const auto oldest = state.uploads.find(state.closedUploads.front());
+                if (oldest != state.uploads.end())
+                {
+                    state.closedUploadBytes -= oldest->second.picture.size();
+                    state.uploads.erase(oldest);
+                }
                 state.closedUploads.pop_front();
             }
             return true;

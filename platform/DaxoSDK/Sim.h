@@ -603,8 +603,11 @@ void AddPicture(const std::string& url, const std::vector<unsigned char>& pictur
 // still delivers), as a device that announces more or less than it sent; nullopt and Reset restore the picture's own.
 void SetPictureReportedLength(std::optional<unsigned int> length);
 // A closed upload's picture stays downloadable under its URL, as the storage server keeps it, for the newest this
-// many closed uploads; an older one is gone (handle and picture), as a full disk's oldest pictures are overwritten.
+// many closed uploads whose pictures together take at most kKeptClosedUploadBytes (the newest one always stays); an
+// older one is gone (handle and picture), as a full disk's oldest pictures are overwritten. The bytes bound the
+// running client's memory within about half an hour at the demo's rate (alarm pictures of about 3 kB).
 constexpr std::size_t kKeptClosedUploads = 1024;
+constexpr std::size_t kKeptClosedUploadBytes = 512 * 1024;
 std::optional<Upload> GetUpload(int handle);
 // Changes what DAXO_GetUploadState and DAXO_GetUploadResult report for an upload.
 void SetUploadState(int handle, int state);

@@ -610,3 +610,60 @@ TEST_F(DeviceWorldTest, TheStorageServerKeepsOnlyTheNewestClosedUploadsPictures)
     EXPECT_EQ(DaxoSim::GetUpload(open)->picture.size(), 64u);
 }
 } // namespace
+
+// Alarm pictures of a few kilobytes fill the count long after the memory the client can spare: the storage server
+// keeps the newest closed uploads whose pictures fit its bytes, and the newest one even when it alone passes them.
+TEST_F(DeviceWorldTest, TheStorageServerKeepsTheNewestClosedUploadsWithinItsBytes)
+{
+    DaxoSim::AddDevice(Recorder());
+    const int loginID = Login();
+    ASSERT_GE(loginID, 0);
+    const auto storeClosed = [&](std::size_t bytes, unsigned int number)
+    {
+        std::vector<unsigned char> picture(bytes, static_cast<unsigned char>(number));
+        tagDAXO_UPLOAD_PICTURE_PARAM upload{};
+        upload.dwSize = sizeof(upload);
+        upload.dwChannel = 1;
+        upload.pPicBuffer = picture.data();
+        upload.dwPicLen = static_cast<unsigned int>(picture.size());
+        const int handle =
+            DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+        EXPECT_GE(handle, 0);
+        EXPECT_TRUE(DAXO_UploadClose(handle));
+        return handle;
+    };
+    constexpr std::size_t kPicture = 3000;
+    const std::size_t fit = DaxoSim::kKeptClosedUploadBytes / kPicture;
+    ASSERT_LT(2 * fit, DaxoSim::kKeptClosedUploads) << "the bytes must bind before the count";
+    std::vector<int> handles;
+    for (std::size_t number = 0; number < 2 * fit; ++number)
+    {
+        handles.push_back(storeClosed(kPicture, static_cast<unsigned int>(number)));
+    }
+    std::size_t keptBytes = 0;
+    std::size_t kept = 0;
+    for (const int handle : handles)
+    {
+        const auto upload = DaxoSim::GetUpload(handle);
+        if (upload.has_value())
+        {
+            keptBytes += upload->picture.size();
+            ++kept;
+        }
+    }
+    EXPECT_LE(keptBytes, DaxoSim::kKeptClosedUploadBytes);
+    EXPECT_EQ(kept, fit);
+    EXPECT_FALSE(DaxoSim::GetUpload(handles.front()).has_value());
+    EXPECT_FALSE(DaxoSim::GetUpload(handles[fit - 1]).has_value());
+    for (std::size_t index = fit; index < handles.size(); ++index)
+    {
+        ASSERT_TRUE(DaxoSim::GetUpload(handles[index]).has_value()) << index;
+    }
+
+    const int huge = storeClosed(DaxoSim::kKeptClosedUploadBytes + 1, 7);
+    ASSERT_TRUE(DaxoSim::GetUpload(huge).has_value()) << "the newest stays";
+    EXPECT_FALSE(DaxoSim::GetUpload(handles.back()).has_value());
+    const int next = storeClosed(kPicture, 8);
+    EXPECT_FALSE(DaxoSim::GetUpload(huge).has_value());
+    EXPECT_TRUE(DaxoSim::GetUpload(next).has_value());
+}
