@@ -3,7 +3,9 @@
 # application folder, an X server with a window manager, the first administrator registered at the keyboard, then
 # nothing but the demo's own alarms, calls and requests. VmRSS is sampled every few seconds; the report gives the
 # memory at the start, after the warm-up and at the end, and the growth a minute over the first and the second
-# half of what follows the warm-up (least squares), so that a plateau shows as a second half near zero.
+# half of what follows the warm-up (least squares), so that a plateau shows as a second half near zero. The same is
+# given for the anonymous part (RssAnon): VmRSS also counts the pages of mapped files (the executable, libraries,
+# fonts), which the kernel drops and reads again as other programs need memory, by megabytes either way.
 #
 #   bench/demo-memory.sh [--bin build/release/bin] [--minutes 30] [--warmup 5] [--every 10] [--speed 1]
 #                        [--display :41] [--out samples.tsv] [--wrap "heaptrack -o /tmp/demo"]
@@ -48,25 +50,30 @@ report() {
     awk -F'\t' -v warm=$((warmup * 60)) -v total=$((minutes * 60)) -v speed="$speed" '
     BEGIN { n = 0 }
     NR == 1 { next }
-    { t[n] = $1; r[n] = $2 / 1024; c[n] = $3; n++ }
+    { t[n] = $1; r[n] = $2 / 1024; c[n] = $3; a[n] = $4 / 1024; anon = anon || $4 != ""; n++ }
     function at(s,   i) { for (i = 0; i < n; i++) if (t[i] >= s) return i; return n - 1 }
-    function slope(from, to,   i, k, st, sr, stt, str) {
+    function slope(v, from, to,   i, k, st, sr, stt, str) {
         for (i = 0; i < n; i++) if (t[i] >= from && t[i] <= to) {
-            k++; st += t[i]; sr += r[i]; stt += t[i] * t[i]; str += t[i] * r[i]
+            k++; st += t[i]; sr += v[i]; stt += t[i] * t[i]; str += t[i] * v[i]
         }
         if (k < 2 || k * stt == st * st) return 0
         return (k * str - st * sr) / (k * stt - st * st) * 60
     }
+    function growth(what, v) {
+        printf "%s at start %.1f MiB, after the %d min warm-up %.1f MiB, at the end (%d min) %.1f MiB\n",
+               what, v[0], warm / 60, v[w], t[e] / 60, v[e]
+        printf "%s growth after the warm-up: first half %.3f MiB/min, second half %.3f MiB/min (%.2f MiB in all over" \
+               " its %.1f min) (speed %s)\n", what, slope(v, warm, mid), slope(v, mid, total),
+               slope(v, mid, total) * (total - mid) / 60, (total - mid) / 60, speed
+    }
     END {
         mid = warm + (total - warm) / 2
         w = at(warm); e = n - 1
-        printf "RSS at start %.1f MiB, after the %d min warm-up %.1f MiB, at the end (%d min) %.1f MiB\n",
-               r[0], warm / 60, r[w], t[e] / 60, r[e]
-        printf "growth after the warm-up: first half %.3f MiB/min, second half %.3f MiB/min (speed %s)\n",
-               slope(warm, mid), slope(mid, total), speed
+        growth("RSS", r)
+        if (anon) growth("RssAnon", a)
         printf "processor: %.1f %% of one core over the run\n", (c[e] - c[0]) / (t[e] - t[0] + 1e-9) * 100
         printf "TABLE|Demo site, %d min at speed %s|%.1f / %.1f / %.1f MiB; %.3f then %.3f MiB/min|-|-|second half near 0\n",
-               total / 60, speed, r[0], r[w], r[e], slope(warm, mid), slope(mid, total)
+               total / 60, speed, r[0], r[w], r[e], slope(r, warm, mid), slope(r, mid, total)
     }' "$1"
 }
 
@@ -184,14 +191,16 @@ xdotool mousemove 5 5
 ticks=$(getconf CLK_TCK)
 start=$(date +%s)
 end=$((start + minutes * 60))
-echo -e "seconds\trss_kib\tcpu_s" >"$out"
+echo -e "seconds\trss_kib\tcpu_s\tanon_kib" >"$out"
 echo "demo-memory: client $client, speed $speed, $minutes min, a sample every $every s into $out"
 while :; do
     now=$(date +%s)
-    rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$client/status" 2>/dev/null || true)
-    [[ -n "$rss" ]] || { echo "demo-memory: the client ended after $((now - start)) s" >&2; exit 1; }
+    memory=$(awk '/^VmRSS:/ { rss = $2 } /^RssAnon:/ { anon = $2 } END { if (rss != "") print rss, anon }' \
+             "/proc/$client/status" 2>/dev/null || true)
+    [[ -n "$memory" ]] || { echo "demo-memory: the client ended after $((now - start)) s" >&2; exit 1; }
+    read -r rss anon <<<"$memory"
     cpu=$(awk -v t="$ticks" '{ printf "%.1f", ($14 + $15) / t }' "/proc/$client/stat")
-    echo -e "$((now - start))\t$rss\t$cpu" >>"$out"
+    echo -e "$((now - start))\t$rss\t$cpu\t$anon" >>"$out"
     [[ $now -ge $end ]] && break
     sleep "$every"
 done
