@@ -605,7 +605,7 @@ void SetPictureReportedLength(std::optional<unsigned int> length);
 // A closed upload's picture stays downloadable under its URL, as the storage server keeps it, for the newest this
 // many closed uploads whose pictures together take at most kKeptClosedUploadBytes (the newest one always stays); an
 // older one is gone (handle and picture), as a full disk's oldest pictures are overwritten. The bytes bound the
-// running client's memory within about half an hour at the demo's rate (alarm pictures of about 3 kB).
+// running client's memory within about forty minutes at the demo's rate (alarm pictures of 1 to 3 kB).
 constexpr std::size_t kKeptClosedUploads = 1024;
 constexpr std::size_t kKeptClosedUploadBytes = 512 * 1024;
 std::optional<Upload> GetUpload(int handle);
