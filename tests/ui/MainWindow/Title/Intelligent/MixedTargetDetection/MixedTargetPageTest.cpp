@@ -30,6 +30,7 @@
 
 #include "ui_FaceNoPropWid.h"
 #include "ui_FacePropertyWid.h"
+#include "ui_MixTargetPropItem.h"
 #include "ui_MixTargetSetupWid.h"
 #include "ui_MixedTargetDetectionAlarmDlg.h"
 #include "ui_ObjNoPropWid.h"
@@ -958,6 +959,68 @@ TEST_F(MixedTargetPageTest, EveryPanelKeepsAUsableWidthForItsPictures)
                     << "x" << cell.picture->height();
             }
         }
+    }
+}
+
+// A caption of an attribute item has the item's whole width but its colour swatch: on the 1280 and 1600 pixel wide
+// screens the words that fit there read whole where they ended in an ellipsis ("Botto…").
+TEST_F(MixedTargetPageTest, AnAttributeCaptionHasItsItemsWidthButTheSwatch)
+{
+    const ::_TARGET_ATTR_TYPE_ saved[] = {Tessel::CMixTargetSetupWid::m_struFace,
+                                          Tessel::CMixTargetSetupWid::m_struHuman};
+    const CScopeGuard restore(
+        [&]
+        {
+            Tessel::CMixTargetSetupWid::m_struFace = saved[0];
+            Tessel::CMixTargetSetupWid::m_struHuman = saved[1];
+        });
+    Tessel::CMixTargetSetupWid::m_struFace.dwPersonAttr = 0;
+    Tessel::CMixTargetSetupWid::m_struHuman.dwPersonAttr =
+        ::ATTR_TOPS | ::ATTR_BOTTOMS | ::ATTR_GENDER | ::ATTR_GLASSES | ::ATTR_BACKPACK | ::ATTR_CARRY;
+    struct Case
+    {
+        QSize screen;
+        std::vector<std::string> whole; // captions of the human panels that read whole
+    };
+    const Case cases[] = {
+        {QSize(1280, 1024), {"Tops", "Gender", "Carry"}},
+        {QSize(1600, 1000), {"Tops", "Bottoms", "Gender", "Carry"}},
+    };
+    Play(m_cameras[0]);
+    for (const Case& c : cases)
+    {
+        const std::string where = std::to_string(c.screen.width()) + " px screen";
+        m_page->SetGeometry(QRect(QPoint(0, 0), c.screen), QRect(QPoint(0, 0), c.screen));
+        Apply(true, true, true, false, true);
+        SettleLayouts();
+        m_page->ResetAlarmShow();
+        tessel::IntelAlarmInfoStruct alarm;
+        alarm.bValid = true;
+        alarm.vecHumanInfo.push_back(Human());
+        Alarm(m_cameras[0], alarm);
+        QCoreApplication::processEvents();
+        SettleLayouts();
+        const std::vector<QWidget*> panels = Panels(m_page->HumanLayout());
+        ASSERT_EQ(panels.size(), 1U) << where;
+        std::vector<std::string> whole;
+        for (auto* item : panels[0]->findChildren<Tessel::CMixTargetPropItem*>())
+        {
+            const Ui_MixTargetPropItem& form = item->Form();
+            if (form.widget->isHidden())
+            {
+                continue;
+            }
+            EXPECT_EQ(form.m_pLabelTitle->width(), form.widget->width() - form.m_pLabelColor->width())
+                << where << " \"" << form.m_pLabelTitle->text().toStdString() << "\"";
+            if (form.m_pLabelTitle->ShownText() == form.m_pLabelTitle->text())
+            {
+                whole.push_back(form.m_pLabelTitle->text().toStdString());
+            }
+        }
+        std::sort(whole.begin(), whole.end());
+        std::vector<std::string> expected = c.whole;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(whole, expected) << where;
     }
 }
 
