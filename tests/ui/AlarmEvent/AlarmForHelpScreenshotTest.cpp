@@ -4,6 +4,7 @@
 // Run under xvfb-run on the xcb platform.
 
 #include "tests/ui/AlarmEvent/AlarmForHelpSiteTest.h"
+#include "tests/ui/AlarmEvent/OperatorWindow.h"
 
 #include "ui/AlarmEvent/AlarmEvent.h"
 #include "ui/AlarmEvent/AlarmForHelpDlg.h"
@@ -14,8 +15,8 @@
 
 #include "tests/support/ScreenGrab.h"
 #include "tests/support/ScreenPixels.h"
-#include "tests/ui/SystemOption/RealPointer.h"
 #include "tests/support/Wait.h"
+#include "tests/ui/SystemOption/RealPointer.h"
 
 #include <OxelGUIToolkit/Sim.h>
 
@@ -170,10 +171,7 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallBringsTheOpenDialogBackOverTheMainWin
     StartTerminal();
     Tessel::CAlarmEvent panel(nullptr);
     QWidget main;
-    main.setAutoFillBackground(true);
-    QPalette magenta = main.palette();
-    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
-    main.setPalette(magenta);
+    PaintAsOperatorsWindow(main);
     main.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     main.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&main));
@@ -221,10 +219,7 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallLeavesTheOperatorsModalDialogOverIt)
     auto* panel = new Tessel::CAlarmEvent(&main);
     QDialog working(&main);
     working.setWindowModality(Qt::ApplicationModal);
-    working.setAutoFillBackground(true);
-    QPalette magenta = working.palette();
-    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
-    working.setPalette(magenta);
+    PaintAsOperatorsWindow(working);
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     working.setGeometry(QRect(screen.center() - QPoint(200, 120), QSize(400, 240)));
     working.show();

@@ -1,10 +1,11 @@
 // The door dialog in a real window on an X server: two door requests arrive through the alarm panel; the dialog
 // shows the first with its door picture, names, page "1/2" and the green countdown; a request that ran out reads
 // "Timeout" in red. Under a window manager, a request that comes while the operator works in a modal dialog shows
-// over it and takes a real click, and stays over a tool window opened after it. Run under xvfb-run on the xcb platform; TESSEL_SHOT names a folder for the
-// pictures.
+// over it and takes a real click, and stays over a tool window opened after it. Run under xvfb-run on the xcb platform;
+// TESSEL_SHOT names a folder for the pictures.
 
 #include "tests/ui/AlarmEvent/DoorRequestWorld.h"
+#include "tests/ui/AlarmEvent/OperatorWindow.h"
 #include "tests/ui/AlarmEvent/PopupGuardWait.h"
 
 #include "ui/AlarmEvent/AlarmEvent.h"
@@ -115,10 +116,7 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
 
     QDialog working(&main);
     working.setWindowModality(Qt::ApplicationModal);
-    working.setAutoFillBackground(true);
-    QPalette magenta = working.palette();
-    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
-    working.setPalette(magenta);
+    PaintAsOperatorsWindow(working);
     working.setGeometry(QRect(QPoint(0, 0), screen.size() * 3 / 4)
                             .translated(screen.center() - QPoint(screen.width() * 3 / 8, screen.height() * 3 / 8)));
     working.show();
@@ -207,17 +205,14 @@ TEST_F(DoorDialogScreenshotTest, ARequestStaysOverAToolWindowOpenedAfterIt)
     ASSERT_TRUE(WaitFor([&] { return status->text().startsWith(QStringLiteral("Please process this request in ")); }));
 
     QWidget tool(&main, Qt::Window);
-    tool.setAutoFillBackground(true);
-    QPalette magenta = tool.palette();
-    magenta.setColor(QPalette::Window, QColor(200, 0, 200));
-    tool.setPalette(magenta);
+    PaintAsOperatorsWindow(tool);
     int toolClicks = 0;
     auto* underneath = new QPushButton(&tool);
     QObject::connect(underneath, &QPushButton::clicked, [&toolClicks] { ++toolClicks; });
     tool.setGeometry(QRect(QPoint(0, 0), screen.size() * 3 / 4)
                          .translated(screen.center() - QPoint(screen.width() * 3 / 8, screen.height() * 3 / 8)));
     underneath->setGeometry(tool.rect());
-    underneath->setPalette(magenta);
+    underneath->setPalette(tool.palette());
     underneath->setFlat(true);
     tool.show();
     tool.raise();
