@@ -117,47 +117,43 @@ std::vector<QPointer<QWidget>>& KeptClear()
     return widgets;
 }
 
-// Places the notices again once a kept-clear widget shows, moves or changes its size.
-class CKeptClearWatch : public QObject
+// Places the notices again once a watched object that concerns them shows, moves or changes its size.
+class CRestackWatch : public QObject
 {
 public:
+    explicit CRestackWatch(bool (*concerns)(QObject*)) : m_concerns(concerns) {}
+
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && m_concerns(watched))
         {
             QTimer::singleShot(0, this, [] { OxelGUIToolkit::CInformationDlg::RestackNow(); });
         }
         return QObject::eventFilter(watched, event);
     }
+
+private:
+    bool (*m_concerns)(QObject*);
 };
 
+// Watches the kept-clear widgets: each of them concerns the notices.
 QObject* KeptClearWatch()
 {
-    static CKeptClearWatch* watch = new CKeptClearWatch;
+    static CRestackWatch* watch = new CRestackWatch([](QObject*) { return true; });
     return watch;
 }
 
 // Places the notices again once a dialog shows, or moves as the window manager frames it: one that opens over a
 // window's notices moves them off its buttons.
-class CDialogWatch : public QObject
-{
-public:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) &&
-            qobject_cast<QDialog*>(watched) != nullptr && static_cast<QWidget*>(watched)->isWindow() &&
-            !Notices().empty())
-        {
-            QTimer::singleShot(0, this, [] { OxelGUIToolkit::CInformationDlg::RestackNow(); });
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
 void WatchDialogs()
 {
-    static CDialogWatch* watch = new CDialogWatch;
+    static CRestackWatch* watch = new CRestackWatch(
+        [](QObject* watched)
+        {
+            return qobject_cast<QDialog*>(watched) != nullptr && static_cast<QWidget*>(watched)->isWindow() &&
+                   !Notices().empty();
+        });
     // Once per application object: a test process may build a new one.
     static QPointer<QCoreApplication> watched;
     if (watched != QCoreApplication::instance())
