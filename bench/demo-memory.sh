@@ -18,6 +18,8 @@
 # which ends every other client on it too: runs side by side share a server started beforehand. --report prints the
 # report of samples already taken. The client's output is kept beside the samples (<out>.client.log).
 set -euo pipefail
+# shellcheck source=bench/desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 bin=build/release/bin
 minutes=30
@@ -122,13 +124,7 @@ export DISPLAY=$display
 if ! xprop -root >/dev/null 2>&1; then
     Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp >/dev/null 2>&1 &
     server=$!
-    for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-    openbox --sm-disable >/dev/null 2>&1 &
-    manager=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    start_window_manager
 fi
 
 # No session bus: the D-Bus library would launch one.

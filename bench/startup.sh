@@ -20,6 +20,8 @@
 # folder, probe and client output under DIR, and the figures (results.tsv, steps.tsv), which --report reports
 # again.
 set -euo pipefail
+# shellcheck source=bench/desktop.sh
+. "$(dirname "${BASH_SOURCE[0]}")/desktop.sh"
 
 bin=build/release/bin
 runs=${TESSEL_BENCH_STARTUP_RUNS:-5}
@@ -173,13 +175,7 @@ else
         display=:$(head -n 1 "$work/display")
     fi
     export DISPLAY=$display
-    for _ in $(seq 100); do xprop -root >/dev/null 2>&1 && break; sleep 0.1; done
-    openbox --sm-disable >/dev/null 2>&1 &
-    manager=$!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
-        sleep 0.1
-    done
+    start_window_manager
 fi
 # No session bus: the D-Bus library would launch one.
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$work/no-bus"

@@ -664,13 +664,7 @@ TEST_F(AlarmPreviewDlgTest, EveryRemovedCameraRowStopsTheWindowsThatShowIt)
 
 TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
 {
-    Row fire;
-    fire.serial = 1;
-    fire.camera = m_cameras[1];
-    Add(fire);
-    QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
-    cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
-    cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    AddFireAlarm();
     Row plain;
     plain.serial = 2;
     plain.camera = m_cameras[1];
@@ -704,13 +698,7 @@ TEST_F(AlarmPreviewDlgTest, DealFireAsksTheDeviceToScanAgainAndTellsARefusal)
 // below does not handle the alarm in it; then the click does.
 TEST_F(AlarmPreviewDlgTest, JustShownItTakesNoClickOrKeyAndAMomentLaterDeals)
 {
-    Row fire;
-    fire.serial = 1;
-    fire.camera = m_cameras[1];
-    Add(fire);
-    QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
-    cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
-    cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    AddFireAlarm();
     CAlarmPreviewDlg& dlg = Dlg();
     CScopeGuard hidden([&dlg] { dlg.hide(); });
     dlg.SetAlarmShowCur(false);

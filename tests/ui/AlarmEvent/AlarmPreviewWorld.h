@@ -113,6 +113,19 @@ protected:
         return dlg;
     }
 
+    // A fire alarm as the first row, serial 1 on the second camera, that waits for the device's scan: the pop-up
+    // offers its "Deal" button.
+    void AddFireAlarm()
+    {
+        Row fire;
+        fire.serial = 1;
+        fire.camera = m_cameras[1];
+        Add(fire);
+        QStandardItem* cell = m_pModel->item(0, CAlarmModel::COLUMN_PREVIEW);
+        cell->setData(100801u, CAlarmModel::ROLE_ALARM_TYPE);
+        cell->setData(1u, CAlarmModel::ROLE_FIRE_SCAN_WAIT_MODE);
+    }
+
     void Add(const Row& row)
     {
         QList<QStandardItem*> items;

@@ -65,15 +65,20 @@ QMenu* MenuTitled(QWidget* title, const QString& text)
     return nullptr;
 }
 
-TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAndLock)
+// A frameless window that the main drag frame fills, as the main window's; its title strip.
+Tessel::CMainWindowTitle* FillWithDragFrame(QWidget& window)
 {
-    CSizedWindow window;
     window.setWindowFlags(Qt::FramelessWindowHint);
     auto* layout = new QVBoxLayout(&window);
     layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new Tessel::CMainDragFrame(&window);
-    layout->addWidget(frame);
-    auto* title = window.findChild<Tessel::CMainWindowTitle*>();
+    layout->addWidget(new Tessel::CMainDragFrame(&window));
+    return window.findChild<Tessel::CMainWindowTitle*>();
+}
+
+TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAndLock)
+{
+    CSizedWindow window;
+    Tessel::CMainWindowTitle* title = FillWithDragFrame(window);
     ASSERT_NE(title, nullptr);
     Tessel::CResolutionMenu* sizes = title->GetResolutionMenu();
     window.move(0, 0);
@@ -182,12 +187,7 @@ TEST(TitleScreenshotTest, TheSizeMarksFollowTheWindowAndTheStripShowsMenusLogoAn
 TEST(TitleScreenshotTest, TheMarkFollowsASizeThatWasFittedToTheScreen)
 {
     CSizedWindow window;
-    window.setWindowFlags(Qt::FramelessWindowHint);
-    auto* layout = new QVBoxLayout(&window);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* frame = new Tessel::CMainDragFrame(&window);
-    layout->addWidget(frame);
-    auto* title = window.findChild<Tessel::CMainWindowTitle*>();
+    Tessel::CMainWindowTitle* title = FillWithDragFrame(window);
     ASSERT_NE(title, nullptr);
     Tessel::CResolutionMenu* sizes = title->GetResolutionMenu();
     ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry().size(), QSize(1280, 1024));
