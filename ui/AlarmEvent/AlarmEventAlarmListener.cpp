@@ -401,17 +401,17 @@ void CAlarmEventAlarmListener::OnClientAlarmEvent(QObject* object)
         }
     }
 
-    // The receiver owns the record; with none it would be lost.
     if (receivers(SIGNAL(SignalAlarmInfoEvent(QObject*))) == 0)
     {
         return;
     }
-    auto* record = new CAlarmInfoEvent(pool, action, alarmAction);
+    // Kept here for the emit: every list connected reads it, none takes it (a second list would read a freed one).
+    const auto record = std::make_unique<CAlarmInfoEvent>(pool, action, alarmAction);
     record->m_strDeviceName = deviceName;
     record->m_strObjectName = objectName;
     record->m_strCIDCode = cid;
     record->m_iFireScanWaitMode = pool->GetFireScanWaitMode();
     record->m_vecSubChannelIDs = pool->GetSubChannelIDs();
-    emit SignalAlarmInfoEvent(record);
+    emit SignalAlarmInfoEvent(record.get());
 }
 } // namespace Tessel

@@ -30,7 +30,7 @@ public:
     bool IsPlusAlarm(tessel::Alarm::AlarmType type) const;
 
 signals:
-    // A Tessel::CAlarmInfoEvent, owned by the receiver from then on.
+    // A Tessel::CAlarmInfoEvent, valid during the emit only: receivers live on the listener's thread.
     void SignalAlarmInfoEvent(QObject* record);
     void SignalAlarmStatusChanged(bool start);
     void SignalClientAlarmEventUrl(unsigned int alarmID, unsigned int pulseNo, const tessel::StrGUID& channelGUID,

@@ -61,7 +61,7 @@ public:
         QObject::connect(listener, &CAlarmEventAlarmListener::SignalAlarmInfoEvent, &context,
                          [&](QObject* object)
                          {
-                             std::unique_ptr<CAlarmInfoEvent> record(qobject_cast<CAlarmInfoEvent*>(object));
+                             const auto* record = qobject_cast<CAlarmInfoEvent*>(object);
                              ASSERT_TRUE(record);
                              heard.records.push_back(std::to_string(record->m_iAction) + "|" +
                                                      Text(record->m_stTriggerAction, m_camera->GetID()) + "|" +
@@ -298,28 +298,42 @@ TEST_F(AlarmEventAlarmListenerTest, TheRecordCarriesThePoolsValues)
     values.vecSubChannelIDs = {"a", "b"};
     values.strLinkCameraName = QStringLiteral("Cam1_Hall");
     CAlarmEventAlarmListener* listener = CAlarmEventAlarmListener::Instance();
-    std::unique_ptr<CAlarmInfoEvent> record;
+    // The record lives for the emit only: what it carried is read there.
+    bool heard = false;
+    Tessel::AlarmSummaryStruct summary{};
+    int fireScanWaitMode = 0;
+    std::vector<std::string> subChannels;
+    int act = -1;
     QObject context;
     QObject::connect(listener, &CAlarmEventAlarmListener::SignalAlarmInfoEvent, &context,
-                     [&](QObject* object) { record.reset(qobject_cast<CAlarmInfoEvent*>(object)); });
+                     [&](QObject* object)
+                     {
+                         const auto* heardRecord = qobject_cast<CAlarmInfoEvent*>(object);
+                         ASSERT_TRUE(heardRecord);
+                         heard = true;
+                         summary = heardRecord->m_stSummary;
+                         fireScanWaitMode = heardRecord->m_iFireScanWaitMode;
+                         subChannels = heardRecord->m_vecSubChannelIDs;
+                         act = heardRecord->m_iAction;
+                     });
     const auto pool = VistrelSim::MakeAlarmEvent(values);
     listener->OnClientAlarmEvent(pool.get());
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->m_stSummary.iObjectType, 1);
-    EXPECT_EQ(record->m_stSummary.iObjectID, static_cast<int>(m_camera->GetID()));
-    EXPECT_EQ(record->m_stSummary.strObjectGUID, "chan-1");
-    EXPECT_EQ(record->m_stSummary.uiAlarmID, 7u);
-    EXPECT_EQ(record->m_stSummary.eAlarmType, 3);
-    EXPECT_EQ(record->m_stSummary.strDeviceGUID, kDevice);
-    EXPECT_EQ(record->m_stSummary.iDeviceCategory, 0);
-    EXPECT_EQ(record->m_stSummary.strPluginID, kNorvPlugin);
-    EXPECT_EQ(record->m_stSummary.tAlarmTime, values.tPulseTime);
-    EXPECT_EQ(record->m_stSummary.iPulseNo, 3);
-    EXPECT_EQ(record->m_stSummary.iPictureUrlType, 2);
-    EXPECT_EQ(record->m_stSummary.strLinkCameraName, QStringLiteral("Cam1_Hall"));
-    EXPECT_EQ(record->m_iFireScanWaitMode, 4);
-    EXPECT_EQ(record->m_vecSubChannelIDs, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(record->m_iAction, CAlarmInfoEvent::ACTION_PULSE);
+    ASSERT_TRUE(heard);
+    EXPECT_EQ(summary.iObjectType, 1);
+    EXPECT_EQ(summary.iObjectID, static_cast<int>(m_camera->GetID()));
+    EXPECT_EQ(summary.strObjectGUID, "chan-1");
+    EXPECT_EQ(summary.uiAlarmID, 7u);
+    EXPECT_EQ(summary.eAlarmType, 3);
+    EXPECT_EQ(summary.strDeviceGUID, kDevice);
+    EXPECT_EQ(summary.iDeviceCategory, 0);
+    EXPECT_EQ(summary.strPluginID, kNorvPlugin);
+    EXPECT_EQ(summary.tAlarmTime, values.tPulseTime);
+    EXPECT_EQ(summary.iPulseNo, 3);
+    EXPECT_EQ(summary.iPictureUrlType, 2);
+    EXPECT_EQ(summary.strLinkCameraName, QStringLiteral("Cam1_Hall"));
+    EXPECT_EQ(fireScanWaitMode, 4);
+    EXPECT_EQ(subChannels, (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(act, CAlarmInfoEvent::ACTION_PULSE);
 }
 
 TEST_F(AlarmEventAlarmListenerTest, AnObjectOfAnotherClassIsIgnored)
@@ -327,12 +341,7 @@ TEST_F(AlarmEventAlarmListenerTest, AnObjectOfAnotherClassIsIgnored)
     CAlarmEventAlarmListener* listener = CAlarmEventAlarmListener::Instance();
     int heard = 0;
     QObject context;
-    QObject::connect(listener, &CAlarmEventAlarmListener::SignalAlarmInfoEvent, &context,
-                     [&](QObject* object)
-                     {
-                         delete object;
-                         ++heard;
-                     });
+    QObject::connect(listener, &CAlarmEventAlarmListener::SignalAlarmInfoEvent, &context, [&](QObject*) { ++heard; });
     QObject other;
     listener->OnClientAlarmEvent(&other);
     listener->OnClientAlarmEvent(nullptr);

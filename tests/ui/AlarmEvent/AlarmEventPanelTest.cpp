@@ -175,7 +175,7 @@ protected:
         const auto pool = VistrelSim::MakeAlarmEvent(values);
         auto record = std::make_unique<Tessel::CAlarmInfoEvent>(pool.get(), TriggerActionStruct(), action);
         record->m_strDeviceName = device;
-        model.OnAlarmInfoEvent(record.release());
+        model.OnAlarmInfoEvent(record.get());
     }
 
     static QStringList Column(const QAbstractItemModel& model, int column, int role = Qt::DisplayRole)

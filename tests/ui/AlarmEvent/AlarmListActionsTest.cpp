@@ -113,7 +113,7 @@ protected:
             kind == Kind::End ? Tessel::CAlarmInfoEvent::ACTION_STOP : Tessel::CAlarmInfoEvent::ACTION_START);
         record->m_strDeviceName = QStringLiteral("Hall");
         record->m_strCIDCode = cid;
-        Model().OnAlarmInfoEvent(record.release());
+        Model().OnAlarmInfoEvent(record.get());
     }
 
     // The shown cell of the alarm's row that began (action 0) or ended (1).

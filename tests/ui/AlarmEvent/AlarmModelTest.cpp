@@ -120,7 +120,7 @@ protected:
     void Give(CAlarmModel& model, const VistrelSim::AlarmEventValues& values, const TriggerActionStruct& action,
               int act)
     {
-        model.OnAlarmInfoEvent(Record(values, action, act).release());
+        model.OnAlarmInfoEvent(Record(values, action, act).get());
     }
     static QVariant Role(const CAlarmModel& model, int row, int column, int role)
     {
@@ -264,6 +264,20 @@ TEST_F(AlarmModelTest, EachEventOfAnAlarmIsOneRowAndTheEndRowShowsWhenItEnded)
     EXPECT_EQ(Text(model, ended, 1), stopped.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")));
     // The alarm log keys the row's note by the alarm's own time.
     EXPECT_EQ(Role(model, ended, 5, CAlarmModel::ROLE_TIME).toLongLong(), static_cast<qlonglong>(start.tAlarmTime));
+}
+
+// Two lists on the listener: each lists the alarm, and neither frees it under the other.
+TEST_F(AlarmModelTest, TwoListsEachListTheAlarmTheListenerHandsThem)
+{
+    CAlarmModel first;
+    CAlarmModel second;
+    ASSERT_TRUE(VistrelSim::EmitAlarmEvent(CameraAlarm()));
+    ASSERT_TRUE(WaitFor([&] { return first.rowCount() == 1 && second.rowCount() == 1; }));
+    for (const CAlarmModel* model : {&first, &second})
+    {
+        EXPECT_EQ(Text(*model, 0, 4), QStringLiteral("Motion Detection Alarm Start"));
+        EXPECT_EQ(Role(*model, 0, 5, CAlarmModel::ROLE_ALARM_ID).toUInt(), 7u);
+    }
 }
 
 TEST_F(AlarmModelTest, TheOldestRowGoesAtTheLimitAndFreesItsOwnReadEntry)

@@ -273,8 +273,6 @@ void CAlarmModel::OnAlarmInfoEvent(QObject* object)
     {
         return;
     }
-    // Released on every path.
-    std::unique_ptr<CAlarmInfoEvent> owned(record);
     AddAlarmtoTable(record);
     const tessel::TriggerActionStruct& action = record->m_stTriggerAction;
     const bool sound = action.TriggerAlarmSound;
