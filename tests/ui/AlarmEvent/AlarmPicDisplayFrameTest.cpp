@@ -8,8 +8,11 @@
 #include "tests/support/Wait.h"
 #include "ui/AlarmEvent/AlarmPictureWnd.h"
 
+#include <DaxoSDK/Sim.h>
 #include <Journal/Journal.h>
 
+#include <QtCore/QBuffer>
+#include <QtGui/QImage>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QTest>
 #include <QtWidgets/QLabel>
@@ -17,6 +20,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace tessel::test
@@ -300,11 +304,43 @@ TEST_F(AlarmPicDisplayFrameTest, AWindowTheNextAlarmGivesNoPictureKeepsNoneOfThe
     EXPECT_EQ(WindowUrls(), std::vector<std::string>(8, none));
     EXPECT_EQ(Placed("m_pFrameAlarmPicture"), "175,0 350x202");
 
-    // A window given the URL it has keeps its picture.
+    // A window given the URL it has keeps its picture. The pictures are on the server: a failed download clears
+    // the window's URL, so that the next alarm fetches it again.
+    QByteArray png;
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "PNG"));
+    }
+    for (const char* url : {"pic://c/0", "pic://c/1"})
+    {
+        DaxoSim::AddPicture(url, std::vector<unsigned char>(png.begin(), png.end()));
+    }
     m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(2, QStringLiteral("c")), static_cast<unsigned int>(-1), kByID);
+    const auto keptBytes = [&]
+    {
+        std::vector<bool> kept;
+        for (CAlarmPictureWnd* window : Windows())
+        {
+            unsigned int length = 0;
+            kept.push_back(window->GetPicBuffer(length) != nullptr && length == static_cast<unsigned int>(png.size()));
+        }
+        return kept;
+    };
+    const std::vector<bool> shownWithC{true, true, true, false, false, false, false, false};
+    ASSERT_EQ(WindowUrls(),
+              (std::vector<std::string>{"pic://c/0", "pic://c/1", "pic://c/1", none, none, none, none, none}));
+    ASSERT_TRUE(WaitFor([&] { return keptBytes() == shownWithC; }));
     Journal::Clear();
     m_frame->UpdateAlarmPicture(m_iServerLogin, Urls(2, QStringLiteral("c")), static_cast<unsigned int>(-1), kByID);
-    EXPECT_TRUE(PictureReads().empty());
+    // A new request would have dropped the bytes at once.
+    EXPECT_EQ(keptBytes(), shownWithC);
+    // Reads of earlier alarms may still end on the downloaders' threads; none of this one's starts again.
+    const std::vector<std::string> reads = PictureReads();
+    EXPECT_TRUE(
+        std::none_of(reads.begin(), reads.end(), [](const std::string& url) { return url.rfind("pic://c/", 0) == 0; }))
+        << ::testing::PrintToString(reads);
     EXPECT_EQ(Main()->GetAlarmImageUrl(), "pic://c/0");
 }
 
