@@ -189,9 +189,19 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallBringsTheOpenDialogBackOverTheMainWin
     const auto under = [&](const QImage& s) { return CountPixels(s, middle(), isMagenta) > 1500; };
     ASSERT_FALSE(GrabScreenWhen([&](const QImage& s) { return !under(s); }).isNull()) << "the dialog is shown";
 
-    // The main window over the dialog, as a click on it can leave it.
+    // The main window over the dialog, as a click on it can leave it. On a busy machine the window manager may
+    // still be raising the dialog it has just mapped: the main window is raised again until it stays over it.
     main.raise();
-    const QImage covered = GrabScreenWhen(under);
+    const QImage covered = GrabScreenWhen(
+        [&](const QImage& s)
+        {
+            if (under(s))
+            {
+                return true;
+            }
+            main.raise();
+            return false;
+        });
     SaveShot(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "alarm-for-help-under.png");
     ASSERT_FALSE(covered.isNull()) << "the main window covers the dialog";
 
