@@ -1,6 +1,6 @@
 #pragma once
-// One listed alarm event, as the alarm listener resolved it for the alarm model. The model owns it once it is
-// emitted and deletes it when handled; records come from one process-wide pool, so a busy alarm road does not
+// One listed alarm event, as the alarm listener resolved it for the alarm models. The listener keeps it while it
+// emits it and the models only read it; records come from one process-wide pool, so a busy alarm road does not
 // go to the heap for each of them.
 
 #include "logical/Alarm/AlarmPool.h"
