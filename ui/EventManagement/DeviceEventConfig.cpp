@@ -143,8 +143,15 @@ CDeviceEventConfig::CDeviceEventConfig(Ui::CEventManagement& form, QWidget* fram
     connect(m_pDeviceModel, &QAbstractItemModel::rowsAboutToBeRemoved, this,
             &CDeviceEventConfig::OnRowsAboutToBeRemoved);
     m_ui.m_pDeviceTreeViewWidget->SetModel(m_pTreeFilter);
+    // Queued, so the tree settles before a question may open; held by a persistent index, as the tree may sort or
+    // rebuild its rows before then and a plain one would name another row, or a freed one.
     connect(m_ui.m_pDeviceTreeViewWidget, &CTreeViewWidget::SignalCurrentIndexChanged, this,
-            &CDeviceEventConfig::OnTreeIndexChanged, Qt::QueuedConnection);
+            [this](const QModelIndex& index)
+            {
+                QMetaObject::invokeMethod(
+                    this, [this, chosen = QPersistentModelIndex(index)] { OnTreeIndexChanged(chosen); },
+                    Qt::QueuedConnection);
+            });
     m_ui.m_pDeviceTreeViewWidget->SetCurrentGroupViewIndex(QModelIndex());
 
     connect(m_ui.m_pcheckBox_Device, &QCheckBox::stateChanged, this, &CDeviceEventConfig::OnCheckStateChanged);

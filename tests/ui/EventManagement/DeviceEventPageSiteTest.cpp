@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <QtCore/QAbstractProxyModel>
+#include <QtCore/QSortFilterProxyModel>
 #include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QCheckBox>
@@ -675,6 +676,24 @@ TEST_F(CDeviceEventPageSiteTest, AVideoPlatformShowsItsTemperatureRangeAndSavesO
               std::vector<std::string>{"The max temperature value range is  -25 to 85."});
     EXPECT_EQ(m_ui.m_pLineEditMaxValue->text().toStdString(), "60.50");
     EXPECT_FALSE(m_pDevicePage->IsChanged());
+}
+
+// The tree's choice reaches the page a moment later: the page loads the device chosen even when the tree has sorted
+// its rows again in between.
+TEST_F(CDeviceEventPageSiteTest, TheDeviceChosenLoadsWhenTheTreeSortsItsRowsBeforeThePageReadsIt)
+{
+    const QModelIndex device = WaitForDevice(QStringLiteral("Yard DVR"));
+    ASSERT_TRUE(device.isValid());
+    auto* rows = qobject_cast<QSortFilterProxyModel*>(const_cast<QAbstractItemModel*>(device.model()));
+    ASSERT_NE(rows, nullptr);
+    ASSERT_GE(rows->rowCount(device.parent()), 2) << "another device beside it";
+    const QString neighbour = rows->index(device.row() == 0 ? 1 : 0, 0, device.parent()).data().toString();
+    emit m_ui.m_pDeviceTreeViewWidget->SignalCurrentIndexChanged(device);
+    rows->sort(0, rows->sortOrder() == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder);
+    ASSERT_NE(rows->index(device.row(), 0, device.parent()).data().toString(), QStringLiteral("Yard DVR"))
+        << "the sort moved the row";
+    EXPECT_TRUE(WaitFor([&] { return m_ui.m_pLabelTitle_Device->text().startsWith(QStringLiteral("Yard DVR ")); }))
+        << m_ui.m_pLabelTitle_Device->text().toStdString() << " (the neighbour is " << neighbour.toStdString() << ")";
 }
 
 TEST_F(CDeviceEventPageSiteTest, TheLoadedDeviceDeletedOnTheDevicePageIsForgotten)
