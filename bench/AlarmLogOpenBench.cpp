@@ -420,8 +420,10 @@ void BM_AlarmLogLongField(benchmark::State& state)
 }
 } // namespace
 
-BENCHMARK(BM_AlarmLogHugePicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+// In this order: the long texts' 20 MB blocks, once freed, would leave the open of the 20,000 rows keeping about
+// 30 MiB more after its close.
 BENCHMARK(BM_AlarmLogOpen)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_AlarmLogHugePicture)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 BENCHMARK(BM_AlarmLogLongField)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 TESSEL_BENCH_FIGURE("Alarm log open: rows", "BM_AlarmLogOpen", "rows", "-");
@@ -442,4 +444,4 @@ TESSEL_BENCH_FIGURE("Alarm log open, ordinary texts: slowest row click, drawn (m
                     "plain_click_ms", "-");
 } // namespace tessel::bench
 
-TESSEL_BENCH_QT_MAIN()
+TESSEL_BENCH_QT_MAIN_IN(::tessel::bench::Order::AsWritten)

@@ -7,7 +7,7 @@
 #include <QtCore/QtGlobal>
 #include <QtWidgets/QApplication>
 
-#define TESSEL_BENCH_QT_MAIN()                                                                                         \
+#define TESSEL_BENCH_QT_MAIN_IN(order)                                                                                 \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                                                            \
@@ -15,5 +15,6 @@
             qputenv("QT_QPA_PLATFORM", "offscreen");                                                                   \
         }                                                                                                              \
         QApplication application(argc, argv);                                                                          \
-        return ::tessel::bench::RunWithTable(argc, argv);                                                              \
+        return ::tessel::bench::RunWithTable(argc, argv, order);                                                       \
     }
+#define TESSEL_BENCH_QT_MAIN() TESSEL_BENCH_QT_MAIN_IN(::tessel::bench::Order::Interleaved)

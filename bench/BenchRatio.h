@@ -155,12 +155,23 @@ inline double Least(const std::vector<double>& values)
 }
 
 // Measured and baseline take turns (random interleaving of repetitions), so that a load on the shared
-// machine falls on both alike.
-inline int RunWithTable(int argc, char** argv)
+// machine falls on both alike. Memory figures of one process run in the order written instead: a case that frees
+// a very large block raises the allocator's threshold for mapping blocks of their own, and every case after it then
+// keeps more of what it freed.
+enum class Order
+{
+    Interleaved,
+    AsWritten
+};
+
+inline int RunWithTable(int argc, char** argv, Order order = Order::Interleaved)
 {
     std::vector<char*> args(argv, argv + argc);
     char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    if (order == Order::Interleaved)
+    {
+        args.insert(args.begin() + (argc > 0 ? 1 : 0), interleave);
+    }
     argc = static_cast<int>(args.size());
     argv = args.data();
     benchmark::Initialize(&argc, argv);
