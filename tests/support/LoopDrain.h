@@ -7,23 +7,42 @@
 #include <Tamber/Task.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <future>
 #include <memory>
 
 namespace tessel::test
 {
-// True once the tasks queued on `loop` before the call have run: a marker queued behind them has.
-inline bool DrainLoop(Tamber::CMessageLoopBase& loop)
+// A task that calls back when it runs, queued behind what `loop` holds.
+inline bool PostMarker(Tamber::CMessageLoopBase& loop, std::function<void()> ran)
 {
     class CMarkerTask : public Tamber::CTask
     {
     public:
-        explicit CMarkerTask(std::shared_ptr<std::atomic<bool>> done) : m_done(std::move(done)) {}
-        void Exec() override { *m_done = true; }
+        explicit CMarkerTask(std::function<void()> ran) : m_ran(std::move(ran)) {}
+        void Exec() override { m_ran(); }
 
     private:
-        std::shared_ptr<std::atomic<bool>> m_done;
+        std::function<void()> m_ran;
     };
+    return loop.PostTask(new CMarkerTask(std::move(ran)));
+}
+
+// True once the tasks queued on `loop` before the call have run: a marker queued behind them has.
+inline bool DrainLoop(Tamber::CMessageLoopBase& loop)
+{
     auto done = std::make_shared<std::atomic<bool>>(false);
-    return loop.PostTask(new CMarkerTask(done)) && WaitFor([&done] { return done->load(); });
+    return PostMarker(loop, [done] { *done = true; }) && WaitFor([&done] { return done->load(); });
+}
+
+// The same without handling this thread's events meanwhile: what those tasks post to this thread is still waiting
+// in its queue on return.
+inline bool DrainLoopHoldingEvents(Tamber::CMessageLoopBase& loop)
+{
+    auto done = std::make_shared<std::promise<void>>();
+    std::future<void> ran = done->get_future();
+    return PostMarker(loop, [done] { done->set_value(); }) &&
+           ran.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
 }
 } // namespace tessel::test

@@ -131,6 +131,11 @@ void CGroupTreeTest::DrainNotifications()
     ASSERT_TRUE(DrainLoop(*NotifyLoop()));
 }
 
+void CGroupTreeTest::DrainNotificationsHoldingEvents()
+{
+    ASSERT_TRUE(DrainLoopHoldingEvents(*NotifyLoop()));
+}
+
 std::shared_ptr<FakeChannelData> CGroupTreeTest::AddChannel(const std::string& guid, int number)
 {
     auto channel = m_norv.AddChannel("dev-guid", guid, number);

@@ -79,6 +79,8 @@ protected:
     static CGroupManager* Manager();
     // Returns once every notification posted so far has run.
     static void DrainNotifications();
+    // The same without handling the GUI thread's events: what the notifications post to it is still queued.
+    static void DrainNotificationsHoldingEvents();
 
     // A channel of the maker's device "dev-guid" (device ID 11, named "Hall"), channel ID = number.
     std::shared_ptr<FakeChannelData> AddChannel(const std::string& guid, int number);

@@ -907,9 +907,9 @@ TEST_F(ImportGroupWidgetTest, DeletingMembersMovesTheCurrentRowToANeighbourWitho
 TEST_F(ImportGroupWidgetTest, ARowIconClickedAsItsGroupChangesActsOnTheRowClicked)
 {
     UseCameras();
-    // Another operator's change: the tree learns of it with its next events.
+    // Another operator's change: the tree learns of it with its next events, which wait until after the click.
     ASSERT_TRUE(m_gate->DeleteCamera(m_cameras[0]));
-    DrainNotifications();
+    DrainNotificationsHoldingEvents();
     ASSERT_EQ(IDOf(Member(0, 1), kCameraIDRole), m_cameras[1]);
     emit View()->SignalClicked(Member(0, 1), OxelGUIToolkit::RightPixmapRole);
     Settle();
