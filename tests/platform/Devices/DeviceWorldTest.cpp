@@ -414,6 +414,17 @@ TEST_F(DeviceWorldTest, DoorStationsSwitchTheirOutputsAndDevicesTellTheirClock)
 
 namespace
 {
+// A picture handed to the storage server on channel 1, as the client uploads an alarm's: the upload's handle.
+int UploadPicture(int loginID, std::vector<unsigned char>& picture)
+{
+    tagDAXO_UPLOAD_PICTURE_PARAM upload{};
+    upload.dwSize = sizeof(upload);
+    upload.dwChannel = 1;
+    upload.pPicBuffer = picture.data();
+    upload.dwPicLen = static_cast<unsigned int>(picture.size());
+    return DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+}
+
 // The motion switch of a channel as the event page writes it: the whole picture record back through 6180.
 bool WriteMotionSwitch(int loginID, int channel, bool enabled)
 {
@@ -540,12 +551,7 @@ TEST_F(DeviceWorldTest, AFaceCaptureCarriesItsPictureAndItsUploadCanBeReadBack)
 
     // What a storage server was given comes back under the URL it reported.
     std::vector<unsigned char> picture{'P', 'I', 'C'};
-    tagDAXO_UPLOAD_PICTURE_PARAM upload{};
-    upload.dwSize = sizeof(upload);
-    upload.dwChannel = 1;
-    upload.pPicBuffer = picture.data();
-    upload.dwPicLen = static_cast<unsigned int>(picture.size());
-    const int handle = DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+    const int handle = UploadPicture(loginID, picture);
     ASSERT_GE(handle, 0);
     const std::string url = DaxoSim::GetUpload(handle)->url;
     char buffer[16] = {};
@@ -565,12 +571,7 @@ TEST_F(DeviceWorldTest, TheStorageServerKeepsOnlyTheNewestClosedUploadsPictures)
     const auto store = [&](unsigned int number)
     {
         std::vector<unsigned char> picture(64, static_cast<unsigned char>(number));
-        tagDAXO_UPLOAD_PICTURE_PARAM upload{};
-        upload.dwSize = sizeof(upload);
-        upload.dwChannel = 1;
-        upload.pPicBuffer = picture.data();
-        upload.dwPicLen = static_cast<unsigned int>(picture.size());
-        return DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+        return UploadPicture(loginID, picture);
     };
     const int kept = static_cast<int>(DaxoSim::kKeptClosedUploads);
     const int open = store(0);
@@ -609,7 +610,6 @@ TEST_F(DeviceWorldTest, TheStorageServerKeepsOnlyTheNewestClosedUploadsPictures)
     EXPECT_TRUE(DaxoSim::GetUpload(open)->open);
     EXPECT_EQ(DaxoSim::GetUpload(open)->picture.size(), 64u);
 }
-} // namespace
 
 // Alarm pictures of a few kilobytes fill the count long after the memory the client can spare: the storage server
 // keeps the newest closed uploads whose pictures fit its bytes, and the newest one even when it alone passes them.
@@ -621,13 +621,7 @@ TEST_F(DeviceWorldTest, TheStorageServerKeepsTheNewestClosedUploadsWithinItsByte
     const auto storeClosed = [&](std::size_t bytes, unsigned int number)
     {
         std::vector<unsigned char> picture(bytes, static_cast<unsigned char>(number));
-        tagDAXO_UPLOAD_PICTURE_PARAM upload{};
-        upload.dwSize = sizeof(upload);
-        upload.dwChannel = 1;
-        upload.pPicBuffer = picture.data();
-        upload.dwPicLen = static_cast<unsigned int>(picture.size());
-        const int handle =
-            DAXO_UploadFile_V40(loginID, DAXO_UPLOAD_PICTURE, &upload, sizeof(upload), nullptr, nullptr, 0);
+        const int handle = UploadPicture(loginID, picture);
         EXPECT_GE(handle, 0);
         EXPECT_TRUE(DAXO_UploadClose(handle));
         return handle;
@@ -667,3 +661,4 @@ TEST_F(DeviceWorldTest, TheStorageServerKeepsTheNewestClosedUploadsWithinItsByte
     EXPECT_FALSE(DaxoSim::GetUpload(huge).has_value());
     EXPECT_TRUE(DaxoSim::GetUpload(next).has_value());
 }
+} // namespace

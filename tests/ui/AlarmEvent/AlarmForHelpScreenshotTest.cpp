@@ -68,6 +68,11 @@ bool Near(QColor colour, int red, int green, int blue)
            std::abs(colour.blue() - blue) < 12;
 }
 
+bool Near(QColor colour, QColor to)
+{
+    return Near(colour, to.red(), to.green(), to.blue());
+}
+
 TEST_F(AlarmForHelpScreenshotTest, AHelpCallRingsInTheFirstOfFourCellsWithTheTerminalInTheCallList)
 {
     StartTerminal();
@@ -185,7 +190,7 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallBringsTheOpenDialogBackOverTheMainWin
         const QPoint centre = dialog->frameGeometry().center();
         return QRect(centre - QPoint(20, 20), QSize(40, 40));
     };
-    const auto isMagenta = [](QColor c) { return Near(c, 200, 0, 200); };
+    const auto isMagenta = [](QColor c) { return Near(c, kOperatorsWindowColour); };
     const auto under = [&](const QImage& s) { return CountPixels(s, middle(), isMagenta) > 1500; };
     ASSERT_FALSE(GrabScreenWhen([&](const QImage& s) { return !under(s); }).isNull()) << "the dialog is shown";
 
@@ -237,7 +242,7 @@ TEST_F(AlarmForHelpScreenshotTest, ANewCallLeavesTheOperatorsModalDialogOverIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&working));
     ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &working; }));
     const QRect middle(OnScreen(working).center() - QPoint(20, 20), QSize(40, 40));
-    const auto isMagenta = [](QColor c) { return Near(c, 200, 0, 200); };
+    const auto isMagenta = [](QColor c) { return Near(c, kOperatorsWindowColour); };
     const auto seen = [&](const QImage& s) { return CountPixels(s, middle, isMagenta) > 1500; };
 
     panel->OnAlarmForHelp(1, m_terminal.strDeviceGUID, m_uiCameraID, QStringLiteral("1129"));

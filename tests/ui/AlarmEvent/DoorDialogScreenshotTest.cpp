@@ -121,7 +121,7 @@ TEST_F(DoorDialogScreenshotTest, ARequestDuringAModalDialogShowsOverItAndTakesTh
                             .translated(screen.center() - QPoint(screen.width() * 3 / 8, screen.height() * 3 / 8)));
     working.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&working));
-    const std::function<bool(QColor)> isMagenta = NearColour(QColor(200, 0, 200), 20);
+    const std::function<bool(QColor)> isMagenta = NearColour(kOperatorsWindowColour, 20);
     ASSERT_FALSE(
         GrabScreenWhen([&](const QImage& s) { return CountPixels(s, OnScreen(&working), isMagenta) > 1000; }).isNull());
 
@@ -222,7 +222,7 @@ TEST_F(DoorDialogScreenshotTest, ARequestStaysOverAToolWindowOpenedAfterIt)
     ASSERT_TRUE(RealPointer::AgreeOnThePlace(*dialog));
     ASSERT_TRUE(OnScreen(&tool).contains(OnScreen(dialog))) << "the tool window covers the door dialog's place";
 
-    const std::function<bool(QColor)> isMagenta = NearColour(QColor(200, 0, 200), 20);
+    const std::function<bool(QColor)> isMagenta = NearColour(kOperatorsWindowColour, 20);
     const QRect toolRect = OnScreen(&tool);
     const QRect statusRect = OnScreen(status);
     const QImage over = GrabScreenWhen(
